@@ -1,0 +1,72 @@
+#include "app/PrefsCommand.h"
+
+#include "platform/Prefs.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+
+namespace {
+bool parseInt(const std::string& s, int& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+bool parseFloat(const std::string& s, float& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
+}
+} // namespace
+
+int runPrefsCommand(const PrefsCommand& cmd, const std::filesystem::path& file, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+    int i = 0;
+    float f = 0;
+    if (cmd.action == "set") {
+        // Check the value before touching the file, so a typo never creates or changes anything.
+        if (cmd.type == "int" && !parseInt(cmd.value, i)) {
+            err << "carril prefs set: '" << cmd.value << "' is not a 32-bit integer\n";
+            return 2;
+        }
+        if (cmd.type == "float" && !parseFloat(cmd.value, f)) {
+            err << "carril prefs set: '" << cmd.value << "' is not a number\n";
+            return 2;
+        }
+        if (cmd.type != "int" && cmd.type != "float" && cmd.type != "string") {
+            err << "carril prefs set: TYPE must be string, int or float\n";
+            return 2;
+        }
+    }
+    if (cmd.action == "reset" && !cmd.yes) {
+        out << "Delete every saved value in " << file.string() << "? This cannot be undone. [y/N] " << std::flush;
+        std::string answer;
+        std::getline(in, answer);
+        if (answer != "y" && answer != "Y" && answer != "yes") {
+            out << "Nothing was deleted.\n";
+            return 1;
+        }
+    }
+    if (!Prefs::open(file)) {
+        err << "carril prefs: cannot open " << file.string() << "\n";
+        return 1;
+    }
+    int rc = 0;
+    if (cmd.action == "list") {
+        for (const auto& e : Prefs::all()) out << e.key << '\t' << e.type << '\t' << e.value << '\n';
+    } else if (cmd.action == "get") {
+        if (auto e = Prefs::entry(cmd.key)) {
+            out << e->value << '\n';
+        } else {
+            err << "carril prefs get: no key '" << cmd.key << "' in " << file.string() << "\n";
+            rc = 1;
+        }
+    } else if (cmd.action == "set") {
+        if (cmd.type == "int") Prefs::setInt(cmd.key, i);
+        else if (cmd.type == "float") Prefs::setFloat(cmd.key, f);
+        else Prefs::setString(cmd.key, cmd.value);
+    } else if (cmd.action == "reset") {
+        Prefs::deleteAll();
+        out << "The save data was deleted; the next start creates a fresh profile.\n";
+    }
+    Prefs::close();
+    return rc;
+}

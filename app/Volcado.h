@@ -1,0 +1,5 @@
+#pragma once
+// The whole process-wide state as one JSON object, for --dump-state.
+#include <nlohmann/json.hpp>
+
+nlohmann::json volcarEstado();

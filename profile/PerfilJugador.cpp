@@ -1,0 +1,544 @@
+#include "profile/PerfilJugador.h"
+
+#include "localisation/idioma.h"
+#include "platform/Analytics.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Numeric.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "profile/costo.h"
+#include "race/variablesGolbales.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+
+int PerfilJugador::modeloCarro = 0;
+int PerfilJugador::colorCarroActual = 0;
+std::vector<carro> PerfilJugador::MiCarro;
+std::vector<Nivel> PerfilJugador::MiNivel;
+std::vector<parachoques> PerfilJugador::MiParaChoques;
+std::vector<nitro> PerfilJugador::MiNitro;
+std::vector<nitro> PerfilJugador::miColor;
+std::vector<nitro> PerfilJugador::miRin;
+std::vector<nitro> PerfilJugador::mejoraPerfil;
+std::vector<reparacion> PerfilJugador::MiReparacion;
+int PerfilJugador::limiteDeCarros = 60;
+int PerfilJugador::limiteCarrosDesbloqueados = 21;
+int PerfilJugador::limiteDeColores = 20;
+int PerfilJugador::limiteDeRines = 20;
+int PerfilJugador::credito = 0;
+int PerfilJugador::nivelPerfil = 0;
+float PerfilJugador::porcentajeNivel = 0;
+bool PerfilJugador::juegoActivo = false;
+int PerfilJugador::maximoPoderes = 0;
+float PerfilJugador::aceleracionCuenta = 0;
+int PerfilJugador::vidaCuenta = 0;
+float PerfilJugador::reparacionRapida = 0;
+float PerfilJugador::presicionManejo = -0.3f;
+float PerfilJugador::limiteReparacionRapida = 3;
+int PerfilJugador::miIdioma = 1;
+std::string PerfilJugador::fechaUltimaReparacion;
+std::string PerfilJugador::fechaUltimoTransporte;
+int PerfilJugador::velocidadMecanido = 30;
+int PerfilJugador::numeroMecanicos = 1;
+std::string PerfilJugador::supersonicID;
+float PerfilJugador::tMaximoParachoques = 5;
+float PerfilJugador::tMaximoNitro = 3;
+float PerfilJugador::tMaximoReparar = 0;
+int PerfilJugador::transporte1 = 0;
+int PerfilJugador::transporte2 = 0;
+int PerfilJugador::transporte3 = 0;
+
+namespace {
+
+constexpr int kNiveles = 100;
+constexpr int kParachoques = 9;
+constexpr int kNitros = 6;
+constexpr int kReparaciones = 12;
+constexpr int kColores = 20;
+constexpr int kRines = 30;
+constexpr int kMejoras = 30;
+constexpr int kIdiomas = 5;
+constexpr int kTiposDeCarga = 6;
+// Upgrade levels index the price factors, which stop at level 3.
+constexpr int kNivelMaximoMejora = 3;
+
+const int carrosALaVenta[] = {3, 5, 7, 10, 11, 12, 15, 16, 18, 19, 20, 22, 25};
+
+std::string texto(bool b) { return b ? "True" : "False"; }
+
+// Shortest text that reads back to the same float; never uses a comma, whatever the locale.
+std::string texto(float f) {
+    if (!std::isfinite(f)) f = 0;
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    return ec == std::errc() ? std::string(buf, end) : "0";
+}
+
+std::vector<std::string> partes(const std::string& s) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = s.find(',', from);
+        if (comma == std::string::npos) {
+            out.push_back(s.substr(from));
+            return out;
+        }
+        out.push_back(s.substr(from, comma - from));
+        from = comma + 1;
+    }
+}
+
+std::string_view recortado(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    return s;
+}
+
+int leerEntero(const std::string& p) {
+    const std::string_view s = recortado(p);
+    int v = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && ptr == s.data() + s.size() ? v : 0;
+}
+
+float leerFlotante(const std::string& p) {
+    const std::string_view s = recortado(p);
+    float v = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) return 0;
+    return v;
+}
+
+// A stored index that falls outside its table reads as the value a new profile has.
+int indiceValido(int valor, int limite, int porDefecto, const std::string& donde) {
+    if (valor >= 0 && valor < limite) return valor;
+    Log::write("cargarPerfil: " + donde + " = " + std::to_string(valor) + " is out of range, using " +
+               std::to_string(porDefecto));
+    return porDefecto;
+}
+
+template <class Item>
+void guardarItems(const char* palabra, const std::vector<Item>& lista, bool conNivel) {
+    for (size_t k = 0; k < lista.size(); ++k) {
+        const std::string base = palabra + std::to_string(k);
+        Prefs::setString(base + "bloqueado", texto(lista[k].bloqueado));
+        if (conNivel) Prefs::setInt(base + "nivel", lista[k].nivel);
+    }
+}
+
+template <class Item>
+void cargarItems(const char* palabra, std::vector<Item>& lista, bool conNivel) {
+    for (size_t k = 0; k < lista.size(); ++k) {
+        const std::string base = palabra + std::to_string(k);
+        lista[k].bloqueado = Prefs::getString(base + "bloqueado") == "True";
+        if (conNivel)
+            lista[k].nivel = indiceValido(Prefs::getInt(base + "nivel"), kNivelMaximoMejora + 1, 0, base + "nivel");
+    }
+}
+
+void premioAleatorio(std::vector<nitro>& lista, int limite) {
+    limite = std::min(limite, static_cast<int>(lista.size()));
+    bool quedaBloqueado = false;
+    for (int k = 0; k < limite; ++k) quedaBloqueado = quedaBloqueado || lista[k].bloqueado;
+    if (!quedaBloqueado) {
+        PerfilJugador::sumarCredito(static_cast<long long>(costo::costoPintura));
+        return;
+    }
+    for (;;) {
+        const int k = Random::range(0, limite);
+        if (lista[k].bloqueado) {
+            lista[k].bloqueado = false;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void PerfilJugador::iniciar() {
+    if (variablesGolbales::juegoCargado) return;
+    crearPerfil();
+    if (Prefs::getString("nombre") != "jugador") {
+        variablesGolbales::juegoCargado = true;
+        guardarPerfil();
+        return;
+    }
+    cargarPerfil();
+    variablesGolbales::juegoCargado = true;
+    idioma::cambiarIdioma();
+    ActualizarPerfilForzado();
+    Analytics::customEvent("EstadisticasPerfil", {{"credito", credito},
+                                                  {"limiteCarrosDesbloqueados", limiteCarrosDesbloqueados},
+                                                  {"nivelPerfil", nivelPerfil}});
+}
+
+void PerfilJugador::crearPerfil() {
+    supersonicID = "sctg2" + Clock::utcNowText() + texto(Random::range(0.0f, 2000000.9f));
+    Log::write("ids" + supersonicID);
+    modeloCarro = 0;
+    maximoPoderes = 4;
+    fechaUltimaReparacion = Clock::utcNowText();
+    fechaUltimoTransporte = Clock::utcNowText();
+    transporte1 = 1;
+    transporte2 = 2;
+    transporte3 = 3;
+    reparacionRapida = 3;
+    limiteReparacionRapida = 3;
+    credito = 5000;
+
+    MiCarro.clear();
+    MiCarro.reserve(60);
+    for (int i = 0; i < 60; ++i) MiCarro.emplace_back(i);
+    MiNivel.assign(kNiveles, Nivel());
+    MiParaChoques.assign(kParachoques, parachoques());
+    MiNitro.assign(kNitros, nitro());
+    MiReparacion.assign(kReparaciones, reparacion());
+    miColor.assign(kColores, nitro());
+    mejoraPerfil.assign(kMejoras, nitro());
+    miRin.assign(kRines, nitro());
+
+    for (int id : carrosALaVenta) MiCarro[id].visible = true;
+    for (int k = 0; k < 4; ++k) miColor[k].bloqueado = false;
+    miRin[0].bloqueado = false;
+    MiReparacion[0].bloqueado = false;
+    MiNitro[0].bloqueado = false;
+    MiParaChoques[0].bloqueado = false;
+    MiNivel[0].bloqueado = false;
+}
+
+void PerfilJugador::guardarPerfil() {
+    Log::write("guardarPerfil");
+    {
+        // One transaction: a crash or power cut leaves either the previous save or this one.
+        Prefs::Transaction save;
+        Prefs::setString("nombre", "jugador");
+        Prefs::setString("supersonicID", supersonicID);
+        Prefs::setInt("maximoPoderes", maximoPoderes);
+        Prefs::setInt("credito", credito);
+        Prefs::setInt("idioma", miIdioma);
+        Prefs::setInt("velocidadMecanico", velocidadMecanido);
+        Prefs::setInt("numeroMecanicos", numeroMecanicos);
+        Prefs::setString("fechaUltimaR", fechaUltimaReparacion);
+        Prefs::setFloat("ReparacionesRapidas", reparacionRapida);
+        Prefs::setInt("nivelPerfil", nivelPerfil);
+        Prefs::setFloat("porcentajeNivel", porcentajeNivel);
+        Prefs::setString("fechaUltimoTransporte", fechaUltimoTransporte);
+        Prefs::setInt("transporte1", transporte1);
+        Prefs::setInt("transporte2", transporte2);
+        Prefs::setInt("transporte3", transporte3);
+        const int carros = std::min(limiteDeCarros, static_cast<int>(MiCarro.size()));
+        for (int i = 0; i < carros; ++i) Prefs::setString("carro" + std::to_string(i), ToStringCarro(i));
+        for (int j = 0; j < static_cast<int>(MiNivel.size()); ++j)
+            Prefs::setString("nivel" + std::to_string(j), ToStringNivel(j));
+        guardarItems("parachoques", MiParaChoques, true);
+        guardarItems("nitro", MiNitro, true);
+        guardarItems("reparacion", MiReparacion, true);
+        guardarItems("color", miColor, false);
+        guardarItems("rin", miRin, false);
+        guardarItems("mejora", mejoraPerfil, false);
+        if (!save.commit()) Log::write("guardarPerfil: the save did not reach the disk");
+    }
+    calcularMejorasCuenta();
+}
+
+void PerfilJugador::cargarPerfil() {
+    Log::write("cargarPerfil");
+    {
+        // Reading inside one transaction sees one save, even if another process writes meanwhile.
+        Prefs::Transaction load;
+        Prefs::setString("nombre", "jugador");
+        supersonicID = Prefs::getString("supersonicID", supersonicID);
+        maximoPoderes = Prefs::getInt("maximoPoderes", 0);
+        credito = Prefs::getInt("credito", 5000);
+        miIdioma = Prefs::getInt("idioma", 1);
+        if (miIdioma < 0 || miIdioma >= kIdiomas) {
+            Log::write("cargarPerfil: idioma = " + std::to_string(miIdioma) + " is out of range, using English");
+            miIdioma = 1;
+        }
+        velocidadMecanido = Prefs::getInt("velocidadMecanico", velocidadMecanido);
+        numeroMecanicos = Prefs::getInt("numeroMecanicos", 1);
+        fechaUltimaReparacion = Prefs::getString("fechaUltimaR", Clock::utcNowText());
+        reparacionRapida = Prefs::getFloat("ReparacionesRapidas", 3);
+        nivelPerfil = Prefs::getInt("nivelPerfil", 0);
+        porcentajeNivel = Prefs::getFloat("porcentajeNivel", 0);
+        fechaUltimoTransporte = Prefs::getString("fechaUltimoTransporte", fechaUltimoTransporte);
+        transporte1 = indiceValido(Prefs::getInt("transporte1", transporte1), kTiposDeCarga, 1, "transporte1");
+        transporte2 = indiceValido(Prefs::getInt("transporte2", transporte2), kTiposDeCarga, 2, "transporte2");
+        transporte3 = indiceValido(Prefs::getInt("transporte3", transporte3), kTiposDeCarga, 3, "transporte3");
+        const int carros = std::min(limiteDeCarros, static_cast<int>(MiCarro.size()));
+        for (int i = 0; i < carros; ++i) FromStringCarro(Prefs::getString("carro" + std::to_string(i)), i);
+        for (int j = 0; j < static_cast<int>(MiNivel.size()); ++j)
+            FromStringNivel(Prefs::getString("nivel" + std::to_string(j)), j);
+        cargarItems("parachoques", MiParaChoques, true);
+        cargarItems("nitro", MiNitro, true);
+        cargarItems("reparacion", MiReparacion, true);
+        cargarItems("color", miColor, false);
+        cargarItems("rin", miRin, false);
+        cargarItems("mejora", mejoraPerfil, false);
+        load.commit();
+    }
+    mecanicoRepara();
+    calcularMejorasCuenta();
+}
+
+void PerfilJugador::ActualizarPerfilForzado() {
+    for (int id : {12, 20, 16})
+        if (id < static_cast<int>(MiCarro.size())) MiCarro[id].visible = true;
+}
+
+std::string PerfilJugador::ToStringCarro(int id) {
+    const carro& c = MiCarro.at(id);
+    std::string s;
+    for (const std::string& campo :
+         {texto(c.visible), texto(c.bloqueado), std::to_string(c.nivelManejo), std::to_string(c.nivelResistencia),
+          std::to_string(c.nivelVelocidad), std::to_string(c.idReparacion), std::to_string(c.idParachoques),
+          std::to_string(c.idNitro), std::to_string(c.idColor), std::to_string(c.idRin),
+          std::to_string(c.idMateriaParachoques), texto(c.kilometraje), texto(c.resitenciaActual)})
+        s += campo + ",";
+    return s;
+}
+
+void PerfilJugador::FromStringCarro(const std::string& textoCarro, int id) {
+    if (id < 0 || id >= static_cast<int>(MiCarro.size())) return;
+    carro& c = MiCarro[id];
+    const std::vector<std::string> p = partes(textoCarro);
+    const std::string nombre = "carro" + std::to_string(id) + " ";
+    // Each field is read only if the text reaches it; the rest keep their created values.
+    auto entero = [&](size_t k, int& campo, int limite, int porDefecto, const char* que) {
+        if (k >= p.size()) return false;
+        campo = indiceValido(leerEntero(p[k]), limite, porDefecto, nombre + que);
+        return true;
+    };
+    if (p.size() > 0) c.visible = p[0] == "True";
+    if (p.size() > 1) c.bloqueado = p[1] == "True";
+    if (!entero(2, c.nivelManejo, kNivelMaximoMejora + 1, 0, "nivelManejo")) return;
+    if (!entero(3, c.nivelResistencia, kNivelMaximoMejora + 1, 0, "nivelResistencia")) return;
+    if (!entero(4, c.nivelVelocidad, kNivelMaximoMejora + 1, 0, "nivelVelocidad")) return;
+    if (!entero(5, c.idReparacion, kReparaciones, 0, "idReparacion")) return;
+    if (!entero(6, c.idParachoques, kParachoques, 0, "idParachoques")) return;
+    if (!entero(7, c.idNitro, kNitros, 0, "idNitro")) return;
+    if (!entero(8, c.idColor, kColores, 0, "idColor")) return;
+    if (!entero(9, c.idRin, limiteDeRines, 0, "idRin")) return;
+    if (!entero(10, c.idMateriaParachoques, 8, 1, "idMateriaParachoques")) return;
+    if (p.size() > 11) c.kilometraje = leerFlotante(p[11]);
+    if (p.size() > 12) c.resitenciaActual = leerFlotante(p[12]);
+}
+
+std::string PerfilJugador::ToStringNivel(int id) {
+    const Nivel& n = MiNivel.at(id);
+    std::string s = texto(n.bloqueado) + "," + texto(n.completo) + ",";
+    for (int v : {n.mejorLogroMinToques, n.mejorLogroMaxToques, n.mejorLogroMinPoderes, n.mejorLogroMaxPoderes,
+                  n.mejorLogroMinMonedas, n.completoObjetivo1, n.completoObjetivo2, n.desbloqueadaRecompensa1,
+                  n.desbloqueadaRecompensa2, n.logroMinToquesCompleto, n.logroMinPoderesCompleto,
+                  n.logroMinMonedasCompleto, n.logroMaxPoderesCompleto, n.logroMaxToquesCompleto, n.puntosMaximo})
+        s += std::to_string(v) + ",";
+    return s;
+}
+
+void PerfilJugador::FromStringNivel(const std::string& textoNivel, int id) {
+    if (id < 0 || id >= static_cast<int>(MiNivel.size())) return;
+    Nivel& n = MiNivel[id];
+    const std::vector<std::string> p = partes(textoNivel);
+    if (p.size() > 0) n.bloqueado = p[0] == "True";
+    if (p.size() > 1) n.completo = p[1] == "True";
+    int* campos[] = {&n.mejorLogroMinToques,     &n.mejorLogroMaxToques,     &n.mejorLogroMinPoderes,
+                     &n.mejorLogroMaxPoderes,    &n.mejorLogroMinMonedas,    &n.completoObjetivo1,
+                     &n.completoObjetivo2,       &n.desbloqueadaRecompensa1, &n.desbloqueadaRecompensa2,
+                     &n.logroMinToquesCompleto,  &n.logroMinPoderesCompleto, &n.logroMinMonedasCompleto,
+                     &n.logroMaxPoderesCompleto, &n.logroMaxToquesCompleto,  &n.puntosMaximo};
+    for (size_t k = 0; k < std::size(campos) && k + 2 < p.size(); ++k) *campos[k] = leerEntero(p[k + 2]);
+}
+
+void PerfilJugador::desbloquearRecompensaNivel() {
+    const int id = Nivel::nivelID;
+    if (id < 0 || id > 39 || id >= static_cast<int>(MiNivel.size())) return;
+    Nivel& nivel = MiNivel[id];
+    if (nivel.desbloqueadaRecompensa1 == 1) return;
+    auto en = [id](std::initializer_list<int> ids) {
+        for (int k : ids)
+            if (k == id) return true;
+        return false;
+    };
+    auto desbloquear = [id](auto& lista, std::initializer_list<int> niveles, std::initializer_list<int> items) {
+        auto item = items.begin();
+        for (int n : niveles) {
+            if (n == id) lista[*item].bloqueado = false;
+            ++item;
+        }
+    };
+    if (en({10, 20})) return;
+    if (en({0, 2, 7, 14, 16, 21, 26, 27, 29, 31, 34, 36})) colorRandom();
+    else if (en({1, 3, 8, 15, 17, 23, 25, 30, 33, 38})) rinRandom();
+    else if (en({4, 11, 18, 39})) desbloquear(MiNitro, {4, 11, 18, 39}, {1, 2, 3, 5});
+    else if (en({5, 12, 22, 35})) desbloquear(MiParaChoques, {5, 12, 22, 35}, {1, 2, 3, 4});
+    else if (en({6, 13, 24, 28, 32, 37})) desbloquear(MiReparacion, {6, 13, 24, 28, 32, 37}, {1, 2, 3, 4, 5, 6});
+    else if (id == 9) MiNivel[11].bloqueado = false;
+    else if (id == 19) MiNivel[21].bloqueado = false;
+    nivel.desbloqueadaRecompensa1 = 1;
+}
+
+void PerfilJugador::colorRandom() { premioAleatorio(miColor, limiteDeColores); }
+void PerfilJugador::rinRandom() { premioAleatorio(miRin, limiteDeRines); }
+
+void PerfilJugador::cobrarVideoRecompensa() {
+    sumarCredito(5LL * costo::costoReparar);
+    if (reparacionRapida < limiteReparacionRapida) reparacionRapida += 1;
+    guardarPerfil();
+}
+
+// The mechanics catch up on repair time and the skill values are recomputed by the
+// repair and skill screens; until they exist these keep the stored values unchanged.
+void PerfilJugador::mecanicoRepara() {}
+void PerfilJugador::calcularMejorasCuenta() {}
+
+void PerfilJugador::sumarCredito(long long cantidad) { credito = addSaturated(credito, cantidad); }
+void PerfilJugador::sumarCredito(float cantidad) { credito = addSaturated(credito, truncToInt(cantidad)); }
+
+void PerfilJugador::restablecer() {
+    modeloCarro = 0;
+    colorCarroActual = 0;
+    MiCarro.clear();
+    MiNivel.clear();
+    MiParaChoques.clear();
+    MiNitro.clear();
+    miColor.clear();
+    miRin.clear();
+    mejoraPerfil.clear();
+    MiReparacion.clear();
+    limiteDeCarros = 60;
+    limiteCarrosDesbloqueados = 21;
+    limiteDeColores = 20;
+    limiteDeRines = 20;
+    credito = 0;
+    nivelPerfil = 0;
+    porcentajeNivel = 0;
+    juegoActivo = false;
+    maximoPoderes = 0;
+    aceleracionCuenta = 0;
+    vidaCuenta = 0;
+    reparacionRapida = 0;
+    presicionManejo = -0.3f;
+    limiteReparacionRapida = 3;
+    miIdioma = 1;
+    fechaUltimaReparacion.clear();
+    fechaUltimoTransporte.clear();
+    velocidadMecanido = 30;
+    numeroMecanicos = 1;
+    supersonicID.clear();
+    tMaximoParachoques = 5;
+    tMaximoNitro = 3;
+    tMaximoReparar = 0;
+    transporte1 = transporte2 = transporte3 = 0;
+}
+
+namespace {
+nlohmann::json items(const auto& lista, bool conNivel) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& i : lista) {
+        nlohmann::json e = {{"bloqueado", i.bloqueado}};
+        if (conNivel) e["nivel"] = i.nivel;
+        out.push_back(e);
+    }
+    return out;
+}
+} // namespace
+
+nlohmann::json PerfilJugador::volcarEstado() {
+    nlohmann::json carros = nlohmann::json::array();
+    for (const carro& c : MiCarro)
+        carros.push_back({
+            {"id", c.id},
+            {"manejo", c.manejo},
+            {"resitencia", c.resitencia},
+            {"resitenciaActual", c.resitenciaActual},
+            {"aceleracion", c.aceleracion},
+            {"nivelManejo", c.nivelManejo},
+            {"nivelResistencia", c.nivelResistencia},
+            {"nivelVelocidad", c.nivelVelocidad},
+            {"idParachoques", c.idParachoques},
+            {"idNitro", c.idNitro},
+            {"idReparacion", c.idReparacion},
+            {"bloqueado", c.bloqueado},
+            {"visible", c.visible},
+            {"idColor", c.idColor},
+            {"idRin", c.idRin},
+            {"idMateriaParachoques", c.idMateriaParachoques},
+            {"velocidadMaxima", c.velocidadMaxima},
+            {"kilometraje", c.kilometraje},
+            {"caja", c.caja},
+            {"totalVelodidades", c.totalVelodidades},
+            {"capacidadDeCarga", c.capacidadDeCarga},
+            {"oponentePiques", c.oponentePiques},
+            {"registro", ToStringCarro(c.id)},
+        });
+    nlohmann::json niveles = nlohmann::json::array();
+    for (size_t j = 0; j < MiNivel.size(); ++j) {
+        const Nivel& n = MiNivel[j];
+        niveles.push_back({
+            {"id", j},
+            {"completo", n.completo},
+            {"bloqueado", n.bloqueado},
+            {"mejorLogroMinToques", n.mejorLogroMinToques},
+            {"mejorLogroMaxToques", n.mejorLogroMaxToques},
+            {"mejorLogroMinPoderes", n.mejorLogroMinPoderes},
+            {"mejorLogroMinMonedas", n.mejorLogroMinMonedas},
+            {"mejorLogroMaxPoderes", n.mejorLogroMaxPoderes},
+            {"mejorDistanciaTotal", n.mejorDistanciaTotal},
+            {"logroMinToquesCompleto", n.logroMinToquesCompleto},
+            {"logroMaxToquesCompleto", n.logroMaxToquesCompleto},
+            {"logroMinPoderesCompleto", n.logroMinPoderesCompleto},
+            {"logroMinMonedasCompleto", n.logroMinMonedasCompleto},
+            {"logroMaxPoderesCompleto", n.logroMaxPoderesCompleto},
+            {"puntosMaximo", n.puntosMaximo},
+            {"completoObjetivo1", n.completoObjetivo1},
+            {"completoObjetivo2", n.completoObjetivo2},
+            {"desbloqueadaRecompensa1", n.desbloqueadaRecompensa1},
+            {"desbloqueadaRecompensa2", n.desbloqueadaRecompensa2},
+            {"registro", ToStringNivel(static_cast<int>(j))},
+        });
+    }
+    return {
+        {"modeloCarro", modeloCarro},
+        {"colorCarroActual", colorCarroActual},
+        {"MiCarro", carros},
+        {"MiNivel", niveles},
+        {"MiParaChoques", items(MiParaChoques, true)},
+        {"MiNitro", items(MiNitro, true)},
+        {"MiReparacion", items(MiReparacion, true)},
+        {"miColor", items(miColor, false)},
+        {"miRin", items(miRin, false)},
+        {"mejoraPerfil", items(mejoraPerfil, false)},
+        {"limiteDeCarros", limiteDeCarros},
+        {"limiteCarrosDesbloqueados", limiteCarrosDesbloqueados},
+        {"limiteDeColores", limiteDeColores},
+        {"limiteDeRines", limiteDeRines},
+        {"credito", credito},
+        {"nivelPerfil", nivelPerfil},
+        {"porcentajeNivel", porcentajeNivel},
+        {"juegoActivo", juegoActivo},
+        {"maximoPoderes", maximoPoderes},
+        {"aceleracionCuenta", aceleracionCuenta},
+        {"vidaCuenta", vidaCuenta},
+        {"reparacionRapida", reparacionRapida},
+        {"presicionManejo", presicionManejo},
+        {"limiteReparacionRapida", limiteReparacionRapida},
+        {"miIdioma", miIdioma},
+        {"fechaUltimaReparacion", fechaUltimaReparacion},
+        {"fechaUltimoTransporte", fechaUltimoTransporte},
+        {"velocidadMecanido", velocidadMecanido},
+        {"numeroMecanicos", numeroMecanicos},
+        {"supersonicID", supersonicID},
+        {"tMaximoParachoques", tMaximoParachoques},
+        {"tMaximoNitro", tMaximoNitro},
+        {"tMaximoReparar", tMaximoReparar},
+        {"transporte1", transporte1},
+        {"transporte2", transporte2},
+        {"transporte3", transporte3},
+    };
+}

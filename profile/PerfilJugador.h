@@ -1,0 +1,82 @@
+#pragma once
+// The player's profile: everything owned and achieved. It lives in statics so that it
+// survives scene changes and is saved key by key in the preference store.
+#include "levels/Nivel.h"
+#include "platform/Component.h"
+#include "race/carro.h"
+#include "race/nitro.h"
+#include "race/parachoques.h"
+#include "race/reparacion.h"
+
+#include <string>
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
+
+class PerfilJugador : public Component {
+public:
+    void awake() override { iniciar(); }
+    static void expose(Operations<PerfilJugador>& ops) {
+        ops.add("cobrarVideoRecompensa", &PerfilJugador::cobrarVideoRecompensaBoton);
+    }
+    void cobrarVideoRecompensaBoton() { cobrarVideoRecompensa(); }
+
+    static int modeloCarro;
+    static int colorCarroActual;
+    static std::vector<carro> MiCarro;
+    static std::vector<Nivel> MiNivel;
+    static std::vector<parachoques> MiParaChoques;
+    static std::vector<nitro> MiNitro;
+    static std::vector<nitro> miColor;
+    static std::vector<nitro> miRin;
+    static std::vector<nitro> mejoraPerfil;
+    static std::vector<reparacion> MiReparacion;
+    static int limiteDeCarros;
+    static int limiteCarrosDesbloqueados;
+    static int limiteDeColores;
+    static int limiteDeRines;
+    static int credito;
+    static int nivelPerfil;
+    static float porcentajeNivel;
+    static bool juegoActivo;
+    static int maximoPoderes;
+    static float aceleracionCuenta;
+    static int vidaCuenta;
+    static float reparacionRapida;
+    static float presicionManejo;
+    static float limiteReparacionRapida;
+    static int miIdioma;
+    static std::string fechaUltimaReparacion;
+    static std::string fechaUltimoTransporte;
+    static int velocidadMecanido;
+    static int numeroMecanicos;
+    static std::string supersonicID;
+    static float tMaximoParachoques;
+    static float tMaximoNitro;
+    static float tMaximoReparar;
+    static int transporte1, transporte2, transporte3;
+
+    // What the profile component does when it is created: load, or create and save once.
+    static void iniciar();
+    static void crearPerfil();
+    static void guardarPerfil();
+    static void cargarPerfil();
+    static void ActualizarPerfilForzado();
+    static std::string ToStringCarro(int id);
+    static void FromStringCarro(const std::string& texto, int id);
+    static std::string ToStringNivel(int id);
+    static void FromStringNivel(const std::string& texto, int id);
+    static void desbloquearRecompensaNivel();
+    static void colorRandom();
+    static void rinRandom();
+    static void cobrarVideoRecompensa();
+    static void mecanicoRepara();
+    static void calcularMejorasCuenta();
+
+    // Credits only ever grow up to the largest int; a huge prize never wraps them negative.
+    static void sumarCredito(long long cantidad);
+    static void sumarCredito(float cantidad);
+
+    // Every static by its name, for --dump-state.
+    static nlohmann::json volcarEstado();
+    static void restablecer();
+};

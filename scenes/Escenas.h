@@ -1,0 +1,7 @@
+#pragma once
+// Every screen of the game is registered here, by name, before the first load.
+
+void registerGameScenes();
+
+// The screen the game opens on.
+inline constexpr const char* primeraEscena = "MenuPrincipal";

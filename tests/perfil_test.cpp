@@ -1,0 +1,351 @@
+#include "platform/Analytics.h"
+#include "profile/fileManager.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+class Perfil : public ::testing::Test {
+protected:
+    FreshGame game;
+
+    // A second start of the game on the same device: process statics are fresh, the file stays.
+    void reiniciarProceso() {
+        const auto file = Prefs::path();
+        Prefs::close();
+        restablecerTodo();
+        Prefs::open(file);
+        PerfilJugador::iniciar();
+    }
+};
+
+TEST_F(Perfil, FirstRunSavesTheDefaultProfileAtOnce) {
+    PerfilJugador::iniciar();
+    EXPECT_TRUE(variablesGolbales::juegoCargado);
+    EXPECT_EQ(Prefs::getString("nombre"), "jugador");
+    EXPECT_EQ(Prefs::getInt("credito"), 5000);
+    EXPECT_EQ(Prefs::getString("carro3"), "True,True,0,0,0,0,0,0,0,0,1,0,20,");
+    EXPECT_EQ(Prefs::getString("nivel0"), "False,False,0,99,0,99,0,0,0,0,0,0,0,0,0,0,0,");
+    EXPECT_EQ(Prefs::getString("nivel1"), "True,False,0,99,0,99,0,0,0,0,0,0,0,0,0,0,0,");
+    EXPECT_EQ(Prefs::getString("color3bloqueado"), "False");
+    EXPECT_EQ(Prefs::getString("color4bloqueado"), "True");
+    EXPECT_EQ(Prefs::getInt("parachoques2nivel", -1), 0);
+
+    int visibles = 0, propios = 0;
+    for (const carro& c : PerfilJugador::MiCarro) {
+        visibles += c.visible;
+        propios += !c.bloqueado;
+    }
+    EXPECT_EQ(visibles, 13);
+    EXPECT_EQ(propios, 0);
+    EXPECT_TRUE(Log::contains("guardarPerfil"));
+    EXPECT_FALSE(Log::contains("cargarPerfil"));
+    EXPECT_EQ(PerfilJugador::supersonicID.rfind("sctg2", 0), 0u);
+}
+
+TEST_F(Perfil, SecondStartInTheSameRunDoesNothing) {
+    PerfilJugador::iniciar();
+    PerfilJugador::credito = 1;
+    Log::startCapture();
+    PerfilJugador::iniciar();
+    EXPECT_EQ(PerfilJugador::credito, 1);
+    EXPECT_TRUE(Log::captured().empty());
+}
+
+TEST_F(Perfil, SaveAndLoadRoundTripThroughTheFile) {
+    PerfilJugador::iniciar();
+    carro& c = PerfilJugador::MiCarro[7];
+    c.bloqueado = false;
+    c.nivelManejo = 3;
+    c.nivelResistencia = 2;
+    c.nivelVelocidad = 1;
+    c.idReparacion = 11;
+    c.idParachoques = 8;
+    c.idNitro = 5;
+    c.idColor = 19;
+    c.idRin = 4;
+    c.idMateriaParachoques = 6;
+    c.kilometraje = 123.456f;
+    c.resitenciaActual = 0.1f;
+    Nivel& n = PerfilJugador::MiNivel[5];
+    n.bloqueado = false;
+    n.completo = true;
+    n.mejorLogroMinToques = 1;
+    n.mejorLogroMaxToques = 2;
+    n.mejorLogroMinPoderes = 3;
+    n.mejorLogroMaxPoderes = 4;
+    n.mejorLogroMinMonedas = 5;
+    n.completoObjetivo1 = 1;
+    n.desbloqueadaRecompensa2 = 1;
+    n.logroMaxPoderesCompleto = 1;
+    n.logroMaxToquesCompleto = 0;
+    n.puntosMaximo = 98765;
+    PerfilJugador::MiNitro[3] = {2, false};
+    PerfilJugador::mejoraPerfil[29].bloqueado = false;
+    PerfilJugador::credito = 77;
+    PerfilJugador::reparacionRapida = 1.5f;
+    PerfilJugador::porcentajeNivel = 0.3f;
+    PerfilJugador::miIdioma = 4;
+    PerfilJugador::transporte2 = 5;
+    PerfilJugador::guardarPerfil();
+    const std::string antesCarro = PerfilJugador::ToStringCarro(7);
+    const std::string antesNivel = PerfilJugador::ToStringNivel(5);
+    const std::string id = PerfilJugador::supersonicID;
+
+    reiniciarProceso();
+    EXPECT_TRUE(Log::contains("cargarPerfil"));
+    EXPECT_EQ(PerfilJugador::ToStringCarro(7), antesCarro);
+    EXPECT_EQ(PerfilJugador::ToStringNivel(5), antesNivel);
+    EXPECT_EQ(PerfilJugador::MiCarro[7].kilometraje, 123.456f);
+    EXPECT_EQ(PerfilJugador::MiCarro[7].resitenciaActual, 0.1f);
+    EXPECT_EQ(PerfilJugador::MiNivel[5].puntosMaximo, 98765);
+    EXPECT_EQ(PerfilJugador::MiNitro[3].nivel, 2);
+    EXPECT_FALSE(PerfilJugador::MiNitro[3].bloqueado);
+    EXPECT_FALSE(PerfilJugador::mejoraPerfil[29].bloqueado);
+    EXPECT_TRUE(PerfilJugador::mejoraPerfil[28].bloqueado);
+    EXPECT_EQ(PerfilJugador::credito, 77);
+    EXPECT_EQ(PerfilJugador::reparacionRapida, 1.5f);
+    EXPECT_EQ(PerfilJugador::porcentajeNivel, 0.3f);
+    EXPECT_EQ(PerfilJugador::miIdioma, 4);
+    EXPECT_EQ(PerfilJugador::transporte2, 5);
+    EXPECT_EQ(PerfilJugador::supersonicID, id);
+    // The model statistics are not saved: they come from the model table again.
+    EXPECT_EQ(PerfilJugador::MiCarro[7].velocidadMaxima, 90);
+}
+
+TEST_F(Perfil, LoadRebuildsTheLanguageAndReportsTheProfile) {
+    PerfilJugador::iniciar();
+    PerfilJugador::miIdioma = 0;
+    PerfilJugador::credito = 4321;
+    PerfilJugador::guardarPerfil();
+    reiniciarProceso();
+    EXPECT_EQ(idioma::idiomaActual, "Español");
+    const auto eventos = Analytics::recorded("EstadisticasPerfil");
+    ASSERT_EQ(eventos.size(), 1u);
+    const Analytics::Values esperado = {{"credito", 4321}, {"limiteCarrosDesbloqueados", 21}, {"nivelPerfil", 0}};
+    EXPECT_EQ(eventos[0].values, esperado);
+}
+
+TEST_F(Perfil, MissingKeysReadAsTheirDocumentedDefaults) {
+    PerfilJugador::iniciar();
+    for (const char* key : {"carro5", "carro12", "mejora7bloqueado", "nitro4bloqueado", "nitro4nivel", "credito",
+                            "ReparacionesRapidas", "numeroMecanicos", "idioma"})
+        Prefs::deleteKey(key);
+    reiniciarProceso();
+    EXPECT_FALSE(PerfilJugador::MiCarro[5].visible);
+    EXPECT_TRUE(PerfilJugador::MiCarro[5].bloqueado);
+    EXPECT_TRUE(PerfilJugador::MiCarro[12].visible) << "cars 12, 16 and 20 are listed again after every load";
+    EXPECT_FALSE(PerfilJugador::mejoraPerfil[7].bloqueado) << "a missing lock key reads as unlocked";
+    EXPECT_FALSE(PerfilJugador::MiNitro[4].bloqueado);
+    EXPECT_EQ(PerfilJugador::MiNitro[4].nivel, 0);
+    EXPECT_EQ(PerfilJugador::credito, 5000);
+    EXPECT_EQ(PerfilJugador::reparacionRapida, 3.0f);
+    EXPECT_EQ(PerfilJugador::miIdioma, 1);
+}
+
+TEST_F(Perfil, StoredIndexesOutsideTheirTablesReadAsCreated) {
+    PerfilJugador::iniciar();
+    Prefs::setInt("idioma", 7);
+    Prefs::setInt("transporte1", 6);
+    Prefs::setInt("transporte3", -1);
+    Prefs::setInt("reparacion2nivel", 9);
+    Prefs::setString("carro3", "True,False,5,0,0,12,9,6,20,20,8,1,2,");
+    Log::startCapture();
+    reiniciarProceso();
+    const carro& c = PerfilJugador::MiCarro[3];
+    EXPECT_EQ(PerfilJugador::miIdioma, 1);
+    EXPECT_EQ(PerfilJugador::transporte1, 1);
+    EXPECT_EQ(PerfilJugador::transporte3, 3);
+    EXPECT_EQ(PerfilJugador::MiReparacion[2].nivel, 0);
+    EXPECT_EQ(c.nivelManejo, 0);
+    EXPECT_EQ(c.idReparacion, 0);
+    EXPECT_EQ(c.idParachoques, 0);
+    EXPECT_EQ(c.idNitro, 0);
+    EXPECT_EQ(c.idColor, 0);
+    EXPECT_EQ(c.idRin, 0);
+    EXPECT_EQ(c.idMateriaParachoques, 1);
+    EXPECT_EQ(c.kilometraje, 1.0f) << "fields after a bad one are still read";
+    EXPECT_TRUE(Log::contains("idioma"));
+    EXPECT_TRUE(Log::contains("carro3 idNitro"));
+}
+
+struct CasoCarro {
+    const char* texto;
+    bool visible, bloqueado;
+    int nivelManejo, nivelResistencia, idMateriaParachoques;
+    float kilometraje, resitenciaActual;
+};
+
+class RegistroCarro : public ::testing::TestWithParam<CasoCarro> {
+protected:
+    FreshGame game;
+};
+
+TEST_P(RegistroCarro, ReadsAsFarAsTheTextGoes) {
+    PerfilJugador::crearPerfil();
+    const CasoCarro& k = GetParam();
+    PerfilJugador::FromStringCarro(k.texto, 3);
+    const carro& c = PerfilJugador::MiCarro[3];
+    EXPECT_EQ(c.visible, k.visible);
+    EXPECT_EQ(c.bloqueado, k.bloqueado);
+    EXPECT_EQ(c.nivelManejo, k.nivelManejo);
+    EXPECT_EQ(c.nivelResistencia, k.nivelResistencia);
+    EXPECT_EQ(c.idMateriaParachoques, k.idMateriaParachoques);
+    EXPECT_EQ(c.kilometraje, k.kilometraje);
+    EXPECT_EQ(c.resitenciaActual, k.resitenciaActual);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Perfil, RegistroCarro,
+    ::testing::Values(CasoCarro{"True,False,2,", true, false, 2, 0, 1, 0, 20},
+                      CasoCarro{"", false, true, 0, 0, 1, 0, 20},
+                      CasoCarro{"true,TRUE,1,1,", false, false, 1, 1, 1, 0, 20},
+                      CasoCarro{"True,True,x,2,0,0,0,0,0,0,3,1.5,abc,", true, true, 0, 2, 3, 1.5f, 0},
+                      CasoCarro{"True,True,0,0,0,0,0,0,0,0,2,7.25,12.5,", true, true, 0, 0, 2, 7.25f, 12.5f},
+                      CasoCarro{"True,False,1,1,1,0,0,0,0,0,1,nan,inf,", true, false, 1, 1, 1, 0, 0}));
+
+TEST_F(Perfil, RecordStringsUseTheStoredFieldOrder) {
+    PerfilJugador::crearPerfil();
+    carro& c = PerfilJugador::MiCarro[3];
+    c.bloqueado = false;
+    EXPECT_EQ(PerfilJugador::ToStringCarro(3), "True,False,0,0,0,0,0,0,0,0,1,0,20,");
+
+    PerfilJugador::FromStringNivel("False,True,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,", 2);
+    const Nivel& n = PerfilJugador::MiNivel[2];
+    EXPECT_FALSE(n.bloqueado);
+    EXPECT_TRUE(n.completo);
+    EXPECT_EQ(n.mejorLogroMaxPoderes, 4);
+    EXPECT_EQ(n.mejorLogroMinMonedas, 5);
+    EXPECT_EQ(n.logroMaxPoderesCompleto, 13);
+    EXPECT_EQ(n.logroMaxToquesCompleto, 14);
+    EXPECT_EQ(n.puntosMaximo, 15);
+    EXPECT_EQ(PerfilJugador::ToStringNivel(2), "False,True,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,");
+
+    PerfilJugador::FromStringNivel("False,False,4,", 3);
+    EXPECT_EQ(PerfilJugador::MiNivel[3].mejorLogroMinToques, 4);
+    EXPECT_EQ(PerfilJugador::MiNivel[3].mejorLogroMaxToques, 99);
+}
+
+TEST_F(Perfil, FloatsInRecordsReadBackExactlyAndHoldNoComma) {
+    PerfilJugador::crearPerfil();
+    for (float f : {0.1f, 1e-7f, 123456.7f, 3.4e38f, -0.0f, 16777217.0f, 2.5e-40f}) {
+        PerfilJugador::MiCarro[5].kilometraje = f;
+        const std::string s = PerfilJugador::ToStringCarro(5);
+        EXPECT_EQ(std::count(s.begin(), s.end(), ','), 13) << s;
+        PerfilJugador::MiCarro[5].kilometraje = 42;
+        PerfilJugador::FromStringCarro(s, 5);
+        EXPECT_EQ(PerfilJugador::MiCarro[5].kilometraje, f) << s;
+    }
+}
+
+struct CasoRecompensa {
+    int nivel;
+    int flag;
+    const char* efecto;
+};
+
+class Recompensa : public ::testing::TestWithParam<CasoRecompensa> {
+protected:
+    FreshGame game;
+};
+
+TEST_P(Recompensa, FirstRewardOfTheLevel) {
+    costo::Inicializar();
+    PerfilJugador::crearPerfil();
+    const CasoRecompensa& k = GetParam();
+    Nivel::nivelID = k.nivel;
+    PerfilJugador::desbloquearRecompensaNivel();
+    const std::string e = k.efecto;
+    if (k.nivel >= 0 && k.nivel < 100) EXPECT_EQ(PerfilJugador::MiNivel[k.nivel].desbloqueadaRecompensa1, k.flag);
+    auto bloqueados = [](const auto& v) { return std::count_if(v.begin(), v.end(), [](auto& i) { return i.bloqueado; }); };
+    EXPECT_EQ(bloqueados(PerfilJugador::miColor), e == "color" ? 15 : 16);
+    EXPECT_EQ(bloqueados(PerfilJugador::miRin), e == "rin" ? 28 : 29);
+    EXPECT_EQ(PerfilJugador::MiNitro[5].bloqueado, e != "nitro5");
+    EXPECT_EQ(PerfilJugador::MiParaChoques[2].bloqueado, e != "parachoques2");
+    EXPECT_EQ(PerfilJugador::MiReparacion[6].bloqueado, e != "reparacion6");
+    EXPECT_EQ(PerfilJugador::MiNivel[11].bloqueado, e != "nivel11");
+    EXPECT_EQ(PerfilJugador::MiNivel[21].bloqueado, e != "nivel21");
+    EXPECT_EQ(PerfilJugador::credito, 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Perfil, Recompensa,
+                         ::testing::Values(CasoRecompensa{0, 1, "color"}, CasoRecompensa{36, 1, "color"},
+                                           CasoRecompensa{38, 1, "rin"}, CasoRecompensa{39, 1, "nitro5"},
+                                           CasoRecompensa{12, 1, "parachoques2"},
+                                           CasoRecompensa{37, 1, "reparacion6"}, CasoRecompensa{9, 1, "nivel11"},
+                                           CasoRecompensa{19, 1, "nivel21"}, CasoRecompensa{10, 0, ""},
+                                           CasoRecompensa{20, 0, ""}, CasoRecompensa{40, 0, ""},
+                                           CasoRecompensa{-1, 0, ""}));
+
+TEST_F(Perfil, RewardAlreadyGrantedIsNotGrantedTwice) {
+    costo::Inicializar();
+    PerfilJugador::crearPerfil();
+    Nivel::nivelID = 9;
+    PerfilJugador::MiNivel[9].desbloqueadaRecompensa1 = 1;
+    PerfilJugador::desbloquearRecompensaNivel();
+    EXPECT_TRUE(PerfilJugador::MiNivel[11].bloqueado);
+}
+
+TEST_F(Perfil, RandomPaintAndRimPrizes) {
+    costo::Inicializar();
+    PerfilJugador::crearPerfil();
+    for (auto& c : PerfilJugador::miColor) c.bloqueado = false;
+    PerfilJugador::colorRandom();
+    EXPECT_EQ(PerfilJugador::credito, 10000) << "nothing left to unlock pays the paint price";
+
+    PerfilJugador::miRin.assign(30, nitro{});
+    for (int k = 0; k < 20; ++k) PerfilJugador::miRin[k].bloqueado = k == 13;
+    PerfilJugador::rinRandom();
+    EXPECT_FALSE(PerfilJugador::miRin[13].bloqueado);
+    EXPECT_EQ(PerfilJugador::credito, 10000);
+    // Rims beyond the first 20 are never prizes.
+    PerfilJugador::rinRandom();
+    EXPECT_TRUE(PerfilJugador::miRin[25].bloqueado);
+    EXPECT_EQ(PerfilJugador::credito, 15000);
+}
+
+TEST_F(Perfil, RewardVideoPaysAndSaves) {
+    costo::Inicializar();
+    PerfilJugador::iniciar();
+    PerfilJugador::reparacionRapida = 2;
+    PerfilJugador::cobrarVideoRecompensa();
+    EXPECT_EQ(PerfilJugador::credito, 10000);
+    EXPECT_EQ(PerfilJugador::reparacionRapida, 3.0f);
+    EXPECT_EQ(Prefs::getInt("credito"), 10000);
+    PerfilJugador::cobrarVideoRecompensa();
+    EXPECT_EQ(PerfilJugador::credito, 15000);
+    EXPECT_EQ(PerfilJugador::reparacionRapida, 3.0f) << "quick repairs stop at their limit";
+}
+
+TEST_F(Perfil, CreditsSaturateInsteadOfWrapping) {
+    PerfilJugador::credito = INT_MAX - 10;
+    PerfilJugador::sumarCredito(5000LL);
+    EXPECT_EQ(PerfilJugador::credito, INT_MAX);
+    PerfilJugador::credito = 10;
+    PerfilJugador::sumarCredito(1e20f);
+    EXPECT_EQ(PerfilJugador::credito, INT_MAX);
+    PerfilJugador::credito = 10;
+    PerfilJugador::sumarCredito(std::nanf(""));
+    EXPECT_EQ(PerfilJugador::credito, 10);
+    PerfilJugador::sumarCredito(-25.9f);
+    EXPECT_EQ(PerfilJugador::credito, -15);
+}
+
+TEST_F(Perfil, LegacySeedKeysAreWrittenOnceAndReadBack) {
+    PerfilJugador::credito = 300;
+    fileManager::iniciar();
+    EXPECT_EQ(Prefs::getInt("limiteDeCarros"), 60);
+    EXPECT_EQ(Prefs::getInt("c59"), 59);
+    EXPECT_EQ(Prefs::getFloat("c4Manejo"), 10.0f);
+    EXPECT_EQ(Prefs::getInt("c4Resistencia"), 30);
+    Prefs::setInt("credito", 900);
+    PerfilJugador::credito = 0;
+    fileManager::iniciar();
+    EXPECT_EQ(PerfilJugador::credito, 900);
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "support.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+class Store : public ::testing::Test {
+protected:
+    FreshGame game;
+};
+
+TEST_F(Store, TypedValuesWithDefaultsAndMismatches) {
+    Prefs::setString("s", "héllo");
+    Prefs::setInt("i", -42);
+    Prefs::setFloat("f", 0.1f);
+    EXPECT_EQ(Prefs::getString("s"), "héllo");
+    EXPECT_EQ(Prefs::getInt("i"), -42);
+    EXPECT_EQ(Prefs::getFloat("f"), 0.1f);
+    EXPECT_EQ(Prefs::getInt("s", 7), 7) << "a value of another type reads as the default";
+    EXPECT_EQ(Prefs::getString("i", "d"), "d");
+    EXPECT_EQ(Prefs::getFloat("i", 2.5f), 2.5f);
+    EXPECT_EQ(Prefs::getString("missing"), "");
+    EXPECT_EQ(Prefs::getInt("missing"), 0);
+    EXPECT_TRUE(Prefs::hasKey("f"));
+    EXPECT_FALSE(Prefs::hasKey("missing"));
+    Prefs::setInt("s", 3);
+    EXPECT_EQ(Prefs::getInt("s"), 3) << "a key changes type when written with another";
+    Prefs::deleteAll();
+    EXPECT_FALSE(Prefs::hasKey("i"));
+}
+
+TEST_F(Store, KeysAreDataNotSql) {
+    const std::string nasty = "x'); DROP TABLE prefs; --";
+    Prefs::setString(nasty, "v");
+    Prefs::setInt("other", 1);
+    EXPECT_EQ(Prefs::getString(nasty), "v");
+    EXPECT_EQ(Prefs::getInt("other"), 1);
+}
+
+TEST_F(Store, SchemaIsExactlyTheOneOtherToolsRead) {
+    Prefs::setInt("a", 1);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(Prefs::database(), "SELECT sql FROM sqlite_master WHERE name = 'prefs'", -1, &st,
+                                 nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK(type IN "
+                 "('string','int','float')), value NOT NULL)");
+    sqlite3_finalize(st);
+}
+
+TEST_F(Store, UncommittedTransactionLeavesThePreviousValues) {
+    Prefs::setInt("credito", 1);
+    {
+        Prefs::Transaction t;
+        Prefs::setInt("credito", 2);
+        Prefs::setInt("nuevo", 3);
+    }
+    EXPECT_EQ(Prefs::getInt("credito"), 1);
+    EXPECT_FALSE(Prefs::hasKey("nuevo"));
+}
+
+TEST_F(Store, CorruptFileIsMovedAsideAndAFreshProfileStarts) {
+    Prefs::close();
+    const auto file = game.dir / Prefs::fileName;
+    const std::string junk(8192, 'Z');
+    std::ofstream(file, std::ios::binary) << junk;
+    Log::startCapture();
+    EXPECT_TRUE(Prefs::open(file));
+    ASSERT_TRUE(Prefs::movedAside().has_value());
+    EXPECT_NE(Prefs::movedAside()->filename().string().find("prefs.sqlite3.corrupt-"), std::string::npos);
+    std::ifstream aside(*Prefs::movedAside(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), junk) << "the damaged file is kept intact";
+    EXPECT_EQ(Log::captured().size(), 1u);
+
+    PerfilJugador::iniciar();
+    EXPECT_EQ(Prefs::getInt("credito"), 5000);
+}
+
+TEST_F(Store, DamagedPagesAreDetectedOnOpen) {
+    PerfilJugador::iniciar();
+    Prefs::close();
+    const auto file = game.dir / Prefs::fileName;
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    sqlite3_exec(raw, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    {
+        // Scribble over the middle of the file, past the header.
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096 + 100);
+        const std::string scribble(3000, '\x7f');
+        f.write(scribble.data(), static_cast<std::streamsize>(scribble.size()));
+    }
+    EXPECT_TRUE(Prefs::open(file));
+    EXPECT_TRUE(Prefs::movedAside().has_value());
+    EXPECT_FALSE(Prefs::hasKey("nombre"));
+}
+
+TEST_F(Store, UnusableLocationFallsBackToMemoryWithoutCrashing) {
+    Prefs::close();
+    const auto blocker = game.dir / "not-a-dir";
+    std::ofstream(blocker) << "x";
+    EXPECT_FALSE(Prefs::open(blocker / "prefs.sqlite3"));
+    EXPECT_TRUE(Log::contains("not saved"));
+    Prefs::setInt("credito", 9);
+    EXPECT_EQ(Prefs::getInt("credito"), 9);
+}
+
+// Profiles are written in generations: generation g has g credits and every car has driven
+// g km, so a load that mixes two saves shows up as a car whose km differ from the credits.
+void guardarGeneracion(int g) {
+    PerfilJugador::credito = g;
+    for (carro& c : PerfilJugador::MiCarro) c.kilometraje = static_cast<float>(g);
+    for (Nivel& n : PerfilJugador::MiNivel) n.puntosMaximo = g;
+    PerfilJugador::guardarPerfil();
+}
+
+TEST(Crash, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
+    TempDir dir;
+    const auto file = dir / Prefs::fileName;
+    restablecerTodo();
+    Log::startCapture();
+    Prefs::open(file);
+    PerfilJugador::crearPerfil();
+    guardarGeneracion(1);
+    Prefs::close();
+
+    std::mt19937 rng(12345);
+    int ultima = 1;
+    for (int ronda = 0; ronda < 40; ++ronda) {
+        const pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            Log::setEcho(false);
+            Prefs::open(file);
+            PerfilJugador::crearPerfil();
+            for (int g = ultima + 1;; ++g) guardarGeneracion(g);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 30000)(rng)));
+        kill(hijo, SIGKILL);
+        int status = 0;
+        waitpid(hijo, &status, 0);
+
+        restablecerTodo();
+        Log::startCapture();
+        ASSERT_TRUE(Prefs::open(file));
+        EXPECT_FALSE(Prefs::movedAside().has_value()) << "a killed writer must not damage the file";
+        PerfilJugador::iniciar();
+        const int g = PerfilJugador::credito;
+        EXPECT_GE(g, ultima) << "a committed save was lost";
+        for (const carro& c : PerfilJugador::MiCarro) ASSERT_EQ(c.kilometraje, static_cast<float>(g));
+        for (const Nivel& n : PerfilJugador::MiNivel) ASSERT_EQ(n.puntosMaximo, g);
+        EXPECT_FALSE(Log::contains("prefs:"));
+        ultima = g;
+        Prefs::close();
+    }
+    restablecerTodo();
+    Log::stopCapture();
+}
+
+} // namespace

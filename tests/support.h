@@ -1,0 +1,68 @@
+#pragma once
+// Small helpers shared by the tests.
+#include <filesystem>
+#include <random>
+#include <string>
+
+// A fresh, empty folder that is removed when the test ends.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        auto base = std::filesystem::temp_directory_path();
+        for (;;) {
+            path_ = base / ("carril-test-" + std::to_string(rd()));
+            if (std::filesystem::create_directory(path_)) break;
+        }
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+#include "garage/ConfigurarCarros.h"
+#include "levels/Nivel.h"
+#include "localisation/idioma.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "profile/PerfilJugador.h"
+#include "profile/costo.h"
+#include "race/variablesGolbales.h"
+
+// Every process-wide value back to what a fresh process has.
+inline void restablecerTodo() {
+    variablesGolbales::restablecer();
+    PerfilJugador::restablecer();
+    costo::restablecer();
+    ConfigurarCarros::restablecer();
+    Nivel::restablecer();
+    idioma::restablecer();
+    Random::seed(0);
+    Clock::useSystem();
+}
+
+// A test that starts from a fresh process state and its own, empty save folder.
+class FreshGame {
+public:
+    FreshGame() {
+        restablecerTodo();
+        Log::startCapture();
+        Prefs::open(dir / Prefs::fileName);
+    }
+    ~FreshGame() {
+        Prefs::close();
+        Log::stopCapture();
+        restablecerTodo();
+    }
+    TempDir dir;
+};
