@@ -32,7 +32,6 @@ struct Options {
 int runHeadless(const Options& o, const std::filesystem::path& dir) {
     const uint64_t seed = o.seed.value_or(static_cast<uint64_t>(Clock::utcNow()));
     Random::seed(seed);
-    Prefs::open(dir / Prefs::fileName);
     Engine::useHeadless(o.frameTime);
     registerGameScenes();
     if (!Scenes::has(o.scene)) {
@@ -41,6 +40,7 @@ int runHeadless(const Options& o, const std::filesystem::path& dir) {
         std::cerr << '\n';
         return 2;
     }
+    Prefs::open(dir / Prefs::fileName);
     Scenes::load(o.scene);
     Engine::runFrames(o.frames);
 
@@ -67,7 +67,7 @@ int runHeadless(const Options& o, const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Carril: hold your lane on a four-lane road full of traffic.\n"
-                 "With no subcommand the game starts."};
+                 "This build runs the game logic only: start it with --headless."};
     app.set_version_flag("--version", std::string("carril ") + CARRIL_VERSION);
     Options o;
     app.add_flag("--headless", o.headless, "Run the game logic with no window, at a fixed frame time");
@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
     PrefsCommand pc;
     CLI::App* prefs = app.add_subcommand("prefs", "Show or change the save data");
     prefs->require_subcommand(1);
+    // Lets --data-dir come after the subcommand too: carril prefs get credito --data-dir DIR
+    prefs->fallthrough();
     prefs->add_subcommand("list", "Every saved key with its type and value");
     prefs->add_subcommand("get", "The value of one key")->add_option("KEY", pc.key, "Key")->required();
     CLI::App* set = prefs->add_subcommand("set", "Set one key");
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     set->add_option("VALUE", pc.value, "Value")->required();
     CLI::App* reset = prefs->add_subcommand("reset", "Delete all save data (asks first)");
     reset->add_flag("--yes,-y", pc.yes, "Do not ask for confirmation");
+    for (CLI::App* sub : prefs->get_subcommands({})) sub->fallthrough();
 
     CLI11_PARSE(app, argc, argv);
 

@@ -85,7 +85,7 @@ bool openChecked(const std::filesystem::path& file, std::string& why) {
                               ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
                               : "";
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW) return fail("not a database");
+    if (rc != SQLITE_ROW) return fail("damaged");
     if (verdict != "ok") {
         why = "integrity check failed: " + verdict;
         sqlite3_close(db);

@@ -206,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCarro{"true,TRUE,1,1,", false, false, 1, 1, 1, 0, 20},
                       CasoCarro{"True,True,x,2,0,0,0,0,0,0,3,1.5,abc,", true, true, 0, 2, 3, 1.5f, 0},
                       CasoCarro{"True,True,0,0,0,0,0,0,0,0,2,7.25,12.5,", true, true, 0, 0, 2, 7.25f, 12.5f},
-                      CasoCarro{"True,False,1,1,1,0,0,0,0,0,1,nan,inf,", true, false, 1, 1, 1, 0, 0}));
+                      CasoCarro{"True,False,1,1,1,0,0,0,0,0,1,nan,inf,", true, false, 1, 1, 1, 0, 0}),
+    [](const auto& info) { return "caso" + std::to_string(info.index); });
 
 TEST_F(Perfil, RecordStringsUseTheStoredFieldOrder) {
     PerfilJugador::crearPerfil();
@@ -225,9 +226,15 @@ TEST_F(Perfil, RecordStringsUseTheStoredFieldOrder) {
     EXPECT_EQ(n.puntosMaximo, 15);
     EXPECT_EQ(PerfilJugador::ToStringNivel(2), "False,True,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,");
 
-    PerfilJugador::FromStringNivel("False,False,4,", 3);
+    // A short record keeps the created values past its end; a trailing comma still makes
+    // one more (empty) part, which reads as 0.
+    PerfilJugador::FromStringNivel("False,False,4", 3);
     EXPECT_EQ(PerfilJugador::MiNivel[3].mejorLogroMinToques, 4);
     EXPECT_EQ(PerfilJugador::MiNivel[3].mejorLogroMaxToques, 99);
+    PerfilJugador::FromStringNivel("False,False,4,", 4);
+    EXPECT_EQ(PerfilJugador::MiNivel[4].mejorLogroMaxToques, 0);
+    EXPECT_EQ(PerfilJugador::MiNivel[4].mejorLogroMinPoderes, 0);
+    EXPECT_EQ(PerfilJugador::MiNivel[4].mejorLogroMaxPoderes, 99);
 }
 
 TEST_F(Perfil, FloatsInRecordsReadBackExactlyAndHoldNoComma) {
@@ -279,7 +286,11 @@ INSTANTIATE_TEST_SUITE_P(Perfil, Recompensa,
                                            CasoRecompensa{37, 1, "reparacion6"}, CasoRecompensa{9, 1, "nivel11"},
                                            CasoRecompensa{19, 1, "nivel21"}, CasoRecompensa{10, 0, ""},
                                            CasoRecompensa{20, 0, ""}, CasoRecompensa{40, 0, ""},
-                                           CasoRecompensa{-1, 0, ""}));
+                                           CasoRecompensa{-1, 0, ""}),
+                         [](const auto& info) {
+                             const int n = info.param.nivel;
+                             return n < 0 ? std::string("menosUno") : "nivel" + std::to_string(n);
+                         });
 
 TEST_F(Perfil, RewardAlreadyGrantedIsNotGrantedTwice) {
     costo::Inicializar();

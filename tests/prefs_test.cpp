@@ -94,11 +94,14 @@ TEST_F(Store, DamagedPagesAreDetectedOnOpen) {
     sqlite3_exec(raw, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
     {
-        // Scribble over the middle of the file, past the header.
+        // Scribble over the page headers of every page but the first.
         std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(4096 + 100);
-        const std::string scribble(3000, '\x7f');
-        f.write(scribble.data(), static_cast<std::streamsize>(scribble.size()));
+        const auto size = std::filesystem::file_size(file);
+        const std::string scribble(200, '\x7f');
+        for (std::uintmax_t page = 4096; page + 4096 <= size; page += 4096) {
+            f.seekp(static_cast<std::streamoff>(page + 8));
+            f.write(scribble.data(), static_cast<std::streamsize>(scribble.size()));
+        }
     }
     EXPECT_TRUE(Prefs::open(file));
     EXPECT_TRUE(Prefs::movedAside().has_value());
@@ -163,6 +166,7 @@ TEST(Crash, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
         ultima = g;
         Prefs::close();
     }
+    EXPECT_GT(ultima, 1) << "the writer never got a save through; the test proved nothing";
     restablecerTodo();
     Log::stopCapture();
 }

@@ -37,6 +37,7 @@ private:
 #include "platform/Random.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
+#include "race/juego.h"
 #include "race/variablesGolbales.h"
 
 // Every process-wide value back to what a fresh process has.
@@ -46,6 +47,7 @@ inline void restablecerTodo() {
     costo::restablecer();
     ConfigurarCarros::restablecer();
     Nivel::restablecer();
+    juego::restablecer();
     idioma::restablecer();
     Random::seed(0);
     Clock::useSystem();

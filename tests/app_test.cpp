@@ -1,0 +1,95 @@
+// The executable as a player or support person uses it.
+#include "support.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace {
+
+struct Salida {
+    int codigo;
+    std::string texto;
+};
+
+Salida ejecutar(const std::string& args, const std::string& entrada = "") {
+    const std::string cmd = std::string("printf '%s' '") + entrada + "' | " + CARRIL_BINARY + " " + args + " 2>&1";
+    Salida s{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return s;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) s.texto.append(buf.data(), n);
+    const int status = pclose(p);
+    s.codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return s;
+}
+
+TEST(App, FirstHeadlessFrameCreatesTheProfileThatPrefsShows) {
+    TempDir dir;
+    const std::string d = " --data-dir " + dir.path().string();
+    ASSERT_EQ(ejecutar("--headless --frames 1" + d).codigo, 0);
+    EXPECT_EQ(ejecutar("prefs get credito" + d).texto, "5000\n");
+    EXPECT_EQ(ejecutar("prefs get carro3" + d).texto, "True,True,0,0,0,0,0,0,0,0,1,0,20,\n");
+
+    EXPECT_EQ(ejecutar("prefs set credito int 777" + d).codigo, 0);
+    EXPECT_EQ(ejecutar("prefs get credito" + d).texto, "777\n");
+    EXPECT_EQ(ejecutar("prefs set credito int 1.5" + d).codigo, 2);
+    EXPECT_EQ(ejecutar("prefs set credito int 99999999999" + d).codigo, 2);
+    EXPECT_EQ(ejecutar("prefs get credito" + d).texto, "777\n") << "a refused set changes nothing";
+
+    const Salida lista = ejecutar("prefs list" + d);
+    EXPECT_NE(lista.texto.find("credito\tint\t777\n"), std::string::npos);
+    EXPECT_NE(lista.texto.find("porcentajeNivel\tfloat\t0\n"), std::string::npos);
+
+    EXPECT_EQ(ejecutar("prefs reset" + d, "n\n").codigo, 1);
+    EXPECT_EQ(ejecutar("prefs get credito" + d).texto, "777\n");
+    EXPECT_EQ(ejecutar("prefs reset --yes" + d).codigo, 0);
+    const Salida vacia = ejecutar("prefs get credito" + d);
+    EXPECT_EQ(vacia.codigo, 1);
+    EXPECT_NE(vacia.texto.find("no key"), std::string::npos);
+}
+
+TEST(App, DumpStateIsJsonWithTheProfile) {
+    TempDir dir;
+    const auto file = dir / "state.json";
+    ASSERT_EQ(ejecutar("--headless --frames 2 --data-dir " + dir.path().string() + " --dump-state " + file.string())
+                  .codigo,
+              0);
+    std::ifstream in(file);
+    const auto j = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(j.is_discarded());
+    EXPECT_EQ(j["PerfilJugador"]["credito"], 5000);
+    EXPECT_EQ(j["PerfilJugador"]["MiCarro"].size(), 60u);
+    EXPECT_EQ(j["PerfilJugador"]["MiNivel"].size(), 100u);
+    EXPECT_EQ(j["variablesGolbales"]["estado"], "menuInicio");
+    EXPECT_EQ(j["costo"]["costoReparar"], 1000);
+}
+
+TEST(App, CorruptSaveIsReportedAndKept) {
+    TempDir dir;
+    std::ofstream(dir / "prefs.sqlite3") << std::string(5000, 'x');
+    const Salida s = ejecutar("--headless --data-dir " + dir.path().string());
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_NE(s.texto.find("moved it to"), std::string::npos) << s.texto;
+    int apartados = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        apartados += e.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0;
+    EXPECT_EQ(apartados, 1);
+}
+
+TEST(App, BadArgumentsGetAClearMessage) {
+    TempDir dir;
+    const Salida escena = ejecutar("--headless --scene nowhere --data-dir " + dir.path().string());
+    EXPECT_EQ(escena.codigo, 2);
+    EXPECT_NE(escena.texto.find("no scene called 'nowhere'"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3")) << "a refused start touches no save";
+    EXPECT_NE(ejecutar("--frames -3").codigo, 0);
+    EXPECT_EQ(ejecutar("--version").texto, std::string("carril ") + CARRIL_VERSION + "\n");
+}
+
+} // namespace
