@@ -143,8 +143,9 @@ std::string typeOf(std::string_view key, sqlite3_stmt*& row) {
 
 void put(std::string_view key, const char* type, auto bindValue) {
     if (!db) openInMemory();
-    sqlite3_stmt* st = prepare("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    // REPLACE rather than an upsert: with no triggers or foreign keys it means the same here,
+    // and it needs no statement journal, which made a whole save several times slower.
+    sqlite3_stmt* st = prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
     if (!st) return;
     bindKey(st, 1, key);
     sqlite3_bind_text(st, 2, type, -1, SQLITE_STATIC);

@@ -1,0 +1,39 @@
+#include "localisation/cambiarIdioma.h"
+
+#include "localisation/idioma.h"
+#include "platform/Log.h"
+#include "profile/PerfilJugador.h"
+#include "race/variablesGolbales.h"
+
+#include <algorithm>
+
+void cambiarIdioma::start() {
+    mostrarBandera();
+}
+
+void cambiarIdioma::update() {
+    mostrarBandera();
+}
+
+void cambiarIdioma::proximoIdioma() {
+    // Never cycle past the languages the table has, whatever the limit says.
+    int limite = std::min(variablesGolbales::limiteIdiomas, idioma::numeroIdiomas);
+    int n = PerfilJugador::miIdioma;
+    PerfilJugador::miIdioma = (n < 0 || n >= limite - 1) ? 0 : n + 1;
+    idioma::cambiarIdioma();
+    mostrarBandera();
+}
+
+void cambiarIdioma::mostrarBandera() {
+    int n = PerfilJugador::miIdioma;
+    if (n >= 0 && n < static_cast<int>(imagenesIdioma.size())) {
+        imagenMostrada = imagenesIdioma[n];
+        sinBandera_ = INT_MIN;
+        return;
+    }
+    // Without a flag for this number the button keeps the one it shows.
+    if (sinBandera_ != n) {
+        sinBandera_ = n;
+        Log::write("cambiarIdioma: no flag for idioma = " + std::to_string(n));
+    }
+}
