@@ -17,8 +17,8 @@ bool parseFloat(const std::string& s, float& v) {
 }
 } // namespace
 
-int runPrefsCommand(const PrefsCommand& cmd, const std::filesystem::path& file, std::istream& in, std::ostream& out,
-                    std::ostream& err) {
+int runPrefsCommand(const PrefsCommand& cmd, const std::filesystem::path& file, std::istream& in,
+                    std::ostream& out, std::ostream& err) {
     int i = 0;
     float f = 0;
     if (cmd.action == "set") {
@@ -37,7 +37,8 @@ int runPrefsCommand(const PrefsCommand& cmd, const std::filesystem::path& file, 
         }
     }
     if (cmd.action == "reset" && !cmd.yes) {
-        out << "Delete every saved value in " << file.string() << "? This cannot be undone. [y/N] " << std::flush;
+        out << "Delete every saved value in " << file.string() << "? This cannot be undone. [y/N] "
+            << std::flush;
         std::string answer;
         std::getline(in, answer);
         if (answer != "y" && answer != "Y" && answer != "yes") {
@@ -60,9 +61,12 @@ int runPrefsCommand(const PrefsCommand& cmd, const std::filesystem::path& file, 
             rc = 1;
         }
     } else if (cmd.action == "set") {
-        if (cmd.type == "int") Prefs::setInt(cmd.key, i);
-        else if (cmd.type == "float") Prefs::setFloat(cmd.key, f);
-        else Prefs::setString(cmd.key, cmd.value);
+        if (cmd.type == "int")
+            Prefs::setInt(cmd.key, i);
+        else if (cmd.type == "float")
+            Prefs::setFloat(cmd.key, f);
+        else
+            Prefs::setString(cmd.key, cmd.value);
     } else if (cmd.action == "reset") {
         Prefs::deleteAll();
         out << "The save data was deleted; the next start creates a fresh profile.\n";

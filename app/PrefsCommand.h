@@ -12,5 +12,5 @@ struct PrefsCommand {
     bool yes = false;
 };
 
-int runPrefsCommand(const PrefsCommand& cmd, const std::filesystem::path& file, std::istream& in, std::ostream& out,
-                    std::ostream& err);
+int runPrefsCommand(const PrefsCommand& cmd, const std::filesystem::path& file, std::istream& in,
+                    std::ostream& out, std::ostream& err);

@@ -1,5 +1,7 @@
 #include "app/Volcado.h"
 
+#include "levels/Nivel.h"
+#include "localisation/idioma.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "race/variablesGolbales.h"
@@ -27,6 +29,8 @@ nlohmann::json volcarEstado() {
         {"variablesGolbales", variablesGolbales::volcarEstado()},
         {"PerfilJugador", PerfilJugador::volcarEstado()},
         {"costo", costo::volcarEstado()},
+        {"idioma", idioma::volcarEstado()},
+        {"Nivel", Nivel::volcarEstado()},
     };
     floatsLegibles(estado);
     return estado;

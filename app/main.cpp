@@ -1,6 +1,7 @@
 // carril: the game, its headless runner and the save-data tool.
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
+#include "levels/mnivel.h"
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
 #include "platform/Engine.h"
@@ -13,6 +14,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -26,8 +29,15 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string dumpState;
+    std::optional<int> level;
     float frameTime = 1.0f / 60.0f;
 };
+
+bool mismaEscena(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
 
 int runHeadless(const Options& o, const std::filesystem::path& dir) {
     const uint64_t seed = o.seed.value_or(static_cast<uint64_t>(Clock::utcNow()));
@@ -41,7 +51,22 @@ int runHeadless(const Options& o, const std::filesystem::path& dir) {
         return 2;
     }
     Prefs::open(dir / Prefs::fileName);
-    Scenes::load(o.scene);
+    if (o.level) {
+        // As a player gets there: the first screen brings up the profile and the texts,
+        // then the level is chosen, then its screen opens.
+        Scenes::load(primeraEscena);
+        Engine::step();
+        if (!mnivel::elegirNivel(*o.level)) {
+            std::cerr << "carril: there is no level " << *o.level
+                      << " (levels are 0 to 40 and the arcade zones 81 to 86)\n";
+            Engine::reset();
+            Prefs::close();
+            return 2;
+        }
+        if (!mismaEscena(o.scene, primeraEscena)) Scenes::load(o.scene);
+    } else {
+        Scenes::load(o.scene);
+    }
     Engine::runFrames(o.frames);
 
     int rc = 0;
@@ -72,12 +97,16 @@ int main(int argc, char** argv) {
     Options o;
     app.add_flag("--headless", o.headless, "Run the game logic with no window, at a fixed frame time");
     app.add_option("--scene", o.scene, "Scene to start in (default: " + o.scene + ")");
-    app.add_option("--frames", o.frames, "Frames to run in headless mode (default: 1)")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", o.frames, "Frames to run in headless mode (default: 1)")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", o.seed, "Seed of the random generator, so a run can be repeated exactly");
     app.add_option("--data-dir", o.dataDir,
                    "Folder of the save data (default: $CARRIL_DATA_DIR, else $XDG_DATA_HOME/carril, else "
                    "~/.local/share/carril)");
-    app.add_option("--dump-state", o.dumpState, "At the end, write the game state as JSON to FILE (- for stdout)");
+    app.add_option("--level", o.level,
+                   "Choose this level first, as the level screen does (0-40, arcade 81-86)");
+    app.add_option("--dump-state", o.dumpState,
+                   "At the end, write the game state as JSON to FILE (- for stdout)");
     app.add_option("--frame-time", o.frameTime, "Seconds per headless frame (default: 1/60)")
         ->check(CLI::Range(0.0001f, 1.0f));
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 class cambiarIdioma : public Component {
-  public:
+public:
     // One flag picture per language, in language-number order (scene data).
     std::vector<std::string> imagenesIdioma;
     // The picture element the flag goes into, by name until there is a UI toolkit; the UI work
@@ -25,7 +25,7 @@ class cambiarIdioma : public Component {
         ops.add("proximoIdioma", &cambiarIdioma::proximoIdioma);
     }
 
-  private:
+private:
     void mostrarBandera();
     // The language last reported as having no flag, so a bad number is logged once, not per frame.
     int sinBandera_ = INT_MIN;

@@ -1,13 +1,18 @@
 #pragma once
 // Every fixed text of the game in the current language. Screens read these fields at the
 // moment they draw, so a rebuild shows everywhere at once and nobody keeps a copy.
+#include "platform/Component.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>
 
-class idioma {
-  public:
+class idioma : public Component {
+public:
+    // The text table of a screen builds the texts as soon as the screen exists.
+    void awake() override { crearTabla(); }
+
     // Languages by profile number: 0 Spanish, 1 English, 2 French, 3 Portuguese, 4 German.
     static constexpr int numeroIdiomas = 5;
 

@@ -24,8 +24,8 @@ void Analytics::customEvent(std::string_view name, const Values& values) {
     const std::string text = data.dump();
     const std::string now = Clock::utcNowText();
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "INSERT INTO analytics(time, name, data) VALUES(?1, ?2, ?3)", -1, &st, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "INSERT INTO analytics(time, name, data) VALUES(?1, ?2, ?3)", -1, &st,
+                           nullptr) != SQLITE_OK)
         return;
     sqlite3_bind_text(st, 1, now.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
@@ -47,7 +47,8 @@ std::vector<Analytics::Event> Analytics::recorded(std::string_view name) {
         Event e;
         e.time = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         e.name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        auto data = nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), nullptr, false);
+        auto data =
+            nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), nullptr, false);
         if (data.is_object())
             for (auto& [k, v] : data.items())
                 if (v.is_number_integer()) e.values.emplace_back(k, v.get<int>());

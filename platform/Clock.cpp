@@ -42,7 +42,9 @@ int64_t Clock::utcNow() {
     return static_cast<int64_t>(std::time(nullptr));
 }
 
-std::string Clock::utcNowText() { return formatUtc(utcNow()); }
+std::string Clock::utcNowText() {
+    return formatUtc(utcNow());
+}
 
 std::string Clock::formatUtc(int64_t seconds) {
     int64_t days = seconds / 86400;
@@ -56,7 +58,8 @@ std::string Clock::formatUtc(int64_t seconds) {
     civilFromDays(days, y, m, d);
     char buf[48];
     std::snprintf(buf, sizeof buf, "%04lld-%02u-%02uT%02d:%02d:%02dZ", static_cast<long long>(y), m, d,
-                  static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60));
+                  static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
+                  static_cast<int>(rest % 60));
     return buf;
 }
 
@@ -72,13 +75,15 @@ std::optional<int64_t> Clock::parseUtc(std::string_view text) {
         return true;
     };
     int y, mo, d, h, mi, s;
-    if (!num(0, 4, y) || text[4] != '-' || !num(5, 2, mo) || text[7] != '-' || !num(8, 2, d)) return std::nullopt;
+    if (!num(0, 4, y) || text[4] != '-' || !num(5, 2, mo) || text[7] != '-' || !num(8, 2, d))
+        return std::nullopt;
     if ((text[10] != 'T' && text[10] != ' ') || !num(11, 2, h) || text[13] != ':' || !num(14, 2, mi) ||
         text[16] != ':' || !num(17, 2, s))
         return std::nullopt;
     const std::string_view tail = text.substr(19);
     if (!(tail.empty() || tail == "Z")) return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || static_cast<unsigned>(d) > daysInMonth(y, mo) || h > 23 || mi > 59 || s > 59)
+    if (mo < 1 || mo > 12 || d < 1 || static_cast<unsigned>(d) > daysInMonth(y, mo) || h > 23 || mi > 59 ||
+        s > 59)
         return std::nullopt;
     return daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
 }
@@ -97,12 +102,16 @@ int Clock::dayOfWeek() {
     return local.tm_wday;
 }
 
-void Clock::fixTime(int64_t utcSeconds) { fixedTime = utcSeconds; }
+void Clock::fixTime(int64_t utcSeconds) {
+    fixedTime = utcSeconds;
+}
 void Clock::advance(int64_t seconds) {
     if (!fixedTime) fixedTime = utcNow();
     *fixedTime += seconds;
 }
-void Clock::fixDayOfWeek(int day) { fixedDay = ((day % 7) + 7) % 7; }
+void Clock::fixDayOfWeek(int day) {
+    fixedDay = ((day % 7) + 7) % 7;
+}
 void Clock::useSystem() {
     fixedTime.reset();
     fixedDay.reset();

@@ -6,5 +6,6 @@
 
 class DataDir {
 public:
-    static std::filesystem::path resolve(const std::optional<std::filesystem::path>& overrideDir = std::nullopt);
+    static std::filesystem::path
+    resolve(const std::optional<std::filesystem::path>& overrideDir = std::nullopt);
 };

@@ -28,7 +28,9 @@ void Log::stopCapture() {
     lines.clear();
 }
 
-const std::vector<std::string>& Log::captured() { return lines; }
+const std::vector<std::string>& Log::captured() {
+    return lines;
+}
 
 bool Log::contains(std::string_view fragment) {
     for (const auto& l : lines)
@@ -36,4 +38,6 @@ bool Log::contains(std::string_view fragment) {
     return false;
 }
 
-void Log::setEcho(bool on) { echo = on; }
+void Log::setEcho(bool on) {
+    echo = on;
+}

@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL "
-                                "CHECK(type IN ('string','int','float')), value NOT NULL)";
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL "
+    "CHECK(type IN ('string','int','float')), value NOT NULL)";
 
 sqlite3* db = nullptr;
 std::filesystem::path dbPath;
@@ -79,7 +80,8 @@ bool openChecked(const std::filesystem::path& file, std::string& why) {
     };
     // quick_check reads every page, so a damaged file is caught here and not half-way through a load.
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) return fail("not a database");
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK)
+        return fail("not a database");
     rc = sqlite3_step(st);
     std::string verdict = rc == SQLITE_ROW && sqlite3_column_text(st, 0)
                               ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
@@ -92,8 +94,10 @@ bool openChecked(const std::filesystem::path& file, std::string& why) {
         db = nullptr;
         return false;
     }
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("journal");
-    if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("sync");
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("journal");
+    if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("sync");
     if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail("schema");
     // A table of that name but another shape would break every read later: treat it as damage.
     if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs LIMIT 0", -1, &st, nullptr) != SQLITE_OK)
@@ -206,9 +210,15 @@ void Prefs::close() {
     transactionFailed = false;
 }
 
-bool Prefs::isOpen() { return db != nullptr; }
-const std::filesystem::path& Prefs::path() { return dbPath; }
-std::optional<std::filesystem::path> Prefs::movedAside() { return lastMovedAside; }
+bool Prefs::isOpen() {
+    return db != nullptr;
+}
+const std::filesystem::path& Prefs::path() {
+    return dbPath;
+}
+std::optional<std::filesystem::path> Prefs::movedAside() {
+    return lastMovedAside;
+}
 sqlite3* Prefs::database() {
     if (!db) openInMemory();
     return db;
@@ -273,7 +283,8 @@ std::optional<Prefs::Entry> Prefs::entry(std::string_view key) {
     sqlite3_stmt* row;
     const std::string type = typeOf(key, row);
     if (type.empty()) return std::nullopt;
-    Entry e{std::string(key), type, type == "float" ? floatText(sqlite3_column_double(row, 1)) : columnText(row, 1)};
+    Entry e{std::string(key), type,
+            type == "float" ? floatText(sqlite3_column_double(row, 1)) : columnText(row, 1)};
     return e;
 }
 

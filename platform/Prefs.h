@@ -36,7 +36,7 @@ public:
 
     struct Entry {
         std::string key;
-        std::string type; // "string", "int" or "float"
+        std::string type;  // "string", "int" or "float"
         std::string value; // as text, for people
     };
     static std::vector<Entry> all();

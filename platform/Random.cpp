@@ -11,7 +11,9 @@ uint64_t splitmix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 struct Seeder {
     Seeder() { Random::seed(0); }
@@ -24,7 +26,9 @@ void Random::seed(uint64_t s) {
     for (auto& w : state) w = splitmix(x);
 }
 
-uint64_t Random::currentSeed() { return seedValue; }
+uint64_t Random::currentSeed() {
+    return seedValue;
+}
 
 uint64_t Random::next() {
     // xoshiro256**

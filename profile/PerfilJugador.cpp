@@ -68,7 +68,9 @@ constexpr int kNivelMaximoMejora = 3;
 
 const int carrosALaVenta[] = {3, 5, 7, 10, 11, 12, 15, 16, 18, 19, 20, 22, 25};
 
-std::string texto(bool b) { return b ? "True" : "False"; }
+std::string texto(bool b) {
+    return b ? "True" : "False";
+}
 
 // Shortest text that reads back to the same float; never uses a comma, whatever the locale.
 std::string texto(float f) {
@@ -123,8 +125,7 @@ int indiceValido(int valor, int limite, int porDefecto, const std::string& donde
     return porDefecto;
 }
 
-template <class Item>
-void guardarItems(const char* palabra, const std::vector<Item>& lista, bool conNivel) {
+template <class Item> void guardarItems(const char* palabra, const std::vector<Item>& lista, bool conNivel) {
     for (size_t k = 0; k < lista.size(); ++k) {
         const std::string base = palabra + std::to_string(k);
         Prefs::setString(base + "bloqueado", texto(lista[k].bloqueado));
@@ -132,13 +133,13 @@ void guardarItems(const char* palabra, const std::vector<Item>& lista, bool conN
     }
 }
 
-template <class Item>
-void cargarItems(const char* palabra, std::vector<Item>& lista, bool conNivel) {
+template <class Item> void cargarItems(const char* palabra, std::vector<Item>& lista, bool conNivel) {
     for (size_t k = 0; k < lista.size(); ++k) {
         const std::string base = palabra + std::to_string(k);
         lista[k].bloqueado = Prefs::getString(base + "bloqueado") == "True";
         if (conNivel)
-            lista[k].nivel = indiceValido(Prefs::getInt(base + "nivel"), kNivelMaximoMejora + 1, 0, base + "nivel");
+            lista[k].nivel =
+                indiceValido(Prefs::getInt(base + "nivel"), kNivelMaximoMejora + 1, 0, base + "nivel");
     }
 }
 
@@ -258,7 +259,8 @@ void PerfilJugador::cargarPerfil() {
         credito = Prefs::getInt("credito", 5000);
         miIdioma = Prefs::getInt("idioma", 1);
         if (miIdioma < 0 || miIdioma >= kIdiomas) {
-            Log::write("cargarPerfil: idioma = " + std::to_string(miIdioma) + " is out of range, using English");
+            Log::write("cargarPerfil: idioma = " + std::to_string(miIdioma) +
+                       " is out of range, using English");
             miIdioma = 1;
         }
         velocidadMecanido = Prefs::getInt("velocidadMecanico", velocidadMecanido);
@@ -268,9 +270,12 @@ void PerfilJugador::cargarPerfil() {
         nivelPerfil = Prefs::getInt("nivelPerfil", 0);
         porcentajeNivel = Prefs::getFloat("porcentajeNivel", 0);
         fechaUltimoTransporte = Prefs::getString("fechaUltimoTransporte", fechaUltimoTransporte);
-        transporte1 = indiceValido(Prefs::getInt("transporte1", transporte1), kTiposDeCarga, 1, "transporte1");
-        transporte2 = indiceValido(Prefs::getInt("transporte2", transporte2), kTiposDeCarga, 2, "transporte2");
-        transporte3 = indiceValido(Prefs::getInt("transporte3", transporte3), kTiposDeCarga, 3, "transporte3");
+        transporte1 =
+            indiceValido(Prefs::getInt("transporte1", transporte1), kTiposDeCarga, 1, "transporte1");
+        transporte2 =
+            indiceValido(Prefs::getInt("transporte2", transporte2), kTiposDeCarga, 2, "transporte2");
+        transporte3 =
+            indiceValido(Prefs::getInt("transporte3", transporte3), kTiposDeCarga, 3, "transporte3");
         const int carros = std::min(limiteDeCarros, static_cast<int>(MiCarro.size()));
         for (int i = 0; i < carros; ++i) FromStringCarro(Prefs::getString("carro" + std::to_string(i)), i);
         for (int j = 0; j < static_cast<int>(MiNivel.size()); ++j)
@@ -296,10 +301,11 @@ std::string PerfilJugador::ToStringCarro(int id) {
     const carro& c = MiCarro.at(id);
     std::string s;
     for (const std::string& campo :
-         {texto(c.visible), texto(c.bloqueado), std::to_string(c.nivelManejo), std::to_string(c.nivelResistencia),
-          std::to_string(c.nivelVelocidad), std::to_string(c.idReparacion), std::to_string(c.idParachoques),
-          std::to_string(c.idNitro), std::to_string(c.idColor), std::to_string(c.idRin),
-          std::to_string(c.idMateriaParachoques), texto(c.kilometraje), texto(c.resitenciaActual)})
+         {texto(c.visible), texto(c.bloqueado), std::to_string(c.nivelManejo),
+          std::to_string(c.nivelResistencia), std::to_string(c.nivelVelocidad),
+          std::to_string(c.idReparacion), std::to_string(c.idParachoques), std::to_string(c.idNitro),
+          std::to_string(c.idColor), std::to_string(c.idRin), std::to_string(c.idMateriaParachoques),
+          texto(c.kilometraje), texto(c.resitenciaActual)})
         s += campo + ",";
     return s;
 }
@@ -333,10 +339,11 @@ void PerfilJugador::FromStringCarro(const std::string& textoCarro, int id) {
 std::string PerfilJugador::ToStringNivel(int id) {
     const Nivel& n = MiNivel.at(id);
     std::string s = texto(n.bloqueado) + "," + texto(n.completo) + ",";
-    for (int v : {n.mejorLogroMinToques, n.mejorLogroMaxToques, n.mejorLogroMinPoderes, n.mejorLogroMaxPoderes,
-                  n.mejorLogroMinMonedas, n.completoObjetivo1, n.completoObjetivo2, n.desbloqueadaRecompensa1,
-                  n.desbloqueadaRecompensa2, n.logroMinToquesCompleto, n.logroMinPoderesCompleto,
-                  n.logroMinMonedasCompleto, n.logroMaxPoderesCompleto, n.logroMaxToquesCompleto, n.puntosMaximo})
+    for (int v :
+         {n.mejorLogroMinToques, n.mejorLogroMaxToques, n.mejorLogroMinPoderes, n.mejorLogroMaxPoderes,
+          n.mejorLogroMinMonedas, n.completoObjetivo1, n.completoObjetivo2, n.desbloqueadaRecompensa1,
+          n.desbloqueadaRecompensa2, n.logroMinToquesCompleto, n.logroMinPoderesCompleto,
+          n.logroMinMonedasCompleto, n.logroMaxPoderesCompleto, n.logroMaxToquesCompleto, n.puntosMaximo})
         s += std::to_string(v) + ",";
     return s;
 }
@@ -365,7 +372,8 @@ void PerfilJugador::desbloquearRecompensaNivel() {
             if (k == id) return true;
         return false;
     };
-    auto desbloquear = [id](auto& lista, std::initializer_list<int> niveles, std::initializer_list<int> items) {
+    auto desbloquear = [id](auto& lista, std::initializer_list<int> niveles,
+                            std::initializer_list<int> items) {
         auto item = items.begin();
         for (int n : niveles) {
             if (n == id) lista[*item].bloqueado = false;
@@ -373,18 +381,29 @@ void PerfilJugador::desbloquearRecompensaNivel() {
         }
     };
     if (en({10, 20})) return;
-    if (en({0, 2, 7, 14, 16, 21, 26, 27, 29, 31, 34, 36})) colorRandom();
-    else if (en({1, 3, 8, 15, 17, 23, 25, 30, 33, 38})) rinRandom();
-    else if (en({4, 11, 18, 39})) desbloquear(MiNitro, {4, 11, 18, 39}, {1, 2, 3, 5});
-    else if (en({5, 12, 22, 35})) desbloquear(MiParaChoques, {5, 12, 22, 35}, {1, 2, 3, 4});
-    else if (en({6, 13, 24, 28, 32, 37})) desbloquear(MiReparacion, {6, 13, 24, 28, 32, 37}, {1, 2, 3, 4, 5, 6});
-    else if (id == 9) MiNivel[11].bloqueado = false;
-    else if (id == 19) MiNivel[21].bloqueado = false;
+    if (en({0, 2, 7, 14, 16, 21, 26, 27, 29, 31, 34, 36}))
+        colorRandom();
+    else if (en({1, 3, 8, 15, 17, 23, 25, 30, 33, 38}))
+        rinRandom();
+    else if (en({4, 11, 18, 39}))
+        desbloquear(MiNitro, {4, 11, 18, 39}, {1, 2, 3, 5});
+    else if (en({5, 12, 22, 35}))
+        desbloquear(MiParaChoques, {5, 12, 22, 35}, {1, 2, 3, 4});
+    else if (en({6, 13, 24, 28, 32, 37}))
+        desbloquear(MiReparacion, {6, 13, 24, 28, 32, 37}, {1, 2, 3, 4, 5, 6});
+    else if (id == 9)
+        MiNivel[11].bloqueado = false;
+    else if (id == 19)
+        MiNivel[21].bloqueado = false;
     nivel.desbloqueadaRecompensa1 = 1;
 }
 
-void PerfilJugador::colorRandom() { premioAleatorio(miColor, limiteDeColores); }
-void PerfilJugador::rinRandom() { premioAleatorio(miRin, limiteDeRines); }
+void PerfilJugador::colorRandom() {
+    premioAleatorio(miColor, limiteDeColores);
+}
+void PerfilJugador::rinRandom() {
+    premioAleatorio(miRin, limiteDeRines);
+}
 
 void PerfilJugador::cobrarVideoRecompensa() {
     sumarCredito(5LL * costo::costoReparar);
@@ -397,8 +416,12 @@ void PerfilJugador::cobrarVideoRecompensa() {
 void PerfilJugador::mecanicoRepara() {}
 void PerfilJugador::calcularMejorasCuenta() {}
 
-void PerfilJugador::sumarCredito(long long cantidad) { credito = addSaturated(credito, cantidad); }
-void PerfilJugador::sumarCredito(float cantidad) { credito = addSaturated(credito, truncToInt(cantidad)); }
+void PerfilJugador::sumarCredito(long long cantidad) {
+    credito = addSaturated(credito, cantidad);
+}
+void PerfilJugador::sumarCredito(float cantidad) {
+    credito = addSaturated(credito, truncToInt(cantidad));
+}
 
 void PerfilJugador::restablecer() {
     modeloCarro = 0;

@@ -8,8 +8,8 @@
 #include "race/parachoques.h"
 #include "race/reparacion.h"
 
-#include <string>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <vector>
 
 class PerfilJugador : public Component {

@@ -43,10 +43,10 @@ void aplicar(std::vector<int>& tabla, std::initializer_list<Precio> precios) {
 }
 
 const Precio preciosCarros[] = {
-    {3, 4200, Martes, 3250},     {5, 3200, Viernes, 2520},    {7, 8700, Sabado, 6250},
-    {10, 5800, Sabado, 4850},    {11, 6700, Sabado, 4520},    {12, 41000, Domingo, 4999},
-    {15, 11000, Lunes, 7500},    {16, 17000, Domingo, 4530},  {18, 26000, Domingo, 13700},
-    {19, 34000, Martes, 12570},  {20, 12500, Viernes, 8350},  {22, 84000, Viernes, 28500},
+    {3, 4200, Martes, 3250},       {5, 3200, Viernes, 2520},   {7, 8700, Sabado, 6250},
+    {10, 5800, Sabado, 4850},      {11, 6700, Sabado, 4520},   {12, 41000, Domingo, 4999},
+    {15, 11000, Lunes, 7500},      {16, 17000, Domingo, 4530}, {18, 26000, Domingo, 13700},
+    {19, 34000, Martes, 12570},    {20, 12500, Viernes, 8350}, {22, 84000, Viernes, 28500},
     {25, 48000, Miercoles, 18752},
 };
 
@@ -64,13 +64,13 @@ struct Modelo {
 };
 
 const Modelo modelos[] = {
-    {3, 0.9f, 20, 2.8f, 70, 4, 4},      {5, 1.0f, 20, 2.9f, 65, 4, 1},     {7, 1.05f, 22, 2.8f, 90, 5, 1},
-    {10, 1.0f, 23, 2.9f, 70, 4, 1},     {11, 0.9f, 26, 3.4f, 70, 4, 6},    {12, 1.1f, 30, 2.5f, 150, 5, 4},
-    {15, 0.9f, 26, 3.2f, 80, 5, 2},     {18, 1.3f, 22, 2.2f, 160, 6, 1},   {19, 1.3f, 22, 2.1f, 164, 6, 1},
-    {20, 1.1f, 20, 2.0f, 120, 5, 1},    {22, 1.5f, 24, 1.8f, 182, 6, 1},   {25, 1.0f, 28, 2.8f, 104, 5, 2},
-    {33, 1.08f, 24, 2.24f, 84, 4, 4},   {35, 1.2f, 24, 2.32f, 78, 4, 1},   {37, 1.26f, 26, 2.24f, 108, 5, 1},
-    {40, 1.2f, 27, 2.32f, 84, 4, 1},    {41, 1.08f, 31, 2.72f, 84, 4, 4},  {45, 1.08f, 31, 2.56f, 96, 5, 2},
-    {48, 1.56f, 26, 1.76f, 192, 6, 1},  {49, 1.56f, 26, 1.68f, 196, 6, 1}, {52, 1.8f, 28, 1.44f, 218, 6, 1},
+    {3, 0.9f, 20, 2.8f, 70, 4, 4},     {5, 1.0f, 20, 2.9f, 65, 4, 1},     {7, 1.05f, 22, 2.8f, 90, 5, 1},
+    {10, 1.0f, 23, 2.9f, 70, 4, 1},    {11, 0.9f, 26, 3.4f, 70, 4, 6},    {12, 1.1f, 30, 2.5f, 150, 5, 4},
+    {15, 0.9f, 26, 3.2f, 80, 5, 2},    {18, 1.3f, 22, 2.2f, 160, 6, 1},   {19, 1.3f, 22, 2.1f, 164, 6, 1},
+    {20, 1.1f, 20, 2.0f, 120, 5, 1},   {22, 1.5f, 24, 1.8f, 182, 6, 1},   {25, 1.0f, 28, 2.8f, 104, 5, 2},
+    {33, 1.08f, 24, 2.24f, 84, 4, 4},  {35, 1.2f, 24, 2.32f, 78, 4, 1},   {37, 1.26f, 26, 2.24f, 108, 5, 1},
+    {40, 1.2f, 27, 2.32f, 84, 4, 1},   {41, 1.08f, 31, 2.72f, 84, 4, 4},  {45, 1.08f, 31, 2.56f, 96, 5, 2},
+    {48, 1.56f, 26, 1.76f, 192, 6, 1}, {49, 1.56f, 26, 1.68f, 196, 6, 1}, {52, 1.8f, 28, 1.44f, 218, 6, 1},
     {55, 1.2f, 33, 2.24f, 124, 5, 2},
 };
 
@@ -110,7 +110,8 @@ bool costo::tablasListas() {
 
 void costo::costoCarro() {
     for (const Precio& p : preciosCarros) aplicar(carro, {p});
-    for (int base : modelosConVariante) carro[base + 30] = truncToInt(1.25f * static_cast<float>(carro[base]));
+    for (int base : modelosConVariante)
+        carro[base + 30] = truncToInt(1.25f * static_cast<float>(carro[base]));
 }
 
 void costo::costoPArachoque() {
@@ -159,18 +160,21 @@ void costo::costoMaterial() {
 }
 
 void costo::costoMejoraPerfil() {
-    aplicar(mejoraPerfil, {{0, 1000, SinOferta, 0},     {1, 5000, SinOferta, 0},      {2, 20000, Domingo, 6500},
-                           {3, 1000, SinOferta, 0},     {4, 5000, SinOferta, 0},      {5, 20000, Domingo, 6500},
-                           {6, 1000, SinOferta, 0},     {7, 5000, SinOferta, 0},      {8, 20000, Domingo, 6500},
-                           {9, 1200, SinOferta, 0},     {10, 6000, SinOferta, 0},     {11, 25000, Domingo, 6500},
-                           {12, 800, SinOferta, 0},     {13, 4000, SinOferta, 0},     {14, 16000, Domingo, 5500},
-                           {15, 32000, Domingo, 8500},  {16, 1500, SinOferta, 0},     {17, 6500, SinOferta, 0},
-                           {18, 21000, Domingo, 7500},  {19, 2000, SinOferta, 0},     {20, 8000, SinOferta, 0},
-                           {21, 24000, Sabado, 9500},   {22, 38000, Domingo, 15000},  {23, 2500, SinOferta, 0},
-                           {24, 10000, SinOferta, 0},   {25, 25000, Domingo, 12500}});
+    aplicar(mejoraPerfil,
+            {{0, 1000, SinOferta, 0},    {1, 5000, SinOferta, 0},     {2, 20000, Domingo, 6500},
+             {3, 1000, SinOferta, 0},    {4, 5000, SinOferta, 0},     {5, 20000, Domingo, 6500},
+             {6, 1000, SinOferta, 0},    {7, 5000, SinOferta, 0},     {8, 20000, Domingo, 6500},
+             {9, 1200, SinOferta, 0},    {10, 6000, SinOferta, 0},    {11, 25000, Domingo, 6500},
+             {12, 800, SinOferta, 0},    {13, 4000, SinOferta, 0},    {14, 16000, Domingo, 5500},
+             {15, 32000, Domingo, 8500}, {16, 1500, SinOferta, 0},    {17, 6500, SinOferta, 0},
+             {18, 21000, Domingo, 7500}, {19, 2000, SinOferta, 0},    {20, 8000, SinOferta, 0},
+             {21, 24000, Sabado, 9500},  {22, 38000, Domingo, 15000}, {23, 2500, SinOferta, 0},
+             {24, 10000, SinOferta, 0},  {25, 25000, Domingo, 12500}});
 }
 
-void costo::costoCarga() { carga = {300, 600, 400, 450, 500, 550}; }
+void costo::costoCarga() {
+    carga = {300, 600, 400, 450, 500, 550};
+}
 
 void costo::estadisticasModelo(::carro& c) {
     for (const Modelo& m : modelos) {
@@ -195,9 +199,12 @@ void costo::estadisticasModelo(::carro& c) {
 
 std::vector<float> costo::cajaDeCambios(int totalVelodidades) {
     switch (totalVelodidades) {
-    case 6: return {0.18f, 0.17f, 0.17f, 0.16f, 0.16f, 0.16f};
-    case 5: return {0.24f, 0.22f, 0.20f, 0.18f, 0.16f};
-    default: return {0.25f, 0.30f, 0.25f, 0.20f};
+    case 6:
+        return {0.18f, 0.17f, 0.17f, 0.16f, 0.16f, 0.16f};
+    case 5:
+        return {0.24f, 0.22f, 0.20f, 0.18f, 0.16f};
+    default:
+        return {0.25f, 0.30f, 0.25f, 0.20f};
     }
 }
 
@@ -223,9 +230,15 @@ int precioMejoraCarro(int idCarro, int nivelActual, float factor) {
 }
 } // namespace
 
-int costo::precioMejoraResistencia(int idCarro, int nivelActual) { return precioMejoraCarro(idCarro, nivelActual, 0.5f); }
-int costo::precioMejoraVelocidad(int idCarro, int nivelActual) { return precioMejoraCarro(idCarro, nivelActual, 0.4f); }
-int costo::precioMejoraManejo(int idCarro, int nivelActual) { return precioMejoraCarro(idCarro, nivelActual, 0.45f); }
+int costo::precioMejoraResistencia(int idCarro, int nivelActual) {
+    return precioMejoraCarro(idCarro, nivelActual, 0.5f);
+}
+int costo::precioMejoraVelocidad(int idCarro, int nivelActual) {
+    return precioMejoraCarro(idCarro, nivelActual, 0.4f);
+}
+int costo::precioMejoraManejo(int idCarro, int nivelActual) {
+    return precioMejoraCarro(idCarro, nivelActual, 0.45f);
+}
 
 int costo::precioMejoraItem(int precioItem, int nivelActual) {
     if (!nivelDeMejoraValido(nivelActual)) return -1;
@@ -233,8 +246,8 @@ int costo::precioMejoraItem(int precioItem, int nivelActual) {
 }
 
 void costo::restablecer() {
-    for (auto* t : {&carro, &pintura, &rin, &apuestaPique, &parachoques, &nitro, &reparacion, &materialp, &carga,
-                    &mejoraPerfil})
+    for (auto* t : {&carro, &pintura, &rin, &apuestaPique, &parachoques, &nitro, &reparacion, &materialp,
+                    &carga, &mejoraPerfil})
         t->clear();
     mejora.clear();
     costoReparar = 0;
@@ -243,12 +256,18 @@ void costo::restablecer() {
 
 nlohmann::json costo::volcarEstado() {
     return {
-        {"carro", carro},           {"pintura", pintura},
-        {"rin", rin},               {"apuestaPique", apuestaPique},
-        {"parachoques", parachoques}, {"nitro", nitro},
-        {"reparacion", reparacion}, {"materialp", materialp},
-        {"carga", carga},           {"mejora", mejora},
-        {"mejoraPerfil", mejoraPerfil}, {"costoReparar", costoReparar},
+        {"carro", carro},
+        {"pintura", pintura},
+        {"rin", rin},
+        {"apuestaPique", apuestaPique},
+        {"parachoques", parachoques},
+        {"nitro", nitro},
+        {"reparacion", reparacion},
+        {"materialp", materialp},
+        {"carga", carga},
+        {"mejora", mejora},
+        {"mejoraPerfil", mejoraPerfil},
+        {"costoReparar", costoReparar},
         {"costoPintura", costoPintura},
     };
 }

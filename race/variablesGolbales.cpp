@@ -47,7 +47,9 @@ void variablesGolbales::iniciar() {
     estado = "menuInicio";
 }
 
-void variablesGolbales::definirNitro() { nitro = {1.2f, 1.3f, 1.4f, 1.6f, 1.8f, 2.0f}; }
+void variablesGolbales::definirNitro() {
+    nitro = {1.2f, 1.3f, 1.4f, 1.6f, 1.8f, 2.0f};
+}
 
 void variablesGolbales::definirParachoques() {
     // Nine bumpers are sold but the absorption ladder had only eight rungs; bumper 8 takes
@@ -55,23 +57,32 @@ void variablesGolbales::definirParachoques() {
     parachoque = {0.5f, 0.55f, 0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f};
 }
 
-void variablesGolbales::definirReparacion() { reparacion = {6, 7, 8, 10, 11, 12, 14, 16, 18, 22, 22, 22}; }
+void variablesGolbales::definirReparacion() {
+    reparacion = {6, 7, 8, 10, 11, 12, 14, 16, 18, 22, 22, 22};
+}
 
 void variablesGolbales::definirNombreOponentePique() {
     nombreOponentePique = {
-        "_Cool_",   "Fire",     "Hot",     "l..l Ultra l..l", "x_Max_x", "X_Max_X",  "_Turbo_", "x_Turbo_x",
-        "X_Ice_X",  "_Mango_",  "Carlos",  "Lucía",           "Mateo",   "Valentina", "Diego",  "Camila",
-        "Andrés",   "Sofía",    "Javier",  "Martina",         "El Flaco", "La Gata", "Toro",    "Chispa",
-        "Rayo",     "Nena",     "Pepe",    "Tico",            "Lola",    "Chema",
+        "_Cool_",   "Fire",      "Hot",     "l..l Ultra l..l",
+        "x_Max_x",  "X_Max_X",   "_Turbo_", "x_Turbo_x",
+        "X_Ice_X",  "_Mango_",   "Carlos",  "Lucía",
+        "Mateo",    "Valentina", "Diego",   "Camila",
+        "Andrés",   "Sofía",     "Javier",  "Martina",
+        "El Flaco", "La Gata",   "Toro",    "Chispa",
+        "Rayo",     "Nena",      "Pepe",    "Tico",
+        "Lola",     "Chema",
     };
 }
 
-void variablesGolbales::definirDistanciaTrasporte() { transporteDistanciaBase = {400, 650, 580, 725, 630, 810}; }
+void variablesGolbales::definirDistanciaTrasporte() {
+    transporteDistanciaBase = {400, 650, 580, 725, 630, 810};
+}
 
 float variablesGolbales::absorcionParachoque(int idParachoques) {
     if (parachoque.empty()) definirParachoques();
     if (idParachoques < 0) idParachoques = 0;
-    if (idParachoques >= static_cast<int>(parachoque.size())) idParachoques = static_cast<int>(parachoque.size()) - 1;
+    if (idParachoques >= static_cast<int>(parachoque.size()))
+        idParachoques = static_cast<int>(parachoque.size()) - 1;
     return parachoque[idParachoques];
 }
 

@@ -5,8 +5,8 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 
-#include <string>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <vector>
 
 class variablesGolbales : public Component {

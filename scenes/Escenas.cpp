@@ -4,4 +4,6 @@
 
 void construirMenuPrincipal(Scene& escena);
 
-void registerGameScenes() { Scenes::add("MenuPrincipal", &construirMenuPrincipal); }
+void registerGameScenes() {
+    Scenes::add("MenuPrincipal", &construirMenuPrincipal);
+}

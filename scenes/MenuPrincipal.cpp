@@ -11,4 +11,5 @@ void construirMenuPrincipal(Scene& escena) {
     globales->addComponent<variablesGolbales>();
     globales->addComponent<costo>();
     globales->addComponent<PerfilJugador>();
+    globales->addComponent<idioma>();
 }

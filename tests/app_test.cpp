@@ -16,8 +16,9 @@ struct Salida {
     std::string texto;
 };
 
-Salida ejecutar(const std::string& args, const std::string& entrada = "") {
-    const std::string cmd = std::string("printf '%s' '") + entrada + "' | " + CARRIL_BINARY + " " + args + " 2>&1";
+Salida ejecutar(const std::string& args, const std::string& entrada = "", bool conErrores = true) {
+    const std::string cmd = std::string("printf '%s' '") + entrada + "' | " + CARRIL_BINARY + " " + args +
+                            (conErrores ? " 2>&1" : " 2>/dev/null");
     Salida s{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return s;
@@ -57,9 +58,10 @@ TEST(App, FirstHeadlessFrameCreatesTheProfileThatPrefsShows) {
 TEST(App, DumpStateIsJsonWithTheProfile) {
     TempDir dir;
     const auto file = dir / "state.json";
-    ASSERT_EQ(ejecutar("--headless --frames 2 --data-dir " + dir.path().string() + " --dump-state " + file.string())
-                  .codigo,
-              0);
+    ASSERT_EQ(
+        ejecutar("--headless --frames 2 --data-dir " + dir.path().string() + " --dump-state " + file.string())
+            .codigo,
+        0);
     std::ifstream in(file);
     const auto j = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(j.is_discarded());
@@ -90,6 +92,32 @@ TEST(App, BadArgumentsGetAClearMessage) {
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3")) << "a refused start touches no save";
     EXPECT_NE(ejecutar("--frames -3").codigo, 0);
     EXPECT_EQ(ejecutar("--version").texto, std::string("carril ") + CARRIL_VERSION + "\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(App, LevelFromTheCommandLineInTheProfileLanguage) {
+    TempDir dir;
+    const std::string d = " --data-dir " + dir.path().string();
+    auto nivel = [&] {
+        const Salida s = ejecutar("--headless --level 22 --dump-state -" + d, "", false);
+        const auto j = nlohmann::json::parse(s.texto, nullptr, false);
+        return j.is_discarded() ? nlohmann::json() : j["Nivel"];
+    };
+    nlohmann::json n = nivel();
+    EXPECT_EQ(n["nivelID"], 22);
+    EXPECT_EQ(n["distanciaEstatica"], 2400);
+    EXPECT_EQ(n["objetivo1"], "Runs over 2400");
+    ASSERT_EQ(ejecutar("prefs set idioma int 0" + d).codigo, 0);
+    n = nivel();
+    EXPECT_EQ(n["objetivo1"], "Avanza mas de 2400");
+    EXPECT_EQ(n["recompensa1"], "Parachoques Disponible");
+
+    const Salida fuera = ejecutar("--headless --level 41" + d);
+    EXPECT_EQ(fuera.codigo, 2);
+    EXPECT_NE(fuera.texto.find("there is no level 41"), std::string::npos);
 }
 
 } // namespace

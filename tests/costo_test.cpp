@@ -57,9 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPrecio{"reparacion", 10, Domingo, 500}, CasoPrecio{"reparacion", 11, Domingo, 7600},
                       CasoPrecio{"materialp", 0, Lunes, 0}, CasoPrecio{"materialp", 7, Lunes, 150},
                       CasoPrecio{"materialp", 6, Domingo, 1250}, CasoPrecio{"mejoraPerfil", 21, Sabado, 9500},
-                      CasoPrecio{"mejoraPerfil", 21, Domingo, 24000}, CasoPrecio{"mejoraPerfil", 26, Lunes, 100}),
+                      CasoPrecio{"mejoraPerfil", 21, Domingo, 24000},
+                      CasoPrecio{"mejoraPerfil", 26, Lunes, 100}),
     [](const auto& info) {
-        return std::string(info.param.tabla) + std::to_string(info.param.id) + "dia" + std::to_string(info.param.dia);
+        return std::string(info.param.tabla) + std::to_string(info.param.id) + "dia" +
+               std::to_string(info.param.dia);
     });
 
 TEST_F(Costo, FixedTables) {

@@ -116,7 +116,7 @@ std::vector<std::string> instantanea() {
 }
 
 class IdiomaTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         idioma::restablecer();
         PerfilJugador::restablecer();
@@ -335,7 +335,7 @@ TEST_F(IdiomaTest, StateDumpShowsTheCurrentLanguage) {
 // The button on an object of its own, run by engine frames and tapped by name, as the menu
 // scene does it.
 class IdiomaBotonTest : public IdiomaTest {
-  protected:
+protected:
     void SetUp() override {
         IdiomaTest::SetUp();
         Engine::reset();

@@ -126,14 +126,15 @@ TEST_F(Perfil, LoadRebuildsTheLanguageAndReportsTheProfile) {
     EXPECT_EQ(idioma::idiomaActual, "Español");
     const auto eventos = Analytics::recorded("EstadisticasPerfil");
     ASSERT_EQ(eventos.size(), 1u);
-    const Analytics::Values esperado = {{"credito", 4321}, {"limiteCarrosDesbloqueados", 21}, {"nivelPerfil", 0}};
+    const Analytics::Values esperado = {
+        {"credito", 4321}, {"limiteCarrosDesbloqueados", 21}, {"nivelPerfil", 0}};
     EXPECT_EQ(eventos[0].values, esperado);
 }
 
 TEST_F(Perfil, MissingKeysReadAsTheirDocumentedDefaults) {
     PerfilJugador::iniciar();
-    for (const char* key : {"carro5", "carro12", "mejora7bloqueado", "nitro4bloqueado", "nitro4nivel", "credito",
-                            "ReparacionesRapidas", "numeroMecanicos", "idioma"})
+    for (const char* key : {"carro5", "carro12", "mejora7bloqueado", "nitro4bloqueado", "nitro4nivel",
+                            "credito", "ReparacionesRapidas", "numeroMecanicos", "idioma"})
         Prefs::deleteKey(key);
     reiniciarProceso();
     EXPECT_FALSE(PerfilJugador::MiCarro[5].visible);
@@ -267,8 +268,12 @@ TEST_P(Recompensa, FirstRewardOfTheLevel) {
     Nivel::nivelID = k.nivel;
     PerfilJugador::desbloquearRecompensaNivel();
     const std::string e = k.efecto;
-    if (k.nivel >= 0 && k.nivel < 100) EXPECT_EQ(PerfilJugador::MiNivel[k.nivel].desbloqueadaRecompensa1, k.flag);
-    auto bloqueados = [](const auto& v) { return std::count_if(v.begin(), v.end(), [](auto& i) { return i.bloqueado; }); };
+    if (k.nivel >= 0 && k.nivel < 100) {
+        EXPECT_EQ(PerfilJugador::MiNivel[k.nivel].desbloqueadaRecompensa1, k.flag);
+    }
+    auto bloqueados = [](const auto& v) {
+        return std::count_if(v.begin(), v.end(), [](auto& i) { return i.bloqueado; });
+    };
     EXPECT_EQ(bloqueados(PerfilJugador::miColor), e == "color" ? 15 : 16);
     EXPECT_EQ(bloqueados(PerfilJugador::miRin), e == "rin" ? 28 : 29);
     EXPECT_EQ(PerfilJugador::MiNitro[5].bloqueado, e != "nitro5");
@@ -283,10 +288,10 @@ INSTANTIATE_TEST_SUITE_P(Perfil, Recompensa,
                          ::testing::Values(CasoRecompensa{0, 1, "color"}, CasoRecompensa{36, 1, "color"},
                                            CasoRecompensa{38, 1, "rin"}, CasoRecompensa{39, 1, "nitro5"},
                                            CasoRecompensa{12, 1, "parachoques2"},
-                                           CasoRecompensa{37, 1, "reparacion6"}, CasoRecompensa{9, 1, "nivel11"},
-                                           CasoRecompensa{19, 1, "nivel21"}, CasoRecompensa{10, 0, ""},
-                                           CasoRecompensa{20, 0, ""}, CasoRecompensa{40, 0, ""},
-                                           CasoRecompensa{-1, 0, ""}),
+                                           CasoRecompensa{37, 1, "reparacion6"},
+                                           CasoRecompensa{9, 1, "nivel11"}, CasoRecompensa{19, 1, "nivel21"},
+                                           CasoRecompensa{10, 0, ""}, CasoRecompensa{20, 0, ""},
+                                           CasoRecompensa{40, 0, ""}, CasoRecompensa{-1, 0, ""}),
                          [](const auto& info) {
                              const int n = info.param.nivel;
                              return n < 0 ? std::string("menosUno") : "nivel" + std::to_string(n);

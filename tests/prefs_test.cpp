@@ -47,8 +47,8 @@ TEST_F(Store, KeysAreDataNotSql) {
 TEST_F(Store, SchemaIsExactlyTheOneOtherToolsRead) {
     Prefs::setInt("a", 1);
     sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(Prefs::database(), "SELECT sql FROM sqlite_master WHERE name = 'prefs'", -1, &st,
-                                 nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(Prefs::database(), "SELECT sql FROM sqlite_master WHERE name = 'prefs'", -1,
+                                 &st, nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
@@ -78,7 +78,8 @@ TEST_F(Store, CorruptFileIsMovedAsideAndAFreshProfileStarts) {
     ASSERT_TRUE(Prefs::movedAside().has_value());
     EXPECT_NE(Prefs::movedAside()->filename().string().find("prefs.sqlite3.corrupt-"), std::string::npos);
     std::ifstream aside(*Prefs::movedAside(), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), junk) << "the damaged file is kept intact";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), junk)
+        << "the damaged file is kept intact";
     EXPECT_EQ(Log::captured().size(), 1u);
 
     PerfilJugador::iniciar();
@@ -148,7 +149,8 @@ TEST(Crash, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
             PerfilJugador::crearPerfil();
             for (int g = ultima + 1;; ++g) guardarGeneracion(g);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 30000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(200, 30000)(rng)));
         kill(hijo, SIGKILL);
         int status = 0;
         waitpid(hijo, &status, 0);

@@ -1,0 +1,46 @@
+#include "levels/mnivel.h"
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+bool mnivel::elegir(int nivel) {
+    if (!Nivel::existeNivel(nivel)) {
+        Log::write("setNivel: no hay nivel " + std::to_string(nivel));
+        return false;
+    }
+    Nivel::nivelID = nivel;
+    n.crearNivel(nivel);
+    return true;
+}
+
+void mnivel::setNivel(int nivel) {
+    elegir(nivel);
+}
+
+bool mnivel::elegirNivel(int id) {
+    mnivel pantalla;
+    return pantalla.elegir(id);
+}
+
+std::string mnivel::escenaParaIniciar(int id) {
+    // The delivery is started from the transport screen, and the arcade zones from theirs.
+    if (id == 20 || id > 80) return "";
+    return Nivel::escenaDeNivel(id);
+}
+
+void mnivel::IniciarJuego() {
+    const int id = Nivel::nivelID;
+    const std::string escena = escenaParaIniciar(id);
+    if (escena.empty()) {
+        // Past level 40 there is nothing to race yet, and the parameters in force would be
+        // those of some earlier level.
+        if (id != 20 && id <= 80) Log::write("IniciarJuego: no hay nivel " + std::to_string(id));
+        return;
+    }
+    if (id == 10) Log::write("400!!!");
+    Scenes::load(escena);
+}
+
+void mnivel::atras() {
+    Scenes::load("menuCarro");
+}

@@ -1,0 +1,16 @@
+#include "levels/mzonaarcade.h"
+
+#include "levels/Nivel.h"
+#include "platform/Analytics.h"
+#include "platform/Scene.h"
+
+void mzonaarcade::IniciarJuego(const std::string& zona) {
+    Analytics::customEvent("Arcade " + zona);
+    const int id = Nivel::idZonaArcade(zona);
+    if (id >= 0) Nivel::nivelID = id;
+    Scenes::load(zona);
+}
+
+void mzonaarcade::atras() {
+    Scenes::load("menuCarro");
+}

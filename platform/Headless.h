@@ -1,0 +1,66 @@
+#pragma once
+// The backend with no window: frames of a fixed length, as fast as the CPU allows, with
+// input from a script of timed events.
+//     auto& headless = Engine::useHeadless();
+//     headless.script({{0.5f, InputEvent::press(Key::Left)}, {1.0f, InputEvent::tap(640, 360)}});
+//     Engine::runFor(2.0f);
+#include "platform/Engine.h"
+
+#include <vector>
+
+struct InputEvent {
+    enum class Type { KeyDown, KeyUp, KeyPress, Tap, PointerDown, PointerMove, PointerUp, Tilt };
+    Type type = Type::KeyDown;
+    Key key = Key::Escape;
+    Vec2 position{};
+    Vec3 tilt{};
+
+    static InputEvent keyDown(Key k) { return {Type::KeyDown, k, {}, {}}; }
+    static InputEvent keyUp(Key k) { return {Type::KeyUp, k, {}, {}}; }
+    // Down in the frame it is delivered, up in the next one.
+    static InputEvent press(Key k) { return {Type::KeyPress, k, {}, {}}; }
+    static InputEvent tap(float x, float y) { return {Type::Tap, Key::Escape, {x, y}, {}}; }
+    static InputEvent pointerDown(float x, float y) { return {Type::PointerDown, Key::Escape, {x, y}, {}}; }
+    static InputEvent pointerMove(float x, float y) { return {Type::PointerMove, Key::Escape, {x, y}, {}}; }
+    static InputEvent pointerUp(float x, float y) { return {Type::PointerUp, Key::Escape, {x, y}, {}}; }
+    static InputEvent setTilt(Vec3 g) { return {Type::Tilt, Key::Escape, {}, g}; }
+};
+
+struct TimedInputEvent {
+    // Seconds of backend (unscaled) time after the script call.
+    float time = 0;
+    InputEvent event;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(float frameTime = 1.0f / 60.0f) : frameTime_(frameTime) {}
+
+    void setFrameTime(float seconds) { frameTime_ = seconds; }
+    // Adds timed events; each is delivered in the first frame whose end reaches its time
+    // (an event at 0 arrives in the next frame). Events at the same time keep their order.
+    void script(std::vector<TimedInputEvent> events);
+    // Delivered in the next frame.
+    void queue(InputEvent e);
+    bool scriptDone() const { return pending_.empty(); }
+    // Backend time: frames run times the frame length.
+    double clock() const { return clock_; }
+    long long framesPresented() const { return presented_; }
+
+    void pollInput(Input& input) override;
+    float frameTime() override { return frameTime_; }
+    void present() override { ++presented_; }
+
+private:
+    struct Pending {
+        double at;
+        long long seq;
+        InputEvent event;
+    };
+    float frameTime_;
+    double clock_ = 0;
+    long long seq_ = 0;
+    long long presented_ = 0;
+    std::vector<Pending> pending_;
+    std::vector<Key> releaseNextFrame_;
+};
