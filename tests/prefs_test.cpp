@@ -141,16 +141,24 @@ TEST(Crash, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
     std::mt19937 rng(12345);
     int ultima = 1;
     for (int ronda = 0; ronda < 40; ++ronda) {
+        int listo[2];
+        ASSERT_EQ(pipe(listo), 0);
         const pid_t hijo = fork();
         ASSERT_GE(hijo, 0);
         if (hijo == 0) {
             Log::setEcho(false);
             Prefs::open(file);
             PerfilJugador::crearPerfil();
+            // Tell the parent the writer is up, so the kill lands among the saves and not
+            // during start-up, however slow this build is.
+            if (write(listo[1], "x", 1) != 1) _exit(1);
             for (int g = ultima + 1;; ++g) guardarGeneracion(g);
         }
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(200, 30000)(rng)));
+        close(listo[1]);
+        char byte;
+        ASSERT_EQ(read(listo[0], &byte, 1), 1);
+        close(listo[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(rng)));
         kill(hijo, SIGKILL);
         int status = 0;
         waitpid(hijo, &status, 0);
