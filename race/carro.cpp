@@ -2,6 +2,9 @@
 
 #include "profile/costo.h"
 
+int carro::miCarril = 1;
+float carro::velocidad = 0;
+
 carro::carro(int id_) : id(id_) {
     manejo = 1;
     resitencia = 25;

@@ -9,6 +9,10 @@ public:
     carro() = default;
     explicit carro(int id);
 
+    // Target lane of the player car (0 leftmost .. 3 rightmost) and its accumulated own speed.
+    static int miCarril;
+    static float velocidad;
+
     int id = 0;
     std::string nombre;
     float manejo = 0;
