@@ -1,9 +1,11 @@
 #include "app/Volcado.h"
 
+#include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "localisation/idioma.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
+#include "race/juego.h"
 #include "race/variablesGolbales.h"
 
 #include <charconv>
@@ -31,6 +33,8 @@ nlohmann::json volcarEstado() {
         {"costo", costo::volcarEstado()},
         {"idioma", idioma::volcarEstado()},
         {"Nivel", Nivel::volcarEstado()},
+        {"juego", juego::volcarEstado()},
+        {"NavegarCarros", NavegarCarros::volcarEstado()},
     };
     floatsLegibles(estado);
     return estado;

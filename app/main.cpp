@@ -1,7 +1,9 @@
 // carril: the game, its headless runner and the save-data tool.
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
-#include "levels/mnivel.h"
+#include "race/guionEntrada.h"
+#include "race/pilotoAutomatico.h"
+#include "race/sesionCarrera.h"
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
 #include "platform/Engine.h"
@@ -25,21 +27,42 @@ namespace {
 struct Options {
     bool headless = false;
     std::string scene = primeraEscena;
-    int frames = 1;
+    std::optional<int> frames;
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string dumpState;
     std::optional<int> level;
+    std::optional<int> mode;
+    bool autoplay = false;
+    std::string inputFile;
+    float maxSeconds = 1800;
     float frameTime = 1.0f / 60.0f;
 };
 
-bool mismaEscena(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+bool escribirEstado(const std::string& destino) {
+    const std::string text = volcarEstado().dump(2) + "\n";
+    if (destino == "-") {
+        std::cout << text;
+        return true;
+    }
+    std::ofstream out(destino);
+    out << text;
+    if (out) return true;
+    std::cerr << "carril: cannot write the state to " << destino << '\n';
+    return false;
 }
 
 int runHeadless(const Options& o, const std::filesystem::path& dir) {
+    std::vector<guionEntrada::Accion> guion;
+    if (!o.inputFile.empty()) {
+        std::string error;
+        auto leido = guionEntrada::leerArchivo(o.inputFile, error);
+        if (!leido) {
+            std::cerr << "carril: --input " << o.inputFile << ": " << error << '\n';
+            return 2;
+        }
+        guion = std::move(*leido);
+    }
     const uint64_t seed = o.seed.value_or(static_cast<uint64_t>(Clock::utcNow()));
     Random::seed(seed);
     Engine::useHeadless(o.frameTime);
@@ -51,41 +74,33 @@ int runHeadless(const Options& o, const std::filesystem::path& dir) {
         return 2;
     }
     Prefs::open(dir / Prefs::fileName);
-    if (o.level) {
-        // As a player gets there: the first screen brings up the profile and the texts,
-        // then the level is chosen, then its screen opens.
-        Scenes::load(primeraEscena);
-        Engine::step();
-        if (!mnivel::elegirNivel(*o.level)) {
-            std::cerr << "carril: there is no level " << *o.level
-                      << " (levels are 0 to 40 and the arcade zones 81 to 86)\n";
-            Engine::reset();
-            Prefs::close();
-            return 2;
+    auto terminar = [&](int rc) {
+        if (rc == 0 && !o.dumpState.empty() && !escribirEstado(o.dumpState)) rc = 1;
+        Engine::reset();
+        Prefs::close();
+        return rc;
+    };
+
+    const bool carrera = o.autoplay || !o.inputFile.empty();
+    if (o.level || o.mode || carrera) {
+        std::string error;
+        if (!sesionCarrera::preparar(o.scene, o.mode, o.level, error)) {
+            std::cerr << "carril: " << error << '\n';
+            return terminar(2);
         }
-        if (!mismaEscena(o.scene, primeraEscena)) Scenes::load(o.scene);
     } else {
         Scenes::load(o.scene);
     }
-    Engine::runFrames(o.frames);
+    if (o.autoplay) GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
+    if (!guion.empty()) GameObject::create("guionEntrada")->addComponent<guionEntrada>().acciones = guion;
 
-    int rc = 0;
-    if (!o.dumpState.empty()) {
-        const std::string text = volcarEstado().dump(2) + "\n";
-        if (o.dumpState == "-") {
-            std::cout << text;
-        } else {
-            std::ofstream out(o.dumpState);
-            out << text;
-            if (!out) {
-                std::cerr << "carril: cannot write the state to " << o.dumpState << '\n';
-                rc = 1;
-            }
-        }
+    if (carrera && !o.frames) {
+        const ResultadoCarrera r = sesionCarrera::correr(o.maxSeconds, 0);
+        std::cout << sesionCarrera::resumen(r) << std::endl;
+    } else {
+        Engine::runFrames(o.frames.value_or(1));
     }
-    Engine::reset();
-    Prefs::close();
-    return rc;
+    return terminar(0);
 }
 
 } // namespace
@@ -97,8 +112,17 @@ int main(int argc, char** argv) {
     Options o;
     app.add_flag("--headless", o.headless, "Run the game logic with no window, at a fixed frame time");
     app.add_option("--scene", o.scene, "Scene to start in (default: " + o.scene + ")");
-    app.add_option("--frames", o.frames, "Frames to run in headless mode (default: 1)")
+    app.add_option("--frames", o.frames,
+                   "Frames to run in headless mode (default: 1, or until the race ends with --autoplay/--input)")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--mode", o.mode, "Game mode: 0 quick play, 1 story, 2 arcade, 3 random")
+        ->check(CLI::Range(0, 3));
+    app.add_flag("--autoplay", o.autoplay,
+                 "Let the built-in driver play the race through the player's controls, and print a summary");
+    app.add_option("--input", o.inputFile, "Replay the timed player actions of FILE (see README) and print a summary")
+        ->check(CLI::ExistingFile);
+    app.add_option("--max-seconds", o.maxSeconds, "Stop a race after this many seconds of game time (default: 1800)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--seed", o.seed, "Seed of the random generator, so a run can be repeated exactly");
     app.add_option("--data-dir", o.dataDir,
                    "Folder of the save data (default: $CARRIL_DATA_DIR, else $XDG_DATA_HOME/carril, else "

@@ -1,8 +1,11 @@
 #include "platform/Engine.h"
 
+#include "platform/Audio.h"
 #include "platform/EngineState.h"
 #include "platform/Headless.h"
 #include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/Render.h"
 
 #include <algorithm>
 #include <cmath>
@@ -430,4 +433,7 @@ void Engine::reset() {
     logUnhandledMessages = false;
     Time::reset();
     Input::current().clear();
+    Physics::reset();
+    Audio::reset();
+    RenderSettings::reset();
 }

@@ -79,6 +79,7 @@ public:
 
     // Tears everything down for a fresh start: removes every object (onDestroy runs),
     // cancels delayed calls, clears the scene registry and hooks, resets Time and Input,
-    // and installs a fresh headless backend.
+    // drops the physics world, clears the sound log and mixer, puts the render settings
+    // back, and installs a fresh headless backend.
     static void reset();
 };

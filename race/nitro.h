@@ -1,9 +1,15 @@
 #pragma once
-// The saved record of one nitro item (level and lock). On the race screen the same class is
-// the behaviour of the power-up.
+// The saved record of one nitro item (level and lock). On the race screen the same class
+// shows the nitro: its particle system and trail run while the nitro is active.
+#include "platform/Component.h"
 
-class nitro {
+class nitro : public Component {
 public:
     int nivel = 0;
     bool bloqueado = true;
+
+    // Shown exactly while the nitro is active; optional.
+    ObjectRef trails;
+
+    void update() override;
 };

@@ -1,9 +1,34 @@
 #pragma once
-// The saved record of one parachoques item (level and lock). On the race screen the same class is
-// the behaviour of the power-up.
+// The saved record of one parachoques item (level and lock). On the car the same class
+// mounts the reinforced bumper while the bumper power-up is active, and in the garage
+// shows the equipped one when asked to.
+#include "platform/Component.h"
 
-class parachoques {
+class parachoques : public Component {
 public:
     int nivel = 0;
     bool bloqueado = true;
+
+    // Bumper models of bumper ids 0 to 7.
+    Template skinParachoque, skinParachoque2, skinParachoque3, skinParachoque4, skinParachoque5,
+        skinParachoque6, skinParachoque7, skinParachoque8;
+    ObjectRef tmp;
+    bool parachoquesCreado = false;
+    int parachoquesActual = 0;
+
+    // Set by the garage when the bumper shown must be rebuilt.
+    static bool cambiarParachoques;
+
+    void start() override;
+    void update() override;
+    void crearParachoques();
+
+    static void expose(Operations<parachoques>& ops) {
+        ops.add("crearParachoques", &parachoques::crearParachoques);
+    }
+    static void restablecer();
+
+private:
+    const Template* modelo(int idParachoques) const;
+    void desmontar();
 };

@@ -3,7 +3,21 @@
 #include "platform/Scene.h"
 
 void construirMenuPrincipal(Scene& escena);
+void construirAutopista(Scene& escena);
+void construirRural(Scene& escena);
+void construirCiudad(Scene& escena);
+void construirMontana(Scene& escena);
+void construirDesierto(Scene& escena);
+void construirMontanaNevada(Scene& escena);
+void construirTransCiudad(Scene& escena);
 
 void registerGameScenes() {
     Scenes::add("MenuPrincipal", &construirMenuPrincipal);
+    Scenes::add("autopista", &construirAutopista);
+    Scenes::add("rural", &construirRural);
+    Scenes::add("ciudad", &construirCiudad);
+    Scenes::add("montana", &construirMontana);
+    Scenes::add("desierto", &construirDesierto);
+    Scenes::add("montana_nevada", &construirMontanaNevada);
+    Scenes::add("transCiudad", &construirTransCiudad);
 }

@@ -84,7 +84,8 @@ TEST_F(Perfil, SaveAndLoadRoundTripThroughTheFile) {
     n.logroMaxPoderesCompleto = 1;
     n.logroMaxToquesCompleto = 0;
     n.puntosMaximo = 98765;
-    PerfilJugador::MiNitro[3] = {2, false};
+    PerfilJugador::MiNitro[3].nivel = 2;
+    PerfilJugador::MiNitro[3].bloqueado = false;
     PerfilJugador::mejoraPerfil[29].bloqueado = false;
     PerfilJugador::credito = 77;
     PerfilJugador::reparacionRapida = 1.5f;

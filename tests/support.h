@@ -29,6 +29,7 @@ private:
 };
 
 #include "garage/ConfigurarCarros.h"
+#include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "localisation/idioma.h"
 #include "platform/Clock.h"
@@ -37,7 +38,12 @@ private:
 #include "platform/Random.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
+#include "profile/trasporte.h"
+#include "race/carro.h"
 #include "race/juego.h"
+#include "race/manejadorNitro.h"
+#include "race/manejadorReparacion.h"
+#include "race/parachoques.h"
 #include "race/variablesGolbales.h"
 
 // Every process-wide value back to what a fresh process has.
@@ -48,7 +54,13 @@ inline void restablecerTodo() {
     ConfigurarCarros::restablecer();
     Nivel::restablecer();
     juego::restablecer();
+    carro::restablecer();
+    NavegarCarros::restablecer();
+    manejadorNitro::restablecer();
+    manejadorReparacion::restablecer();
+    parachoques::restablecer();
     idioma::restablecer();
+    trasporte::restablecer();
     Random::seed(0);
     Clock::useSystem();
 }

@@ -1,0 +1,178 @@
+#include "garage/NavegarCarros.h"
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "profile/PerfilJugador.h"
+#include "race/variablesGolbales.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+std::vector<int> NavegarCarros::listaIdCArros;
+int NavegarCarros::actual = 0;
+int NavegarCarros::mensajeCompra = 0;
+int NavegarCarros::mensajeAyuda = 0;
+
+namespace {
+
+constexpr int largoLista = 60;
+
+struct ModeloDeCarro {
+    int id;
+    Template NavegarCarros::*plantilla;
+};
+
+// Which model each car id wears. Ids missing here have no model at all.
+const ModeloDeCarro modelos[] = {
+    {3, &NavegarCarros::carro1},   {5, &NavegarCarros::carro2},    {7, &NavegarCarros::carro3},
+    {10, &NavegarCarros::carro4},  {11, &NavegarCarros::carro5},   {12, &NavegarCarros::carro11},
+    {15, &NavegarCarros::carro6},  {16, &NavegarCarros::carro13},  {18, &NavegarCarros::carro7},
+    {19, &NavegarCarros::carro8},  {20, &NavegarCarros::carro12},  {22, &NavegarCarros::carro9},
+    {25, &NavegarCarros::carro10}, {33, &NavegarCarros::carro1e},  {35, &NavegarCarros::carro2e},
+    {37, &NavegarCarros::carro3e}, {40, &NavegarCarros::carro4e},  {41, &NavegarCarros::carro5e},
+    {45, &NavegarCarros::carro6e}, {48, &NavegarCarros::carro7e},  {49, &NavegarCarros::carro8e},
+    {52, &NavegarCarros::carro9e}, {55, &NavegarCarros::carro10e},
+};
+
+int carrosEnPerfil() {
+    return std::min(largoLista, static_cast<int>(PerfilJugador::MiCarro.size()));
+}
+
+} // namespace
+
+void NavegarCarros::awake() {
+    rotando = true;
+    PerfilJugador::juegoActivo = false;
+    inicializarDatos();
+    acualizarCarro();
+    invokeRepeating("RotarBase", 0, 0.05f);
+}
+
+void NavegarCarros::construirLista() {
+    listaIdCArros.assign(largoLista, 0);
+    int listados = 0;
+    for (int id = 0; id < carrosEnPerfil(); ++id) {
+        if (!PerfilJugador::MiCarro[id].visible) continue;
+        if (id == PerfilJugador::modeloCarro) actual = listados;
+        listaIdCArros[listados++] = id;
+    }
+    PerfilJugador::limiteCarrosDesbloqueados = listados;
+}
+
+void NavegarCarros::inicializarDatos() {
+    posXDrag = 0;
+    construirLista();
+    sendMessage("ActualizarUI");
+}
+
+GameObject* NavegarCarros::acualizarCarro() {
+    rotando = true;
+    return selecconarCarro(idCarroActual(), true);
+}
+
+void NavegarCarros::siguienteCarro() {
+    if (actual < PerfilJugador::limiteCarrosDesbloqueados - 1) {
+        ++actual;
+        acualizarCarro();
+    }
+    sendMessage("ActualizarUI");
+}
+
+void NavegarCarros::atrasCarro() {
+    if (actual <= 0) return;
+    --actual;
+    acualizarCarro();
+    sendMessage("ActualizarUI");
+}
+
+void NavegarCarros::RotarBase() {
+    GameObject* modelo = carroActual.get();
+    if (!rotando || !modelo) return;
+    transform().rotate({0, 2, 0}, Space::World);
+    modelo->transform().setRotation(transform().rotation());
+}
+
+GameObject* NavegarCarros::selecconarCarro(int id, bool sobreEscribirCarro) {
+    if (sobreEscribirCarro && carroActual) {
+        destroy(carroActual.get());
+        carroActual = ObjectRef();
+    }
+    Template* t = plantilla(id);
+    if (!t) return nullptr;
+    if (!*t) {
+        Log::write("NavegarCarros: the scene gave car " + std::to_string(id) + " no model");
+        return nullptr;
+    }
+    GameObject* modelo = instantiate(*t, {0, 1, 0}, transform().eulerAngles());
+    if (!modelo) return nullptr;
+    carroActual = modelo;
+    modelo->sendMessage("setCarril", -1);
+    return modelo;
+}
+
+GameObject* NavegarCarros::acualizarCarroRandom() {
+    std::vector<int> propios;
+    for (int id = 0; id < carrosEnPerfil(); ++id)
+        if (!PerfilJugador::MiCarro[id].bloqueado) propios.push_back(id);
+    if (propios.empty()) return selecconarCarro(3, true);
+    const int elegido = propios[Random::range(0, static_cast<int>(propios.size()))];
+    return selecconarCarro(elegido, true);
+}
+
+void NavegarCarros::comprarCarro() {
+    // The credits must be strictly more than the price.
+    if (variablesGolbales::costoEquipar >= PerfilJugador::credito) return;
+    PerfilJugador::sumarCredito(-static_cast<long long>(variablesGolbales::costoEquipar));
+    variablesGolbales::costoEquipar = 0;
+    if (carro* c = carroSeleccionado()) c->bloqueado = false;
+    PerfilJugador::guardarPerfil();
+    sendMessage("ActualizarUI");
+}
+
+Template* NavegarCarros::plantilla(int idCarro) {
+    for (const ModeloDeCarro& m : modelos)
+        if (m.id == idCarro) return &(this->*m.plantilla);
+    return nullptr;
+}
+
+const std::vector<int>& NavegarCarros::idsConModelo() {
+    static const std::vector<int> ids = [] {
+        std::vector<int> v;
+        for (const ModeloDeCarro& m : modelos) v.push_back(m.id);
+        return v;
+    }();
+    return ids;
+}
+
+bool NavegarCarros::tieneModelo(int idCarro) {
+    const auto& ids = idsConModelo();
+    return std::find(ids.begin(), ids.end(), idCarro) != ids.end();
+}
+
+int NavegarCarros::idCarroActual() {
+    if (actual < 0 || actual >= static_cast<int>(listaIdCArros.size())) return -1;
+    return listaIdCArros[actual];
+}
+
+carro* NavegarCarros::carroSeleccionado() {
+    const int id = idCarroActual();
+    if (id < 0 || id >= static_cast<int>(PerfilJugador::MiCarro.size())) return nullptr;
+    return &PerfilJugador::MiCarro[id];
+}
+
+nlohmann::json NavegarCarros::volcarEstado() {
+    return {
+        {"listaIdCArros", listaIdCArros},
+        {"actual", actual},
+        {"mensajeCompra", mensajeCompra},
+        {"mensajeAyuda", mensajeAyuda},
+    };
+}
+
+void NavegarCarros::restablecer() {
+    listaIdCArros.clear();
+    actual = 0;
+    mensajeCompra = 0;
+    mensajeAyuda = 0;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The car browser: the list of cars for sale or owned, the selected one, and its model on
+// the turning stand. The selection is static because the race screens and the repair
+// screens act on the car chosen here. On a race screen the same browser places the
+// player's car model.
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
+
+class carro;
+
+class NavegarCarros : public Component {
+public:
+    // Ids of the listed cars in increasing order; only the first
+    // PerfilJugador::limiteCarrosDesbloqueados entries mean anything. Empty until the
+    // first list is built.
+    static std::vector<int> listaIdCArros;
+    static int actual;
+    // 2 while the purchase message or the help message is requested.
+    static int mensajeCompra;
+    static int mensajeAyuda;
+
+    bool bloqueados = false;
+    // The car models, filled by the scene.
+    Template carro1, carro2, carro3, carro4, carro5, carro6, carro7, carro8, carro9, carro10, carro11,
+        carro12, carro13;
+    Template carro1e, carro2e, carro3e, carro4e, carro5e, carro6e, carro7e, carro8e, carro9e, carro10e;
+    ObjectRef carroActual;
+    float posXDrag = 0;
+    // The stand turns by itself until the player turns it by hand.
+    bool rotando = false;
+
+    void awake() override;
+
+    // Rebuilds the list and tells the price panel.
+    void inicializarDatos();
+    // The list alone: every visible car in id order; `actual` follows the profile's
+    // modeloCarro when it is listed and stays where it was otherwise.
+    static void construirLista();
+    GameObject* acualizarCarro();
+    void siguienteCarro();
+    void atrasCarro();
+    void RotarBase();
+    // Shows the model of car `id` at (0, 1, 0) with the stand's rotation; nullptr for an
+    // id without a model (the old model is gone all the same when overwriting).
+    GameObject* selecconarCarro(int id, bool sobreEscribirCarro);
+    // A random owned car, or car 3 when none is owned.
+    GameObject* acualizarCarroRandom();
+    void comprarCarro();
+
+    static void expose(Operations<NavegarCarros>& ops) {
+        ops.add("siguienteCarro", &NavegarCarros::siguienteCarro)
+            .add("atrasCarro", &NavegarCarros::atrasCarro)
+            .add("RotarBase", &NavegarCarros::RotarBase)
+            .add("comprarCarro", &NavegarCarros::comprarCarro)
+            .add("inicializarDatos", &NavegarCarros::inicializarDatos)
+            .add("acualizarCarro", &NavegarCarros::acualizarCarroOp);
+    }
+
+    // The model slot for a car id, nullptr for ids that have no model.
+    Template* plantilla(int idCarro);
+    // Every car id that has a model, in increasing order: 3, 5, 7, ..., 52, 55.
+    static const std::vector<int>& idsConModelo();
+    static bool tieneModelo(int idCarro);
+    // The id listed at `actual`, or -1 when the list does not reach it.
+    static int idCarroActual();
+    // The profile's record of the selected car, or nullptr when there is none.
+    static carro* carroSeleccionado();
+
+    static nlohmann::json volcarEstado();
+    // Back to the values of a fresh process (tests).
+    static void restablecer();
+
+private:
+    void acualizarCarroOp() { acualizarCarro(); }
+};

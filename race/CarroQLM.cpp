@@ -1,0 +1,18 @@
+#include "race/CarroQLM.h"
+
+#include "garage/NavegarCarros.h"
+#include "race/carro.h"
+
+#include <string>
+
+std::string CarroQLM::rinElegido() const {
+    if (NavegarCarros::actual <= 0) return RuedaId;
+    const carro* registro = NavegarCarros::carroSeleccionado();
+    // A browser index past its list has no record to read a rim from.
+    if (!registro) return RuedaId;
+    return std::to_string(registro->idRin + 101);
+}
+
+void CarroQLM::start() {
+    if (GameObject* o = gameObject()) o->broadcastMessage("montar", rinElegido());
+}

@@ -1,0 +1,23 @@
+#include "race/ColorCarroseriaOponente.h"
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Render.h"
+#include "race/variablesGolbales.h"
+
+void ColorCarroseriaOponente::start() {
+    cambiarColor(Random::range(0, 20));
+}
+
+void ColorCarroseriaOponente::cambiarColor(int color) {
+    if (color < 0 || static_cast<std::size_t>(color) >= variablesGolbales::colorPintura.size()) return;
+    auto* renderer = getComponent<MeshRenderer>();
+    if (!renderer) return;
+    for (Material& m : renderer->materials)
+        if (m.name.find("carroseria") != std::string::npos)
+            m.setColor("_BaseColor", variablesGolbales::colorPintura[color]);
+}
+
+void ColorCarroseriaOponente::contacto() {
+    Log::write(" me golpearon sss ");
+}

@@ -1,0 +1,12 @@
+#include "race/ContenedorObjetosV2.h"
+
+#include "platform/Log.h"
+
+const ItemSpawnV2* ContenedorObjetosV2::BuscarID(const std::string& id) const {
+    Log::write("Busco: (" + id + ")");
+    for (const ItemSpawnV2& item : objetos) {
+        Log::write("Id: " + item.Id);
+        if (item.Id == id) return &item;
+    }
+    return nullptr;
+}

@@ -1,0 +1,15 @@
+#include "race/ControladorObjetos.h"
+
+#include "platform/Log.h"
+#include "race/juego.h"
+
+void ControladorObjetos::update() {
+    // The first seconds are skipped: the goal distance is not yet known when the race starts.
+    if (juego::tiempo <= 5 || juego::restanteEstatico >= 90 || meta) return;
+    meta = true;
+    if (GameObject* linea = instantiate(finNivel, transform().position(), Vec3::zero())) {
+        linea->transform().rotate(0, 0, 90);
+        linea->transform().translate(5, 0, 0);
+    }
+    Log::write("Debe salir la meta");
+}

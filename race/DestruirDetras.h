@@ -1,0 +1,15 @@
+#pragma once
+// Removes its object once the world has carried it far enough behind the player's car (or,
+// for traffic faster than the player, far enough ahead), so a long run does not pile up
+// road pieces, traffic and pickups. The car sits near x = 0 and the world moves along -x.
+#include "platform/Component.h"
+
+class DestruirDetras : public Component {
+public:
+    // World x below which the object is gone for good (metres; the car is near 0).
+    float limiteDetras = -120;
+    // World x beyond which an object that pulled away is never met again.
+    float limiteDelante = 1500;
+
+    void lateUpdate() override;
+};

@@ -1,0 +1,37 @@
+#include "race/GeneradorObjetos.h"
+
+#include "platform/Random.h"
+#include "race/juego.h"
+
+#include <cstddef>
+
+void GeneradorObjetos::start() {
+    tiempoFijoActual = 0;
+    proximoObjeto = 0;
+}
+
+// Runs whether or not the race is running: with the race stopped the distance does not
+// grow, so nothing becomes due.
+void GeneradorObjetos::update() {
+    const float recorrido = juego::recorrido;
+    if (generarRandom) {
+        colocarSiToca();
+    } else if (continuo) {
+        if (tiempoFijoActual < 0 || static_cast<std::size_t>(tiempoFijoActual) >= tiempoFijo.size()) return;
+        const float inicio = tiempoFijo[tiempoFijoActual];
+        if (recorrido <= inicio) return;
+        if (recorrido < inicio + duracionGenerarContinuo) colocarSiToca();
+        if (recorrido > inicio + duracionGenerarContinuo) ++tiempoFijoActual;
+    }
+}
+
+void GeneradorObjetos::colocarSiToca() {
+    if (juego::recorrido <= proximoObjeto) return;
+    colocar();
+    proximoObjeto = juego::recorrido + Random::range(recorridoMinimo, recorridoMaximo);
+}
+
+void GeneradorObjetos::colocar() {
+    const Vec3 p = transform().position();
+    instantiate(objeto, {p.x, p.y, p.z + Random::range(-libertad, libertad)}, Vec3::zero());
+}

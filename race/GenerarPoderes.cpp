@@ -1,0 +1,69 @@
+#include "race/GenerarPoderes.h"
+
+#include "levels/Nivel.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "profile/PerfilJugador.h"
+#include "race/juego.h"
+#include "race/variablesGolbales.h"
+
+void GenerarPoderes::start() {
+    tiempo = 0;
+    ultimoCredito = 0;
+    ultimoPoder = 0;
+}
+
+void GenerarPoderes::update() {
+    if (!PerfilJugador::juegoActivo) return;
+    if (variablesGolbales::modoJuego == 1)
+        generarNivel();
+    else
+        generarRamdon();
+}
+
+void GenerarPoderes::generarNivel() {
+    const float r = juego::recorrido;
+    const auto creditos_ = static_cast<float>(Nivel::distanciaGenerarCreditos);
+    const auto poderes_ = static_cast<float>(Nivel::distaciaGenerarPoderes);
+    if (r > ultimoCredito + creditos_) {
+        colocar(creditos);
+        ultimoCredito = r + creditos_;
+    } else if (r > ultimoPoder + poderes_) {
+        const float p = Random::range(0.0f, 1.0f);
+        if (p < Nivel::probabilidadReparacion)
+            colocar(reparacion);
+        else if (p < Nivel::probabilidadReparacion + Nivel::probabilidadParachoques)
+            colocar(parachoques);
+        else
+            colocar(nitro);
+        tiempo = 0;
+        ultimoPoder = r + poderes_;
+    }
+}
+
+void GenerarPoderes::generarRamdon() {
+    tiempo += Time::deltaTime;
+    if (tiempo <= 5) return;
+    switch (Random::range(0, 4)) {
+    case 0:
+        colocar(reparacion);
+        break;
+    case 1:
+        colocar(parachoques);
+        break;
+    case 2:
+        colocar(creditos);
+        break;
+    default:
+        colocar(nitro);
+        break;
+    }
+    tiempo = 0;
+}
+
+void GenerarPoderes::colocar(const Template& plantilla) {
+    const int carril = Random::range(0, 4);
+    if (carril >= static_cast<int>(variablesGolbales::carril.size())) return;
+    const Vec3 lugar{transform().position().x, 0.5f, variablesGolbales::carril[carril]};
+    instantiate(plantilla, lugar, Vec3::zero());
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A road piece. The world moves toward the player's car, so every piece slides along its
+// local left axis at the race speed until something removes it.
+#include "platform/Component.h"
+
+class MovimientoTerreno : public Component {
+public:
+    // Kept for the screens that still set it; the race speed drives the motion.
+    float velocidadTerreno = 0;
+    int tipo = 0;
+
+    void fixedUpdate() override;
+
+    void cambiarVelocidad(float nuevaVelocidad) { velocidadTerreno = nuevaVelocidad; }
+    void destruir();
+    // The car's sensors touch the road too; a piece takes no hits.
+    void contactoDelantero() {}
+    void contactoTracero() {}
+
+    static void expose(Operations<MovimientoTerreno>& ops) {
+        ops.add("cambiarVelocidad", &MovimientoTerreno::cambiarVelocidad)
+            .add("destruir", &MovimientoTerreno::destruir)
+            .add("contactoDelantero", &MovimientoTerreno::contactoDelantero)
+            .add("contactoTracero", &MovimientoTerreno::contactoTracero);
+    }
+};

@@ -1,0 +1,11 @@
+#include "race/eliminaTerreno.h"
+
+#include "platform/Log.h"
+
+void eliminaTerreno::onTriggerEnter(Collider&) {
+    Log::write("Algo Entro");
+}
+
+void eliminaTerreno::onTriggerExit(Collider&) {
+    Log::write("Algo Salio");
+}

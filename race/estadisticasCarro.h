@@ -1,0 +1,10 @@
+#pragma once
+// Values only: a model's statistics as the scene states them.
+#include "platform/Component.h"
+
+class estadisticasCarro : public Component {
+public:
+    float resistencia = 0;
+    float manejo = 0;
+    int modelo = 0;
+};

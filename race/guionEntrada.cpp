@@ -1,0 +1,102 @@
+#include "race/guionEntrada.h"
+
+#include "platform/Headless.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "race/juego.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace {
+bool esTipo(const std::string& t) {
+    return t == "key" || t == "down" || t == "up" || t == "lane" || t == "slot" || t == "tap";
+}
+
+void pulsarTecla(InputEvent e) {
+    if (HeadlessBackend* h = Engine::headless())
+        h->queue(e);
+    else
+        Log::write("guionEntrada: no headless input to replay into");
+}
+} // namespace
+
+std::optional<std::vector<guionEntrada::Accion>> guionEntrada::leer(const std::string& texto,
+                                                                    std::string& error) {
+    std::vector<Accion> out;
+    std::istringstream in(texto);
+    std::string linea;
+    for (int n = 1; std::getline(in, linea); ++n) {
+        if (const auto hash = linea.find('#'); hash != std::string::npos) linea.erase(hash);
+        std::istringstream campos(linea);
+        std::string t, tipo, arg;
+        if (!(campos >> t)) continue;
+        auto fallo = [&](const std::string& por) {
+            error = "line " + std::to_string(n) + ": " + por;
+            return std::nullopt;
+        };
+        float tiempo = 0;
+        auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), tiempo);
+        if (ec != std::errc() || p != t.data() + t.size() || tiempo < 0)
+            return fallo("'" + t + "' is not a time in seconds");
+        if (!(campos >> tipo) || !esTipo(tipo)) return fallo("expected key, down, up, lane, slot or tap");
+        if (!(campos >> arg)) return fallo(tipo + " needs an argument");
+        if ((tipo == "key" || tipo == "down" || tipo == "up") && !keyFromName(arg))
+            return fallo("unknown key '" + arg + "'");
+        if (tipo == "lane" && arg != "left" && arg != "right") return fallo("lane is left or right");
+        if (tipo == "slot" && (arg.size() != 1 || arg[0] < '0' || arg[0] > '3'))
+            return fallo("slot is 0, 1, 2 or 3");
+        std::string resto;
+        if (campos >> resto) return fallo("unexpected '" + resto + "'");
+        out.push_back({tiempo, tipo, arg});
+    }
+    // Equal times keep the order they were written in.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Accion& a, const Accion& b) { return a.tiempo < b.tiempo; });
+    return out;
+}
+
+std::optional<std::vector<guionEntrada::Accion>> guionEntrada::leerArchivo(const std::string& ruta,
+                                                                           std::string& error) {
+    std::ifstream f(ruta);
+    if (!f) {
+        error = "cannot read " + ruta;
+        return std::nullopt;
+    }
+    std::stringstream s;
+    s << f.rdbuf();
+    return leer(s.str(), error);
+}
+
+void guionEntrada::start() {
+    inicio = Time::unscaledTime;
+}
+
+void guionEntrada::update() {
+    while (siguiente < acciones.size() && acciones[siguiente].tiempo <= Time::unscaledTime - inicio)
+        ejecutar(acciones[siguiente++]);
+}
+
+void guionEntrada::ejecutar(const Accion& a) {
+    if (a.tipo == "key")
+        pulsarTecla(InputEvent::press(*keyFromName(a.argumento)));
+    else if (a.tipo == "down")
+        pulsarTecla(InputEvent::keyDown(*keyFromName(a.argumento)));
+    else if (a.tipo == "up")
+        pulsarTecla(InputEvent::keyUp(*keyFromName(a.argumento)));
+    else if (a.tipo == "lane")
+        pulsarTecla(InputEvent::press(a.argumento == "right" ? Key::D : Key::A));
+    else if (a.tipo == "slot") {
+        // The slot buttons of the HUD call the director's activarPoder with their index.
+        GameObject* director = Component::find("juego");
+        juego* j = director ? director->getComponent<juego>() : nullptr;
+        if (j)
+            callOperation(*j, "activarPoder", a.argumento[0] - '0');
+        else
+            Log::write("guionEntrada: no race director for slot " + a.argumento);
+    } else if (a.tipo == "tap")
+        juego::pulsarBoton(a.argumento);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A recorded or hand-written sequence of player actions, replayed at their times through
+// the same controls a person uses. One action per line:
+//
+//     # seconds  action  argument
+//     0.50       key     D            press and release a key (A, D, W, S, Left, Right, Escape, ...)
+//     1.00       down    Left         hold a key ...
+//     1.40       up      Left         ... and let it go
+//     2.00       lane    right        change lane (the same as the D or A key)
+//     3.25       slot    0            tap power-up slot 0..3
+//     9.00       tap     ButtonPausaJuego   tap a button of the race screen by its name
+//
+// Times are seconds since the script started, in real (unpaused) time.
+#include "platform/Component.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class guionEntrada : public Component {
+public:
+    struct Accion {
+        float tiempo = 0;
+        std::string tipo; // key, down, up, lane, slot, tap
+        std::string argumento;
+    };
+
+    std::vector<Accion> acciones;
+
+    // Reads a script; on the first bad line returns nullopt and says where and why in `error`.
+    static std::optional<std::vector<Accion>> leer(const std::string& texto, std::string& error);
+    static std::optional<std::vector<Accion>> leerArchivo(const std::string& ruta, std::string& error);
+
+    void start() override;
+    void update() override;
+    bool terminado() const { return siguiente >= acciones.size(); }
+
+    // Carries out one action now (the autopilot uses the same path).
+    static void ejecutar(const Accion& accion);
+
+private:
+    size_t siguiente = 0;
+    float inicio = 0;
+};

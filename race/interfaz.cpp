@@ -1,0 +1,36 @@
+#include "race/interfaz.h"
+
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "profile/PerfilJugador.h"
+#include "race/juego.h"
+#include "race/variablesGolbales.h"
+
+// The pause holds scaled time as the director's pause does; leaving the screen restarts
+// it, since the next screen may have no director to do so.
+void interfaz::activarPausa() {
+    PerfilJugador::juegoActivo = false;
+    Time::timeScale = 0;
+}
+
+void interfaz::continuar() {
+    if (juego::finJuego) return;
+    PerfilJugador::juegoActivo = true;
+    Time::timeScale = 1;
+}
+
+void interfaz::repetirNivel() {
+    if (Scenes::load(variablesGolbales::nivelActual)) Time::timeScale = 1;
+}
+
+void interfaz::salir() {
+    if (Scenes::load("MenuPrincipal")) Time::timeScale = 1;
+}
+
+void interfaz::garaje() {
+    if (Scenes::load("MenuCarro")) Time::timeScale = 1;
+}
+
+void interfaz::activarPoder(int posicion) {
+    juego::usarPoder(posicion);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Makes a part of the player's car see-through in the cockpit view, so it does not hide
+// the road, and solid again in the other views.
+#include "platform/Component.h"
+
+class invisible : public Component {
+public:
+    void start() override;
+    void actualizarTransparencia();
+
+    static void expose(Operations<invisible>& ops) {
+        ops.add("actualizarTransparencia", &invisible::actualizarTransparencia);
+    }
+};

@@ -1,0 +1,41 @@
+#include "race/manejadorNitro.h"
+
+#include "garage/NavegarCarros.h"
+#include "race/carro.h"
+#include "race/variablesGolbales.h"
+
+bool manejadorNitro::nuevoNitro = false;
+
+void manejadorNitro::start() {
+    c = getComponentInParent<carro>();
+    actualizarNitro();
+}
+
+void manejadorNitro::update() {
+    if (nuevoNitro) actualizarNitro();
+}
+
+const Template* manejadorNitro::modelo(int idKit) const {
+    const Template* modelos[] = {&nitro1, &nitro2, &nitro3, &nitro4, &nitro5, &nitro6};
+    if (idKit < 0 || idKit >= 6) return nullptr;
+    return modelos[idKit];
+}
+
+void manejadorNitro::actualizarNitro() {
+    if (c && c->oponentePiques) return;
+    if (variablesGolbales::modoJuego == 0) {
+        nitroActual = 3;
+    } else {
+        const carro* registro = NavegarCarros::carroSeleccionado();
+        nitroActual = registro ? registro->idNitro : -1;
+    }
+    nuevoNitro = false;
+    destroy(tmp.get());
+    tmp = ObjectRef{};
+    if (const Template* t = modelo(nitroActual); t && *t)
+        tmp = GameObject::instantiate(*t, transform().position(), transform().rotation(), &transform());
+}
+
+void manejadorNitro::restablecer() {
+    nuevoNitro = false;
+}

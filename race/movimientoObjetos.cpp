@@ -1,0 +1,26 @@
+#include "race/movimientoObjetos.h"
+
+#include "platform/Physics.h"
+#include "platform/Time.h"
+#include "profile/PerfilJugador.h"
+#include "race/juego.h"
+
+void movimientoObjetos::update() {
+    if (!PerfilJugador::juegoActivo || impacto) return;
+    transform().translate(Vec3::left() * (juego::velocidadActual * Time::deltaTime));
+}
+
+void movimientoObjetos::golpe() {
+    if (!salta) return;
+    impacto = true;
+    if (auto* rb = getComponent<RigidBody>()) rb->addForce({-0.5f, 1, 0}, ForceMode::Impulse);
+    // The car's sensors may report the same object again; its end is set by the first hit.
+    if (!muerteProgramada_) {
+        muerteProgramada_ = true;
+        destroy(gameObject(), 3);
+    }
+}
+
+void movimientoObjetos::destruir() {
+    destroy(gameObject());
+}

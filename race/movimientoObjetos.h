@@ -1,0 +1,29 @@
+#pragma once
+// Carries a roadside object toward the player with the road. One that `salta` is knocked
+// off when the car hits it and stops following the road.
+#include "platform/Component.h"
+#include "race/ImovimientoObjetos.h"
+
+class movimientoObjetos : public Component, public ImovimientoObjetos {
+public:
+    bool salta = false;
+    // Knocked off: physics moves it now.
+    bool impacto = false;
+
+    void start() override { impacto = false; }
+    void update() override;
+
+    void contactoDelantero() { golpe(); }
+    void contactoTracero() { golpe(); }
+    void destruir() override;
+
+    static void expose(Operations<movimientoObjetos>& ops) {
+        ops.add("contactoDelantero", &movimientoObjetos::contactoDelantero)
+            .add("contactoTracero", &movimientoObjetos::contactoTracero)
+            .add("destruir", &movimientoObjetos::destruir);
+    }
+
+private:
+    void golpe();
+    bool muerteProgramada_ = false;
+};

@@ -1,0 +1,20 @@
+#include "race/nitro.h"
+
+#include "platform/Render.h"
+#include "race/juego.h"
+
+namespace {
+void reproducirSi(ParticleSystem* ps, bool activo) {
+    if (!ps) return;
+    if (activo && !ps->isPlaying())
+        ps->play();
+    else if (!activo && ps->isPlaying())
+        ps->stop();
+}
+} // namespace
+
+void nitro::update() {
+    reproducirSi(getComponentInChildren<ParticleSystem>(), juego::nitroActivo);
+    if (GameObject* t = trails.get(); t && t->activeSelf() != juego::nitroActivo)
+        t->setActive(juego::nitroActivo);
+}

@@ -1,0 +1,104 @@
+#include "race/oponente.h"
+
+#include "levels/Nivel.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Render.h"
+#include "platform/Time.h"
+#include "profile/PerfilJugador.h"
+#include "race/juego.h"
+#include "race/variablesGolbales.h"
+
+#include <string>
+
+void oponente::start() {
+    velocidadOponente =
+        Random::range(Nivel::velocidadMinimaOponeneteEstatica, Nivel::velocidadMaximaOponeneteEstatica);
+    const float z = transform().position().z;
+    miCarril = 0;
+    for (int i = 3; i >= 1; --i) {
+        if (static_cast<std::size_t>(i) < variablesGolbales::carril.size() &&
+            z <= variablesGolbales::carril[i]) {
+            miCarril = i;
+            break;
+        }
+    }
+    dano = 13;
+    golpeDelantero = false;
+    activo = true;
+    tiemoParaMorir = 2;
+    Rbody = getComponent<RigidBody>();
+}
+
+void oponente::update() {
+    if (!PerfilJugador::juegoActivo) return;
+    transform().translate(Vec3::left() * ((juego::velocidadActual - velocidadOponente) * Time::deltaTime));
+    // Once is enough: a touched car has exactly one end, tiemoParaMorir after the touch.
+    if (!activo && !muerteProgramada_) {
+        muerteProgramada_ = true;
+        destroy(gameObject(), tiemoParaMorir);
+    }
+}
+
+void oponente::contactoDelantero() {
+    if (activo) {
+        if (juego::paraChoquesActivo) {
+            salirDespedido(true);
+            sonar(1);
+        } else {
+            sonar(0);
+        }
+        juego::danoDeChoque(dano);
+        activo = false;
+        juego::toquesPartida += 1;
+        juego::tiempoEfectoChoque = juego::tiempo + 3;
+        mostrarToques();
+    }
+    golpeDelantero = true;
+}
+
+void oponente::contactoTracero() {
+    Log::write("Empuja");
+    if (!activo) return;
+    sonar(1);
+    juego::danoDeChoque(1);
+    activo = false;
+    salirDespedido(false);
+    juego::toquesPartida += 1;
+    mostrarToques();
+}
+
+void oponente::destruir() {
+    destroy(gameObject());
+}
+
+// Replays the car's animation from its first state.
+void oponente::animacion() {
+    Animator* a = getComponentInChildren<Animator>();
+    if (a && !a->states().empty()) a->play(a->states().front());
+}
+
+void oponente::sonar(std::size_t indice) const {
+    if (indice < sonidos.size() && sonidos[indice]) Audio::playClipAtPoint(sonidos[indice], Vec3::zero());
+}
+
+void oponente::salirDespedido(bool girando) {
+    if (!Rbody) return;
+    Rbody->drag = 1;
+    Rbody->angularDrag = 0;
+    Rbody->addForce({0, 15, 0}, ForceMode::Impulse);
+    if (girando) Rbody->addRelativeTorque({0, 15, 0}, ForceMode::Impulse);
+}
+
+void oponente::mostrarToques() const {
+    if (!TextoFlotante) return;
+    GameObject* texto = instantiate(TextoFlotante, transform().position() + Vec3{0, 1, 0}, Vec3::zero());
+    if (!texto) return;
+    texto->transform().rotate(0, 90, 0);
+    if (auto* etiqueta = texto->getComponentInChildren<TextMesh>())
+        etiqueta->text = "x" + std::to_string(juego::toquesPartida);
+    // Nothing else takes the text away; it leaves with the car.
+    destroy(texto, tiemoParaMorir);
+}

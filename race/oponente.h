@@ -1,0 +1,52 @@
+#pragma once
+// A traffic car. It drives its lane at its own speed while the world carries it toward
+// the player; the first touch from the player's car hurts the player, counts as a touch
+// and sends the car off the road for good.
+#include "platform/Component.h"
+
+#include <memory>
+#include <vector>
+
+class RigidBody;
+struct AudioClip;
+
+class oponente : public Component {
+public:
+    // Damage of a front hit.
+    int dano = 13;
+    float velocidadOponente = 0;
+    int miCarril = 0;
+    // Not touched yet.
+    bool activo = true;
+    bool golpeDelantero = false;
+    // Seconds a touched car stays on the road.
+    float tiemoParaMorir = 2;
+    RigidBody* Rbody = nullptr;
+    // 0: hit without the bumper; 1: hit with the bumper, and pushed from behind.
+    std::vector<std::shared_ptr<AudioClip>> sonidos;
+    Template TextoFlotante;
+    GameObject* tmp = nullptr;
+
+    void start() override;
+    void update() override;
+
+    void contactoDelantero();
+    void contactoTracero();
+    void carril(int carrilNuevo) { miCarril = carrilNuevo; }
+    void destruir();
+    void animacion();
+
+    static void expose(Operations<oponente>& ops) {
+        ops.add("contactoDelantero", &oponente::contactoDelantero)
+            .add("contactoTracero", &oponente::contactoTracero)
+            .add("carril", &oponente::carril)
+            .add("destruir", &oponente::destruir)
+            .add("animacion", &oponente::animacion);
+    }
+
+private:
+    void sonar(std::size_t indice) const;
+    void mostrarToques() const;
+    void salirDespedido(bool girando);
+    bool muerteProgramada_ = false;
+};

@@ -1,0 +1,78 @@
+#include "race/parachoques.h"
+
+#include "garage/NavegarCarros.h"
+#include "platform/Physics.h"
+#include "race/carro.h"
+#include "race/juego.h"
+#include "race/variablesGolbales.h"
+
+bool parachoques::cambiarParachoques = false;
+
+namespace {
+int parachoquesEquipado() {
+    const carro* registro = NavegarCarros::carroSeleccionado();
+    return registro ? registro->idParachoques : -1;
+}
+} // namespace
+
+void parachoques::start() {
+    parachoquesCreado = false;
+}
+
+const Template* parachoques::modelo(int idParachoques) const {
+    const Template* modelos[] = {&skinParachoque,  &skinParachoque2, &skinParachoque3, &skinParachoque4,
+                                 &skinParachoque5, &skinParachoque6, &skinParachoque7, &skinParachoque8};
+    if (idParachoques < 0 || idParachoques >= 8) return nullptr;
+    return modelos[idParachoques];
+}
+
+void parachoques::desmontar() {
+    destroy(tmp.get());
+    tmp = ObjectRef{};
+}
+
+void parachoques::crearParachoques() {
+    if (const Template* t = modelo(parachoquesActual); t && *t) {
+        desmontar();
+        tmp = instantiate(*t);
+    }
+    // Ids without a model of their own keep whatever is mounted, put back in place.
+    if (GameObject* m = tmp.get()) {
+        m->transform().setParent(&transform());
+        m->transform().setPosition(transform().position());
+        m->transform().setRotation(transform().rotation());
+    }
+}
+
+void parachoques::update() {
+    Collider* collider = getComponent<Collider>();
+    if (variablesGolbales::estado == "menuCarro") {
+        parachoquesActual = parachoquesEquipado();
+        if (collider) collider->enabled = false;
+        if (juego::paraChoquesActivo && cambiarParachoques) {
+            desmontar();
+            crearParachoques();
+            cambiarParachoques = false;
+            parachoquesCreado = true;
+            return;
+        }
+    } else {
+        parachoquesActual = variablesGolbales::modoJuego == 0 ? 3 : parachoquesEquipado();
+        if (collider) collider->enabled = true;
+        if (juego::paraChoquesActivo && !parachoquesCreado) {
+            if (collider) collider->isTrigger = true;
+            crearParachoques();
+            parachoquesCreado = true;
+            return;
+        }
+    }
+    if (!juego::paraChoquesActivo && parachoquesCreado) {
+        desmontar();
+        parachoquesCreado = false;
+        if (collider) collider->isTrigger = true;
+    }
+}
+
+void parachoques::restablecer() {
+    cambiarParachoques = false;
+}

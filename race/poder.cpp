@@ -1,0 +1,54 @@
+#include "race/poder.h"
+
+#include "platform/Audio.h"
+#include "platform/Render.h"
+#include "platform/Time.h"
+#include "profile/PerfilJugador.h"
+#include "race/juego.h"
+
+#include <string>
+
+namespace {
+constexpr int idCredito = 100;
+// Long enough for the pickup's sound and sparks; the floating count goes with it.
+constexpr float esperaDestruir = 2;
+} // namespace
+
+void poder::start() {
+    velocidadPoder = 0;
+}
+
+void poder::update() {
+    if (!PerfilJugador::juegoActivo) return;
+    transform().translate(Vec3::left() * ((juego::velocidadActual + velocidadPoder) * Time::deltaTime));
+}
+
+void poder::contactoDelantero() {
+    capturar();
+}
+
+void poder::contactoTracero() {
+    capturar();
+}
+
+void poder::destruir() {
+    destroy(gameObject(), esperaDestruir);
+}
+
+void poder::capturar() {
+    if (capturado) return;
+    capturado = true;
+    juego::capturaPoder(id);
+    destruir();
+    if (auto* r = getComponentInChildren<MeshRenderer>()) r->enabled = false;
+    if (auto* ps = getComponentInChildren<ParticleSystem>(); ps && !ps->isPlaying()) ps->play();
+    if (auto* sonido = getComponent<AudioSource>()) sonido->play();
+    if (id != idCredito || !TextoFlotante) return;
+    GameObject* texto =
+        instantiate(TextoFlotante, transform().position() + Vec3::up(), TextoFlotante.eulerAngles);
+    if (!texto) return;
+    texto->transform().rotate(Vec3::up(), 90);
+    if (auto* etiqueta = texto->getComponentInChildren<TextMesh>())
+        etiqueta->text = "x" + std::to_string(juego::creditosPartida);
+    destroy(texto, esperaDestruir);
+}

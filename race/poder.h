@@ -1,0 +1,30 @@
+#pragma once
+// A pickup on the road (nitro, bumper, repair or a credit coin): it rides toward the car
+// with the world and is collected by the first touch of the car's sensors.
+#include "platform/Component.h"
+
+class poder : public Component {
+public:
+    // 1 nitro, 2 bumper, 3 repair, 100 credit coin.
+    int id = 0;
+    // Extra speed toward the player on top of the road's.
+    float velocidadPoder = 0;
+    bool capturado = false;
+    // Shown over a collected coin with the race's coin count; optional.
+    Template TextoFlotante;
+
+    void start() override;
+    void update() override;
+    void contactoDelantero();
+    void contactoTracero();
+    void destruir();
+
+    static void expose(Operations<poder>& ops) {
+        ops.add("contactoDelantero", &poder::contactoDelantero)
+            .add("contactoTracero", &poder::contactoTracero)
+            .add("destruir", &poder::destruir);
+    }
+
+private:
+    void capturar();
+};

@@ -1,0 +1,11 @@
+#pragma once
+// A wheel of the car: spins with the road speed. The wheel object's local up is its axle.
+#include "platform/Component.h"
+
+class ruwdas : public Component {
+public:
+    void start() override;
+    void girar();
+
+    static void expose(Operations<ruwdas>& ops) { ops.add("girar", &ruwdas::girar); }
+};

@@ -1,0 +1,10 @@
+#include "race/sensorMuertePorCaida.h"
+
+#include "platform/Physics.h"
+#include "race/IDestruible.h"
+
+void sensorMuertePorCaida::onTriggerEnter(Collider& otro) {
+    GameObject* o = otro.gameObject();
+    if (!o) return;
+    if (auto* d = o->getComponent<IDestruible>()) d->tomarDanio(9999999);
+}

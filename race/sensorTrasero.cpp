@@ -1,0 +1,8 @@
+#include "race/sensorTrasero.h"
+
+#include "platform/Physics.h"
+#include "race/SensorDelantero.h"
+
+void sensorTrasero::onTriggerEnter(Collider& otro) {
+    if (GameObject* o = objetoDeContacto(otro)) o->sendMessage("contactoTracero");
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The car's rear contact volume (a trigger): tells traffic cars and pickups it touched
+// them with "contactoTracero"; they decide what the touch does.
+#include "platform/Component.h"
+
+class sensorTrasero : public Component {
+public:
+    void onTriggerEnter(Collider& otro) override;
+    void contactoDelantero() {}
+    void contactoTracero() {}
+
+    static void expose(Operations<sensorTrasero>& ops) {
+        ops.add("contactoDelantero", &sensorTrasero::contactoDelantero)
+            .add("contactoTracero", &sensorTrasero::contactoTracero);
+    }
+};

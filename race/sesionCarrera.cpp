@@ -1,0 +1,63 @@
+#include "race/sesionCarrera.h"
+
+#include "levels/mnivel.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "profile/PerfilJugador.h"
+#include "race/juego.h"
+#include "race/variablesGolbales.h"
+#include "scenes/Escenas.h"
+
+#include <cstdio>
+
+bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo, std::optional<int> nivel,
+                             std::string& error) {
+    if (!Scenes::has(escena)) {
+        error = "there is no scene called '" + escena + "'";
+        return false;
+    }
+    // As a player gets there: the first screen brings up the profile and the texts, the
+    // mode menu sets the mode, the level screen builds the level, then its screen opens.
+    Scenes::load(primeraEscena);
+    Engine::step();
+    if (modo) variablesGolbales::modoJuego = *modo;
+    if (nivel && !mnivel::elegirNivel(*nivel)) {
+        error = "there is no level " + std::to_string(*nivel) +
+                " (levels are 0 to 40 and the arcade zones 81 to 86)";
+        return false;
+    }
+    creditoInicial = PerfilJugador::credito;
+    Scenes::load(escena);
+    return true;
+}
+
+ResultadoCarrera sesionCarrera::correr(float maxSegundos, long long maxFrames) {
+    ResultadoCarrera r;
+    const float inicio = Time::time;
+    // The race ends inside a frame and is evaluated in that same frame.
+    while (!juego::finJuego) {
+        if (maxFrames > 0 && r.frames >= maxFrames) break;
+        if (maxSegundos > 0 && Time::time - inicio >= maxSegundos) break;
+        Engine::step();
+        ++r.frames;
+    }
+    r.final = !juego::finJuego ? "none" : juego::vida <= 0 ? "crash" : "finish";
+    r.tiempo = juego::tiempo;
+    r.recorrido = juego::recorrido;
+    r.toques = juego::toquesPartida;
+    r.poderes = juego::poderesPartida;
+    r.monedas = juego::creditosPartida;
+    r.puntos = juego::puntosPartida;
+    r.creditosGanados = PerfilJugador::credito - creditoInicial;
+    return r;
+}
+
+std::string sesionCarrera::resumen(const ResultadoCarrera& r) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "race: ending=%s time=%.2fs distance=%.1fm touches=%d power-ups=%d coins=%d points=%d "
+                  "credits=%+d",
+                  r.final.c_str(), r.tiempo, r.recorrido, r.toques, r.poderes, r.monedas, r.puntos,
+                  r.creditosGanados);
+    return buf;
+}

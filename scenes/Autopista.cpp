@@ -1,0 +1,5 @@
+#include "scenes/EscenaCarrera.h"
+
+void construirAutopista(Scene& escena) {
+    construirCarrera(escena, Zona::Autopista);
+}

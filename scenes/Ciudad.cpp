@@ -1,0 +1,5 @@
+#include "scenes/EscenaCarrera.h"
+
+void construirCiudad(Scene& escena) {
+    construirCarrera(escena, Zona::Ciudad);
+}

@@ -1,0 +1,5 @@
+#include "scenes/EscenaCarrera.h"
+
+void construirDesierto(Scene& escena) {
+    construirCarrera(escena, Zona::Desierto);
+}

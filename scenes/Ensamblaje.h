@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers the content builders share: children at a local place, meshes with their
+// material, colliders, and sounds made in code.
+#include "platform/Audio.h"
+#include "platform/Color.h"
+#include "platform/GameObject.h"
+#include "platform/Mesh.h"
+#include "platform/Physics.h"
+#include "platform/Render.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ensamblaje {
+
+// A child of `padre` with the given local position and Euler angles.
+GameObject* hijo(GameObject& padre, std::string nombre, Vec3 posicion = {}, Vec3 angulos = {});
+
+// The mesh drawn with one material of that name and colour.
+MeshRenderer& ponerMalla(GameObject& objeto, std::shared_ptr<Mesh> malla, std::string material, Color color);
+
+BoxCollider& ponerCaja(GameObject& objeto, Vec3 centro, Vec3 tamano, bool disparador = false);
+
+// A mesh built once per process and shared by every copy of the content (meshes are never
+// changed after they are built; each renderer still owns its materials).
+std::shared_ptr<Mesh> mallaCompartida(const std::string& clave, const std::function<void(Mesh&)>& construir);
+
+// A short sound synthesised in code: a tone sliding from `desde` to `hasta` Hz, with some
+// noise mixed in (0..1).
+std::shared_ptr<AudioClip> sonido(const std::string& nombre, float duracion, float desde, float hasta,
+                                  float ruido);
+
+} // namespace ensamblaje

@@ -1,0 +1,193 @@
+#include "scenes/EscenaCarrera.h"
+
+#include "garage/NavegarCarros.h"
+#include "levels/Nivel.h"
+#include "localisation/idioma.h"
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "profile/PerfilJugador.h"
+#include "profile/costo.h"
+#include "race/ControladorObjetos.h"
+#include "race/DestruirObjetos.h"
+#include "race/GeneradorObjetos.h"
+#include "race/GenerarPoderes.h"
+#include "race/TerrenoControlador.h"
+#include "race/generarEnemigos.h"
+#include "race/juego.h"
+#include "race/sensorMuertePorCaida.h"
+#include "race/variablesGolbales.h"
+#include "scenes/Ensamblaje.h"
+#include "scenes/Escenografia.h"
+#include "scenes/MetaFinal.h"
+#include "scenes/ModelosCarros.h"
+#include "scenes/PiezasCamino.h"
+#include "scenes/Recolectables.h"
+#include "scenes/Trafico.h"
+
+namespace {
+
+void llenarNavegador(NavegarCarros& n) {
+    // The browser's fields by name; each model knows its own field name.
+    struct Campo {
+        const char* nombre;
+        Template NavegarCarros::*campo;
+    };
+    const Campo campos[] = {
+        {"carro1", &NavegarCarros::carro1},     {"carro2", &NavegarCarros::carro2},
+        {"carro3", &NavegarCarros::carro3},     {"carro4", &NavegarCarros::carro4},
+        {"carro5", &NavegarCarros::carro5},     {"carro6", &NavegarCarros::carro6},
+        {"carro7", &NavegarCarros::carro7},     {"carro8", &NavegarCarros::carro8},
+        {"carro9", &NavegarCarros::carro9},     {"carro10", &NavegarCarros::carro10},
+        {"carro11", &NavegarCarros::carro11},   {"carro12", &NavegarCarros::carro12},
+        {"carro13", &NavegarCarros::carro13},   {"carro1e", &NavegarCarros::carro1e},
+        {"carro2e", &NavegarCarros::carro2e},   {"carro3e", &NavegarCarros::carro3e},
+        {"carro4e", &NavegarCarros::carro4e},   {"carro5e", &NavegarCarros::carro5e},
+        {"carro6e", &NavegarCarros::carro6e},   {"carro7e", &NavegarCarros::carro7e},
+        {"carro8e", &NavegarCarros::carro8e},   {"carro9e", &NavegarCarros::carro9e},
+        {"carro10e", &NavegarCarros::carro10e},
+    };
+    for (int id : idsModelosCarro()) {
+        Template t = plantillaCarro(id);
+        for (const Campo& c : campos)
+            if (t.name == c.nombre) n.*(c.campo) = t;
+    }
+}
+
+void llenarTerreno(TerrenoControlador& t, Zona zona) {
+    Template* campos[] = {&t.terreno,   &t.terreno2,  &t.terreno3,  &t.terreno4,  &t.terreno5,  &t.terreno6,
+                          &t.terreno7,  &t.terreno8,  &t.terreno9,  &t.terreno10, &t.terreno11, &t.terreno12,
+                          &t.terreno13, &t.terreno14, &t.terreno15, &t.terreno16, &t.terreno17};
+    for (int tipo = 1; tipo <= 17; ++tipo) *campos[tipo - 1] = plantillaPieza(tipo, zona);
+    // Type 3 lays the plain piece; its own slot holds the same, so nothing can lay a blank.
+    t.terreno3 = plantillaPieza(1, zona);
+    t.proximoEntreTerreno = largoPieza;
+}
+
+// Roadside objects from the car back to where the generators start, so the race does not
+// open on a bare roadside. The spacing is the middle of the generator's range and the
+// scatter alternates, which needs no random draws.
+void sembrarEscenario(const GeneradorZona& g) {
+    if (g.obstaculo) return;
+    const float paso = (g.minimo + g.maximo) * 0.5f;
+    int i = 0;
+    for (float x = -40; x < g.posicion.x; x += paso, ++i) {
+        const float lado = (i % 3 - 1) * g.libertad * 0.6f;
+        GameObject::instantiate(g.objeto, {x, g.posicion.y, g.posicion.z + lado}, Vec3{});
+    }
+}
+
+void colocarMarcador(Scene& escena, Transform* padre, const char* nombre) {
+    escena.create(nombre, padre);
+}
+
+} // namespace
+
+void construirCarrera(Scene& escena, Zona zona) {
+    const EstiloZona& estilo = estiloZona(zona);
+
+    // Process-wide state: the same set as the main menu, for a race opened directly.
+    GameObject* globales = escena.create("variablesGolbales");
+    globales->addComponent<variablesGolbales>();
+    globales->addComponent<costo>();
+    globales->addComponent<PerfilJugador>();
+    globales->addComponent<idioma>();
+
+    escena.create("Nivel")->addComponent<Nivel>();
+
+    GameObject* navegador = escena.create("NavegarCarros");
+    llenarNavegador(navegador->addComponent<NavegarCarros>());
+
+    GameObject* director = escena.create("juego");
+    director->addComponent<juego>().navegarCarros = navegador;
+
+    GameObject* trafico = escena.create("generarEnemigos");
+    trafico->transform().setPosition({xTrafico, 0, 0});
+    auto& enemigos = trafico->addComponent<generarEnemigos>();
+    enemigos.oponente = plantillaTrafico(0);
+    enemigos.oponente2 = plantillaTrafico(1);
+
+    GameObject* terreno = escena.create("TerrenoControlador");
+    terreno->transform().setPosition({xControladorTerreno, 0, 0});
+    auto& controlador = terreno->addComponent<TerrenoControlador>();
+    llenarTerreno(controlador, zona);
+    // The controller starts the road at x = 30, 100 and 165. One more piece behind the car,
+    // where the camera looks at the start, and one ahead to meet the first piece it lays.
+    for (float x : {-40.0f, 180.0f})
+        GameObject::instantiate(controlador.terreno, {x, 0, 0}, controlador.terreno.eulerAngles);
+
+    GameObject* poderes = escena.create("GenerarPoderes");
+    poderes->transform().setPosition({xPoderes, 0, 0});
+    auto& gp = poderes->addComponent<GenerarPoderes>();
+    gp.nitro = plantillaNitro();
+    gp.parachoques = plantillaParachoques();
+    gp.reparacion = plantillaReparacion();
+    gp.creditos = plantillaCredito();
+
+    int n = 0;
+    for (const GeneradorZona& g : generadoresDeZona(zona)) {
+        GameObject* o = escena.create("GeneradorObjetos" + std::to_string(n++));
+        o->transform().setPosition(g.posicion);
+        auto& gen = o->addComponent<GeneradorObjetos>();
+        gen.objeto = g.objeto;
+        gen.recorridoMinimo = g.minimo;
+        gen.recorridoMaximo = g.maximo;
+        gen.libertad = g.libertad;
+        gen.generarRandom = true;
+        sembrarEscenario(g);
+    }
+
+    GameObject* meta = escena.create("ControladorObjetos");
+    meta->transform().setPosition({xMeta, 0, 0});
+    meta->addComponent<ControladorObjetos>().finNivel = plantillaMeta();
+
+    GameObject* limpieza = escena.create("DestruirObjetos");
+    limpieza->transform().setPosition({xLimpieza, 0, 0});
+    const Vec3 volumen{6, 60, 200};
+    ensamblaje::ponerCaja(*limpieza, {}, volumen, true);
+    ensamblaje::ponerMalla(*limpieza,
+                           ensamblaje::mallaCompartida("volumenLimpieza",
+                                                       [&](Mesh& m) {
+                                                           m.addBox({}, volumen, {1, 0, 0, 0.3f});
+                                                       }),
+                           "volumen", {1, 0, 0, 0.3f});
+    limpieza->addComponent<DestruirObjetos>();
+
+    GameObject* caida = escena.create("sensorMuertePorCaida");
+    caida->transform().setPosition({0, -30, 0});
+    ensamblaje::ponerCaja(*caida, {}, {800, 4, 400}, true);
+    caida->addComponent<sensorMuertePorCaida>();
+
+    // The race screen's interface: the director looks these up by name. They stand empty
+    // until the menus and buttons are built on them.
+    GameObject* canvas = escena.create("Canvas");
+    for (const char* nombre :
+         {"PausaMenu", "Resultado_Historia", "Resultado_Arcade", "ButtonPausaJuego", "EfectoObjetivoDesafio",
+          "buttonContinuarConOtroCarro", "ButtonHistoriaSiguienteNivel", "ReparacionRapida",
+          "PagarReparacion", "ButtonContinuarJuego", "ButtonRepetirNivelDesdePausa",
+          "ButtonRepetirNivelArcade"})
+        colocarMarcador(escena, &canvas->transform(), nombre);
+
+    GameObject* camara = escena.create("Main Camera");
+    camara->tag = "MainCamera";
+    // Behind and above the car, looking down the road.
+    camara->transform().setPosition({-11, 3.8f, 0});
+    camara->transform().setEulerAngles({12, 90, 0});
+    auto& cam = camara->addComponent<Camera>();
+    cam.fieldOfView = 60;
+    cam.farClipPlane = 600;
+    cam.backgroundColor = estilo.cielo;
+
+    GameObject* sol = escena.create("Directional Light");
+    sol->transform().setEulerAngles({50, 60, 0});
+    auto& luz = sol->addComponent<Light>();
+    luz.type = LightType::Directional;
+    luz.color = estilo.luz;
+    luz.intensity = estilo.intensidadLuz;
+
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::ExponentialSquared;
+    RenderSettings::fogColor = estilo.niebla;
+    RenderSettings::fogDensity = estilo.densidadNiebla;
+    RenderSettings::ambientLight = estilo.ambiente;
+    RenderSettings::clearColor = estilo.cielo;
+}

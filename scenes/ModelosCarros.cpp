@@ -1,0 +1,551 @@
+#include "scenes/ModelosCarros.h"
+
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "race/CarroQLM.h"
+#include "race/ContenedorObjetosV2.h"
+#include "race/PuntoDeMontajeV2.h"
+#include "race/SensorDelantero.h"
+#include "race/carro.h"
+#include "race/manejadorNitro.h"
+#include "race/manejadorReparacion.h"
+#include "race/nitro.h"
+#include "race/parachoques.h"
+#include "race/reparacion.h"
+#include "race/ruwdas.h"
+#include "race/sensorTrasero.h"
+#include "race/trenDelantero.h"
+#include "scenes/Ensamblaje.h"
+#include "scenes/Geometria.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using ensamblaje::hijo;
+using ensamblaje::ponerMalla;
+using geometria::extruir;
+
+FormaCarro base(int id, std::string plantilla, EstiloCarro estilo, Color color) {
+    FormaCarro f;
+    f.id = id;
+    f.plantilla = std::move(plantilla);
+    f.estilo = estilo;
+    f.color = color;
+    return f;
+}
+
+// The base models. The ids and template names are the car browser's; the shapes are ours.
+std::vector<FormaCarro> modelosBase() {
+    std::vector<FormaCarro> v;
+    {
+        FormaCarro f = base(3, "carro1", EstiloCarro::Compacto, {0.85f, 0.75f, 0.1f, 1});
+        f.largo = 3.7f, f.ancho = 1.68f, f.altoCuerpo = 0.55f, f.despeje = 0.3f, f.radioRueda = 0.3f;
+        f.batalla = 2.4f, f.cabinaAtras = -1.7f, f.cabinaDelante = 0.55f, f.techoAtras = -1.6f,
+        f.techoDelante = -0.15f, f.altoCabina = 0.56f, f.caidaNariz = 0.22f, f.caidaCola = 0.04f;
+        f.masa = 1.2f;
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(5, "carro2", EstiloCarro::Sedan, {0.2f, 0.35f, 0.75f, 1});
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(7, "carro3", EstiloCarro::Camioneta, {0.55f, 0.55f, 0.58f, 1});
+        f.largo = 5.1f, f.ancho = 1.9f, f.altoCuerpo = 0.7f, f.despeje = 0.45f, f.radioRueda = 0.38f;
+        f.anchoRueda = 0.28f, f.batalla = 3.1f, f.cabinaAtras = -0.45f, f.cabinaDelante = 1.0f;
+        f.techoAtras = -0.4f, f.techoDelante = 0.55f, f.altoCabina = 0.66f, f.caidaNariz = 0.12f;
+        f.caidaCola = 0.0f, f.caja = true, f.masa = 2.0f;
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(10, "carro4", EstiloCarro::Furgoneta, {0.92f, 0.92f, 0.9f, 1});
+        f.largo = 4.8f, f.ancho = 1.92f, f.altoCuerpo = 0.75f, f.despeje = 0.32f, f.radioRueda = 0.33f;
+        f.batalla = 2.95f, f.cabinaAtras = -2.35f, f.cabinaDelante = 1.45f, f.techoAtras = -2.35f;
+        f.techoDelante = 0.95f, f.altoCabina = 0.98f, f.caidaNariz = 0.3f, f.caidaCola = 0.0f, f.masa = 2.0f;
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(11, "carro5", EstiloCarro::Cupe, {0.1f, 0.6f, 0.35f, 1});
+        f.largo = 4.3f, f.ancho = 1.8f, f.altoCuerpo = 0.48f, f.despeje = 0.22f, f.radioRueda = 0.31f;
+        f.batalla = 2.55f, f.cabinaAtras = -1.15f, f.cabinaDelante = 0.55f, f.techoAtras = -0.7f;
+        f.techoDelante = 0.0f, f.altoCabina = 0.42f, f.caidaNariz = 0.2f, f.caidaCola = 0.12f;
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(12, "carro11", EstiloCarro::Todoterreno, {0.15f, 0.15f, 0.17f, 1});
+        f.largo = 4.7f, f.ancho = 1.94f, f.altoCuerpo = 0.72f, f.despeje = 0.42f, f.radioRueda = 0.38f;
+        f.anchoRueda = 0.27f, f.batalla = 2.8f, f.cabinaAtras = -2.2f, f.cabinaDelante = 0.9f;
+        f.techoAtras = -2.15f, f.techoDelante = 0.45f, f.altoCabina = 0.62f, f.caidaNariz = 0.16f;
+        f.caidaCola = 0.04f, f.masa = 2.0f;
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(15, "carro6", EstiloCarro::Clasico, {0.9f, 0.4f, 0.05f, 1});
+        f.largo = 5.0f, f.ancho = 1.88f, f.altoCuerpo = 0.58f, f.despeje = 0.26f, f.radioRueda = 0.33f;
+        f.anchoRueda = 0.26f, f.batalla = 2.85f, f.cabinaAtras = -1.55f, f.cabinaDelante = 0.1f;
+        f.techoAtras = -1.15f, f.techoDelante = -0.3f, f.altoCabina = 0.45f, f.caidaNariz = 0.06f;
+        f.caidaCola = 0.06f, f.tomaAire = true, f.masa = 1.8f;
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(16, "carro13", EstiloCarro::Camion, {0.75f, 0.12f, 0.12f, 1});
+        f.largo = 6.2f, f.ancho = 2.2f, f.altoCuerpo = 0.8f, f.despeje = 0.5f, f.radioRueda = 0.45f;
+        f.anchoRueda = 0.32f, f.batalla = 3.8f, f.cabinaAtras = 1.75f, f.cabinaDelante = 3.0f;
+        f.techoAtras = 1.8f, f.techoDelante = 2.7f, f.altoCabina = 0.9f, f.caidaNariz = 0.1f;
+        f.caidaCola = 0.0f, f.furgon = true, f.masa = 3.0f;
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(18, "carro7", EstiloCarro::Familiar, {0.35f, 0.2f, 0.45f, 1});
+        f.largo = 4.75f, f.ancho = 1.8f, f.altoCuerpo = 0.58f, f.despeje = 0.3f, f.radioRueda = 0.32f;
+        f.batalla = 2.8f, f.cabinaAtras = -2.25f, f.cabinaDelante = 0.7f, f.techoAtras = -2.2f;
+        f.techoDelante = 0.2f, f.altoCabina = 0.52f, f.caidaNariz = 0.2f, f.caidaCola = 0.04f;
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(19, "carro8", EstiloCarro::Descapotable, {0.8f, 0.05f, 0.2f, 1});
+        f.largo = 3.95f, f.ancho = 1.74f, f.altoCuerpo = 0.5f, f.despeje = 0.22f, f.radioRueda = 0.3f;
+        f.batalla = 2.35f, f.cabinaAtras = 0.05f, f.cabinaDelante = 0.4f, f.techoAtras = -0.1f;
+        f.techoDelante = 0.0f, f.altoCabina = 0.3f, f.caidaNariz = 0.2f, f.caidaCola = 0.1f;
+        f.sinTecho = true, f.masa = 1.2f;
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(20, "carro12", EstiloCarro::Rustico, {0.35f, 0.45f, 0.25f, 1});
+        f.largo = 4.1f, f.ancho = 1.86f, f.altoCuerpo = 0.8f, f.despeje = 0.55f, f.radioRueda = 0.42f;
+        f.anchoRueda = 0.3f, f.batalla = 2.5f, f.cabinaAtras = -1.95f, f.cabinaDelante = 0.55f;
+        f.techoAtras = -1.9f, f.techoDelante = 0.35f, f.altoCabina = 0.7f, f.caidaNariz = 0.05f;
+        f.caidaCola = 0.0f, f.repuesto = true, f.masa = 2.0f;
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(22, "carro9", EstiloCarro::Superdeportivo, {0.95f, 0.85f, 0.2f, 1});
+        f.largo = 4.55f, f.ancho = 2.0f, f.altoCuerpo = 0.42f, f.despeje = 0.16f, f.radioRueda = 0.32f;
+        f.anchoRueda = 0.28f, f.batalla = 2.7f, f.cabinaAtras = -0.95f, f.cabinaDelante = 0.95f;
+        f.techoAtras = -0.55f, f.techoDelante = 0.25f, f.altoCabina = 0.36f, f.caidaNariz = 0.26f;
+        f.caidaCola = 0.08f;
+        v.push_back(f);
+    }
+    {
+        FormaCarro f = base(25, "carro10", EstiloCarro::GranTurismo, {0.1f, 0.12f, 0.3f, 1});
+        f.largo = 5.15f, f.ancho = 1.9f, f.altoCuerpo = 0.6f, f.despeje = 0.3f, f.radioRueda = 0.34f;
+        f.batalla = 3.1f, f.cabinaAtras = -1.4f, f.cabinaDelante = 0.9f, f.techoAtras = -1.0f;
+        f.techoDelante = 0.35f, f.altoCabina = 0.52f, f.caidaNariz = 0.18f, f.caidaCola = 0.12f,
+        f.masa = 1.8f;
+        v.push_back(f);
+    }
+    return v;
+}
+
+// The "+30" variant: lower, wider and longer, bigger wheels, a wing and skirts.
+FormaCarro variante(FormaCarro f) {
+    const std::string nombres[] = {"carro1", "carro2", "carro3", "carro4", "carro5",
+                                   "carro6", "carro7", "carro8", "carro9", "carro10"};
+    for (const std::string& n : nombres)
+        if (f.plantilla == n) {
+            f.plantilla = n + "e";
+            break;
+        }
+    f.id += 30;
+    f.largo += 0.12f;
+    f.ancho += 0.1f;
+    f.despeje = std::max(0.12f, f.despeje - 0.06f);
+    f.altoCabina -= 0.04f;
+    f.radioRueda += 0.02f;
+    f.anchoRueda += 0.04f;
+    f.aleron = true;
+    f.faldones = true;
+    f.color = geometria::mezcla(f.color, {0.05f, 0.05f, 0.05f, 1}, 0.35f);
+    return f;
+}
+
+const std::vector<FormaCarro>& catalogo() {
+    static const std::vector<FormaCarro> todos = [] {
+        std::vector<FormaCarro> v = modelosBase();
+        const int conVariante[] = {3, 5, 7, 10, 11, 15, 18, 19, 22, 25};
+        const size_t nBase = v.size();
+        for (int id : conVariante)
+            for (size_t i = 0; i < nBase; ++i)
+                if (v[i].id == id) v.push_back(variante(v[i]));
+        std::sort(v.begin(), v.end(), [](const FormaCarro& a, const FormaCarro& b) { return a.id < b.id; });
+        return v;
+    }();
+    return todos;
+}
+
+const Color blanco{1, 1, 1, 1};
+const Color negro{0.06f, 0.06f, 0.07f, 1};
+const Color cromo{0.7f, 0.72f, 0.75f, 1};
+const Color faro{1, 0.97f, 0.8f, 1};
+const Color piloto{0.8f, 0.05f, 0.05f, 1};
+const Color vidrio{0.12f, 0.18f, 0.25f, 1};
+const Vec3 giroRueda{90, 0, 0};
+
+float techoCuerpo(const FormaCarro& f) {
+    return f.despeje + f.altoCuerpo;
+}
+
+// Front and rear x of the wheels.
+float ejeDelantero(const FormaCarro& f) {
+    return f.furgon ? f.largo * 0.5f - 1.0f : f.batalla * 0.5f;
+}
+float ejeTrasero(const FormaCarro& f) {
+    return ejeDelantero(f) - f.batalla;
+}
+
+// Rims by text id "101" onward (rim item 0 is "101"): six spoke patterns in five finishes,
+// sized to the model's wheel. A rim is a thin disc across the wheel's axle (local y).
+std::vector<ItemSpawnV2> catalogoRines(const FormaCarro& f) {
+    const Color acabados[] = {{0.75f, 0.76f, 0.78f, 1},
+                              {0.1f, 0.1f, 0.11f, 1},
+                              {0.85f, 0.7f, 0.2f, 1},
+                              {0.7f, 0.1f, 0.1f, 1},
+                              {0.2f, 0.35f, 0.8f, 1}};
+    std::vector<ItemSpawnV2> rines;
+    const float radio = f.radioRueda * 0.62f;
+    for (int i = 0; i < 30; ++i) {
+        const int radios = 3 + i % 6;
+        const Color c = acabados[(i / 6) % 5];
+        const std::string clave =
+            "rin/" + std::to_string(static_cast<int>(radio * 100)) + "/" + std::to_string(i);
+        ItemSpawnV2 item;
+        item.Id = std::to_string(101 + i);
+        item.objeto =
+            Template{"rin" + item.Id, [clave, radio, radios, c](GameObject& raiz) {
+                         auto malla = ensamblaje::mallaCompartida(clave, [&](Mesh& m) {
+                             m.addCylinder({0, 0, 0}, radio * 0.3f, 0.05f, 1, 10, c);
+                             m.addCylinder({0, 0, 0}, radio, 0.02f, 1, 18, geometria::oscuro(c, 0.6f));
+                             for (int k = 0; k < radios; ++k) {
+                                 const float a =
+                                     2 * Mathf::PI * static_cast<float>(k) / static_cast<float>(radios);
+                                 const Vec3 d{std::cos(a), 0, std::sin(a)};
+                                 m.addBox(d * (radio * 0.6f),
+                                          {radio * 0.16f + std::fabs(d.x) * radio * 0.7f, 0.04f,
+                                           radio * 0.16f + std::fabs(d.z) * radio * 0.7f},
+                                          c);
+                             }
+                         });
+                         ensamblaje::ponerMalla(raiz, malla, "rin", {1, 1, 1, 1});
+                     }};
+        rines.push_back(std::move(item));
+    }
+    return rines;
+}
+
+// Exhaust tips of the six nitro kits, mounted at the tail: bigger and brighter with the kit.
+Template escapeNitro(int kit) {
+    return Template{
+        "nitro" + std::to_string(kit + 1), [kit](GameObject& raiz) {
+            auto malla = ensamblaje::mallaCompartida("escape/" + std::to_string(kit), [kit](Mesh& m) {
+                const float r = 0.05f + 0.012f * static_cast<float>(kit);
+                const Color c = kit < 3 ? cromo : Color{0.25f, 0.45f, 0.95f, 1};
+                const int tubos = 1 + kit % 2 + kit / 4;
+                for (int t = 0; t < tubos; ++t)
+                    m.addCylinder({-0.1f, 0, static_cast<float>(t) * (r * 2.6f)}, r, 0.3f, 0, 10, c);
+            });
+            ensamblaje::ponerMalla(raiz, malla, "escape", {1, 1, 1, 1});
+        }};
+}
+
+// The glow of each repair kit's effect: same burst, colour by kit.
+Template efectoReparacion(int kit) {
+    return Template{"reparacion" + std::to_string(kit), [kit](GameObject& raiz) {
+                        auto& ps = raiz.addComponent<ParticleSystem>();
+                        const float t = static_cast<float>(kit) / 11.0f;
+                        ps.startColor = {0.2f + 0.6f * t, 1.0f - 0.3f * t, 0.3f + 0.5f * t, 1};
+                        ps.emissionRate = 30 + 5 * static_cast<float>(kit);
+                        ps.startLifetime = 0.8f;
+                        ps.startSize = 0.3f;
+                        ps.startSpeed = 1.5f;
+                        ps.duration = 0.5f;
+                        ps.loop = false;
+                    }};
+}
+
+// Reinforced bumpers 0..7: steel bars across the nose, heavier with the id.
+Template defensa(int tipo, const FormaCarro& f) {
+    const std::string nombre = tipo == 0 ? "skinParachoque" : "skinParachoque" + std::to_string(tipo + 1);
+    const float ancho = f.ancho;
+    return Template{
+        nombre, [tipo, ancho, id = f.id](GameObject& raiz) {
+            const std::string clave = "defensa/" + std::to_string(id) + "/" + std::to_string(tipo);
+            auto malla = ensamblaje::mallaCompartida(clave, [&](Mesh& m) {
+                const Color acero = tipo < 4 ? Color{0.3f, 0.3f, 0.32f, 1} : cromo;
+                const int barras = 1 + tipo / 3;
+                for (int b = 0; b < barras; ++b)
+                    m.addBox({0.1f, 0.12f * static_cast<float>(b), 0}, {0.12f, 0.09f, ancho + 0.06f}, acero);
+                if (tipo % 2 == 1)
+                    for (float z : {-ancho * 0.3f, ancho * 0.3f})
+                        m.addBox({0.05f, 0.2f, z}, {0.1f, 0.45f, 0.1f}, acero);
+                if (tipo >= 6)
+                    m.addBox({0.18f, 0.05f, 0}, {0.06f, 0.25f, ancho * 0.5f}, {0.9f, 0.5f, 0.05f, 1});
+            });
+            ensamblaje::ponerMalla(raiz, malla, "parachoques_reforzado", {1, 1, 1, 1});
+        }};
+}
+
+} // namespace
+
+const std::vector<int>& idsModelosCarro() {
+    static const std::vector<int> ids = [] {
+        std::vector<int> v;
+        for (const FormaCarro& f : catalogo()) v.push_back(f.id);
+        return v;
+    }();
+    return ids;
+}
+
+FormaCarro formaCarro(int id) {
+    for (const FormaCarro& f : catalogo())
+        if (f.id == id) return f;
+    FormaCarro f;
+    f.id = id;
+    f.plantilla = "carro" + std::to_string(id);
+    return f;
+}
+
+Mesh mallaCarroceria(const FormaCarro& f) {
+    Mesh m;
+    const float L = f.largo * 0.5f, d = f.despeje, top = techoCuerpo(f);
+    const float nariz = std::min(0.7f, f.largo * 0.15f), cola = std::min(0.4f, f.largo * 0.08f);
+    // The lower body seen from the side: a bevelled nose, a flat belt line, a bevelled tail.
+    extruir(m,
+            {{-L, d},
+             {L - 0.12f, d},
+             {L, d + 0.2f * f.altoCuerpo},
+             {L, top - f.caidaNariz},
+             {L - nariz, top},
+             {-L + cola, top},
+             {-L, top - f.caidaCola}},
+            0, f.ancho, blanco);
+    // Roof panel over the glass house.
+    if (!f.sinTecho) {
+        const float largoTecho = f.techoDelante - f.techoAtras;
+        m.addBox({(f.techoAtras + f.techoDelante) * 0.5f, top + f.altoCabina + 0.03f, 0},
+                 {largoTecho + 0.06f, 0.06f, f.ancho * 0.86f}, blanco);
+    }
+    if (f.caja) {
+        // Load bed walls behind the cabin.
+        const float atras = -L + 0.05f, delante = f.cabinaAtras - 0.05f, alto = 0.38f;
+        const float cx = (atras + delante) * 0.5f, lx = delante - atras;
+        m.addBox({cx, top + alto * 0.5f, f.ancho * 0.5f - 0.05f}, {lx, alto, 0.1f}, blanco);
+        m.addBox({cx, top + alto * 0.5f, -f.ancho * 0.5f + 0.05f}, {lx, alto, 0.1f}, blanco);
+        m.addBox({atras + 0.05f, top + alto * 0.5f, 0}, {0.1f, alto, f.ancho}, blanco);
+    }
+    if (f.furgon) {
+        // The cargo box stands on the chassis behind the cab, taller than the cab.
+        const float atras = -L, delante = f.cabinaAtras - 0.15f, alto = 2.0f;
+        m.addBox({(atras + delante) * 0.5f, top + alto * 0.5f, 0}, {delante - atras, alto, f.ancho + 0.1f},
+                 blanco);
+    }
+    if (f.aleron) {
+        const float x = -L + 0.25f, alto = f.caja || f.furgon ? 0.55f : 0.3f;
+        const float base = f.furgon ? top + 2.0f : top;
+        m.addBox({x, base + alto, 0}, {0.35f, 0.05f, f.ancho * 0.95f}, blanco);
+        m.addBox({x, base + alto * 0.5f, f.ancho * 0.3f}, {0.12f, alto, 0.06f}, blanco);
+        m.addBox({x, base + alto * 0.5f, -f.ancho * 0.3f}, {0.12f, alto, 0.06f}, blanco);
+    }
+    if (f.tomaAire) {
+        extruir(m, {{0.6f, top}, {1.5f, top}, {0.8f, top + 0.16f}, {0.6f, top + 0.16f}}, 0, 0.6f, blanco);
+    }
+    return m;
+}
+
+Mesh mallaCabina(const FormaCarro& f) {
+    Mesh m;
+    const float top = techoCuerpo(f), alto = f.altoCabina;
+    if (f.sinTecho) {
+        // Only a raked windscreen in front of the open cockpit.
+        extruir(m,
+                {{f.cabinaAtras, top},
+                 {f.cabinaDelante, top},
+                 {f.techoAtras + 0.05f, top + alto},
+                 {f.techoAtras, top + alto}},
+                0, f.ancho * 0.82f, vidrio);
+        return m;
+    }
+    extruir(m,
+            {{f.cabinaAtras, top},
+             {f.cabinaDelante, top},
+             {f.techoDelante, top + alto},
+             {f.techoAtras, top + alto}},
+            0, f.ancho * 0.84f, vidrio);
+    return m;
+}
+
+Mesh mallaDetalles(const FormaCarro& f) {
+    Mesh m;
+    const float L = f.largo * 0.5f, d = f.despeje, top = techoCuerpo(f);
+    const float yLuces = top - f.caidaNariz - 0.08f;
+    const float zLuz = f.ancho * 0.5f - 0.25f;
+    // Headlights, grille, tail lights, bumpers.
+    m.addBox({L + 0.01f, yLuces, zLuz}, {0.04f, 0.12f, 0.3f}, faro);
+    m.addBox({L + 0.01f, yLuces, -zLuz}, {0.04f, 0.12f, 0.3f}, faro);
+    m.addBox({L + 0.01f, yLuces - 0.05f, 0}, {0.03f, 0.14f, f.ancho * 0.35f}, negro);
+    const float yCola = top - f.caidaCola - 0.1f;
+    m.addBox({-L - 0.01f, yCola, zLuz}, {0.04f, 0.1f, 0.28f}, piloto);
+    m.addBox({-L - 0.01f, yCola, -zLuz}, {0.04f, 0.1f, 0.28f}, piloto);
+    m.addBox({L - 0.05f, d + 0.08f, 0}, {0.16f, 0.14f, f.ancho + 0.02f}, negro);
+    m.addBox({-L + 0.05f, d + 0.08f, 0}, {0.16f, 0.14f, f.ancho + 0.02f}, negro);
+    // Mirrors at the base of the windscreen.
+    if (!f.furgon) {
+        const float xEsp = f.cabinaDelante - 0.1f;
+        m.addBox({xEsp, top + 0.1f, f.ancho * 0.5f + 0.06f}, {0.12f, 0.1f, 0.12f}, negro);
+        m.addBox({xEsp, top + 0.1f, -f.ancho * 0.5f - 0.06f}, {0.12f, 0.1f, 0.12f}, negro);
+    }
+    if (f.faldones) {
+        const float largo = f.batalla - 2 * f.radioRueda - 0.1f,
+                    cx = (ejeDelantero(f) + ejeTrasero(f)) * 0.5f;
+        m.addBox({cx, d + 0.02f, f.ancho * 0.5f}, {largo, 0.12f, 0.08f}, negro);
+        m.addBox({cx, d + 0.02f, -f.ancho * 0.5f}, {largo, 0.12f, 0.08f}, negro);
+    }
+    if (f.sinTecho) {
+        // Seats and roll hoops of the open cockpit.
+        const float x = f.cabinaAtras - 0.45f;
+        for (float z : {f.ancho * 0.22f, -f.ancho * 0.22f}) {
+            m.addBox({x, top + 0.2f, z}, {0.2f, 0.45f, 0.45f}, negro);
+            m.addCylinder({x - 0.15f, top + 0.28f, z}, 0.05f, 0.5f, 1, 8, cromo);
+        }
+    }
+    if (f.repuesto) m.addCylinder({-L - 0.14f, top - 0.1f, 0}, f.radioRueda * 0.9f, 0.22f, 0, 14, negro);
+    if (f.caja) m.addBox({-L * 0.45f - 0.2f, top - 0.02f, 0}, {f.largo * 0.4f, 0.04f, f.ancho - 0.2f}, negro);
+    return m;
+}
+
+Mesh mallaRueda(const FormaCarro& f) {
+    Mesh m;
+    m.addCylinder({0, 0, 0}, f.radioRueda, f.anchoRueda, 1, 14, negro);
+    // A raised hub on the outer face, so the spin shows.
+    m.addCylinder({0, 0, 0}, f.radioRueda * 0.55f, f.anchoRueda + 0.02f, 1, 6, cromo);
+    m.addBox({0, 0, 0}, {f.radioRueda * 1.3f, f.anchoRueda + 0.04f, 0.06f}, cromo);
+    return m;
+}
+
+void construirVisualCarro(GameObject& raiz, const FormaCarro& f, const std::string& clave) {
+    GameObject* carroceria = hijo(raiz, "carroceria");
+    ponerMalla(*carroceria,
+               ensamblaje::mallaCompartida(clave + "/carroceria", [&](Mesh& m) { m = mallaCarroceria(f); }),
+               "carroseria_" + f.plantilla, f.color);
+    GameObject* cabina = hijo(raiz, "cabina");
+    ponerMalla(*cabina, ensamblaje::mallaCompartida(clave + "/cabina", [&](Mesh& m) { m = mallaCabina(f); }),
+               "vidrio", {1, 1, 1, 1});
+    GameObject* detalles = hijo(raiz, "detalles");
+    ponerMalla(*detalles,
+               ensamblaje::mallaCompartida(clave + "/detalles", [&](Mesh& m) { m = mallaDetalles(f); }),
+               "detalles", {1, 1, 1, 1});
+
+    // Wheels: the wheel object is turned so that its local up is the axle, which is the
+    // axis the wheel spins about.
+    const float zRueda = f.ancho * 0.5f - f.anchoRueda * 0.5f + 0.03f;
+    GameObject* tren = hijo(raiz, "TrenDelantero", {ejeDelantero(f), f.radioRueda, 0});
+    auto mallaR = ensamblaje::mallaCompartida(clave + "/rueda", [&](Mesh& m) { m = mallaRueda(f); });
+    const Quat giro = Quat::euler(giroRueda);
+    for (int i = 0; i < 4; ++i) {
+        const bool delantera = i < 2;
+        const float z = (i % 2 == 0) ? zRueda : -zRueda;
+        GameObject* rueda =
+            delantera ? hijo(*tren, "Rueda" + std::to_string(i), {0, 0, z}, giroRueda)
+                      : hijo(raiz, "Rueda" + std::to_string(i), {ejeTrasero(f), f.radioRueda, z}, giroRueda);
+        ponerMalla(*rueda, mallaR, "llanta", {1, 1, 1, 1});
+        // The mount point sits on the outer face of the hub, in the wheel's own space.
+        const float fuera = (z > 0 ? 1.0f : -1.0f) * (f.anchoRueda * 0.5f + 0.01f);
+        hijo(*rueda, "PuntoMontaje" + std::to_string(i), giro.inverse() * Vec3{0, 0, fuera});
+    }
+}
+
+void construirModeloCarro(GameObject& raiz, int id) {
+    const FormaCarro f = formaCarro(id);
+    auto& rb = raiz.addComponent<RigidBody>();
+    rb.mass = carro::masa;
+    rb.drag = carro::arrastre;
+    rb.angularDrag = carro::arrastreAngular;
+    // The car stays where the camera is; only its side slip and yaw are free (it yaws as
+    // it changes lane and straightens itself).
+    rb.constraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotationX |
+                     RigidbodyConstraints::FreezeRotationZ;
+    const float top = techoCuerpo(f);
+    // The box rests on the road at the wheels' contact line.
+    ensamblaje::ponerCaja(raiz, {0, top * 0.5f, 0}, {f.largo, top, f.ancho}).friction = carro::friccion;
+
+    construirVisualCarro(raiz, f, "carro" + std::to_string(id));
+
+    // Contact sensors just beyond the bumpers, narrower than the car so a car in the next
+    // lane does not touch them, and clear of the road surface.
+    const float altoSensor = std::min(top, 1.4f) - 0.15f;
+    GameObject* delantero =
+        hijo(raiz, "SensorDelantero", {f.largo * 0.5f + 0.15f, 0.15f + altoSensor * 0.5f, 0});
+    ensamblaje::ponerCaja(*delantero, {}, {0.4f, altoSensor, f.ancho * 0.8f}, true);
+    delantero->addComponent<SensorDelantero>();
+    GameObject* trasero =
+        hijo(raiz, "SensorTrasero", {-f.largo * 0.5f - 0.15f, 0.15f + altoSensor * 0.5f, 0});
+    ensamblaje::ponerCaja(*trasero, {}, {0.4f, altoSensor, f.ancho * 0.8f}, true);
+    trasero->addComponent<sensorTrasero>();
+
+    raiz.addComponent<carro>().id = id;
+    Transform& t = raiz.transform();
+    t.find("TrenDelantero")->gameObject()->addComponent<trenDelantero>();
+    for (int i = 0; i < 4; ++i) {
+        const std::string rueda = (i < 2 ? "TrenDelantero/Rueda" : "Rueda") + std::to_string(i);
+        Transform* r = t.find(rueda);
+        r->gameObject()->addComponent<ruwdas>();
+        r->find("PuntoMontaje" + std::to_string(i))->gameObject()->addComponent<PuntoDeMontajeV2>();
+    }
+    raiz.addComponent<ContenedorObjetosV2>().objetos = catalogoRines(f);
+    auto& qlm = raiz.addComponent<CarroQLM>();
+    qlm.Id = id;
+    qlm.Nombre = f.plantilla;
+
+    // Nitro: the exhaust mount at the tail, and the flame with its trail while it burns.
+    const float L = f.largo * 0.5f;
+    GameObject* escape = hijo(raiz, "Escape", {-L - 0.05f, f.despeje + 0.08f, -f.ancho * 0.3f});
+    auto& mn = escape->addComponent<manejadorNitro>();
+    Template* escapes[] = {&mn.nitro1, &mn.nitro2, &mn.nitro3, &mn.nitro4, &mn.nitro5, &mn.nitro6};
+    for (int k = 0; k < 6; ++k) *escapes[k] = escapeNitro(k);
+    GameObject* llama = hijo(raiz, "EfectoNitro", {-L - 0.3f, f.despeje + 0.08f, -f.ancho * 0.3f});
+    auto& fuego = llama->addComponent<ParticleSystem>();
+    fuego.startColor = {0.35f, 0.6f, 1, 1};
+    fuego.emissionRate = 80;
+    fuego.startLifetime = 0.3f;
+    fuego.startSize = 0.25f;
+    fuego.startSpeed = 6;
+    fuego.playOnAwake = false;
+    GameObject* estela = hijo(*llama, "Estela", {-0.8f, 0, 0});
+    ponerMalla(
+        *estela,
+        ensamblaje::mallaCompartida("estelaNitro",
+                                    [](Mesh& m) {
+                                        m.addCylinder({0, 0, 0}, 0.09f, 1.6f, 0, 8, {0.4f, 0.7f, 1, 0.6f});
+                                    }),
+        "estela", {1, 1, 1, 0.6f});
+    estela->setActive(false);
+    llama->addComponent<nitro>().trails = estela;
+
+    // Repair: the kit's effect mount and the glow while the repair runs.
+    GameObject* taller = hijo(raiz, "Reparacion", {0, top + 0.3f, 0});
+    auto& mr = taller->addComponent<manejadorReparacion>();
+    for (int k = 0; k < 12; ++k) mr.particulas.push_back(efectoReparacion(k));
+    GameObject* brillo = hijo(raiz, "EfectoReparacion", {0, top * 0.5f, 0});
+    auto& verde = brillo->addComponent<ParticleSystem>();
+    verde.startColor = {0.3f, 1, 0.4f, 1};
+    verde.emissionRate = 50;
+    verde.startLifetime = 0.6f;
+    verde.startSize = 0.35f;
+    verde.startSpeed = 2;
+    verde.playOnAwake = false;
+    brillo->addComponent<reparacion>();
+
+    // Reinforced bumper: its mount at the nose, with a trigger the size of the bar.
+    GameObject* defensaObj = hijo(raiz, "Parachoques", {L, f.despeje + 0.05f, 0});
+    ensamblaje::ponerCaja(*defensaObj, {0.1f, 0.1f, 0}, {0.25f, 0.35f, f.ancho}, true);
+    auto& pc = defensaObj->addComponent<parachoques>();
+    Template* defensas[] = {&pc.skinParachoque,  &pc.skinParachoque2, &pc.skinParachoque3,
+                            &pc.skinParachoque4, &pc.skinParachoque5, &pc.skinParachoque6,
+                            &pc.skinParachoque7, &pc.skinParachoque8};
+    for (int k = 0; k < 8; ++k) *defensas[k] = defensa(k, f);
+}
+
+Template plantillaCarro(int id) {
+    return Template{formaCarro(id).plantilla, [id](GameObject& raiz) { construirModeloCarro(raiz, id); }};
+}

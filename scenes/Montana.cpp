@@ -1,0 +1,5 @@
+#include "scenes/EscenaCarrera.h"
+
+void construirMontana(Scene& escena) {
+    construirCarrera(escena, Zona::Montana);
+}

@@ -1,0 +1,5 @@
+#include "scenes/EscenaCarrera.h"
+
+void construirMontanaNevada(Scene& escena) {
+    construirCarrera(escena, Zona::MontanaNevada);
+}

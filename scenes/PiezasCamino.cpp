@@ -1,0 +1,312 @@
+#include "scenes/PiezasCamino.h"
+
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "race/DestruirDetras.h"
+#include "race/MovimientoTerreno.h"
+#include "scenes/Ensamblaje.h"
+#include "scenes/Geometria.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using geometria::franja;
+using geometria::talud;
+
+// Lane bands across the road: each lane reaches halfway to its neighbours, the outer ones
+// 1.1 m past their centre line (centres 3.5, 1.45, -1.45, -3.5).
+constexpr float izquierdaCarril[4] = {4.6f, 2.475f, 0.0f, -2.475f};
+constexpr float derechaCarril[4] = {2.475f, 0.0f, -2.475f, -4.6f};
+constexpr float limites[3] = {2.475f, 0.0f, -2.475f};
+
+constexpr float mitad = largoPieza * 0.5f;
+// Where a changing road starts and ends its taper.
+constexpr float inicioCuna = -20, finCuna = 20;
+// The verge ends and the roadside edge (rail, fence, pavement...) begins.
+constexpr float inicioBorde = 5.3f;
+
+struct Banda {
+    float der = 0, izq = 0;
+};
+
+Banda banda(const std::array<bool, 4>& abiertos) {
+    int primero = -1, ultimo = -1;
+    for (int i = 0; i < 4; ++i)
+        if (abiertos[i]) {
+            if (primero < 0) primero = i;
+            ultimo = i;
+        }
+    if (primero < 0) return {};
+    return {derechaCarril[ultimo], izquierdaCarril[primero]};
+}
+
+struct Perfil {
+    Banda atras, delante;
+    bool cambia() const { return atras.der != delante.der || atras.izq != delante.izq; }
+    Banda en(float x) const {
+        const float t = Mathf::clamp01((x - inicioCuna) / (finCuna - inicioCuna));
+        return {Mathf::lerp(atras.der, delante.der, t), Mathf::lerp(atras.izq, delante.izq, t)};
+    }
+};
+
+Perfil perfil(int tipo) {
+    const FormaPieza f = formaPieza(tipo);
+    return {banda(f.atras), banda(f.delante)};
+}
+
+// The x stops where the road changes direction of its edges.
+std::vector<float> cortes(const Perfil& p) {
+    if (!p.cambia()) return {-mitad, mitad};
+    return {-mitad, inicioCuna, finCuna, mitad};
+}
+
+// A band-following strip offset from the asphalt edges; `lado` +1 the left edge, -1 the right.
+void lineaBorde(Mesh& m, const Perfil& p, float desde, float ancho, int lado, float y, Color c) {
+    const auto xs = cortes(p);
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        const Banda a = p.en(xs[i]), b = p.en(xs[i + 1]);
+        if (lado > 0)
+            franja(m, xs[i], xs[i + 1], a.izq - desde - ancho, a.izq - desde, b.izq - desde - ancho,
+                   b.izq - desde, y, c);
+        else
+            franja(m, xs[i], xs[i + 1], a.der + desde, a.der + desde + ancho, b.der + desde,
+                   b.der + desde + ancho, y, c);
+    }
+}
+
+const Color blanco{0.95f, 0.95f, 0.95f, 1};
+const Color naranja{0.95f, 0.45f, 0.08f, 1};
+const Color metal{0.62f, 0.64f, 0.66f, 1};
+const Color madera{0.45f, 0.3f, 0.16f, 1};
+const Color piedra{0.5f, 0.47f, 0.43f, 1};
+
+} // namespace
+
+FormaPieza formaPieza(int tipo) {
+    using A = std::array<bool, 4>;
+    const A cuatro{true, true, true, true}, tres{true, true, true, false}, medio{false, true, true, false},
+        derecha{false, false, true, true}, izquierda{true, true, false, false};
+    switch (tipo) {
+    case 2:
+        return {tres, tres, true};
+    case 4:
+        return {medio, medio, true};
+    case 5:
+        return {cuatro, tres, true};
+    case 6:
+        return {tres, cuatro, true};
+    case 7:
+        return {cuatro, medio, true};
+    case 8:
+        return {medio, cuatro, true};
+    case 9:
+        return {derecha, derecha, false};
+    case 10:
+        return {medio, medio, false};
+    case 11:
+        return {izquierda, izquierda, false};
+    case 12:
+        return {cuatro, derecha, false};
+    case 13:
+        return {derecha, cuatro, false};
+    case 14:
+        return {cuatro, medio, false};
+    case 15:
+        return {medio, cuatro, false};
+    case 16:
+        return {cuatro, izquierda, false};
+    case 17:
+        return {izquierda, cuatro, false};
+    default:
+        return {cuatro, cuatro, false};
+    }
+}
+
+Mesh mallaAsfalto(int tipo, const EstiloZona& zona) {
+    Mesh m;
+    const Perfil p = perfil(tipo);
+    const auto xs = cortes(p);
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        const Banda a = p.en(xs[i]), b = p.en(xs[i + 1]);
+        franja(m, xs[i], xs[i + 1], a.der, a.izq, b.der, b.izq, 0, zona.asfalto);
+    }
+    // The overlap under the piece behind, slightly lower so the two never fight.
+    franja(m, -mitad - solapePieza, -mitad, p.atras.der, p.atras.izq, p.atras.der, p.atras.izq, -0.02f,
+           zona.asfalto);
+
+    // Solid edge lines, then dashes between two lanes that are both open at the dash.
+    const float y = 0.012f;
+    lineaBorde(m, p, 0.2f, 0.14f, +1, y, zona.lineas);
+    lineaBorde(m, p, 0.2f, 0.14f, -1, y, zona.lineas);
+    for (int k = 0; k < 3; ++k) {
+        const float z = limites[k];
+        const Color c = z == 0.0f ? zona.lineaCentral : zona.lineas;
+        for (float x0 = -mitad + 2; x0 < mitad; x0 += 10) {
+            const float x1 = x0 + 3;
+            const Banda a = p.en(x0), b = p.en(x1);
+            const float holgura = 1.2f;
+            if (z - holgura < std::max(a.der, b.der) || z + holgura > std::min(a.izq, b.izq)) continue;
+            m.addQuadUp({(x0 + x1) * 0.5f, y, z}, {3, 0, 0.12f}, c);
+        }
+    }
+    return m;
+}
+
+Mesh mallaArcen(int tipo, const EstiloZona& zona) {
+    Mesh m;
+    const Perfil p = perfil(tipo);
+    const auto xs = cortes(p);
+    const float r = mitadAnchoFirme;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        const Banda a = p.en(xs[i]), b = p.en(xs[i + 1]);
+        franja(m, xs[i], xs[i + 1], a.izq, r, b.izq, r, 0, zona.suelo);
+        franja(m, xs[i], xs[i + 1], -r, a.der, -r, b.der, 0, zona.suelo);
+    }
+    franja(m, -mitad - solapePieza, -mitad, p.atras.izq, r, p.atras.izq, r, -0.02f, zona.suelo);
+    franja(m, -mitad - solapePieza, -mitad, -r, p.atras.der, -r, p.atras.der, -0.02f, zona.suelo);
+
+    // The road runs on an embankment; in the mountains a slope rises on the left and the
+    // land falls away on the right.
+    const bool montana = zona.zona == Zona::Montana || zona.zona == Zona::MontanaNevada;
+    const float x0 = -mitad - solapePieza, x1 = mitad;
+    const float yIzq = montana ? 6.0f : -1.0f, yDer = montana ? -6.0f : -1.0f;
+    const Color lejos = zona.lejano;
+    talud(m, x0, x1, r, 0, montana ? 14.0f : 9.0f, yIzq, geometria::mezcla(zona.suelo, lejos, 0.5f));
+    talud(m, x0, x1, -(montana ? 12.0f : 9.0f), yDer, -r, 0, geometria::mezcla(zona.suelo, lejos, 0.5f));
+    franja(m, x0, x1, montana ? 14.0f : 9.0f, 70, montana ? 14.0f : 9.0f, 70, yIzq, lejos);
+    franja(m, x0, x1, -70, -(montana ? 12.0f : 9.0f), -70, -(montana ? 12.0f : 9.0f), yDer, lejos);
+
+    // Closed lanes of a median are grass, of roadworks hatched with chevrons on the verge.
+    if (formaPieza(tipo).obras)
+        for (float x = -mitad + 3; x < mitad; x += 6) {
+            const Banda b = p.en(x);
+            for (int lado : {+1, -1}) {
+                const float borde = lado > 0 ? b.izq : b.der;
+                const float libre = lado > 0 ? inicioBorde - borde : borde + inicioBorde;
+                if (libre < 1.5f) continue;
+                const float z = lado > 0 ? borde + libre * 0.5f : borde - libre * 0.5f;
+                m.addQuadUp({x, 0.01f, z}, {1.2f, 0, libre - 0.6f}, {0.9f, 0.85f, 0.2f, 1});
+            }
+        }
+    return m;
+}
+
+Mesh mallaBordes(int tipo, const EstiloZona& zona) {
+    Mesh m;
+    const float zs[2] = {6.0f, -6.0f};
+    switch (zona.borde) {
+    case BordeCamino::Guardarrail:
+        for (float z : zs) {
+            m.addBox({0, 0.6f, z}, {largoPieza, 0.28f, 0.08f}, metal);
+            for (float x = -mitad + 2; x < mitad; x += 4)
+                m.addBox({x, 0.35f, z + (z > 0 ? 0.1f : -0.1f)}, {0.1f, 0.7f, 0.1f}, metal);
+        }
+        break;
+    case BordeCamino::Cerca:
+        for (float z : zs) {
+            for (float x = -mitad + 1.5f; x < mitad; x += 3)
+                m.addBox({x, 0.5f, z}, {0.12f, 1.0f, 0.12f}, madera);
+            m.addBox({0, 0.75f, z}, {largoPieza, 0.1f, 0.05f}, madera);
+            m.addBox({0, 0.4f, z}, {largoPieza, 0.1f, 0.05f}, madera);
+        }
+        break;
+    case BordeCamino::Acera:
+        for (float z : zs) {
+            const float s = z > 0 ? 1.0f : -1.0f;
+            m.addBox({0, 0.08f, s * 6.4f}, {largoPieza, 0.16f, 2.2f}, {0.68f, 0.67f, 0.64f, 1});
+            m.addBox({0, 0.09f, s * 5.32f}, {largoPieza, 0.18f, 0.12f}, {0.85f, 0.85f, 0.82f, 1});
+        }
+        break;
+    case BordeCamino::Roca:
+        for (float z : zs)
+            for (int i = 0; i < 14; ++i) {
+                const float alto = 0.45f + 0.15f * static_cast<float>((i * 7) % 3);
+                m.addBox({-mitad + 2.5f + 5.0f * static_cast<float>(i), alto * 0.5f, z}, {4.8f, alto, 0.5f},
+                         piedra);
+            }
+        break;
+    case BordeCamino::Ninguno:
+        for (float z : zs)
+            for (float x = -mitad + 5; x < mitad; x += 10) {
+                m.addBox({x, 0.45f, z}, {0.1f, 0.9f, 0.1f}, blanco);
+                m.addBox({x, 0.8f, z + (z > 0 ? -0.06f : 0.06f)}, {0.1f, 0.12f, 0.02f},
+                         {0.9f, 0.1f, 0.1f, 1});
+            }
+        break;
+    case BordeCamino::Nieve:
+        for (float z : zs) {
+            const float s = z > 0 ? 1.0f : -1.0f;
+            geometria::talud(m, -mitad, mitad, s * 5.4f, 0, s * 6.0f, 0.7f, {0.96f, 0.97f, 1, 1});
+            geometria::talud(m, -mitad, mitad, s * 6.0f, 0.7f, s * 6.8f, 0.1f, {0.9f, 0.92f, 0.97f, 1});
+        }
+        break;
+    }
+
+    // Roadworks: cones along the asphalt edge next to a closed lane, and striped boards
+    // standing across the closed lanes.
+    const FormaPieza f = formaPieza(tipo);
+    if (f.obras) {
+        const Perfil p = perfil(tipo);
+        for (float x = -mitad + 2; x < mitad; x += 4) {
+            const Banda b = p.en(x);
+            for (int lado : {+1, -1}) {
+                const float borde = lado > 0 ? b.izq : b.der;
+                if (std::fabs(borde) > 4.4f) continue;
+                const float z = borde + static_cast<float>(lado) * 0.3f;
+                m.addCylinder({x, 0.2f, z}, 0.14f, 0.4f, 1, 8, naranja);
+                m.addCylinder({x, 0.45f, z}, 0.07f, 0.12f, 1, 8, blanco);
+            }
+        }
+        for (float x = -mitad + 7; x < mitad; x += 14) {
+            const Banda b = p.en(x);
+            for (int lado : {+1, -1}) {
+                const float borde = lado > 0 ? b.izq : b.der;
+                const float libre = lado > 0 ? inicioBorde - borde : borde + inicioBorde;
+                if (libre < 1.5f) continue;
+                const float z = lado > 0 ? borde + libre * 0.5f : borde - libre * 0.5f;
+                m.addBox({x, 0.55f, z}, {0.08f, 0.35f, libre - 0.6f}, naranja);
+                m.addBox({x, 0.2f, z + 0.5f * (libre - 0.9f)}, {0.1f, 0.4f, 0.1f}, blanco);
+                m.addBox({x, 0.2f, z - 0.5f * (libre - 0.9f)}, {0.1f, 0.4f, 0.1f}, blanco);
+            }
+        }
+    }
+    return m;
+}
+
+void construirPieza(GameObject& raiz, int tipo, Zona zona) {
+    const EstiloZona& estilo = estiloZona(zona);
+    const std::string clave = "pieza/" + estilo.nombre + "/" + std::to_string(tipo);
+    GameObject* asfalto = ensamblaje::hijo(raiz, "Asfalto");
+    ensamblaje::ponerMalla(
+        *asfalto,
+        ensamblaje::mallaCompartida(clave + "/asfalto", [&](Mesh& m) { m = mallaAsfalto(tipo, estilo); }),
+        "asfalto", {1, 1, 1, 1})
+        .castShadows = false;
+    GameObject* arcen = ensamblaje::hijo(raiz, "Arcen");
+    ensamblaje::ponerMalla(
+        *arcen, ensamblaje::mallaCompartida(clave + "/arcen", [&](Mesh& m) { m = mallaArcen(tipo, estilo); }),
+        "suelo", {1, 1, 1, 1})
+        .castShadows = false;
+    GameObject* bordes = ensamblaje::hijo(raiz, "Bordes");
+    ensamblaje::ponerMalla(
+        *bordes,
+        ensamblaje::mallaCompartida(clave + "/bordes", [&](Mesh& m) { m = mallaBordes(tipo, estilo); }),
+        "bordes", {1, 1, 1, 1});
+
+    // The drivable surface: top at road level, a little longer than the piece so two
+    // pieces never leave a seam the car could drop into.
+    auto& firme = ensamblaje::ponerCaja(raiz, {0, -0.5f, 0}, {largoPieza + 1, 1, mitadAnchoFirme * 2});
+    firme.friction = 0.6f;
+
+    raiz.addComponent<MovimientoTerreno>().tipo = tipo;
+    // Well past the camera before it goes.
+    raiz.addComponent<DestruirDetras>().limiteDetras = -largoPieza * 0.5f - 90;
+}
+
+Template plantillaPieza(int tipo, Zona zona) {
+    const std::string nombre = tipo == 1 ? "terreno" : "terreno" + std::to_string(tipo);
+    return Template{nombre, [tipo, zona](GameObject& raiz) { construirPieza(raiz, tipo, zona); }};
+}

@@ -1,0 +1,5 @@
+#include "scenes/EscenaCarrera.h"
+
+void construirRural(Scene& escena) {
+    construirCarrera(escena, Zona::Rural);
+}

@@ -1,0 +1,74 @@
+#include "scenes/Trafico.h"
+
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "race/ColorCarroseriaOponente.h"
+#include "race/DestruirDetras.h"
+#include "race/oponente.h"
+#include "scenes/Ensamblaje.h"
+#include "scenes/ModelosCarros.h"
+
+namespace {
+
+FormaCarro formaTrafico(int skin) {
+    FormaCarro f;
+    if (skin == 0) {
+        f.plantilla = "trafico1";
+        f.estilo = EstiloCarro::Sedan;
+        f.largo = 4.4f, f.ancho = 1.76f, f.altoCuerpo = 0.56f, f.despeje = 0.3f;
+        f.color = {0.7f, 0.7f, 0.72f, 1};
+    } else {
+        f.plantilla = "trafico2";
+        f.estilo = EstiloCarro::Furgoneta;
+        f.largo = 5.0f, f.ancho = 1.95f, f.altoCuerpo = 0.8f, f.despeje = 0.34f, f.radioRueda = 0.34f;
+        f.batalla = 3.1f, f.cabinaAtras = -2.45f, f.cabinaDelante = 1.5f, f.techoAtras = -2.45f;
+        f.techoDelante = 1.0f, f.altoCabina = 1.05f, f.caidaNariz = 0.3f, f.caidaCola = 0.0f;
+        f.color = {0.9f, 0.9f, 0.88f, 1};
+    }
+    return f;
+}
+
+} // namespace
+
+void construirTrafico(GameObject& raiz, int skin) {
+    const FormaCarro f = formaTrafico(skin);
+    auto& rb = raiz.addComponent<RigidBody>();
+    // Light, so the reinforced bumper's fling sends it well off the road.
+    rb.mass = 1.2f;
+    rb.drag = 0.5f;
+    rb.angularDrag = 0.5f;
+    rb.constraints = RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
+    const float alto = f.despeje + f.altoCuerpo + f.altoCabina;
+    // Its lane is kept by the road it is carried on, not by friction.
+    ensamblaje::ponerCaja(raiz, {0, alto * 0.5f, 0}, {f.largo, alto, f.ancho}).friction = 0;
+
+    construirVisualCarro(raiz, f, f.plantilla);
+    // The paint goes on the body's own renderer.
+    if (Transform* carroceria = raiz.transform().find("carroceria"))
+        carroceria->gameObject()->addComponent<ColorCarroseriaOponente>();
+
+    auto& o = raiz.addComponent<oponente>();
+    o.sonidos = {ensamblaje::sonido("choque", 0.5f, 180, 60, 0.7f),
+                 ensamblaje::sonido("empujon", 0.35f, 320, 140, 0.4f)};
+    o.TextoFlotante = plantillaTextoFlotante();
+    // Behind the camera, or so far ahead that the player never catches it again.
+    auto& limpieza = raiz.addComponent<DestruirDetras>();
+    limpieza.limiteDetras = -40;
+    limpieza.limiteDelante = 500;
+}
+
+Template plantillaTrafico(int skin) {
+    return Template{skin == 0 ? "oponente" : "oponente2",
+                    [skin](GameObject& raiz) { construirTrafico(raiz, skin); }};
+}
+
+Template plantillaTextoFlotante() {
+    return Template{"TextoFlotante", [](GameObject& raiz) {
+                        GameObject* texto = ensamblaje::hijo(raiz, "Texto");
+                        auto& t = texto->addComponent<TextMesh>();
+                        t.color = {1, 0.9f, 0.2f, 1};
+                        t.characterSize = 0.25f;
+                        t.fontSize = 48;
+                        t.anchor = TextAnchor::MiddleCenter;
+                    }};
+}

@@ -1,0 +1,5 @@
+#include "scenes/EscenaCarrera.h"
+
+void construirTransCiudad(Scene& escena) {
+    construirCarrera(escena, Zona::TransCiudad);
+}

@@ -1,0 +1,131 @@
+// Whole races, driven headless through the player's controls, checked against the rules
+// and against what reached the save file.
+#include "race/sesionCarrera.h"
+#include "platform/Engine.h"
+#include "platform/Numeric.h"
+#include "race/guionEntrada.h"
+#include "race/pilotoAutomatico.h"
+#include "scenes/Escenas.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+class Carrera : public ::testing::Test {
+protected:
+    FreshGame game;
+    Carrera() {
+        Engine::reset();
+        registerGameScenes();
+        Clock::fixTime(1798000000); // a fixed date keeps the saved dates equal between runs
+    }
+    ~Carrera() override { Engine::reset(); }
+
+    void empezar(const std::string& escena, int modo, int nivel, uint64_t semilla, bool piloto) {
+        Random::seed(semilla);
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar(escena, modo, nivel, error)) << error;
+        if (piloto) GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
+    }
+
+    static int puntosSegunContadores(const ResultadoCarrera& r) {
+        return truncToInt(r.tiempo * 10.0f + r.recorrido + static_cast<float>(r.toques * 50) +
+                          static_cast<float>(r.poderes * 60) + static_cast<float>(r.monedas * 100));
+    }
+};
+
+TEST_F(Carrera, AutopilotFinishesLevelZeroAndIsPaidByTheFormula) {
+    empezar("autopista", 1, 0, 7, true);
+    const ResultadoCarrera r = sesionCarrera::correr(600, 0);
+    ASSERT_EQ(r.final, "finish") << sesionCarrera::resumen(r);
+    EXPECT_GT(r.recorrido, 800);
+    EXPECT_EQ(r.puntos, puntosSegunContadores(r));
+    EXPECT_EQ(r.creditosGanados, truncToInt(static_cast<double>(r.puntos) * 0.092));
+
+    // What the player sees after a restart is what was saved.
+    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+    const std::string nivel0 = Prefs::getString("nivel0");
+    EXPECT_EQ(nivel0, PerfilJugador::ToStringNivel(0));
+    EXPECT_EQ(PerfilJugador::MiNivel[0].completoObjetivo1, 1);
+    EXPECT_EQ(PerfilJugador::MiNivel[1].bloqueado, !juego::ObjetivoCompletado);
+}
+
+TEST_F(Carrera, CarThatNeverDodgesCrashesAndTheCrashIsSaved) {
+    // Arcade runs only end by a crash; with nobody at the wheel the traffic ends it.
+    empezar("autopista", 2, 81, 3, false);
+    const ResultadoCarrera r = sesionCarrera::correr(900, 0);
+    ASSERT_EQ(r.final, "crash") << sesionCarrera::resumen(r);
+    EXPECT_GE(r.toques, 1);
+    EXPECT_EQ(r.creditosGanados, truncToInt(static_cast<float>(r.puntos) * 0.25f));
+    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito) << "the crash credits are saved at once";
+    EXPECT_EQ(PerfilJugador::MiNivel[81].puntosMaximo, r.puntos);
+}
+
+TEST_F(Carrera, SameSeedAndInputGiveTheSameRace) {
+    std::string error;
+    const auto guion = guionEntrada::leer("0.8 lane left\n2.0 lane right\n2.1 lane right\n4.0 slot 0\n"
+                                          "6.5 lane left\n9.0 key A\n",
+                                          error);
+    ASSERT_TRUE(guion) << error;
+    std::string estados[2];
+    for (std::string& estado : estados) {
+        restablecerTodo();
+        Clock::fixTime(1798000000);
+        Engine::reset();
+        registerGameScenes();
+        Prefs::deleteAll();
+        empezar("ciudad", 1, 3, 11, false);
+        GameObject::create("guion")->addComponent<guionEntrada>().acciones = *guion;
+        sesionCarrera::correr(40, 0);
+        estado = nlohmann::json{{"juego", juego::volcarEstado()}, {"perfil", PerfilJugador::volcarEstado()}}.dump();
+    }
+    EXPECT_EQ(estados[0], estados[1]);
+}
+
+// The names that occur most among the live objects, for a failure message.
+std::string masComunes() {
+    std::map<std::string, int> cuenta;
+    for (GameObject* o : Engine::objects()) ++cuenta[o->name];
+    std::vector<std::pair<int, std::string>> orden;
+    for (auto& [n, c] : cuenta) orden.emplace_back(c, n);
+    std::sort(orden.rbegin(), orden.rend());
+    std::string out;
+    for (size_t i = 0; i < std::min<size_t>(6, orden.size()); ++i)
+        out += orden[i].second + " x" + std::to_string(orden[i].first) + ", ";
+    return out;
+}
+
+TEST_F(Carrera, LongArcadeRunKeepsTheWorldBounded) {
+    Engine::useHeadless(1.0f / 30.0f);
+    registerGameScenes();
+    empezar("desierto", 2, 85, 5, true);
+    sesionCarrera::correr(0, 10);
+    // A hard hit late in the ramp can throw the car off the road, which ends the run; this
+    // run is about what piles up, so the car is kept in it.
+    ASSERT_TRUE(juego::director() && juego::director()->carroScript);
+    ASSERT_TRUE(juego::director()->carroScript->isInvoking("MuertePorCaida"));
+    juego::director()->carroScript->cancelInvoke("MuertePorCaida");
+    long long maximo = 0, trasCalentar = 0;
+    const int framesPorMinuto = 30 * 60;
+    const int minutos = getenv("CARRIL_MINUTOS") ? atoi(getenv("CARRIL_MINUTOS")) : 30;
+    for (int minuto = 0; minuto < minutos; ++minuto) {
+        for (int segundo = 0; segundo < 60; ++segundo) {
+            // Keep the car alive: this run is about what piles up, not about driving.
+            juego::vida = juego::vidaBase = 1000;
+            sesionCarrera::correr(0, framesPorMinuto / 60);
+            ASSERT_FALSE(juego::finJuego) << "minute " << minuto << " vida " << juego::vida;
+        }
+        const long long vivos = Engine::objectCount();
+        if (minuto == 2) trasCalentar = vivos;
+        maximo = std::max(maximo, vivos);
+    }
+    EXPECT_GT(juego::recorrido, 15000);
+    EXPECT_LE(maximo, trasCalentar * 2 + 50) << "objects pile up over a long run; most common now: " << masComunes();
+}
+
+} // namespace

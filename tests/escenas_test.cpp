@@ -1,0 +1,434 @@
+// The race screens and the content they are built from: every zone runs, the car models
+// are told apart by their shape, the road pieces lay asphalt exactly under the open lanes,
+// a long run keeps the road continuous and leaves nothing piling up, and the things on
+// the road do to the car what they should.
+#include "garage/NavegarCarros.h"
+#include "levels/Nivel.h"
+#include "platform/Engine.h"
+#include "platform/Headless.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "race/MovimientoTerreno.h"
+#include "race/PuntoDeMontajeV2.h"
+#include "race/SensorDelantero.h"
+#include "race/carro.h"
+#include "race/generarEnemigos.h"
+#include "race/juego.h"
+#include "race/movimientoObjetos.h"
+#include "race/oponente.h"
+#include "race/poder.h"
+#include "race/ruwdas.h"
+#include "race/sensorTrasero.h"
+#include "race/trenDelantero.h"
+#include "race/variablesGolbales.h"
+#include "scenes/Escenas.h"
+#include "scenes/Escenografia.h"
+#include "scenes/ModelosCarros.h"
+#include "scenes/PiezasCamino.h"
+#include "scenes/Recolectables.h"
+#include "scenes/Trafico.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Escena : public ::testing::Test {
+protected:
+    Escena() {
+        Engine::reset();
+        registerGameScenes();
+        Engine::useHeadless(1.0f / 60);
+    }
+    ~Escena() override { Engine::reset(); }
+    FreshGame juegoNuevo;
+};
+
+std::vector<GameObject*> vivos() {
+    std::vector<GameObject*> v;
+    for (GameObject* o : Engine::objects())
+        if (!o->isDestroyed()) v.push_back(o);
+    return v;
+}
+
+template <class T> std::vector<GameObject*> conComponente() {
+    std::vector<GameObject*> v;
+    for (GameObject* o : vivos())
+        if (o->getComponent<T>()) v.push_back(o);
+    return v;
+}
+
+GameObject* cocheJugador() {
+    auto v = conComponente<carro>();
+    return v.empty() ? nullptr : v.front();
+}
+
+// Nothing but the car and the road: no traffic, roadside objects or pickups that could
+// touch the car while a test watches it.
+void despejarCamino() {
+    for (GameObject* o : vivos()) {
+        const bool generador = o->name == "generarEnemigos" || o->name == "GenerarPoderes" ||
+                               o->name.rfind("GeneradorObjetos", 0) == 0;
+        if (generador || o->getComponent<oponente>() || o->getComponent<poder>() ||
+            o->getComponent<movimientoObjetos>())
+            GameObject::destroy(o);
+    }
+    Engine::step();
+}
+
+// ---------------------------------------------------------------------------------------
+// The zone screens.
+
+class EscenaZona : public Escena, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EscenaZona, CorreConElCocheSobreElCaminoYTodoLoQueElDirectorBusca) {
+    ASSERT_TRUE(Scenes::load(GetParam()));
+    Engine::runFrames(400);
+    GameObject* coche = cocheJugador();
+    ASSERT_NE(coche, nullptr);
+    EXPECT_GT(juego::recorrido, 0.0f);
+    EXPECT_TRUE(PerfilJugador::juegoActivo);
+    EXPECT_NEAR(coche->transform().position().y, 0.0f, 0.3f);
+    // The log is being read: the director has written its start line.
+    ASSERT_TRUE(Log::contains("busque menu resuktado"));
+    EXPECT_FALSE(Log::contains("no encuentro"));
+    EXPECT_FALSE(Log::contains("no model"));
+    EXPECT_FALSE(Log::contains("no car browser"));
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main()->gameObject()->name, "Main Camera");
+    EXPECT_LT(Camera::main()->transform().position().x, coche->transform().position().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zonas, EscenaZona,
+                         ::testing::Values("autopista", "rural", "ciudad", "montana", "desierto",
+                                           "montana_nevada", "transCiudad"));
+
+// A long arcade run, whose road speed keeps rising: the pieces always form one road from
+// behind the camera to past the spawners, and the number of pieces, traffic cars, pickups
+// and roadside objects stays bounded.
+TEST_F(Escena, UnaCarreraLargaNoDejaHuecosNiAcumulaObjetos) {
+    variablesGolbales::modoJuego = 2;
+    Nivel::nivelID = Nivel::idZonaArcade("autopista");
+    ASSERT_TRUE(Nivel::esZonaArcade(Nivel::nivelID));
+    ASSERT_TRUE(Scenes::load("autopista"));
+    size_t piezas = 0, trafico = 0, poderes = 0, escenario = 0, total = 0;
+    for (int i = 0; i < 300; ++i) {
+        juego::vida = 1000000;
+        Engine::runFor(0.5f);
+        std::vector<std::pair<float, float>> tramos;
+        for (GameObject* p : conComponente<MovimientoTerreno>()) {
+            const float x = p->transform().position().x;
+            tramos.push_back({x - largoPieza * 0.5f - solapePieza, x + largoPieza * 0.5f});
+        }
+        std::sort(tramos.begin(), tramos.end());
+        float cubierto = -20;
+        for (auto [desde, hasta] : tramos)
+            if (desde <= cubierto) cubierto = std::max(cubierto, hasta);
+        ASSERT_GT(cubierto, 142.5f) << "hole in the road after " << juego::recorrido << " m";
+        piezas = std::max(piezas, conComponente<MovimientoTerreno>().size());
+        trafico = std::max(trafico, conComponente<oponente>().size());
+        poderes = std::max(poderes, conComponente<poder>().size());
+        escenario = std::max(escenario, conComponente<movimientoObjetos>().size());
+        if (i == 100) total = vivos().size();
+    }
+    EXPECT_GT(juego::recorrido, 3000.0f);
+    EXPECT_GT(juego::velocidadActual, 35.0f);
+    EXPECT_LE(piezas, 7u);
+    // Waves of up to three cars between the spawner and the clean-up behind the camera.
+    EXPECT_LE(trafico, 45u);
+    EXPECT_LE(poderes, 12u);
+    EXPECT_LE(escenario, 40u);
+    EXPECT_LT(vivos().size(), total * 3 / 2);
+}
+
+// The lane keeping with the models' rigid bodies: the car reaches the new lane in about a
+// second and does not swing past it.
+TEST_F(Escena, ElCocheLlegaAlCarrilSinPasarse) {
+    ASSERT_TRUE(Scenes::load("autopista"));
+    despejarCamino();
+    Engine::runFor(2);
+    GameObject* coche = cocheJugador();
+    ASSERT_NE(coche, nullptr);
+    EXPECT_NEAR(coche->transform().position().z, variablesGolbales::carril[2], 0.25f);
+    struct Caso {
+        std::function<void()> mover;
+        int carril;
+    };
+    const Caso casos[] = {
+        {&carro::moverDerecha, 3},
+        {[] { carro::moverIzquierda(), carro::moverIzquierda(), carro::moverIzquierda(); }, 0},
+        {&carro::moverDerecha, 1}};
+    for (const Caso& c : casos) {
+        const float desde = coche->transform().position().z;
+        const float hacia = variablesGolbales::carril[c.carril];
+        const float sentido = hacia > desde ? 1.0f : -1.0f;
+        c.mover();
+        float pasado = 0;
+        Engine::runFor(0.6f + 0.5f * std::fabs(hacia - desde) / 2.0f);
+        EXPECT_NEAR(coche->transform().position().z, hacia, 0.3f) << "to lane " << c.carril;
+        for (int f = 0; f < 90; ++f) {
+            Engine::step();
+            pasado = std::max(pasado, (coche->transform().position().z - hacia) * sentido);
+        }
+        EXPECT_LT(pasado, 0.5f) << "to lane " << c.carril;
+        EXPECT_NEAR(coche->transform().position().x, -2.5f, 0.01f);
+    }
+}
+
+// What is put in the car's lane ahead of it reaches the car and does its part.
+TEST_F(Escena, LoQueEstaEnElCarrilLlegaAlCocheYHaceLoSuyo) {
+    struct Caso {
+        const char* nombre;
+        std::function<Template()> plantilla;
+        std::function<bool(int vidaAntes)> hecho;
+    };
+    const Caso casos[] = {
+        {"traffic car", [] { return plantillaTrafico(0); }, [](int v) { return juego::vida == v - 13; }},
+        {"obstacle", [] { return generadoresDeZona(Zona::Autopista).back().objeto; },
+         [](int v) { return juego::vida == v - 5; }},
+        {"nitro", &plantillaNitro, [](int) { return juego::poderes[0] == 1; }},
+        {"bumper", &plantillaParachoques, [](int) { return juego::poderes[0] == 2; }},
+        {"repair", &plantillaReparacion, [](int) { return juego::poderes[0] == 3; }},
+        {"coin", &plantillaCredito, [](int) { return juego::creditosPartida == 1; }},
+    };
+    for (const Caso& c : casos) {
+        Engine::reset();
+        registerGameScenes();
+        Engine::useHeadless(1.0f / 60);
+        restablecerTodo();
+        ASSERT_TRUE(Scenes::load("autopista"));
+        despejarCamino();
+        Engine::runFor(1);
+        GameObject* coche = cocheJugador();
+        ASSERT_NE(coche, nullptr);
+        const int vida = juego::vida;
+        GameObject* cosa =
+            GameObject::instantiate(c.plantilla(), {10, 0.3f, variablesGolbales::carril[2]}, Vec3{});
+        ASSERT_NE(cosa, nullptr);
+        if (auto* o = cosa->getComponent<oponente>()) o->enabled = true;
+        EXPECT_TRUE(Engine::runUntil([&] { return c.hecho(vida); }, 600)) << c.nombre;
+        if (std::string(c.nombre) == "obstacle") {
+            EXPECT_FALSE(cosa->getComponentInChildren<MeshRenderer>()->enabled) << "the obstacle shatters";
+        }
+    }
+}
+
+// The finish line stands on the road and passes the car as the goal distance is reached.
+TEST_F(Escena, LaMetaCruzaElCocheAlLlegarALaDistancia) {
+    ASSERT_TRUE(Scenes::load("autopista"));
+    despejarCamino();
+    Nivel::distanciaEstatica = 400;
+    ASSERT_TRUE(Engine::runUntil([] { return GameObject::find("arco") != nullptr; }, 60 * 60));
+    GameObject* arco = GameObject::find("arco");
+    EXPECT_NEAR(arco->transform().position().y, 0.0f, 0.01f);
+    EXPECT_GT(arco->transform().position().x, 80.0f);
+    ASSERT_TRUE(Engine::runUntil([] { return juego::finJuego; }, 60 * 60));
+    EXPECT_NEAR(arco->transform().position().x, cocheJugador()->transform().position().x, 3.0f);
+    EXPECT_NEAR(arco->transform().position().y, 0.0f, 0.01f);
+}
+
+// ---------------------------------------------------------------------------------------
+// Car models.
+
+struct Caja {
+    Vec3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+             std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
+             std::numeric_limits<float>::lowest()};
+    void incluir(Vec3 p) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+    }
+};
+
+// Everything the model draws, in world space.
+Caja cajaDibujada(GameObject& raiz) {
+    Caja c;
+    for (MeshRenderer* r : raiz.getComponentsInChildren<MeshRenderer>(true))
+        for (const Vertex& v : r->mesh->vertices) c.incluir(r->transform().transformPoint(v.position));
+    return c;
+}
+
+const std::pair<int, const char*> plantillasDelNavegador[] = {
+    {3, "carro1"},   {5, "carro2"},   {7, "carro3"},   {10, "carro4"},  {11, "carro5"},   {12, "carro11"},
+    {15, "carro6"},  {16, "carro13"}, {18, "carro7"},  {19, "carro8"},  {20, "carro12"},  {22, "carro9"},
+    {25, "carro10"}, {33, "carro1e"}, {35, "carro2e"}, {37, "carro3e"}, {40, "carro4e"},  {41, "carro5e"},
+    {45, "carro6e"}, {48, "carro7e"}, {49, "carro8e"}, {52, "carro9e"}, {55, "carro10e"},
+};
+
+TEST_F(Escena, CadaModeloTieneLasPiezasQueUsaLaCarrera) {
+    for (auto [id, nombre] : plantillasDelNavegador) {
+        SCOPED_TRACE(nombre);
+        Template t = plantillaCarro(id);
+        EXPECT_EQ(t.name, nombre);
+        GameObject* raiz = GameObject::instantiate(t, {0, 0, 0}, Vec3{});
+        ASSERT_NE(raiz, nullptr);
+        Transform& tr = raiz->transform();
+        ASSERT_NE(raiz->getComponent<carro>(), nullptr);
+        EXPECT_EQ(raiz->getComponent<carro>()->id, id);
+        ASSERT_NE(raiz->getComponent<RigidBody>(), nullptr);
+
+        Transform* carroceria = tr.find("carroceria");
+        ASSERT_NE(carroceria, nullptr);
+        EXPECT_NE(carroceria->gameObject()->getComponent<MeshRenderer>()->material().name.find("carroseria"),
+                  std::string::npos);
+
+        Transform* tren = tr.find("TrenDelantero");
+        ASSERT_NE(tren, nullptr);
+        EXPECT_NE(tren->gameObject()->getComponent<trenDelantero>(), nullptr);
+        for (int i = 0; i < 4; ++i) {
+            const std::string n = "Rueda" + std::to_string(i);
+            Transform* rueda = i < 2 ? tren->find(n) : tr.find(n);
+            ASSERT_NE(rueda, nullptr) << n;
+            EXPECT_NE(rueda->gameObject()->getComponent<ruwdas>(), nullptr);
+            // The wheel spins about its local up, which must be the axle.
+            EXPECT_NEAR(std::fabs(rueda->up().z), 1.0f, 1e-4f) << n;
+            Transform* punto = rueda->find("PuntoMontaje" + std::to_string(i));
+            ASSERT_NE(punto, nullptr);
+            EXPECT_NE(punto->gameObject()->getComponent<PuntoDeMontajeV2>(), nullptr);
+            EXPECT_GT(std::fabs(punto->position().z), std::fabs(rueda->position().z))
+                << "mount on the outer face";
+        }
+        for (auto [sensor, lado] : {std::pair{"SensorDelantero", 1.0f}, std::pair{"SensorTrasero", -1.0f}}) {
+            Transform* s = tr.find(sensor);
+            ASSERT_NE(s, nullptr);
+            EXPECT_GT(s->position().x * lado, 1.0f) << sensor;
+            ASSERT_NE(s->gameObject()->getComponent<BoxCollider>(), nullptr);
+            EXPECT_TRUE(s->gameObject()->getComponent<BoxCollider>()->isTrigger);
+        }
+        EXPECT_NE(tr.find("SensorDelantero")->gameObject()->getComponent<SensorDelantero>(), nullptr);
+        EXPECT_NE(tr.find("SensorTrasero")->gameObject()->getComponent<sensorTrasero>(), nullptr);
+        GameObject::destroy(raiz);
+        Engine::step();
+    }
+}
+
+TEST_F(Escena, LosModelosSeDistinguenPorTamanoYForma) {
+    std::vector<std::pair<int, Caja>> cajas;
+    for (int id : idsModelosCarro()) {
+        GameObject* raiz = GameObject::instantiate(plantillaCarro(id), {0, 0, 0}, Vec3{});
+        cajas.push_back({id, cajaDibujada(*raiz)});
+        GameObject::destroy(raiz);
+        Engine::step();
+    }
+    ASSERT_EQ(cajas.size(), 23u);
+    for (size_t i = 0; i < cajas.size(); ++i)
+        for (size_t j = i + 1; j < cajas.size(); ++j) {
+            const Vec3 a = cajas[i].second.max - cajas[i].second.min,
+                       b = cajas[j].second.max - cajas[j].second.min;
+            const float diferencia =
+                std::max({std::fabs(a.x - b.x), std::fabs(a.y - b.y), std::fabs(a.z - b.z)});
+            EXPECT_GT(diferencia, 0.05f) << cajas[i].first << " and " << cajas[j].first << " look alike";
+        }
+}
+
+// On the race screen the browser has a model for every car id it knows, and the model it
+// places fits its rims on all four wheels.
+TEST_F(Escena, ElNavegadorDeLaCarreraTieneCadaModeloYElCocheLlevaLlantas) {
+    ASSERT_TRUE(Scenes::load("autopista"));
+    Engine::runFrames(2);
+    auto* navegador = GameObject::find("NavegarCarros")->getComponent<NavegarCarros>();
+    for (int id : NavegarCarros::idsConModelo()) {
+        Template* t = navegador->plantilla(id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(static_cast<bool>(*t)) << id;
+        EXPECT_EQ(t->name, formaCarro(id).plantilla) << id;
+    }
+    GameObject* coche = cocheJugador();
+    ASSERT_NE(coche, nullptr);
+    auto puntos = coche->getComponentsInChildren<PuntoDeMontajeV2>();
+    ASSERT_EQ(puntos.size(), 4u);
+    for (PuntoDeMontajeV2* p : puntos) EXPECT_TRUE(static_cast<bool>(p->objetoMontado)) << p->objectName();
+}
+
+// ---------------------------------------------------------------------------------------
+// Road pieces.
+
+// An up-facing triangle of the mesh over (x, z).
+bool cubre(const Mesh& m, float x, float z) {
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const Vec3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+                   c = m.vertices[m.indices[i + 2]].position;
+        if (Vec3::cross(b - a, c - a).y <= 0) continue;
+        auto lado = [&](Vec3 p, Vec3 q) { return (q.x - p.x) * (z - p.z) - (q.z - p.z) * (x - p.x); };
+        const float d1 = lado(a, b), d2 = lado(b, c), d3 = lado(c, a);
+        const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+        if (!(neg && pos)) return true;
+    }
+    return false;
+}
+
+struct CasoPieza {
+    int tipo;
+    // Lanes that are road where the piece meets the road behind it and the road ahead.
+    std::array<int, 4> atras, delante;
+};
+
+const CasoPieza piezas[] = {
+    {1, {1, 1, 1, 1}, {1, 1, 1, 1}},  {2, {1, 1, 1, 0}, {1, 1, 1, 0}},  {3, {1, 1, 1, 1}, {1, 1, 1, 1}},
+    {4, {0, 1, 1, 0}, {0, 1, 1, 0}},  {5, {1, 1, 1, 1}, {1, 1, 1, 0}},  {6, {1, 1, 1, 0}, {1, 1, 1, 1}},
+    {7, {1, 1, 1, 1}, {0, 1, 1, 0}},  {8, {0, 1, 1, 0}, {1, 1, 1, 1}},  {9, {0, 0, 1, 1}, {0, 0, 1, 1}},
+    {10, {0, 1, 1, 0}, {0, 1, 1, 0}}, {11, {1, 1, 0, 0}, {1, 1, 0, 0}}, {12, {1, 1, 1, 1}, {0, 0, 1, 1}},
+    {13, {0, 0, 1, 1}, {1, 1, 1, 1}}, {14, {1, 1, 1, 1}, {0, 1, 1, 0}}, {15, {0, 1, 1, 0}, {1, 1, 1, 1}},
+    {16, {1, 1, 1, 1}, {1, 1, 0, 0}}, {17, {1, 1, 0, 0}, {1, 1, 1, 1}},
+};
+
+TEST_F(Escena, LasPiezasLlevanAsfaltoSoloBajoLosCarrilesAbiertos) {
+    variablesGolbales::iniciar();
+    const float atras = -largoPieza * 0.5f + 1, delante = largoPieza * 0.5f - 1;
+    for (Zona zona : {Zona::Autopista, Zona::Ciudad, Zona::MontanaNevada}) {
+        const EstiloZona& estilo = estiloZona(zona);
+        for (const CasoPieza& c : piezas) {
+            SCOPED_TRACE("type " + std::to_string(c.tipo) + " in " + estilo.nombre);
+            const Mesh asfalto = mallaAsfalto(c.tipo, estilo), arcen = mallaArcen(c.tipo, estilo);
+            for (int carril = 0; carril < 4; ++carril) {
+                const float z = variablesGolbales::carril[carril];
+                EXPECT_EQ(cubre(asfalto, atras, z), c.atras[carril] == 1) << "lane " << carril << " behind";
+                EXPECT_EQ(cubre(asfalto, delante, z), c.delante[carril] == 1)
+                    << "lane " << carril << " ahead";
+                // A lane open at both ends is road all along; one closed at both is verge all along.
+                for (float x = atras; x <= delante; x += 3) {
+                    if (c.atras[carril] && c.delante[carril]) {
+                        EXPECT_TRUE(cubre(asfalto, x, z)) << x;
+                    } else if (!c.atras[carril] && !c.delante[carril]) {
+                        EXPECT_FALSE(cubre(asfalto, x, z)) << x;
+                        EXPECT_TRUE(cubre(arcen, x, z)) << x;
+                    }
+                }
+            }
+            // The overlap under the piece behind carries the same lanes as the piece's back end.
+            for (int carril = 0; carril < 4; ++carril)
+                EXPECT_EQ(cubre(asfalto, -largoPieza * 0.5f - solapePieza * 0.5f,
+                                variablesGolbales::carril[carril]),
+                          c.atras[carril] == 1);
+        }
+    }
+}
+
+// The drivable surface reaches under every lane, open or not, so a car steered into a closed
+// lane runs on the verge; past the verges there is nothing to hold it.
+TEST_F(Escena, LaPiezaSostieneAlCocheEnTodosLosCarrilesYNoMasAlla) {
+    variablesGolbales::iniciar();
+    GameObject* pieza = GameObject::instantiate(plantillaPieza(9, Zona::Autopista), {0, 0, 0}, Vec3{});
+    ASSERT_NE(pieza, nullptr);
+    Physics::syncTransforms();
+    for (float z : variablesGolbales::carril) {
+        auto golpe = Physics::raycast({0, 3, z}, {0, -1, 0}, 10);
+        ASSERT_TRUE(golpe.has_value()) << z;
+        EXPECT_NEAR(golpe->point.y, 0.0f, 1e-3f);
+    }
+    EXPECT_FALSE(Physics::raycast({0, 3, mitadAnchoFirme + 0.5f}, {0, -1, 0}, 10).has_value());
+    EXPECT_FALSE(Physics::raycast({0, 3, -mitadAnchoFirme - 0.5f}, {0, -1, 0}, 10).has_value());
+}
+
+} // namespace

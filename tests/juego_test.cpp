@@ -1,0 +1,648 @@
+// The race director on a small race screen built here: the level, the car browser with
+// stand-in models, the menus and the director. The models carry a listener instead of the
+// real car, so these tests see only what the director does.
+#include "race/juego.h"
+
+#include "garage/NavegarCarros.h"
+#include "levels/Nivel.h"
+#include "platform/Engine.h"
+#include "platform/Numeric.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "profile/trasporte.h"
+#include "race/carro.h"
+#include "race/interfaz.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the named messages the director and the browser send.
+class Oido : public Component {
+public:
+    int idModelo = -1;
+    std::vector<std::string> oidos;
+    int carril = 99;
+
+    void setCarril(int c) {
+        carril = c;
+        oidos.push_back("setCarril");
+    }
+    void showMenu() { oidos.push_back("showMenu"); }
+    void showInterstitial() { oidos.push_back("showInterstitial"); }
+    void hideBanner() { oidos.push_back("hideBanner"); }
+    void mostrarMenuFinJuegoArcade() { oidos.push_back("mostrarMenuFinJuegoArcade"); }
+    bool oyo(const std::string& m) const { return std::find(oidos.begin(), oidos.end(), m) != oidos.end(); }
+
+    static void expose(Operations<Oido>& ops) {
+        ops.add("setCarril", &Oido::setCarril)
+            .add("showMenu", &Oido::showMenu)
+            .add("showInterstitial", &Oido::showInterstitial)
+            .add("hideBanner", &Oido::hideBanner)
+            .add("mostrarMenuFinJuegoArcade", &Oido::mostrarMenuFinJuegoArcade);
+    }
+};
+
+struct Pantalla {
+    bool conMenus = true;
+    bool conResultadoArcade = true;
+};
+
+int construcciones = 0;
+
+void construirPista(Scene& s, Pantalla p) {
+    ++construcciones;
+    s.create("nivel")->addComponent<Nivel>();
+    GameObject* nav = s.create("navegarCarros");
+    auto& navegador = nav->addComponent<NavegarCarros>();
+    for (int id : NavegarCarros::idsConModelo())
+        *navegador.plantilla(id) = Template{"modelo" + std::to_string(id),
+                                            [id](GameObject& o) { o.addComponent<Oido>().idModelo = id; }};
+    if (p.conMenus) {
+        for (const char* nombre : {"PausaMenu", "Resultado_Historia", "Resultado_Arcade"}) {
+            if (std::string(nombre) == "Resultado_Arcade" && !p.conResultadoArcade) continue;
+            GameObject* menu = s.create(nombre);
+            s.create("contenido", &menu->transform())->addComponent<Oido>();
+            menu->setActive(false);
+        }
+        for (const char* nombre : {"ButtonPausaJuego", "Canvas", "EfectoObjetivoDesafio"}) s.create(nombre);
+    }
+    GameObject* director = s.create("juego");
+    director->addComponent<juego>().navegarCarros = nav;
+    director->addComponent<Oido>();
+}
+
+class Juego : public ::testing::Test {
+protected:
+    FreshGame fresco;
+
+    Juego() {
+        Engine::reset();
+        otrosRestablecer();
+        construcciones = 0;
+        PerfilJugador::crearPerfil();
+        costo::Inicializar();
+        variablesGolbales::iniciar();
+    }
+    ~Juego() override {
+        Engine::reset();
+        otrosRestablecer();
+    }
+    static void otrosRestablecer() {
+        NavegarCarros::restablecer();
+        trasporte::restablecer();
+        carro::restablecer();
+    }
+
+    static void abrir(int modo, int nivel, Pantalla p = {}) {
+        variablesGolbales::modoJuego = modo;
+        Nivel::nivelID = nivel;
+        Scenes::add("pista", [p](Scene& s) { construirPista(s, p); });
+        Scenes::load("pista");
+        Engine::step();
+    }
+    static juego& director() { return *juego::director(); }
+    static Oido& oidoDirector() { return *GameObject::find("juego")->getComponent<Oido>(); }
+    static Oido* oidoMenu(const char* menu) {
+        GameObject* m = GameObject::find(std::string(menu) + "/contenido");
+        return m ? m->getComponent<Oido>() : nullptr;
+    }
+    static carro& car(int id) { return PerfilJugador::MiCarro[id]; }
+    static int puntosSegunContadores() {
+        return truncToInt(juego::tiempo * 10.0f + juego::recorrido +
+                          static_cast<float>(juego::toquesPartida * 50) +
+                          static_cast<float>(juego::poderesPartida * 60) +
+                          static_cast<float>(juego::creditosPartida * 100));
+    }
+};
+
+// --- start and the car ---
+
+struct CasoVida {
+    int modo;
+    int vida, vidaBase;
+    float nitro, parachoque, reparacion;
+};
+
+class JuegoVida : public Juego, public ::testing::WithParamInterface<CasoVida> {};
+
+TEST_P(JuegoVida, LifeAndKitValuesFollowTheMode) {
+    const CasoVida c = GetParam();
+    // Car 3 (life 20) with upgrades and kits that quick play must ignore.
+    car(3).nivelResistencia = 1;
+    car(3).resitenciaActual = 13.7f;
+    car(3).idNitro = 2;
+    car(3).idParachoques = 7;
+    car(3).idReparacion = 3;
+    PerfilJugador::MiNitro[2].nivel = 1;
+    PerfilJugador::MiParaChoques[7].nivel = 2;
+    PerfilJugador::MiReparacion[3].nivel = 1;
+    PerfilJugador::vidaCuenta = 2;
+    car(5).bloqueado = false; // the random owned car of quick play
+
+    abrir(c.modo, 0);
+
+    EXPECT_TRUE(PerfilJugador::juegoActivo);
+    EXPECT_EQ(juego::vida, c.vida);
+    EXPECT_EQ(juego::vidaBase, c.vidaBase);
+    EXPECT_FLOAT_EQ(juego::nitro, c.nitro);
+    EXPECT_FLOAT_EQ(juego::parachoque, c.parachoque);
+    EXPECT_FLOAT_EQ(juego::reparacion, c.reparacion);
+}
+
+INSTANTIATE_TEST_SUITE_P(JuegoModos, JuegoVida,
+                         ::testing::Values(
+                             // quick play: base life of the current car, the id-1 kits
+                             CasoVida{0, 20, 20, 1.3f + 0.1f, 0.55f + 0.05f, 1.5f * 7},
+                             // story: life carries over, the ceiling has upgrades and skills
+                             CasoVida{1, 13, 27, 1.4f + 0.1f, 0.85f + 0.1f, 10 + 5},
+                             // arcade: base life plus the life skill
+                             CasoVida{2, 22, 22, 1.4f + 0.1f, 0.85f + 0.1f, 10 + 5},
+                             CasoVida{3, 20, 20, 1.4f + 0.1f, 0.85f + 0.1f, 10 + 5}));
+
+TEST_F(Juego, StoryRaceWithAWreckEndsAsACrashInItsFirstFrames) {
+    car(3).resitenciaActual = -4;
+    abrir(1, 0);
+    EXPECT_EQ(juego::vida, 0);
+    Engine::step();
+    EXPECT_TRUE(juego::finJuego);
+    EXPECT_FALSE(PerfilJugador::juegoActivo);
+}
+
+TEST_F(Juego, FreshProfileRacesTheFirstListedCarPlacedBesideTheStand) {
+    abrir(1, 0);
+    GameObject* jugador = director().jugador.get();
+    ASSERT_NE(jugador, nullptr);
+    Oido* modelo = jugador->getComponent<Oido>();
+    EXPECT_EQ(modelo->idModelo, 3);
+    EXPECT_EQ(modelo->carril, -1);
+    EXPECT_NEAR(jugador->transform().position().x, -2.5f, 1e-5f);
+    EXPECT_NEAR(jugador->transform().position().y, 1.0f, 1e-5f);
+    // One car on the road: the browser's first model is gone.
+    int modelos = 0;
+    for (GameObject* o : Engine::objects())
+        if (!o->isDestroyed() && o->getComponent<Oido>() && o->getComponent<Oido>()->idModelo >= 0) ++modelos;
+    EXPECT_EQ(modelos, 1);
+    // The stand does not turn the race car.
+    const Vec3 giro = jugador->transform().eulerAngles();
+    Engine::runFor(0.5f);
+    EXPECT_NEAR(jugador->transform().eulerAngles().y, giro.y, 1e-4f);
+}
+
+TEST_F(Juego, QuickPlayRacesAnOwnedCarButLivesByTheCurrentOne) {
+    car(18).bloqueado = false;
+    abrir(0, 0);
+    EXPECT_EQ(director().jugador->getComponent<Oido>()->idModelo, 18);
+    EXPECT_EQ(juego::vidaBase, 20); // car 3's base life, not car 18's
+}
+
+TEST_F(Juego, StartLooksUpTheScreenObjectsAndLogsTheMissingOnes) {
+    abrir(1, 0, Pantalla{true, false});
+    EXPECT_TRUE(director().menuPausa);
+    EXPECT_TRUE(director().resultadoHistoria);
+    EXPECT_FALSE(director().resultadoArcade);
+    EXPECT_TRUE(Log::contains("no encuentro 'Resultado_Arcade'"));
+    EXPECT_TRUE(oidoDirector().oyo("hideBanner"));
+}
+
+// --- the tick ---
+
+TEST_F(Juego, DistanceAddsTheSpeedOfThePreviousFrame) {
+    abrir(1, 0);
+    const float dt = 1.0f / 60;
+    // The first frame ran with speed 0; from then on the road speed of level 0 (10 m/s).
+    EXPECT_FLOAT_EQ(juego::recorrido, 0);
+    EXPECT_FLOAT_EQ(juego::velocidadActual, 10);
+    Engine::step();
+    EXPECT_FLOAT_EQ(juego::recorrido, 10 * dt);
+    EXPECT_FLOAT_EQ(juego::restanteEstatico, 800 - juego::recorrido);
+
+    juego::capturaPoder(1);
+    director().activarPoder(0);
+    Engine::step();
+    EXPECT_FLOAT_EQ(juego::velocidadActual, 10 * juego::nitro);
+    Engine::runFor(PerfilJugador::tMaximoNitro + 0.1f);
+    EXPECT_FALSE(juego::nitroActivo);
+    EXPECT_FLOAT_EQ(juego::velocidadActual, 10);
+}
+
+TEST_F(Juego, EffectsEndAfterTheirTimes) {
+    PerfilJugador::tMaximoParachoques = 2;
+    abrir(1, 0);
+    juego::activarParaChoques();
+    juego::activarReparar();
+    juego::activarHumo();
+    Engine::runFor(0.45f);
+    EXPECT_TRUE(juego::reparacionActivo);
+    Engine::runFor(0.1f);
+    EXPECT_FALSE(juego::reparacionActivo);
+    EXPECT_TRUE(juego::paraChoquesActivo);
+    Engine::runFor(1.5f);
+    EXPECT_FALSE(juego::paraChoquesActivo);
+    EXPECT_TRUE(juego::humoActivo);
+    Engine::runFor(3);
+    EXPECT_FALSE(juego::humoActivo);
+}
+
+// --- damage, pickups and power-ups, which other components call at any time ---
+
+struct CasoDano {
+    const char* que;
+    bool parachoques;
+    float absorcion;
+    int vidaBase, vida, dano;
+    float velocidadAntes;
+    int vidaDespues;
+    float cargaDespues;
+    float velocidadDespues;
+    bool humo;
+};
+
+class JuegoDano : public Juego, public ::testing::WithParamInterface<CasoDano> {};
+
+TEST_P(JuegoDano, HitTakesLifeCargoAndSpeed) {
+    const CasoDano c = GetParam();
+    variablesGolbales::modoJuego = 1;
+    NavegarCarros::construirLista();
+    juego::paraChoquesActivo = c.parachoques;
+    juego::parachoque = c.absorcion;
+    juego::vidaBase = c.vidaBase;
+    juego::vida = c.vida;
+    carro::velocidad = c.velocidadAntes;
+    trasporte::vidaActualTrasporte = 80;
+
+    juego::danoDeChoque(c.dano);
+
+    EXPECT_EQ(juego::vida, c.vidaDespues);
+    EXPECT_FLOAT_EQ(trasporte::vidaActualTrasporte, c.cargaDespues);
+    EXPECT_FLOAT_EQ(carro::velocidad, c.velocidadDespues);
+    EXPECT_EQ(juego::humoActivo, c.humo);
+    // Story damage stays with the car.
+    EXPECT_FLOAT_EQ(car(3).resitenciaActual, static_cast<float>(c.vidaDespues));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JuegoGolpes, JuegoDano,
+    ::testing::Values(CasoDano{"bumper absorbs", true, 0.55f, 60, 20, 13, 2, 15, 80, 2, false},
+                      // the best kit fully upgraded absorbs more than the hit: it never heals
+                      CasoDano{"bumper over one", true, 1.05f, 60, 20, 13, 2, 20, 80, 2, false},
+                      CasoDano{"front hit", false, 0.55f, 60, 20, 13, 2, 7, 74, 2 - 1.3f, true},
+                      CasoDano{"rear touch", false, 0.55f, 60, 40, 1, 2, 39, 80, 1.9f, false},
+                      CasoDano{"already slowed", false, 0.55f, 60, 40, 13, -1, 27, 74, -1, false},
+                      CasoDano{"fall", false, 0.55f, 60, 40, 10000000, 0, 40 - 10000000, 80 - 5000000,
+                               -1000000, true}),
+    [](const auto& info) {
+        std::string n = info.param.que;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
+
+TEST_F(Juego, RepairFillsUpToTheFullLife) {
+    juego::vida = 5;
+    juego::vidaBase = 12;
+    juego::reparacion = 9;
+    PerfilJugador::tMaximoReparar = 5;
+    juego::activarReparar();
+    EXPECT_EQ(juego::vida, 12);
+    juego::vida = 1;
+    juego::vidaBase = 20;
+    juego::activarReparar();
+    EXPECT_EQ(juego::vida, 1 + 9 + 5);
+    EXPECT_EQ(juego::poderesPartida, 2);
+}
+
+TEST_F(Juego, PickupsFillTheFirstFreeUsableSlot) {
+    PerfilJugador::maximoPoderes = 4;
+    juego::poderes = {1, 0, 3, 0};
+    juego::capturaPoder(2);
+    EXPECT_EQ(juego::poderes, (std::vector<int>{1, 2, 3, 0}));
+
+    PerfilJugador::maximoPoderes = 1;
+    juego::poderes = {1, 0, 0, 0};
+    juego::capturaPoder(2);
+    EXPECT_EQ(juego::poderes, (std::vector<int>{1, 0, 0, 0}));
+
+    juego::capturaPoder(100);
+    EXPECT_EQ(juego::creditosPartida, 1);
+    EXPECT_EQ(juego::poderes, (std::vector<int>{1, 0, 0, 0}));
+}
+
+TEST_F(Juego, SlotsStartTheirEffectAndEmpty) {
+    abrir(1, 0);
+    juego::poderes = {0, 2, 7, 3};
+    interfaz botones;
+    director().activarPoder(0); // empty: nothing
+    EXPECT_EQ(juego::poderesPartida, 0);
+    botones.activarPoder(1);
+    EXPECT_TRUE(juego::paraChoquesActivo);
+    director().activarPoder(2); // no such power-up: only emptied
+    director().activarPoder(3);
+    director().activarPoder(4); // no such slot
+    director().activarPoder(-1);
+    EXPECT_EQ(juego::poderes, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(juego::poderesPartida, 2);
+    EXPECT_TRUE(juego::reparacionActivo);
+}
+
+TEST_F(Juego, LaneButtonsLogAndMoveTheCar) {
+    abrir(1, 0);
+    carro::miCarril = 1;
+    callOperation(director(), "moverDerecha");
+    EXPECT_EQ(carro::miCarril, 2);
+    callOperation(director(), "moverIzquierda");
+    callOperation(director(), "moverIzquierda");
+    EXPECT_EQ(carro::miCarril, 0);
+    EXPECT_TRUE(Log::contains("moverDerecha"));
+    EXPECT_TRUE(Log::contains("moverIzquierda"));
+}
+
+// --- endings ---
+
+TEST_F(Juego, FinishNeedsMoreThanTwoHundredMetres) {
+    variablesGolbales::modoJuego = 1;
+    PerfilJugador::juegoActivo = true;
+    NavegarCarros::construirLista();
+    Nivel::distanciaEstatica = 150;
+    juego j;
+    juego::vida = 10;
+    juego::recorrido = 199;
+    j.verificaFinDejuego();
+    EXPECT_FALSE(juego::finJuego);
+    juego::recorrido = 200.5f;
+    j.verificaFinDejuego();
+    EXPECT_TRUE(juego::finJuego);
+    EXPECT_FALSE(PerfilJugador::juegoActivo);
+}
+
+TEST_F(Juego, SeededRaceOnLevelZeroFinishesAndIsPaidByItsCounters) {
+    abrir(1, 0);
+    const int creditoInicial = PerfilJugador::credito;
+    auto hasta = [](float t) { return Engine::runUntil([t] { return juego::tiempo >= t; }, 100000); };
+    ASSERT_TRUE(hasta(5));
+    for (int k = 0; k < 5; ++k) juego::capturaPoder(100);
+    juego::capturaPoder(1);
+    director().activarPoder(0);
+    ASSERT_TRUE(hasta(20));
+    juego::danoDeChoque(13);
+    juego::toquesPartida += 1;
+
+    ASSERT_TRUE(Engine::runUntil([] { return juego::finJuego; }, 100000));
+    EXPECT_GT(juego::recorrido, 800);
+    EXPECT_TRUE(juego::ObjetivoCompletado); // level 0 asks for five coins
+    EXPECT_EQ(juego::puntosPartida, puntosSegunContadores());
+    EXPECT_EQ(PerfilJugador::credito,
+              creditoInicial + truncToInt(static_cast<double>(juego::puntosPartida) * 0.092));
+    EXPECT_FALSE(PerfilJugador::MiNivel[1].bloqueado);
+    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+    EXPECT_EQ(Prefs::getString("nivel0"), PerfilJugador::ToStringNivel(0));
+
+    EXPECT_TRUE(GameObject::find("Resultado_Historia"));
+    EXPECT_TRUE(oidoMenu("Resultado_Historia")->oyo("showMenu"));
+    EXPECT_TRUE(oidoDirector().oyo("showInterstitial"));
+
+    // The world has stopped: the race is evaluated once.
+    const int credito = PerfilJugador::credito;
+    const float recorrido = juego::recorrido;
+    Engine::runFor(1);
+    EXPECT_EQ(PerfilJugador::credito, credito);
+    EXPECT_FLOAT_EQ(juego::recorrido, recorrido);
+}
+
+TEST_F(Juego, CarHitUntilItCrashesEndsAsACrashAndSaves) {
+    abrir(1, 0);
+    const int creditoInicial = PerfilJugador::credito;
+    int golpes = 0;
+    while (!juego::finJuego && golpes < 10) {
+        Engine::runFor(1);
+        juego::danoDeChoque(13);
+        ++golpes;
+        Engine::step();
+    }
+    ASSERT_TRUE(juego::finJuego);
+    EXPECT_EQ(golpes, 2); // car 3 has 20 life
+    EXPECT_EQ(juego::vida, 0);
+    EXPECT_FALSE(juego::ObjetivoCompletado);
+    EXPECT_EQ(car(3).resitenciaActual, 0);
+    EXPECT_EQ(PerfilJugador::credito,
+              creditoInicial + truncToInt(static_cast<float>(juego::puntosPartida) * 0.137f));
+    // Closing the game on the result screen keeps the credits and the damage.
+    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+    EXPECT_EQ(Prefs::getString("carro3"), PerfilJugador::ToStringCarro(3));
+    EXPECT_TRUE(oidoMenu("Resultado_Historia")->oyo("showMenu"));
+    EXPECT_FALSE(GameObject::find("Resultado_Arcade"));
+}
+
+TEST_F(Juego, ArcadeCrashFillsAndOpensTheArcadeResultWhenTheScreenHasIt) {
+    for (bool conPanel : {true, false}) {
+        SCOPED_TRACE(conPanel);
+        PerfilJugador::MiNivel[81].puntosMaximo = 0;
+        abrir(2, 81, Pantalla{true, conPanel});
+        juego::danoDeChoque(1000);
+        Engine::step();
+        ASSERT_TRUE(juego::finJuego);
+        EXPECT_EQ(PerfilJugador::MiNivel[81].puntosMaximo, juego::puntosPartida);
+        EXPECT_FALSE(GameObject::find("Resultado_Historia"));
+        if (conPanel) {
+            EXPECT_TRUE(oidoMenu("Resultado_Arcade")->oyo("mostrarMenuFinJuegoArcade"));
+        }
+    }
+}
+
+// --- pause and the offers after a race ---
+
+TEST_F(Juego, PauseFreezesTheRaceAndContinueResumesIt) {
+    abrir(1, 0);
+    Engine::runFor(1);
+    ASSERT_TRUE(juego::pulsarBoton("ButtonPausaJuego"));
+    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    EXPECT_TRUE(GameObject::find("PausaMenu"));
+    EXPECT_TRUE(oidoDirector().oyo("showInterstitial"));
+    const float recorrido = juego::recorrido;
+    const float tiempo = juego::tiempo;
+    Engine::runFor(2);
+    EXPECT_FLOAT_EQ(juego::recorrido, recorrido);
+    EXPECT_FLOAT_EQ(juego::tiempo, tiempo);
+
+    ASSERT_TRUE(juego::pulsarBoton("ButtonContinuarJuego"));
+    EXPECT_TRUE(PerfilJugador::juegoActivo);
+    EXPECT_FALSE(GameObject::find("PausaMenu"));
+    Engine::runFor(1);
+    EXPECT_GT(juego::recorrido, recorrido);
+}
+
+TEST_F(Juego, LeavingWhilePausedDoesNotKeepTimeStopped) {
+    abrir(1, 0);
+    director().pausa();
+    EXPECT_EQ(Time::timeScale, 0);
+    ASSERT_TRUE(juego::pulsarBoton("ButtonRepetirNivelDesdePausa"));
+    EXPECT_EQ(construcciones, 2);
+    EXPECT_EQ(Time::timeScale, 1);
+    Engine::step();
+    EXPECT_TRUE(PerfilJugador::juegoActivo);
+}
+
+TEST_F(Juego, ScreenButtonsPauseWithoutMenusAndRepeatTheNamedScreen) {
+    abrir(1, 0);
+    interfaz botones;
+    botones.activarPausa();
+    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    EXPECT_FALSE(GameObject::find("PausaMenu"));
+    botones.continuar();
+    EXPECT_TRUE(PerfilJugador::juegoActivo);
+
+    botones.activarPausa();
+    variablesGolbales::nivelActual = "pista";
+    botones.repetirNivel();
+    EXPECT_EQ(construcciones, 2);
+    EXPECT_EQ(Time::timeScale, 1);
+}
+
+TEST_F(Juego, ContinueCannotRestartAnEndedRace) {
+    abrir(1, 0);
+    juego::danoDeChoque(100);
+    Engine::step();
+    ASSERT_TRUE(juego::finJuego);
+    juego::pulsarBoton("ButtonContinuarJuego");
+    EXPECT_FALSE(PerfilJugador::juegoActivo);
+}
+
+TEST_F(Juego, UnknownButtonsAndNoDirectorAreRefused) {
+    EXPECT_FALSE(juego::pulsarBoton("ButtonPausaJuego"));
+    abrir(1, 0);
+    EXPECT_FALSE(juego::pulsarBoton("BotonQueNoExiste"));
+    EXPECT_TRUE(PerfilJugador::juegoActivo);
+}
+
+struct CasoOferta {
+    const char* boton;
+    int credito;
+    float reparacionRapida;
+    bool recarga;
+    int creditoDespues;
+    float reparacionDespues;
+};
+
+class JuegoOferta : public Juego, public ::testing::WithParamInterface<CasoOferta> {};
+
+TEST_P(JuegoOferta, PaidRepairsRepeatOnlyWhenTheyCanBePaid) {
+    const CasoOferta c = GetParam();
+    abrir(1, 0);
+    juego::danoDeChoque(100);
+    Engine::step();
+    ASSERT_TRUE(juego::finJuego);
+    PerfilJugador::credito = c.credito;
+    PerfilJugador::reparacionRapida = c.reparacionRapida;
+
+    juego::pulsarBoton(c.boton);
+
+    EXPECT_EQ(construcciones, c.recarga ? 2 : 1);
+    EXPECT_EQ(PerfilJugador::credito, c.creditoDespues);
+    EXPECT_FLOAT_EQ(PerfilJugador::reparacionRapida, c.reparacionDespues);
+    EXPECT_FLOAT_EQ(car(3).resitenciaActual, c.recarga ? 20 : 0);
+    if (c.recarga) {
+        EXPECT_EQ(Prefs::getInt("credito"), c.creditoDespues);
+        Engine::step();
+        EXPECT_EQ(juego::vida, 20); // the repeated race starts repaired
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(JuegoOfertas, JuegoOferta,
+                         ::testing::Values(CasoOferta{"PagarReparacion", 999, 0, false, 999, 0},
+                                           CasoOferta{"PagarReparacion", 1000, 0, true, 0, 0},
+                                           CasoOferta{"ReparacionRapida", 50, 0.99f, false, 50, 0.99f},
+                                           CasoOferta{"ReparacionRapida", 50, 1.5f, true, 50, 0.5f}));
+
+TEST_F(Juego, AnotherCarMustBeOwnedAndWhole) {
+    abrir(1, 0);
+    car(3).bloqueado = false;
+    car(5).bloqueado = false;
+    car(5).resitenciaActual = 0;
+    car(7).resitenciaActual = 10; // not owned
+    juego::pulsarBoton("buttonContinuarConOtroCarro");
+    EXPECT_EQ(construcciones, 1);
+    EXPECT_EQ(NavegarCarros::actual, 0);
+
+    car(10).bloqueado = false;
+    juego::pulsarBoton("buttonContinuarConOtroCarro");
+    EXPECT_EQ(construcciones, 2);
+    EXPECT_EQ(NavegarCarros::idCarroActual(), 10);
+}
+
+struct CasoSiguiente {
+    int nivel;
+    bool objetivo;
+    bool siguienteAbierto;
+    int nivelDespues;
+};
+
+class JuegoSiguiente : public Juego, public ::testing::WithParamInterface<CasoSiguiente> {};
+
+TEST_P(JuegoSiguiente, NextLevelNeedsTheObjectiveAndTheLevelOpen) {
+    const CasoSiguiente c = GetParam();
+    abrir(1, c.nivel);
+    PerfilJugador::MiNivel[c.nivel + 1].bloqueado = !c.siguienteAbierto;
+    juego::ObjetivoCompletado = c.objetivo;
+    juego::pulsarBoton("ButtonHistoriaSiguienteNivel");
+    EXPECT_EQ(Nivel::nivelID, c.nivelDespues);
+    EXPECT_EQ(construcciones, c.nivelDespues != c.nivel ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(JuegoNiveles, JuegoSiguiente,
+                         ::testing::Values(CasoSiguiente{5, true, true, 6}, CasoSiguiente{5, false, true, 5},
+                                           CasoSiguiente{5, true, false, 5}, CasoSiguiente{9, true, true, 9},
+                                           CasoSiguiente{19, true, true, 19},
+                                           CasoSiguiente{79, true, true, 80},
+                                           CasoSiguiente{80, true, true, 80}));
+
+TEST_F(Juego, ResultRequestDependsOnLifeAndCargo) {
+    abrir(1, 0);
+    juego::vida = 0;
+    director().abrirMenuResultado();
+    EXPECT_TRUE(juego::menuResultadoVisible);
+    director().cerrarMenuResultado();
+    EXPECT_FALSE(juego::menuResultadoVisible);
+
+    Nivel::nivelID = 20;
+    trasporte::vidaTrasporte = 0;
+    director().abrirMenuResultado();
+    EXPECT_FALSE(juego::menuResultadoVisible);
+    trasporte::vidaTrasporte = 50;
+    director().abrirMenuResultado();
+    EXPECT_TRUE(juego::menuResultadoVisible);
+    EXPECT_EQ(construcciones, 1);
+
+    Nivel::nivelID = 0;
+    juego::vida = 5;
+    director().abrirMenuResultado();
+    EXPECT_EQ(construcciones, 2);
+}
+
+TEST_F(Juego, DeliveryKeepsItsDistanceAcrossAReload) {
+    abrir(1, 20);
+    juego::recorrido = 340;
+    director().repetirNivel();
+    EXPECT_FLOAT_EQ(juego::recorrido, 340);
+    Nivel::nivelID = 0;
+    director().repetirNivel();
+    EXPECT_FLOAT_EQ(juego::recorrido, 0);
+}
+
+TEST_F(Juego, RestoreGivesTheValuesOfAFreshProcess) {
+    const nlohmann::json fresco = juego::volcarEstado();
+    abrir(1, 0);
+    Engine::runFor(1);
+    juego::capturaPoder(3);
+    juego::activarNitro();
+    juego::activarHumo();
+    director().pausa();
+    juego::restablecer();
+    EXPECT_EQ(juego::volcarEstado(), fresco);
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// The car browser: the list of listed cars, stepping through it, the model on the stand,
+// the random owned car of quick play and buying a car.
+#include "garage/NavegarCarros.h"
+
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "race/carro.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Stands in for a car model: remembers its id and the messages the browser sends.
+class Maqueta : public Component {
+public:
+    int idModelo = -1;
+    int carril = 99;
+    int actualizaciones = 0;
+    void setCarril(int c) { carril = c; }
+    void ActualizarUI() { ++actualizaciones; }
+    static void expose(Operations<Maqueta>& ops) {
+        ops.add("setCarril", &Maqueta::setCarril).add("ActualizarUI", &Maqueta::ActualizarUI);
+    }
+};
+
+class Navegar : public ::testing::Test {
+protected:
+    FreshGame fresco;
+    NavegarCarros* navegador = nullptr;
+    Maqueta* panel = nullptr; // the price panel's stand-in, on the browser's object
+
+    Navegar() {
+        Engine::reset();
+        NavegarCarros::restablecer();
+        PerfilJugador::crearPerfil();
+        costo::Inicializar();
+        variablesGolbales::iniciar();
+    }
+    ~Navegar() override {
+        Engine::reset();
+        NavegarCarros::restablecer();
+    }
+
+    // A garage stand with a model for every id that has one.
+    void montar(Vec3 giroDelSoporte = {}) {
+        Scenes::add("garaje", [&, giroDelSoporte](Scene& s) {
+            GameObject* soporte = s.create("soporte");
+            soporte->transform().setEulerAngles(giroDelSoporte);
+            navegador = &soporte->addComponent<NavegarCarros>();
+            panel = &soporte->addComponent<Maqueta>();
+            for (int id : NavegarCarros::idsConModelo())
+                *navegador->plantilla(id) = Template{"modelo" + std::to_string(id), [id](GameObject& o) {
+                                                         o.addComponent<Maqueta>().idModelo = id;
+                                                     }};
+        });
+        Scenes::load("garaje");
+    }
+    Maqueta* mostrado() const {
+        GameObject* o = navegador->carroActual.get();
+        return o && !o->isDestroyed() ? o->getComponent<Maqueta>() : nullptr;
+    }
+    static std::vector<int> listados() {
+        return {NavegarCarros::listaIdCArros.begin(),
+                NavegarCarros::listaIdCArros.begin() + PerfilJugador::limiteCarrosDesbloqueados};
+    }
+};
+
+TEST_F(Navegar, FreshProfileListsTheThirteenCarsOnSale) {
+    NavegarCarros::construirLista();
+    EXPECT_EQ(listados(), (std::vector<int>{3, 5, 7, 10, 11, 12, 15, 16, 18, 19, 20, 22, 25}));
+    EXPECT_EQ(NavegarCarros::listaIdCArros.size(), 60u);
+    EXPECT_EQ(NavegarCarros::actual, 0);
+    EXPECT_EQ(NavegarCarros::idCarroActual(), 3);
+}
+
+TEST_F(Navegar, SelectionFollowsTheLastCarPlayedWhenItIsListed) {
+    NavegarCarros::actual = 4;
+    PerfilJugador::modeloCarro = 0; // not listed: the index stays
+    NavegarCarros::construirLista();
+    EXPECT_EQ(NavegarCarros::actual, 4);
+
+    PerfilJugador::MiCarro[33].visible = true;
+    PerfilJugador::modeloCarro = 33;
+    NavegarCarros::construirLista();
+    EXPECT_EQ(NavegarCarros::actual, 13);
+    EXPECT_EQ(PerfilJugador::limiteCarrosDesbloqueados, 14);
+}
+
+TEST_F(Navegar, NoListNoCurrentCar) {
+    EXPECT_EQ(NavegarCarros::idCarroActual(), -1);
+    EXPECT_EQ(NavegarCarros::carroSeleccionado(), nullptr);
+}
+
+TEST_F(Navegar, OpeningShowsTheCurrentCarOnTheStand) {
+    PerfilJugador::juegoActivo = true;
+    montar({0, 30, 0});
+    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    ASSERT_NE(mostrado(), nullptr);
+    EXPECT_EQ(mostrado()->idModelo, 3);
+    EXPECT_EQ(mostrado()->carril, -1);
+    const Transform& t = navegador->carroActual->transform();
+    EXPECT_NEAR(t.position().y, 1, 1e-5f);
+    EXPECT_NEAR(t.eulerAngles().y, 30, 1e-3f);
+    EXPECT_GE(panel->actualizaciones, 1);
+}
+
+TEST_F(Navegar, StandTurnsTheModelUntilItIsTurnedByHand) {
+    montar();
+    Engine::runFor(0.5f);
+    const float giro = navegador->carroActual->transform().eulerAngles().y;
+    EXPECT_GT(giro, 10);
+    EXPECT_NEAR(giro, navegador->transform().eulerAngles().y, 1e-3f);
+    navegador->rotando = false;
+    Engine::runFor(0.5f);
+    EXPECT_NEAR(navegador->carroActual->transform().eulerAngles().y, giro, 1e-3f);
+}
+
+TEST_F(Navegar, SteppingStopsAtBothEndsOfTheList) {
+    montar();
+    const int antes = panel->actualizaciones;
+    navegador->atrasCarro();
+    EXPECT_EQ(NavegarCarros::actual, 0);
+    EXPECT_EQ(panel->actualizaciones, antes);
+
+    for (int k = 0; k < 20; ++k) navegador->siguienteCarro();
+    EXPECT_EQ(NavegarCarros::actual, 12);
+    EXPECT_EQ(panel->actualizaciones, antes + 20); // the panel refreshes even at the end
+    Engine::step();
+    EXPECT_EQ(mostrado()->idModelo, 25);
+    int modelos = 0;
+    for (GameObject* o : Engine::objects())
+        if (!o->isDestroyed() && o->getComponent<Maqueta>() && o->getComponent<Maqueta>()->idModelo >= 0)
+            ++modelos;
+    EXPECT_EQ(modelos, 1);
+
+    navegador->atrasCarro();
+    EXPECT_EQ(mostrado()->idModelo, 22);
+}
+
+TEST_F(Navegar, CarWithoutAModelLeavesTheStandEmpty) {
+    montar();
+    EXPECT_EQ(navegador->selecconarCarro(4, true), nullptr);
+    EXPECT_EQ(mostrado(), nullptr);
+    EXPECT_FALSE(NavegarCarros::tieneModelo(42));
+    EXPECT_TRUE(NavegarCarros::tieneModelo(55));
+}
+
+TEST_F(Navegar, RandomCarIsAlwaysAnOwnedOne) {
+    montar();
+    EXPECT_EQ(navegador->acualizarCarroRandom()->getComponent<Maqueta>()->idModelo, 3); // none owned
+
+    for (int id : {7, 19, 52}) PerfilJugador::MiCarro[id].bloqueado = false;
+    std::set<int> vistos;
+    for (int k = 0; k < 60; ++k)
+        vistos.insert(navegador->acualizarCarroRandom()->getComponent<Maqueta>()->idModelo);
+    EXPECT_EQ(vistos, (std::set<int>{7, 19, 52}));
+}
+
+TEST_F(Navegar, BuyingNeedsMoreCreditsThanThePrice) {
+    montar();
+    variablesGolbales::costoEquipar = 4200;
+    PerfilJugador::credito = 4200;
+    navegador->comprarCarro();
+    EXPECT_TRUE(PerfilJugador::MiCarro[3].bloqueado);
+    EXPECT_EQ(PerfilJugador::credito, 4200);
+
+    PerfilJugador::credito = 4201;
+    const int antes = panel->actualizaciones;
+    navegador->comprarCarro();
+    EXPECT_FALSE(PerfilJugador::MiCarro[3].bloqueado);
+    EXPECT_EQ(PerfilJugador::credito, 1);
+    EXPECT_EQ(variablesGolbales::costoEquipar, 0);
+    EXPECT_EQ(panel->actualizaciones, antes + 1);
+    EXPECT_EQ(Prefs::getInt("credito"), 1);
+    EXPECT_EQ(Prefs::getString("carro3"), PerfilJugador::ToStringCarro(3));
+}
+
+TEST_F(Navegar, RestoreGivesTheValuesOfAFreshProcess) {
+    const nlohmann::json fresco = NavegarCarros::volcarEstado();
+    montar();
+    navegador->siguienteCarro();
+    NavegarCarros::mensajeCompra = NavegarCarros::mensajeAyuda = 2;
+    NavegarCarros::restablecer();
+    EXPECT_EQ(NavegarCarros::volcarEstado(), fresco);
+}
+
+} // namespace
