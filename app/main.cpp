@@ -1,7 +1,9 @@
 // carril: the game, its headless runner and the save-data tool.
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
+#include "profile/PerfilJugador.h"
 #include "race/guionEntrada.h"
+#include "race/juego.h"
 #include "race/pilotoAutomatico.h"
 #include "race/sesionCarrera.h"
 #include "platform/Clock.h"
@@ -12,6 +14,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SdlBackend.h"
 #include "scenes/Escenas.h"
 
 #include <CLI/CLI.hpp>
@@ -37,7 +40,60 @@ struct Options {
     std::string inputFile;
     float maxSeconds = 1800;
     float frameTime = 1.0f / 60.0f;
+    std::string windowSize;
+    bool fullscreen = false;
+    std::string screenshot;
+    bool sceneGiven = false;
 };
+
+// A minimised window is a phone app sent to the background: the race pauses, and stays
+// paused (its pause menu up) when the player comes back.
+void pausarCarrera(bool minimizada) {
+    if (!minimizada || !PerfilJugador::juegoActivo) return;
+    for (GameObject* o : Engine::objects())
+        if (auto* j = o->getComponent<juego>()) {
+            j->pausa();
+            return;
+        }
+}
+
+// The window for a run that is not headless, or nullptr (and a message) when there is none.
+// Runs that end by themselves (a frame count or a screenshot) render offscreen when the
+// machine has no display.
+std::unique_ptr<SdlBackend> abrirVentana(const Options& o) {
+    WindowOptions w;
+    if (!o.windowSize.empty()) {
+        const auto x = o.windowSize.find_first_of("xX");
+        try {
+            if (x == std::string::npos) throw std::invalid_argument("no x");
+            w.width = std::stoi(o.windowSize.substr(0, x));
+            w.height = std::stoi(o.windowSize.substr(x + 1));
+        } catch (const std::exception&) {
+            w.width = w.height = 0;
+        }
+        if (w.width <= 0 || w.height <= 0) {
+            std::cerr << "carril: --window wants WIDTHxHEIGHT, such as 1280x720\n";
+            return nullptr;
+        }
+    }
+    w.fullscreen = o.fullscreen;
+    const bool porLotes = o.frames || !o.screenshot.empty();
+    if (porLotes) {
+        w.fixedFrameTime = o.frameTime;
+        w.vsync = false;
+        if (!SdlBackend::displayAvailable()) w.offscreen = true;
+    }
+    std::string error;
+    auto ventana = SdlBackend::create(w, error);
+    if (ventana) return ventana;
+    if (porLotes)
+        std::cerr << "carril: cannot render: " << error << '\n';
+    else
+        std::cerr << "carril: " << error
+                  << "; run with --headless for the game logic, or --screenshot FILE.png --frames N to render "
+                     "offscreen\n";
+    return nullptr;
+}
 
 bool escribirEstado(const std::string& destino) {
     const std::string text = volcarEstado().dump(2) + "\n";
@@ -52,7 +108,8 @@ bool escribirEstado(const std::string& destino) {
     return false;
 }
 
-int runHeadless(const Options& o, const std::filesystem::path& dir) {
+// Headless when `ventana` is null, else in the window (which is installed here).
+int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<SdlBackend> ventana) {
     std::vector<guionEntrada::Accion> guion;
     if (!o.inputFile.empty()) {
         std::string error;
@@ -65,7 +122,13 @@ int runHeadless(const Options& o, const std::filesystem::path& dir) {
     }
     const uint64_t seed = o.seed.value_or(static_cast<uint64_t>(Clock::utcNow()));
     Random::seed(seed);
-    Engine::useHeadless(o.frameTime);
+    SdlBackend* w = ventana.get();
+    if (w) {
+        w->onMinimise = pausarCarrera;
+        Engine::setBackend(std::move(ventana));
+    } else {
+        Engine::useHeadless(o.frameTime);
+    }
     registerGameScenes();
     if (!Scenes::has(o.scene)) {
         std::cerr << "carril: there is no scene called '" << o.scene << "'. Scenes:";
@@ -82,7 +145,15 @@ int runHeadless(const Options& o, const std::filesystem::path& dir) {
     };
 
     const bool carrera = o.autoplay || !o.inputFile.empty();
-    if (o.level || o.mode || carrera) {
+    // Until the menus can be played, a window with no scene chosen opens straight into a race.
+    const bool carreraDirecta = w && !o.sceneGiven && !o.level && !o.mode && !carrera;
+    if (carreraDirecta) {
+        std::string error;
+        if (!sesionCarrera::preparar("autopista", 1, 0, error)) {
+            std::cerr << "carril: " << error << '\n';
+            return terminar(2);
+        }
+    } else if (o.level || o.mode || carrera) {
         std::string error;
         if (!sesionCarrera::preparar(o.scene, o.mode, o.level, error)) {
             std::cerr << "carril: " << error << '\n';
@@ -94,11 +165,31 @@ int runHeadless(const Options& o, const std::filesystem::path& dir) {
     if (o.autoplay) GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
     if (!guion.empty()) GameObject::create("guionEntrada")->addComponent<guionEntrada>().acciones = guion;
 
+    const bool porLotes = !w || o.frames || !o.screenshot.empty();
+    if (!porLotes) {
+        while (!w->quitRequested()) Engine::step();
+        return terminar(0);
+    }
     if (carrera && !o.frames) {
         const ResultadoCarrera r = sesionCarrera::correr(o.maxSeconds, 0);
         std::cout << sesionCarrera::resumen(r) << std::endl;
+        // The picture of the race's end.
+        if (w && !o.screenshot.empty()) {
+            w->screenshotNextFrame(o.screenshot);
+            Engine::step();
+        }
     } else {
-        Engine::runFrames(o.frames.value_or(1));
+        const int frames = o.frames.value_or(1);
+        if (w && !o.screenshot.empty() && frames > 1) Engine::runFrames(frames - 1);
+        else if (!w || o.screenshot.empty()) Engine::runFrames(frames);
+        if (w && !o.screenshot.empty()) {
+            w->screenshotNextFrame(o.screenshot);
+            Engine::step();
+        }
+    }
+    if (w && !o.screenshot.empty() && !w->screenshotWritten().value_or(false)) {
+        std::cerr << "carril: cannot write the screenshot to " << o.screenshot << '\n';
+        return terminar(1);
     }
     return terminar(0);
 }
@@ -107,13 +198,13 @@ int runHeadless(const Options& o, const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Carril: hold your lane on a four-lane road full of traffic.\n"
-                 "This build runs the game logic only: start it with --headless."};
+                 "Opens a window; --headless runs the game logic alone."};
     app.set_version_flag("--version", std::string("carril ") + CARRIL_VERSION);
     Options o;
     app.add_flag("--headless", o.headless, "Run the game logic with no window, at a fixed frame time");
-    app.add_option("--scene", o.scene, "Scene to start in (default: " + o.scene + ")");
+    CLI::Option* escena = app.add_option("--scene", o.scene, "Scene to start in (default: " + o.scene + ")");
     app.add_option("--frames", o.frames,
-                   "Frames to run in headless mode (default: 1, or until the race ends with --autoplay/--input)")
+                   "Frames to run (default: 1 headless, or until the race ends with --autoplay/--input)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--mode", o.mode, "Game mode: 0 quick play, 1 story, 2 arcade, 3 random")
         ->check(CLI::Range(0, 3));
@@ -133,6 +224,12 @@ int main(int argc, char** argv) {
                    "At the end, write the game state as JSON to FILE (- for stdout)");
     app.add_option("--frame-time", o.frameTime, "Seconds per headless frame (default: 1/60)")
         ->check(CLI::Range(0.0001f, 1.0f));
+
+    app.add_option("--window", o.windowSize, "Window size as WIDTHxHEIGHT (default: 1280x720)");
+    app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
+    app.add_option("--screenshot", o.screenshot,
+                   "Write the last frame (after --frames N, else at the end of the race) to FILE.png; with no "
+                   "display the game renders offscreen");
 
     PrefsCommand pc;
     CLI::App* prefs = app.add_subcommand("prefs", "Show or change the save data");
@@ -161,9 +258,9 @@ int main(int argc, char** argv) {
         for (auto* sub : prefs->get_subcommands()) pc.action = sub->get_name();
         return runPrefsCommand(pc, dir / Prefs::fileName, std::cin, std::cout, std::cerr);
     }
-    if (!o.headless) {
-        std::cerr << "carril: this build has no window yet; run it with --headless (see --help)\n";
-        return 2;
-    }
-    return runHeadless(o, dir);
+    o.sceneGiven = escena->count() > 0;
+    if (o.headless) return runGame(o, dir, nullptr);
+    auto ventana = abrirVentana(o);
+    if (!ventana) return 2;
+    return runGame(o, dir, std::move(ventana));
 }

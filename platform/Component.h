@@ -117,6 +117,11 @@ private:
     GameObject* owner_ = nullptr;
     const OperationTable* ops_ = nullptr;
     bool awoken_ = false;
+    // Which per-frame hooks the class overrides, so the frame loop skips the rest
+    // (colliders, renderers and most scene values never need a call).
+    bool hasFixedUpdate_ = true;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     bool started_ = false;
     bool destroyed_ = false;
 };

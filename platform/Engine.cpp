@@ -165,11 +165,17 @@ void EngineAccess::removeAll() {
     }
 }
 
-std::vector<Component*> componentSnapshot() {
-    std::vector<Component*> out;
+// The components a pass will call, taken before the pass so that components added or
+// removed by the calls do not disturb it. Each pass keeps its own buffer to spare an
+// allocation per pass and frame.
+const std::vector<Component*>& componentSnapshot(std::vector<Component*>& out,
+                                                 bool (*wanted)(const Component&)) {
+    out.clear();
     for (auto& o : engineState().objects) {
         if (o->isDestroyed()) continue;
-        for (Component* c : o->components()) out.push_back(c);
+        o->forEachComponent([&](Component* c) {
+            if (wanted(*c)) out.push_back(c);
+        });
     }
     return out;
 }
@@ -202,7 +208,8 @@ void runFixedSteps(EngineState& s, float scaledDt) {
         Time::inFixedTimeStep = true;
         for (std::size_t i = 0; i < s.hooks.size(); ++i)
             if (auto f = s.hooks[i].fixed) f(fdt);
-        for (Component* c : componentSnapshot())
+        for (Component* c : componentSnapshot(
+                 s.snapshotFixed, [](const Component& k) { return EngineAccess::hasFixedUpdate(k); }))
             if (EngineAccess::started(*c) && runnable(c)) c->fixedUpdate();
         Time::inFixedTimeStep = false;
         ++steps;
@@ -283,21 +290,24 @@ void Engine::step() {
     runFixedSteps(s, dt);
 
     // 3. start
-    for (Component* c : componentSnapshot())
+    for (Component* c :
+         componentSnapshot(s.snapshotStart, [](const Component& k) { return !EngineAccess::started(k); }))
         if (!EngineAccess::started(*c) && EngineAccess::awoken(*c) && runnable(c)) {
             EngineAccess::setStarted(*c);
             c->start();
         }
 
     // 4. update
-    for (Component* c : componentSnapshot())
+    for (Component* c :
+         componentSnapshot(s.snapshotUpdate, [](const Component& k) { return EngineAccess::hasUpdate(k); }))
         if (EngineAccess::started(*c) && runnable(c)) c->update();
 
     // 5. delayed and repeating calls
     runDueCalls(s);
 
     // 6. lateUpdate
-    for (Component* c : componentSnapshot())
+    for (Component* c :
+         componentSnapshot(s.snapshotLate, [](const Component& k) { return EngineAccess::hasLateUpdate(k); }))
         if (EngineAccess::started(*c) && runnable(c)) c->lateUpdate();
 
     // 7. deferred destruction

@@ -38,6 +38,7 @@ struct EngineState {
     uint64_t nextInstanceId = 1;
     bool removalPending = false;
     std::vector<Component*> pendingAwake;
+    std::vector<Component*> snapshotFixed, snapshotStart, snapshotUpdate, snapshotLate;
     int constructionDepth = 0;
     std::vector<InvokeEntry> invokes;
     uint64_t invokeSeq = 0;
@@ -80,6 +81,9 @@ struct EngineAccess {
 
     static bool awoken(const Component& c) { return c.awoken_; }
     static bool started(const Component& c) { return c.started_; }
+    static bool hasFixedUpdate(const Component& c) { return c.hasFixedUpdate_; }
+    static bool hasUpdate(const Component& c) { return c.hasUpdate_; }
+    static bool hasLateUpdate(const Component& c) { return c.hasLateUpdate_; }
     static bool destroyed(const Component& c) { return c.destroyed_; }
     static void setStarted(Component& c) { c.started_ = true; }
     static GameObject* owner(const Component& c) { return c.owner_; }
@@ -96,4 +100,5 @@ struct EngineAccess {
 };
 
 // Every live component, in object creation order, for one pass of the frame.
-std::vector<Component*> componentSnapshot();
+const std::vector<Component*>& componentSnapshot(std::vector<Component*>& out,
+                                                 bool (*wanted)(const Component&));

@@ -60,12 +60,19 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        // A hook the class inherits untouched from Component names Component's member.
+        ref.hasFixedUpdate_ = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
+        ref.hasUpdate_ = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        ref.hasLateUpdate_ = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
         attach(std::move(c), &operationsOf<T>());
         return ref;
     }
 
     // Components in the order they were added (including ones marked for removal).
     std::vector<Component*> components() const;
+    template <class F> void forEachComponent(F&& f) const {
+        for (auto& c : components_) f(c.get());
+    }
 
     template <class T> T* getComponent() const {
         for (auto& c : components_)

@@ -1,6 +1,10 @@
 #include "race/DestruirDetras.h"
 
+#include "platform/Time.h"
+
 void DestruirDetras::lateUpdate() {
-    const float x = transform().position().x;
-    if (x < limiteDetras || x > limiteDelante) destroy(gameObject());
+    const Vec3 p = transform().position();
+    segundosDetras = p.x < limiteTrasCoche ? segundosDetras + Time::deltaTime : 0;
+    if (p.x < limiteDetras || p.x > limiteDelante || p.y < limiteAbajo || segundosDetras > segundosDetrasMaximos)
+        destroy(gameObject());
 }

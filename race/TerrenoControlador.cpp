@@ -18,16 +18,37 @@ void TerrenoControlador::fixedUpdate() {
     if (juego::recorrido <= proximoTerreno) return;
     proximoTerreno = juego::recorrido + proximoEntreTerreno;
 
-    // Past the end of the schedule the road simply stops growing.
     const auto secciones = std::min(Nivel::tipoCaminoEstatico.size(), Nivel::distanciaCaminoEstatico.size());
+    const float x = transform().position().x;
+    // An arcade run has no goal, so it can outlast its schedule (50 km): from there on the
+    // last section goes on, instead of the road ending under the car.
+    auto sinSecciones = [&] {
+        return pistaActual < 0 || static_cast<std::size_t>(pistaActual) >= secciones ||
+               Nivel::tipoCaminoEstatico[pistaActual] == 0;
+    };
+    const bool sinFin = Nivel::esZonaArcade(Nivel::nivelID);
+    if (sinFin && sinSecciones()) {
+        for (auto i = std::min<std::size_t>(secciones, Nivel::tipoCaminoEstatico.size()); i-- > 0;)
+            if (Nivel::tipoCaminoEstatico[i] != 0) {
+                crearTerreno(x, Nivel::tipoCaminoEstatico[i]);
+                break;
+            }
+        return;
+    }
+    // Past the end of the schedule the road simply stops growing.
     if (pistaActual < 0 || static_cast<std::size_t>(pistaActual) >= secciones) return;
 
-    const float x = transform().position().x;
     if (juego::recorrido < Nivel::distanciaCaminoEstatico[pistaActual]) {
         crearTerreno(x, Nivel::tipoCaminoEstatico[pistaActual]);
     } else {
         ++pistaActual;
-        crearInterfazTerreno();
+        if (sinFin && sinSecciones()) {
+            --pistaActual;
+            crearTerreno(x, Nivel::tipoCaminoEstatico[pistaActual]);
+            ++pistaActual;
+        } else {
+            crearInterfazTerreno();
+        }
     }
 }
 

@@ -45,18 +45,17 @@ std::shared_ptr<AudioClip> sonido(const std::string& nombre, float duracion, flo
     c = AudioClip::make(nombre, duracion);
     const int n = static_cast<int>(duracion * static_cast<float>(c->frequency));
     c->samples.resize(static_cast<size_t>(n));
-    float fase = 0;
-    // A fixed noise sequence: the content must sound the same on every run, and the game's
-    // random generator belongs to the rules.
-    uint32_t semilla = 0x9e3779b9u;
+    // Crunch comes from frequency modulation rather than noise: the same clip every run,
+    // and no draws from the game's random generator, which belongs to the rules.
+    float fase = 0, faseMod = 0;
     for (int i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(n);
-        fase += 2 * Mathf::PI * (desde + (hasta - desde) * t) / static_cast<float>(c->frequency);
-        semilla = semilla * 1664525u + 1013904223u;
-        const float blanco = static_cast<float>(semilla >> 8) / static_cast<float>(1u << 24) * 2 - 1;
+        const float f = desde + (hasta - desde) * t;
+        faseMod += 2 * Mathf::PI * f * 2.77f / static_cast<float>(c->frequency);
+        fase += 2 * Mathf::PI * f / static_cast<float>(c->frequency);
         const float envolvente = (1 - t) * std::fmin(1.0f, t * 50);
         c->samples[static_cast<size_t>(i)] =
-            envolvente * ((1 - ruido) * std::sin(fase) + ruido * blanco) * 0.8f;
+            envolvente * std::sin(fase + ruido * 6 * std::sin(faseMod)) * 0.8f;
     }
     return c;
 }

@@ -26,8 +26,8 @@ BoxCollider& ponerCaja(GameObject& objeto, Vec3 centro, Vec3 tamano, bool dispar
 // changed after they are built; each renderer still owns its materials).
 std::shared_ptr<Mesh> mallaCompartida(const std::string& clave, const std::function<void(Mesh&)>& construir);
 
-// A short sound synthesised in code: a tone sliding from `desde` to `hasta` Hz, with some
-// noise mixed in (0..1).
+// A short sound synthesised in code: a tone sliding from `desde` to `hasta` Hz, roughened
+// by `ruido` (0 a clean tone .. 1 a harsh crunch).
 std::shared_ptr<AudioClip> sonido(const std::string& nombre, float duracion, float desde, float hasta,
                                   float ruido);
 

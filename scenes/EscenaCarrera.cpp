@@ -14,10 +14,12 @@
 #include "race/TerrenoControlador.h"
 #include "race/generarEnemigos.h"
 #include "race/juego.h"
+#include "race/manejarCamara.h"
 #include "race/sensorMuertePorCaida.h"
 #include "race/variablesGolbales.h"
 #include "scenes/Ensamblaje.h"
 #include "scenes/Escenografia.h"
+#include "scenes/HudCarrera.h"
 #include "scenes/MetaFinal.h"
 #include "scenes/ModelosCarros.h"
 #include "scenes/PiezasCamino.h"
@@ -74,10 +76,6 @@ void sembrarEscenario(const GeneradorZona& g) {
         const float lado = (i % 3 - 1) * g.libertad * 0.6f;
         GameObject::instantiate(g.objeto, {x, g.posicion.y, g.posicion.z + lado}, Vec3{});
     }
-}
-
-void colocarMarcador(Scene& escena, Transform* padre, const char* nombre) {
-    escena.create(nombre, padre);
 }
 
 } // namespace
@@ -157,15 +155,8 @@ void construirCarrera(Scene& escena, Zona zona) {
     ensamblaje::ponerCaja(*caida, {}, {800, 4, 400}, true);
     caida->addComponent<sensorMuertePorCaida>();
 
-    // The race screen's interface: the director looks these up by name. They stand empty
-    // until the menus and buttons are built on them.
-    GameObject* canvas = escena.create("Canvas");
-    for (const char* nombre :
-         {"PausaMenu", "Resultado_Historia", "Resultado_Arcade", "ButtonPausaJuego", "EfectoObjetivoDesafio",
-          "buttonContinuarConOtroCarro", "ButtonHistoriaSiguienteNivel", "ReparacionRapida",
-          "PagarReparacion", "ButtonContinuarJuego", "ButtonRepetirNivelDesdePausa",
-          "ButtonRepetirNivelArcade"})
-        colocarMarcador(escena, &canvas->transform(), nombre);
+    // The race screen's interface; the director finds its menus and buttons by name.
+    construirHudCarrera(escena);
 
     GameObject* camara = escena.create("Main Camera");
     camara->tag = "MainCamera";
@@ -176,6 +167,8 @@ void construirCarrera(Scene& escena, Zona zona) {
     cam.fieldOfView = 60;
     cam.farClipPlane = 600;
     cam.backgroundColor = estilo.cielo;
+    // The race views replace this placement when the race starts.
+    camara->addComponent<manejarCamara>();
 
     GameObject* sol = escena.create("Directional Light");
     sol->transform().setEulerAngles({50, 60, 0});

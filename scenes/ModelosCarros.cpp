@@ -44,7 +44,6 @@ std::vector<FormaCarro> modelosBase() {
         f.largo = 3.7f, f.ancho = 1.68f, f.altoCuerpo = 0.55f, f.despeje = 0.3f, f.radioRueda = 0.3f;
         f.batalla = 2.4f, f.cabinaAtras = -1.7f, f.cabinaDelante = 0.55f, f.techoAtras = -1.6f,
         f.techoDelante = -0.15f, f.altoCabina = 0.56f, f.caidaNariz = 0.22f, f.caidaCola = 0.04f;
-        f.masa = 1.2f;
         v.push_back(f);
     }
     {
@@ -56,14 +55,14 @@ std::vector<FormaCarro> modelosBase() {
         f.largo = 5.1f, f.ancho = 1.9f, f.altoCuerpo = 0.7f, f.despeje = 0.45f, f.radioRueda = 0.38f;
         f.anchoRueda = 0.28f, f.batalla = 3.1f, f.cabinaAtras = -0.45f, f.cabinaDelante = 1.0f;
         f.techoAtras = -0.4f, f.techoDelante = 0.55f, f.altoCabina = 0.66f, f.caidaNariz = 0.12f;
-        f.caidaCola = 0.0f, f.caja = true, f.masa = 2.0f;
+        f.caidaCola = 0.0f, f.caja = true;
         v.push_back(f);
     }
     {
         FormaCarro f = base(10, "carro4", EstiloCarro::Furgoneta, {0.92f, 0.92f, 0.9f, 1});
         f.largo = 4.8f, f.ancho = 1.92f, f.altoCuerpo = 0.75f, f.despeje = 0.32f, f.radioRueda = 0.33f;
         f.batalla = 2.95f, f.cabinaAtras = -2.35f, f.cabinaDelante = 1.45f, f.techoAtras = -2.35f;
-        f.techoDelante = 0.95f, f.altoCabina = 0.98f, f.caidaNariz = 0.3f, f.caidaCola = 0.0f, f.masa = 2.0f;
+        f.techoDelante = 0.95f, f.altoCabina = 0.98f, f.caidaNariz = 0.3f, f.caidaCola = 0.0f;
         v.push_back(f);
     }
     {
@@ -78,7 +77,7 @@ std::vector<FormaCarro> modelosBase() {
         f.largo = 4.7f, f.ancho = 1.94f, f.altoCuerpo = 0.72f, f.despeje = 0.42f, f.radioRueda = 0.38f;
         f.anchoRueda = 0.27f, f.batalla = 2.8f, f.cabinaAtras = -2.2f, f.cabinaDelante = 0.9f;
         f.techoAtras = -2.15f, f.techoDelante = 0.45f, f.altoCabina = 0.62f, f.caidaNariz = 0.16f;
-        f.caidaCola = 0.04f, f.masa = 2.0f;
+        f.caidaCola = 0.04f;
         v.push_back(f);
     }
     {
@@ -86,7 +85,7 @@ std::vector<FormaCarro> modelosBase() {
         f.largo = 5.0f, f.ancho = 1.88f, f.altoCuerpo = 0.58f, f.despeje = 0.26f, f.radioRueda = 0.33f;
         f.anchoRueda = 0.26f, f.batalla = 2.85f, f.cabinaAtras = -1.55f, f.cabinaDelante = 0.1f;
         f.techoAtras = -1.15f, f.techoDelante = -0.3f, f.altoCabina = 0.45f, f.caidaNariz = 0.06f;
-        f.caidaCola = 0.06f, f.tomaAire = true, f.masa = 1.8f;
+        f.caidaCola = 0.06f, f.tomaAire = true;
         v.push_back(f);
     }
     {
@@ -94,7 +93,7 @@ std::vector<FormaCarro> modelosBase() {
         f.largo = 6.2f, f.ancho = 2.2f, f.altoCuerpo = 0.8f, f.despeje = 0.5f, f.radioRueda = 0.45f;
         f.anchoRueda = 0.32f, f.batalla = 3.8f, f.cabinaAtras = 1.75f, f.cabinaDelante = 3.0f;
         f.techoAtras = 1.8f, f.techoDelante = 2.7f, f.altoCabina = 0.9f, f.caidaNariz = 0.1f;
-        f.caidaCola = 0.0f, f.furgon = true, f.masa = 3.0f;
+        f.caidaCola = 0.0f, f.furgon = true;
         v.push_back(f);
     }
     {
@@ -109,7 +108,7 @@ std::vector<FormaCarro> modelosBase() {
         f.largo = 3.95f, f.ancho = 1.74f, f.altoCuerpo = 0.5f, f.despeje = 0.22f, f.radioRueda = 0.3f;
         f.batalla = 2.35f, f.cabinaAtras = 0.05f, f.cabinaDelante = 0.4f, f.techoAtras = -0.1f;
         f.techoDelante = 0.0f, f.altoCabina = 0.3f, f.caidaNariz = 0.2f, f.caidaCola = 0.1f;
-        f.sinTecho = true, f.masa = 1.2f;
+        f.sinTecho = true;
         v.push_back(f);
     }
     {
@@ -117,7 +116,7 @@ std::vector<FormaCarro> modelosBase() {
         f.largo = 4.1f, f.ancho = 1.86f, f.altoCuerpo = 0.8f, f.despeje = 0.55f, f.radioRueda = 0.42f;
         f.anchoRueda = 0.3f, f.batalla = 2.5f, f.cabinaAtras = -1.95f, f.cabinaDelante = 0.55f;
         f.techoAtras = -1.9f, f.techoDelante = 0.35f, f.altoCabina = 0.7f, f.caidaNariz = 0.05f;
-        f.caidaCola = 0.0f, f.repuesto = true, f.masa = 2.0f;
+        f.caidaCola = 0.0f, f.repuesto = true;
         v.push_back(f);
     }
     {
@@ -133,7 +132,6 @@ std::vector<FormaCarro> modelosBase() {
         f.largo = 5.15f, f.ancho = 1.9f, f.altoCuerpo = 0.6f, f.despeje = 0.3f, f.radioRueda = 0.34f;
         f.batalla = 3.1f, f.cabinaAtras = -1.4f, f.cabinaDelante = 0.9f, f.techoAtras = -1.0f;
         f.techoDelante = 0.35f, f.altoCabina = 0.52f, f.caidaNariz = 0.18f, f.caidaCola = 0.12f,
-        f.masa = 1.8f;
         v.push_back(f);
     }
     return v;

@@ -56,8 +56,6 @@ struct FormaCarro {
     bool sinTecho = false; // open top, windscreen only
     bool repuesto = false; // spare wheel on the tail
     Color color{0.8f, 0.1f, 0.1f, 1};
-    // Kilograms for the rigid body; the lane keeping scales its pushes with it.
-    float masa = 1.5f;
 };
 
 // The 23 model ids, in the browser's order.

@@ -296,9 +296,11 @@ void construirPieza(GameObject& raiz, int tipo, Zona zona) {
         ensamblaje::mallaCompartida(clave + "/bordes", [&](Mesh& m) { m = mallaBordes(tipo, estilo); }),
         "bordes", {1, 1, 1, 1});
 
-    // The drivable surface: top at road level, a little longer than the piece so two
-    // pieces never leave a seam the car could drop into.
-    auto& firme = ensamblaje::ponerCaja(raiz, {0, -0.5f, 0}, {largoPieza + 1, 1, mitadAnchoFirme * 2});
+    // The drivable surface: top at road level, from under the piece behind to a little past
+    // the front end, so two pieces never leave a seam the car could drop into.
+    const float desde = -largoPieza * 0.5f - solapePieza, hasta = largoPieza * 0.5f + 0.5f;
+    auto& firme = ensamblaje::ponerCaja(raiz, {(desde + hasta) * 0.5f, -0.5f, 0},
+                                        {hasta - desde, 1, mitadAnchoFirme * 2});
     firme.friction = 0.6f;
 
     raiz.addComponent<MovimientoTerreno>().tipo = tipo;

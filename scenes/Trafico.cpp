@@ -42,10 +42,32 @@ void construirTrafico(GameObject& raiz, int skin) {
     // Its lane is kept by the road it is carried on, not by friction.
     ensamblaje::ponerCaja(raiz, {0, alto * 0.5f, 0}, {f.largo, alto, f.ancho}).friction = 0;
 
-    construirVisualCarro(raiz, f, f.plantilla);
-    // The paint goes on the body's own renderer.
-    if (Transform* carroceria = raiz.transform().find("carroceria"))
-        carroceria->gameObject()->addComponent<ColorCarroseriaOponente>();
+    // Two renderers only: the painted body, and everything else in one mesh (glass,
+    // lights, wheels that do not need to turn). A fast arcade run keeps dozens of these
+    // on the road at once.
+    GameObject* carroceria = ensamblaje::hijo(raiz, "carroceria");
+    ensamblaje::ponerMalla(
+        *carroceria,
+        ensamblaje::mallaCompartida(f.plantilla + "/carroceria", [&](Mesh& m) { m = mallaCarroceria(f); }),
+        "carroseria_" + f.plantilla, f.color);
+    carroceria->addComponent<ColorCarroseriaOponente>();
+    GameObject* resto = ensamblaje::hijo(raiz, "resto");
+    ensamblaje::ponerMalla(*resto,
+                           ensamblaje::mallaCompartida(
+                               f.plantilla + "/resto",
+                               [&](Mesh& m) {
+                                   m = mallaCabina(f);
+                                   m.append(mallaDetalles(f));
+                                   const float z = f.ancho * 0.5f - f.anchoRueda * 0.5f + 0.03f;
+                                   for (float x : {f.batalla * 0.5f, -f.batalla * 0.5f})
+                                       for (float lado : {z, -z}) {
+                                           m.addCylinder({x, f.radioRueda, lado}, f.radioRueda, f.anchoRueda,
+                                                         2, 12, {0.06f, 0.06f, 0.07f, 1});
+                                           m.addCylinder({x, f.radioRueda, lado}, f.radioRueda * 0.55f,
+                                                         f.anchoRueda + 0.02f, 2, 6, {0.7f, 0.72f, 0.75f, 1});
+                                       }
+                               }),
+                           "detalles", {1, 1, 1, 1});
 
     auto& o = raiz.addComponent<oponente>();
     o.sonidos = {ensamblaje::sonido("choque", 0.5f, 180, 60, 0.7f),
@@ -53,7 +75,7 @@ void construirTrafico(GameObject& raiz, int skin) {
     o.TextoFlotante = plantillaTextoFlotante();
     // Behind the camera, or so far ahead that the player never catches it again.
     auto& limpieza = raiz.addComponent<DestruirDetras>();
-    limpieza.limiteDetras = -40;
+    limpieza.limiteDetras = -30;
     limpieza.limiteDelante = 500;
 }
 

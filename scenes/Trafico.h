@@ -1,7 +1,8 @@
 #pragma once
 // The two traffic cars ("oponente" and "oponente2"): a family saloon and a delivery van,
 // facing +x like the player, each with its rigid body, its box, the traffic-car behaviour,
-// a body paint drawn at random and a clean-up once it is far behind or far ahead.
+// a body paint drawn at random ("carroceria" is the painted body) and a clean-up once it
+// is far behind or far ahead.
 #include "platform/GameObject.h"
 
 void construirTrafico(GameObject& raiz, int skin);

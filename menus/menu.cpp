@@ -1,0 +1,70 @@
+#include "menus/menu.h"
+
+#include "platform/Render.h"
+#include "platform/Time.h"
+#include "platform/Ui.h"
+#include "race/textoDinamico.h"
+
+#include <algorithm>
+
+namespace {
+// Seconds a panel takes to fade in or out.
+constexpr float fundido = 0.15f;
+} // namespace
+
+void menu::prepararAnimador(Animator& a) {
+    if (!a.hasState("Closed")) a.addState("Closed");
+    if (!a.hasState("Open")) a.addState("Open");
+    a.addTransition("Closed", "Open", "isOpen", Animator::Condition::IfTrue);
+    a.addTransition("Open", "Closed", "isOpen", Animator::Condition::IfFalse);
+}
+
+bool menu::IsOpen() const {
+    return animator ? animator->getBool("isOpen") : isOpen;
+}
+
+void menu::setIsOpen(bool v) {
+    isOpen = v;
+    if (animator) animator->setBool("isOpen", v);
+}
+
+void menu::awake() {
+    animator = getComponent<Animator>();
+    canvasGrup = getComponent<CanvasGroup>();
+    if (auto* rt = getComponent<RectTransform>()) rt->stretch();
+    aplicarEstado();
+}
+
+void menu::update() {
+    if (animator) {
+        animator->setBool("isOpen", isOpen);
+        animator->evaluate();
+    }
+    const bool abierto = animator ? animator->isInState("Open") : isOpen;
+    // The fade runs on unscaled time: panels open while the race is paused.
+    tiempoAbierto_ = abierto ? tiempoAbierto_ + Time::unscaledDeltaTime : 0;
+    aplicarEstado();
+}
+
+void menu::aplicarEstado() {
+    if (!canvasGrup) return;
+    const bool abierto = animator ? animator->isInState("Open") : isOpen;
+    canvasGrup->interactable = abierto;
+    canvasGrup->blocksRaycasts = abierto;
+    canvasGrup->alpha = abierto ? std::clamp(tiempoAbierto_ / fundido, 0.0f, 1.0f) : 0.0f;
+}
+
+void menu::showMenu() {
+    isOpen = true;
+    broadcastMessage("actualizarTexto");
+    sendMessage("show");
+}
+
+void menu::hideMenu() {
+    isOpen = false;
+    sendMessage("hide");
+}
+
+void menu::actualizarTexto() {
+    for (textoDinamico* t : getComponentsInChildren<textoDinamico>()) t->actualizarTexto();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A panel of a screen that opens and closes through its animation. It takes taps only
+// while the animation is in its "Open" state.
+#include "platform/Component.h"
+
+class Animator;
+class CanvasGroup;
+
+class menu : public Component {
+public:
+    Animator* animator = nullptr;
+    CanvasGroup* canvasGrup = nullptr;
+    // The state the panel wants.
+    bool isOpen = false;
+    // Refuse to open while the car chosen in the garage is locked.
+    bool verificaBloqueo = false;
+
+    bool IsOpen() const;
+    void setIsOpen(bool v);
+
+    void awake() override;
+    void update() override;
+
+    void showMenu();
+    void hideMenu();
+    void actualizarTexto();
+    void actualizarDatos() {}
+    void show() {}
+    void hide() {}
+
+    // Adds the two states and their transitions on "isOpen" to an animator.
+    static void prepararAnimador(Animator& a);
+
+    static void expose(Operations<menu>& ops) {
+        ops.add("showMenu", &menu::showMenu)
+            .add("hideMenu", &menu::hideMenu)
+            .add("actualizarTexto", &menu::actualizarTexto)
+            .add("actualizarDatos", &menu::actualizarDatos)
+            .add("show", &menu::show)
+            .add("hide", &menu::hide);
+    }
+
+private:
+    void aplicarEstado();
+    float tiempoAbierto_ = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Sparks for the first moments after a front hit the bumper did not take.
+#include "platform/Component.h"
+
+class ParticleSystem;
+
+class efectoParticulasChoque : public Component {
+public:
+    void start() override;
+    void update() override;
+
+private:
+    ParticleSystem* particulas = nullptr;
+};

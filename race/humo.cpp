@@ -1,0 +1,17 @@
+#include "race/humo.h"
+
+#include "platform/Render.h"
+#include "race/juego.h"
+
+void humo::start() {
+    particulas = getComponentInChildren<ParticleSystem>(true);
+}
+
+void humo::update() {
+    if (!particulas) return;
+    if (juego::humoActivo) {
+        if (!particulas->isPlaying()) particulas->play();
+    } else {
+        particulas->stop();
+    }
+}

@@ -1,0 +1,47 @@
+#include "race/manejarCamara.h"
+
+#include "platform/Render.h"
+#include "race/juego.h"
+
+#include <algorithm>
+
+void manejarCamara::start() {
+    juego::modoCamara = 1;
+    definirCamaras();
+    cambiarCamara();
+}
+
+void manejarCamara::definirCamaras() {
+    numeroCamaras = 2;
+    posCamara = {{-14, 5, -0.5f}, {5, 24, -25}};
+    rotCamara = {{17, 90, 0}, {45, 0, 0}};
+    anguloCamara = {30, 20};
+}
+
+void manejarCamara::cambiarCamara() {
+    juego::modoCamara += 1;
+    if (juego::modoCamara >= numeroCamaras) juego::modoCamara = 0;
+    aplicar();
+}
+
+void manejarCamara::camaraActual() {
+    aplicar();
+}
+
+void manejarCamara::camaraFrontal() {
+    transform().setPosition({8, 4, 0});
+    transform().setEulerAngles({25, 270, 0});
+}
+
+void manejarCamara::aplicar() {
+    transform().setPosition({});
+    transform().setEulerAngles({});
+    // A table edited in a scene may be shorter than its count; such a mode keeps the origin.
+    const int m = juego::modoCamara;
+    if (m < 0) return;
+    const auto i = static_cast<std::size_t>(m);
+    if (i < posCamara.size()) transform().setPosition(posCamara[i]);
+    if (i < rotCamara.size()) transform().setEulerAngles(rotCamara[i]);
+    if (i < anguloCamara.size())
+        if (auto* cam = getComponent<Camera>()) cam->fieldOfView = static_cast<float>(anguloCamara[i]);
+}

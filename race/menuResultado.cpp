@@ -1,0 +1,7 @@
+#include "race/menuResultado.h"
+
+#include "platform/Ui.h"
+
+void menuResultado::start() {
+    if (!canvasGroup) canvasGroup = getComponent<CanvasGroup>();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The race timer only matters in story levels; elsewhere it is hidden.
+#include "platform/Component.h"
+
+class CanvasGroup;
+
+class ocultarTiempo : public Component {
+public:
+    CanvasGroup* canvasG = nullptr;
+    void start() override;
+};

@@ -1,0 +1,37 @@
+#include "race/tacometro.h"
+
+#include "platform/Time.h"
+#include "platform/Ui.h"
+#include "profile/PerfilJugador.h"
+#include "race/juego.h"
+
+#include <cmath>
+
+void tacometro::start() {
+    if (!aguja) aguja = getComponentInChildren<Image>();
+    if (!agujaRect && aguja) agujaRect = aguja->getComponent<RectTransform>();
+}
+
+void tacometro::mostrar(float p, float tiempoParaIniciar) {
+    if (agujaRect) agujaRect->rotation = -70.0f * p;
+    if (!PerfilJugador::juegoActivo || !aguja) return;
+    if (p < 0.85f) {
+        aguja->color = {p, p, 0, 1};
+    } else if (p < 1) {
+        aguja->color = {0, 1, 0, 1};
+    } else {
+        aguja->color = {0.9f * p, 0.2f, 0, 1};
+        if (tiempoParaIniciar < 0) {
+            // Physics time advances in steps that never land exactly on a second, so
+            // "a whole second" is the step nearest to one.
+            const float t = Time::fixedTime;
+            const bool entero = std::fabs(t - std::round(t)) < Time::fixedDeltaTime * 0.5f;
+            if (entero && !danoMotor) {
+                juego::danoDeChoque(3);
+                danoMotor = true;
+            } else if (!entero) {
+                danoMotor = false;
+            }
+        }
+    }
+}

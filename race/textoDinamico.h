@@ -1,0 +1,19 @@
+#pragma once
+// A label whose text the game fills from its state, by kind.
+#include "platform/Component.h"
+
+#include <string>
+
+class Label;
+
+class textoDinamico : public Component {
+public:
+    Label* texto = nullptr;
+    std::string tipoTexto;
+    void start() override;
+    void actualizarTexto() {}
+
+    static void expose(Operations<textoDinamico>& ops) {
+        ops.add("actualizarTexto", &textoDinamico::actualizarTexto);
+    }
+};

@@ -1,0 +1,431 @@
+#include "scenes/HudCarrera.h"
+
+#include "menus/menu.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+#include "profile/PerfilJugador.h"
+#include "profile/costo.h"
+#include "race/barraDinamica.h"
+#include "race/botonMultiToque.h"
+#include "race/botonPoder.h"
+#include "race/efectoCamara.h"
+#include "race/efectoParticulasChoque.h"
+#include "race/humo.h"
+#include "race/interfaz.h"
+#include "race/juego.h"
+#include "race/manejarCamara.h"
+#include "race/menuFinJuegoArcade.h"
+#include "race/menuResultado.h"
+#include "race/ocultarTiempo.h"
+#include "race/pausa.h"
+#include "race/textoDinamico.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The look: dark translucent panels, white text, one accent per action.
+constexpr Color panelOscuro{0.07f, 0.08f, 0.11f, 0.88f};
+constexpr Color fondoMenu{0, 0, 0, 0.6f};
+constexpr Color textoClaro{1, 1, 1, 1};
+constexpr Color textoSuave{0.78f, 0.82f, 0.9f, 1};
+constexpr Color acentoVerde{0.2f, 0.68f, 0.32f, 1};
+constexpr Color acentoAzul{0.16f, 0.48f, 0.9f, 1};
+constexpr Color acentoNaranja{0.93f, 0.55f, 0.15f, 1};
+constexpr Color acentoGris{0.32f, 0.35f, 0.42f, 1};
+
+constexpr Vec2 arribaIzq{0, 0}, arriba{0.5f, 0}, arribaDer{1, 0}, centro{0.5f, 0.5f}, abajo{0.5f, 1},
+    abajoDer{1, 1};
+
+GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
+                     Vec2 tam) {
+    GameObject* o = s.create(nombre, &padre->transform());
+    o->addComponent<RectTransform>().place(ancla, pivote, pos, tam);
+    return o;
+}
+
+GameObject* cubrir(Scene& s, GameObject* padre, const std::string& nombre) {
+    GameObject* o = s.create(nombre, &padre->transform());
+    o->addComponent<RectTransform>().stretch();
+    return o;
+}
+
+Image& imagen(GameObject* o, const std::string& picture, Color color) {
+    auto& img = o->addComponent<Image>();
+    img.picture = picture;
+    img.color = color;
+    // Panels keep round corners of one size whatever their shape.
+    if (picture == "panel") {
+        img.type = Image::Type::Sliced;
+        img.sliceBorder = 0.25f;
+        img.sliceSize = 18;
+    }
+    return img;
+}
+
+Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto, float tam,
+                TextAnchor alineado = TextAnchor::MiddleCenter, Color color = textoClaro) {
+    GameObject* o = cubrir(s, padre, nombre);
+    auto& l = o->addComponent<Label>();
+    l.text = texto;
+    l.fontSize = tam;
+    l.alignment = alineado;
+    l.color = color;
+    return l;
+}
+
+Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos, Vec2 tam,
+              Color color, const std::string& texto, std::function<void()> accion) {
+    GameObject* o = elemento(s, padre, nombre, ancla, pivote, pos, tam);
+    imagen(o, "panel", color);
+    auto& b = o->addComponent<Button>();
+    b.addListener(std::move(accion));
+    if (!texto.empty()) etiqueta(s, o, "Texto", texto, 30);
+    return b;
+}
+
+// A button of the director's table: the tap goes through the table by the button's name.
+Button& botonDirector(Scene& s, GameObject* padre, const std::string& nombre, Vec2 pos, Vec2 tam, Color color,
+                      const std::string& texto) {
+    return boton(s, padre, nombre, centro, centro, pos, tam, color, texto, [nombre] { juego::pulsarBoton(nombre); });
+}
+
+void alDirector(const char* operacion, const OpArg& arg = {}) {
+    if (juego* d = juego::director()) callOperation(*d, operacion, arg);
+}
+
+void aInterfaz(const char* operacion) {
+    if (GameObject* c = GameObject::find("Canvas"))
+        if (auto* i = c->getComponent<interfaz>()) callOperation(*i, operacion);
+}
+
+std::string entero(float v) {
+    return std::to_string(static_cast<long long>(std::floor(std::max(v, 0.0f))));
+}
+
+// A menu panel over the whole screen, with its open and close animation.
+GameObject* panelMenu(Scene& s, GameObject* canvas, const std::string& nombre, bool abierto) {
+    GameObject* o = cubrir(s, canvas, nombre);
+    o->addComponent<CanvasGroup>();
+    menu::prepararAnimador(o->addComponent<Animator>());
+    o->addComponent<menu>().isOpen = abierto;
+    return o;
+}
+
+GameObject* caja(Scene& s, GameObject* padre, Vec2 tam) {
+    GameObject* fondo = cubrir(s, padre, "Fondo");
+    imagen(fondo, "", fondoMenu);
+    GameObject* c = elemento(s, padre, "Caja", centro, centro, {0, 0}, tam);
+    imagen(c, "panel", panelOscuro);
+    return c;
+}
+
+// One line of a result panel: a name on the left, its value on the right.
+Label& fila(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto, float y) {
+    GameObject* o = elemento(s, padre, nombre, arriba, arriba, {0, y}, {460, 40});
+    etiqueta(s, o, "Nombre", texto, 28, TextAnchor::MiddleLeft, textoSuave);
+    return etiqueta(s, o, "Valor", "", 28, TextAnchor::MiddleRight);
+}
+
+void construirBarraSuperior(Scene& s, GameObject* canvas) {
+    GameObject* vida = elemento(s, canvas, "Vida", arribaIzq, arribaIzq, {24, 20}, {360, 64});
+    imagen(vida, "panel", panelOscuro);
+    etiqueta(s, vida, "Titulo", "Vida", 24, TextAnchor::MiddleLeft).gameObject()->getComponent<RectTransform>()->anchoredPosition = {16, 0};
+    GameObject* fondoBarra = elemento(s, vida, "FondoBarra", {0, 0.5f}, {0, 0.5f}, {84, 0}, {256, 26});
+    imagen(fondoBarra, "barra", {0.2f, 0.2f, 0.22f, 1});
+    GameObject* barra = cubrir(s, fondoBarra, "BarraVida");
+    imagen(barra, "barra", {0, 1, 0, 1});
+    barra->addComponent<barraDinamica>().modoBarra = "vidaActual";
+
+    GameObject* info = elemento(s, canvas, "Marcador", arriba, arriba, {0, 20}, {420, 64});
+    imagen(info, "panel", panelOscuro);
+    GameObject* dist = elemento(s, info, "Distancia", {0, 0.5f}, {0, 0.5f}, {0, 0}, {210, 64});
+    auto& ld = dist->addComponent<lecturaHud>();
+    ld.texto = &etiqueta(s, dist, "Texto", "", 30);
+    ld.leer = [] { return entero(juego::recorrido) + " m"; };
+    dist->addComponent<textoDinamico>().tipoTexto = "distancia";
+    GameObject* vel = elemento(s, info, "Velocidad", {1, 0.5f}, {1, 0.5f}, {0, 0}, {210, 64});
+    auto& lv = vel->addComponent<lecturaHud>();
+    lv.texto = &etiqueta(s, vel, "Texto", "", 30);
+    // World units are metres and the speed is per second.
+    lv.leer = [] { return entero(juego::velocidadActual * 3.6f) + " km/h"; };
+    vel->addComponent<textoDinamico>().tipoTexto = "velocidad";
+
+    GameObject* tiempo = elemento(s, canvas, "Tiempo", arriba, arriba, {0, 92}, {200, 44});
+    tiempo->addComponent<CanvasGroup>();
+    tiempo->addComponent<ocultarTiempo>();
+    imagen(tiempo, "panel", panelOscuro).raycastTarget = false;
+    auto& lt = tiempo->addComponent<lecturaHud>();
+    lt.texto = &etiqueta(s, tiempo, "Texto", "", 26);
+    lt.leer = [] {
+        const int s = static_cast<int>(std::max(juego::tiempo, 0.0f));
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d:%02d", s / 60, s % 60);
+        return std::string(buf);
+    };
+    tiempo->addComponent<textoDinamico>().tipoTexto = "tiempo";
+
+    GameObject* creditos = elemento(s, canvas, "Creditos", arribaIzq, arribaIzq, {24, 92}, {150, 44});
+    imagen(creditos, "panel", panelOscuro).raycastTarget = false;
+    GameObject* moneda = elemento(s, creditos, "Moneda", {0, 0.5f}, {0, 0.5f}, {6, 0}, {34, 34});
+    imagen(moneda, "moneda", {1, 1, 1, 1});
+    GameObject* cuenta = elemento(s, creditos, "Cuenta", {0, 0.5f}, {0, 0.5f}, {48, 0}, {96, 44});
+    auto& lc = cuenta->addComponent<lecturaHud>();
+    lc.texto = &etiqueta(s, cuenta, "Texto", "", 26, TextAnchor::MiddleLeft);
+    lc.leer = [] { return std::to_string(juego::creditosPartida); };
+}
+
+void construirRanuras(Scene& s, GameObject* canvas) {
+    GameObject* fila = elemento(s, canvas, "Poderes", abajo, abajo, {0, -24}, {4 * 136 - 16, 120});
+    for (int i = 0; i < 4; ++i) {
+        const std::string nombre = "ButtonPoder" + std::to_string(i);
+        GameObject* o = elemento(s, fila, nombre, {0, 0.5f}, {0, 0.5f}, {i * 136.0f, 0}, {120, 120});
+        auto& icono = imagen(o, "slot_vacio", {1, 1, 1, 1});
+        auto& b = o->addComponent<Button>();
+        b.addListener([i] { alDirector("activarPoder", i); });
+        o->addComponent<botonPoder>();
+        GameObject* c = elemento(s, o, "Candado", centro, centro, {0, 0}, {64, 64});
+        auto& candado = imagen(c, "candado", {1, 1, 1, 1});
+        candado.raycastTarget = false;
+        auto& r = o->addComponent<ranuraPoder>();
+        r.posicion = i;
+        r.icono = &icono;
+        r.candado = &candado;
+        r.boton = &b;
+    }
+}
+
+void construirBotones(Scene& s, GameObject* canvas) {
+    // The lane areas lie under everything else, so a tap on a button never changes lane.
+    for (int lado = 0; lado < 2; ++lado) {
+        const bool derecha = lado == 1;
+        GameObject* o = s.create(derecha ? "CarrilDerecho" : "CarrilIzquierdo", &canvas->transform());
+        auto& rt = o->addComponent<RectTransform>();
+        rt.anchorMin = {derecha ? 0.5f : 0.0f, 0};
+        rt.anchorMax = {derecha ? 1.0f : 0.5f, 1};
+        rt.sizeDelta = {0, 0};
+        imagen(o, "", {1, 1, 1, 0});
+        o->addComponent<botonMultiToque>().modoBoton = derecha ? "derecha" : "izquierda";
+        // A larger lane index is further right as the race cameras look.
+        auto& b = o->addComponent<Button>();
+        b.addListener([derecha] { alDirector(derecha ? "moverDerecha" : "moverIzquierda"); });
+        b.pressedTint = b.normalTint;
+        GameObject* flecha = elemento(s, o, "Flecha", {derecha ? 1.0f : 0.0f, 0.5f}, {derecha ? 1.0f : 0.0f, 0.5f},
+                                      {derecha ? -24.0f : 24.0f, 60}, {88, 88});
+        imagen(flecha, derecha ? "flecha_derecha" : "flecha_izquierda", {1, 1, 1, 0.45f}).raycastTarget = false;
+    }
+
+    boton(s, canvas, "ButtonPausaJuego", arribaDer, arribaDer, {-24, 20}, {96, 96}, {1, 1, 1, 1}, "",
+          [] { juego::pulsarBoton("ButtonPausaJuego"); });
+    canvas->transform().find("ButtonPausaJuego")->gameObject()->getComponent<Image>()->picture = "pausa";
+    boton(s, canvas, "ButtonCamara", arribaDer, arribaDer, {-132, 20}, {96, 96}, {1, 1, 1, 1}, "", [] {
+        if (GameObject* c = GameObject::find("Main Camera"))
+            if (auto* m = c->getComponent<manejarCamara>()) m->cambiarCamara();
+    });
+    canvas->transform().find("ButtonCamara")->gameObject()->getComponent<Image>()->picture = "camara";
+}
+
+void construirDestellos(Scene& s, GameObject* canvas) {
+    auto capa = [&](const char* nombre, const char* picture) -> GameObject* {
+        GameObject* o = cubrir(s, canvas, nombre);
+        auto& img = imagen(o, picture, {1, 1, 1, 0});
+        img.raycastTarget = false;
+        return o;
+    };
+    capa("EfectoChoque", "flash_choque")->addComponent<efectoCamara>();
+    capa("EfectoNitro", "flash_nitro")->addComponent<efectoCamaraNitro>();
+    capa("EfectoReparacion", "flash_reparacion")->addComponent<efectoCamaraReparacion>();
+    auto& p = capa("EfectoParachoques", "flash_parachoques0")->addComponent<efectoCamaraPArachoque>();
+    for (int id = 0; id < 9; ++id) p.parachoquesSkin.push_back("flash_parachoques" + std::to_string(id));
+}
+
+void construirPausa(Scene& s, GameObject* canvas) {
+    // The director shows and hides the whole menu; the panel inside follows the race state.
+    GameObject* m = panelMenu(s, canvas, "PausaMenu", true);
+    GameObject* panel = cubrir(s, m, "Panel");
+    panel->addComponent<CanvasGroup>();
+    panel->addComponent<pausa>();
+    GameObject* c = caja(s, panel, {520, 430});
+    etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {460, 60}), "Texto", "Pausa", 44);
+    botonDirector(s, c, "ButtonContinuarJuego", {0, -40}, {400, 80}, acentoVerde, "Continuar");
+    botonDirector(s, c, "ButtonRepetirNivelDesdePausa", {0, 56}, {400, 80}, acentoAzul, "Repetir");
+    boton(s, c, "ButtonSalirPausa", centro, centro, {0, 152}, {400, 80}, acentoGris, "Menú principal",
+          [] { aInterfaz("salir"); });
+    m->setActive(false);
+}
+
+void construirResultadoHistoria(Scene& s, GameObject* canvas) {
+    GameObject* m = panelMenu(s, canvas, "Resultado_Historia", false);
+    m->addComponent<menuResultado>().modo = "historia";
+    m->addComponent<vistaResultadoHistoria>();
+    GameObject* c = caja(s, m, {560, 660});
+    auto& titulo = etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {500, 60}), "Texto", "", 40);
+    titulo.gameObject()->addComponent<textoDinamico>().tipoTexto = "tituloResultado";
+    struct Dato {
+        const char* nombre;
+        const char* texto;
+        std::function<std::string()> leer;
+    };
+    const Dato datos[] = {
+        {"Puntos", "Puntos", [] { return std::to_string(juego::puntosPartida); }},
+        {"Distancia", "Distancia", [] { return entero(juego::recorrido) + " m"; }},
+        {"Toques", "Toques", [] { return std::to_string(juego::toquesPartida); }},
+        {"Habilidades", "Habilidades", [] { return std::to_string(juego::poderesPartida); }},
+        {"Creditos", "Créditos", [] { return std::to_string(juego::creditosPartida); }},
+    };
+    float y = 80;
+    for (const Dato& d : datos) {
+        Label& v = fila(s, c, d.nombre, d.texto, y);
+        auto& l = v.gameObject()->addComponent<lecturaHud>();
+        l.texto = &v;
+        l.leer = d.leer;
+        y += 44;
+    }
+    // After a finish.
+    botonDirector(s, c, "ButtonHistoriaSiguienteNivel", {0, 80}, {440, 72}, acentoVerde, "Siguiente nivel");
+    boton(s, c, "ButtonRepetirNivelHistoria", centro, centro, {0, 166}, {440, 72}, acentoAzul, "Repetir",
+          [] { alDirector("repetirNivel"); });
+    // After a crash: the ways to drive again.
+    botonDirector(s, c, "ReparacionRapida", {0, 46}, {440, 62}, acentoVerde, "Reparación rápida");
+    botonDirector(s, c, "PagarReparacion", {0, 116}, {440, 62}, acentoNaranja, "Reparar");
+    botonDirector(s, c, "buttonContinuarConOtroCarro", {0, 186}, {440, 62}, acentoAzul, "Otro carro");
+    boton(s, c, "ButtonGarajeHistoria", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje",
+          [] { aInterfaz("garaje"); });
+    boton(s, c, "ButtonSalirHistoria", abajo, abajo, {115, -16}, {210, 56}, acentoGris, "Menú",
+          [] { aInterfaz("salir"); });
+    m->setActive(false);
+}
+
+void construirResultadoArcade(Scene& s, GameObject* canvas) {
+    // Opened by being shown: the director activates it and fills the panel, nothing else.
+    GameObject* m = panelMenu(s, canvas, "Resultado_Arcade", true);
+    m->addComponent<menuResultado>().modo = "arcade";
+    GameObject* c = caja(s, m, {560, 600});
+    auto& panel = m->addComponent<menuFinJuegoArcade>();
+    panel.v_textTitulo = &etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {500, 60}), "Texto",
+                                   "Fin de la carrera", 40);
+    panel.v_textTiempo = &fila(s, c, "Tiempo", "Tiempo", 96);
+    panel.v_textDistancia = &fila(s, c, "Distancia", "Distancia", 140);
+    panel.v_textToques = &fila(s, c, "Toques", "Toques", 184);
+    panel.v_textHabilidades = &fila(s, c, "Habilidades", "Habilidades", 228);
+    panel.v_textCreditos = &fila(s, c, "Creditos", "Créditos", 272);
+    panel.v_textPuntos = &fila(s, c, "Puntos", "Puntos", 316);
+    botonDirector(s, c, "ButtonRepetirNivelArcade", {0, 150}, {440, 72}, acentoVerde, "Repetir");
+    boton(s, c, "ButtonGarajeArcade", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje",
+          [] { aInterfaz("garaje"); });
+    boton(s, c, "ButtonSalirArcade", abajo, abajo, {115, -16}, {210, 56}, acentoGris, "Menú",
+          [] { aInterfaz("salir"); });
+    m->setActive(false);
+}
+
+void construirEfectos(Scene& s) {
+    GameObject* chispas = s.create("efectoParticulasChoque");
+    auto& pc = chispas->addComponent<ParticleSystem>();
+    pc.startColor = {1, 0.8f, 0.3f, 1};
+    pc.emissionRate = 120;
+    pc.startLifetime = 0.4f;
+    pc.startSize = 0.25f;
+    pc.startSpeed = 6;
+    pc.duration = 0.2f;
+    pc.loop = false;
+    pc.playOnAwake = false;
+    chispas->addComponent<efectoParticulasChoque>();
+    chispas->addComponent<seguirJugador>().desplazamiento = {2.2f, 0.6f, 0};
+
+    GameObject* humoObj = s.create("humo");
+    auto& ph = humoObj->addComponent<ParticleSystem>();
+    ph.startColor = {0.25f, 0.25f, 0.25f, 0.6f};
+    ph.emissionRate = 25;
+    ph.startLifetime = 1.6f;
+    ph.startSize = 0.8f;
+    ph.startSpeed = 1.5f;
+    ph.playOnAwake = false;
+    humoObj->addComponent<humo>();
+    humoObj->addComponent<seguirJugador>().desplazamiento = {1.6f, 0.9f, 0};
+
+    GameObject* desafio = s.create("EfectoObjetivoDesafio");
+    auto& pd = desafio->addComponent<ParticleSystem>();
+    pd.startColor = {1, 0.85f, 0.2f, 1};
+    pd.emissionRate = 60;
+    pd.startLifetime = 1.2f;
+    pd.loop = false;
+    pd.duration = 1;
+    pd.playOnAwake = false;
+    desafio->addComponent<seguirJugador>().desplazamiento = {0, 2, 0};
+}
+
+} // namespace
+
+void lecturaHud::start() {
+    if (!texto) texto = getComponentInChildren<Label>(true);
+}
+
+void lecturaHud::update() {
+    if (texto && leer) texto->text = leer();
+}
+
+const char* ranuraPoder::pictureFor(int poder) {
+    static const char* const pictures[] = {"slot_vacio", "slot_nitro", "slot_parachoques", "slot_reparacion"};
+    return poder >= 0 && poder < 4 ? pictures[poder] : pictures[0];
+}
+
+void ranuraPoder::update() {
+    const bool usable = posicion < PerfilJugador::maximoPoderes;
+    const int poder = posicion >= 0 && posicion < static_cast<int>(juego::poderes.size())
+                          ? juego::poderes[static_cast<std::size_t>(posicion)]
+                          : 0;
+    if (icono) icono->picture = pictureFor(usable ? poder : 0);
+    if (candado) candado->enabled = !usable;
+    if (boton) boton->interactable = usable;
+}
+
+void vistaResultadoHistoria::showMenu() {
+    update();
+}
+
+void vistaResultadoHistoria::update() {
+    const bool vivo = juego::vida > 0;
+    auto mostrar = [&](const char* nombre, bool visible, bool puede = true) {
+        Transform* t = transform().find(std::string("Caja/") + nombre);
+        if (!t) return;
+        t->gameObject()->setActive(visible);
+        if (auto* b = t->gameObject()->getComponent<Button>()) b->interactable = puede;
+    };
+    mostrar("ButtonHistoriaSiguienteNivel", vivo, juego::ObjetivoCompletado);
+    mostrar("ButtonRepetirNivelHistoria", vivo);
+    mostrar("ReparacionRapida", !vivo, PerfilJugador::reparacionRapida > 0.99f);
+    mostrar("PagarReparacion", !vivo, PerfilJugador::credito >= costo::costoReparar);
+    mostrar("buttonContinuarConOtroCarro", !vivo);
+    if (Transform* t = transform().find("Caja/PagarReparacion/Texto"))
+        if (auto* l = t->gameObject()->getComponent<Label>()) l->text = "Reparar (" + std::to_string(costo::costoReparar) + " C)";
+    if (Transform* t = transform().find("Caja/ReparacionRapida/Texto"))
+        if (auto* l = t->gameObject()->getComponent<Label>())
+            l->text = "Reparación rápida (" + std::to_string(static_cast<int>(PerfilJugador::reparacionRapida)) + ")";
+    if (Transform* t = transform().find("Caja/Titulo/Texto"))
+        if (auto* l = t->gameObject()->getComponent<Label>())
+            l->text = !vivo ? "Carro destruido" : juego::ObjetivoCompletado ? "¡Nivel superado!" : "Objetivo no cumplido";
+}
+
+void seguirJugador::lateUpdate() {
+    const juego* d = juego::director();
+    const GameObject* j = d ? d->jugador.get() : nullptr;
+    if (j) transform().setPosition(j->transform().position() + desplazamiento);
+}
+
+void construirHudCarrera(Scene& escena) {
+    GameObject* canvas = escena.create("Canvas");
+    canvas->addComponent<Canvas>();
+    canvas->addComponent<RectTransform>().stretch();
+    canvas->addComponent<interfaz>();
+
+    construirDestellos(escena, canvas);
+    construirBotones(escena, canvas);
+    construirBarraSuperior(escena, canvas);
+    construirRanuras(escena, canvas);
+    construirPausa(escena, canvas);
+    construirResultadoHistoria(escena, canvas);
+    construirResultadoArcade(escena, canvas);
+    construirEfectos(escena);
+}
