@@ -108,6 +108,8 @@ Mat4 perspective(float fovDeg, float aspect, float zn, float zf) {
 // axes are left-handed: the normal cross(b - a, c - a) points out), so the front is CW.
 constexpr GLenum normalFront = GL_CW, mirroredFront = GL_CCW;
 
+// Lighting is worked out per vertex: every mesh is made of flat faces whose vertices share
+// the face's normal, so per pixel it would only cost the software rasteriser time.
 const char* const meshVertex = R"(
 in vec3 aPos;
 in vec3 aNormal;
@@ -115,14 +117,20 @@ in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uNormalMat;
 uniform mat4 uViewProj;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = (uNormalMat * vec4(aNormal, 0.0)).xyz;
-    vColor = aColor;
+    vec3 n = normalize((uNormalMat * vec4(aNormal, 0.0)).xyz);
+    vNormal = n;
+    vec4 base = aColor * uColor;
+    vColor = vec4(base.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0)), base.a);
     gl_Position = uViewProj * w;
 }
 )";
@@ -147,24 +155,18 @@ const char* const meshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-uniform vec4 uColor;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform int uUseTex;
 uniform float uTexScale;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec4 base = vColor * uColor;
+    vec4 c = vColor;
     if (uUseTex == 1) {
-        vec3 a = abs(n);
+        vec3 a = abs(vNormal);
         vec2 uv = a.x > a.y && a.x > a.z ? vWorld.zy : (a.y > a.z ? vWorld.xz : vWorld.xy);
-        base *= texture(uTex, uv * uTexScale);
+        c *= texture(uTex, uv * uTexScale);
     }
-    vec3 lit = base.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0));
-    fragColor = vec4(applyFog(lit, vWorld), base.a);
+    fragColor = vec4(applyFog(c.rgb, vWorld), c.a);
 }
 )";
 
@@ -361,6 +363,7 @@ struct GlRenderer::Impl {
             if (e.id) gl::DeleteTextures(1, &e.id);
             e.id = makeTexture(img->width, img->height, GL_RGBA8, GL_RGBA, img->rgba.data());
             e.revision = img->revision;
+            if (uploads) ++*uploads;
         }
         return e.id;
     }
@@ -373,6 +376,7 @@ struct GlRenderer::Impl {
             gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glyphRevision = atlas.revision();
+            if (uploads) ++*uploads;
         }
         return glyphTexture;
     }
@@ -410,6 +414,7 @@ struct GlRenderer::Impl {
                            m->indices.data(), GL_STATIC_DRAW);
             e.count = static_cast<GLsizei>(m->indices.size());
             e.revision = m->revision;
+            if (uploads) ++*uploads;
         }
         return &e;
     }
@@ -439,6 +444,7 @@ struct GlRenderer::Impl {
     GLuint batchTexture = 0;
     int batchMode = -1;
     int* drawCalls = nullptr;
+    int* uploads = nullptr;
 
     static void bindTexture(GLuint t, GLint wrap) {
         gl::ActiveTexture(GL_TEXTURE0);
@@ -552,6 +558,7 @@ void GlRenderer::drawScene(int width, int height) {
     Impl& r = *impl_;
     stats_ = {};
     r.drawCalls = &stats_.drawCalls;
+    r.uploads = &stats_.uploads;
     gl::Viewport(0, 0, width, height);
     gl::DepthMask(GL_TRUE);
     Camera* cam = Camera::main();
@@ -607,6 +614,8 @@ void GlRenderer::drawScene(int width, int height) {
             });
         }
         std::sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+        // Near to far, so the depth test throws away hidden pixels before they are shaded.
+        std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
 
         gl::Enable(GL_DEPTH_TEST);
         gl::DepthFunc(GL_LEQUAL);
@@ -786,6 +795,10 @@ void GlRenderer::drawOverlay(int width, int height) {
     }
     r.flushSprites();
     gl::Enable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::finish() const {
+    gl::Finish();
 }
 
 std::vector<uint8_t> GlRenderer::readPixels(int width, int height) const {

@@ -46,6 +46,8 @@ public:
     void drawScene(int width, int height);
     // This frame's Draw2D commands over it.
     void drawOverlay(int width, int height);
+    // Waits until everything drawn so far is on the framebuffer (timing, read-backs).
+    void finish() const;
     // The framebuffer as RGBA8 rows from the top.
     std::vector<uint8_t> readPixels(int width, int height) const;
 
@@ -54,6 +56,8 @@ public:
         int drawCalls = 0;
         long long triangles = 0;
         int particles = 0;
+        // Meshes and textures sent to the GPU this frame.
+        int uploads = 0;
     };
     const Stats& stats() const { return stats_; }
 

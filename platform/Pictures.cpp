@@ -49,7 +49,8 @@ Shape polygon(std::vector<Vec2> pts) {
             const Vec2 pa = p - a, ba = b - a;
             const float h = std::clamp(dot(pa, ba) / std::max(dot(ba, ba), 1e-9f), 0.0f, 1.0f);
             d = std::min(d, len(pa - ba * h));
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
         }
         return inside ? -d : d;
     };
@@ -139,18 +140,27 @@ constexpr Color colorNeutral{0.25f, 0.28f, 0.34f, 1};
 // --- symbols, drawn in white inside the middle of the picture ---
 
 Shape flame() {
-    const Shape body = unite(circle({0.5f, 0.62f}, 0.19f), polygon({{0.31f, 0.6f}, {0.5f, 0.14f}, {0.69f, 0.6f}}));
-    return subtract(body, unite(circle({0.5f, 0.68f}, 0.08f), polygon({{0.42f, 0.67f}, {0.5f, 0.44f}, {0.58f, 0.67f}})));
+    const Shape body =
+        unite(circle({0.5f, 0.62f}, 0.19f), polygon({{0.31f, 0.6f}, {0.5f, 0.14f}, {0.69f, 0.6f}}));
+    return subtract(
+        body, unite(circle({0.5f, 0.68f}, 0.08f), polygon({{0.42f, 0.67f}, {0.5f, 0.44f}, {0.58f, 0.67f}})));
 }
 Shape shield() {
-    return polygon({{0.24f, 0.24f}, {0.5f, 0.15f}, {0.76f, 0.24f}, {0.73f, 0.55f}, {0.5f, 0.85f}, {0.27f, 0.55f}});
+    return polygon(
+        {{0.24f, 0.24f}, {0.5f, 0.15f}, {0.76f, 0.24f}, {0.73f, 0.55f}, {0.5f, 0.85f}, {0.27f, 0.55f}});
 }
 Shape wrench() {
     const Shape head = subtract(circle({0.64f, 0.36f}, 0.16f), box({0.72f, 0.28f}, {0.07f, 0.07f}, 0.01f));
     return unite(segment({0.3f, 0.72f}, {0.6f, 0.4f}, 0.07f), head);
 }
 Shape bolt() {
-    return polygon({{0.56f, 0.12f}, {0.3f, 0.56f}, {0.48f, 0.56f}, {0.42f, 0.88f}, {0.71f, 0.42f}, {0.53f, 0.42f}, {0.62f, 0.12f}});
+    return polygon({{0.56f, 0.12f},
+                    {0.3f, 0.56f},
+                    {0.48f, 0.56f},
+                    {0.42f, 0.88f},
+                    {0.71f, 0.42f},
+                    {0.53f, 0.42f},
+                    {0.62f, 0.12f}});
 }
 Shape burst() {
     return star({0.5f, 0.5f}, 8, 0.33f, 0.17f);
@@ -162,7 +172,8 @@ Shape slash() {
     return segment({0.22f, 0.22f}, {0.78f, 0.78f}, 0.055f);
 }
 Shape arrowUp() {
-    return unite(polygon({{0.5f, 0.14f}, {0.78f, 0.46f}, {0.22f, 0.46f}}), box({0.5f, 0.62f}, {0.1f, 0.2f}, 0.02f));
+    return unite(polygon({{0.5f, 0.14f}, {0.78f, 0.46f}, {0.22f, 0.46f}}),
+                 box({0.5f, 0.62f}, {0.1f, 0.2f}, 0.02f));
 }
 Shape drop() {
     return unite(circle({0.5f, 0.6f}, 0.2f), polygon({{0.31f, 0.55f}, {0.5f, 0.14f}, {0.69f, 0.55f}}));
@@ -192,30 +203,35 @@ Shape padlock() {
     return unite(unite(shackle, legs), box({0.5f, 0.66f}, {0.25f, 0.19f}, 0.05f));
 }
 Shape keyhole() {
-    return unite(circle({0.5f, 0.62f}, 0.055f), polygon({{0.47f, 0.63f}, {0.53f, 0.63f}, {0.55f, 0.76f}, {0.45f, 0.76f}}));
+    return unite(circle({0.5f, 0.62f}, 0.055f),
+                 polygon({{0.47f, 0.63f}, {0.53f, 0.63f}, {0.55f, 0.76f}, {0.45f, 0.76f}}));
 }
 Shape check() {
-    return unite(segment({0.27f, 0.52f}, {0.44f, 0.68f}, 0.065f), segment({0.44f, 0.68f}, {0.74f, 0.32f}, 0.065f));
+    return unite(segment({0.27f, 0.52f}, {0.44f, 0.68f}, 0.065f),
+                 segment({0.44f, 0.68f}, {0.74f, 0.32f}, 0.065f));
 }
 Shape cup() {
     const Shape bowl = unite(polygon({{0.29f, 0.18f}, {0.71f, 0.18f}, {0.68f, 0.42f}, {0.32f, 0.42f}}),
                              circle({0.5f, 0.4f}, 0.18f));
     const Shape handles = unite(ring({0.28f, 0.31f}, 0.085f, 0.04f), ring({0.72f, 0.31f}, 0.085f, 0.04f));
     const Shape stem = box({0.5f, 0.64f}, {0.05f, 0.08f});
-    const Shape base = unite(box({0.5f, 0.76f}, {0.15f, 0.04f}, 0.01f), box({0.5f, 0.84f}, {0.2f, 0.04f}, 0.01f));
+    const Shape base =
+        unite(box({0.5f, 0.76f}, {0.15f, 0.04f}, 0.01f), box({0.5f, 0.84f}, {0.2f, 0.04f}, 0.01f));
     return unite(unite(bowl, handles), unite(stem, base));
 }
 Shape pauseBars() {
     return unite(box({0.39f, 0.5f}, {0.065f, 0.2f}, 0.02f), box({0.61f, 0.5f}, {0.065f, 0.2f}, 0.02f));
 }
 Shape cameraShape() {
-    const Shape body = unite(box({0.5f, 0.56f}, {0.3f, 0.2f}, 0.05f), box({0.42f, 0.33f}, {0.1f, 0.06f}, 0.02f));
+    const Shape body =
+        unite(box({0.5f, 0.56f}, {0.3f, 0.2f}, 0.05f), box({0.42f, 0.33f}, {0.1f, 0.06f}, 0.02f));
     return subtract(body, ring({0.5f, 0.56f}, 0.11f, 0.05f));
 }
 Shape chevron(bool right) {
     const float s = right ? 1.0f : -1.0f;
     const Vec2 tip{0.5f + 0.14f * s, 0.5f};
-    return unite(segment({0.5f - 0.1f * s, 0.24f}, tip, 0.07f), segment(tip, {0.5f - 0.1f * s, 0.76f}, 0.07f));
+    return unite(segment({0.5f - 0.1f * s, 0.24f}, tip, 0.07f),
+                 segment(tip, {0.5f - 0.1f * s, 0.76f}, 0.07f));
 }
 
 // --- the shared frames ---
@@ -224,14 +240,17 @@ Shape chevron(bool right) {
 void tile(Painter& p, Color base) {
     const Shape outer = box({0.5f, 0.5f}, {0.46f, 0.46f}, 0.14f);
     p.fill(grow(outer, 0.02f), shadow);
-    p.fillWith(outer, [&](Vec2 q) { return mix(mix(base, white, 0.25f), mix(base, {0, 0, 0, 1}, 0.25f), q.y); });
+    p.fillWith(outer, [&](Vec2 q) {
+        return mix(mix(base, white, 0.25f), mix(base, {0, 0, 0, 1}, 0.25f), q.y);
+    });
     p.fill(subtract(outer, box({0.5f, 0.5f}, {0.42f, 0.42f}, 0.11f)), {1, 1, 1, 0.35f});
 }
 // A round badge, as the level icons are drawn.
 void badge(Painter& p, Color base) {
     p.fill(circle({0.5f, 0.5f}, 0.48f), shadow);
-    p.fillWith(circle({0.5f, 0.5f}, 0.45f),
-               [&](Vec2 q) { return mix(mix(base, white, 0.2f), mix(base, {0, 0, 0, 1}, 0.2f), q.y); });
+    p.fillWith(circle({0.5f, 0.5f}, 0.45f), [&](Vec2 q) {
+        return mix(mix(base, white, 0.2f), mix(base, {0, 0, 0, 1}, 0.2f), q.y);
+    });
     p.fill(ring({0.5f, 0.5f}, 0.43f, 0.03f), {1, 1, 1, 0.4f});
 }
 void symbol(Painter& p, const Shape& s, Color c = white) {
@@ -261,14 +280,14 @@ Pictures::Bitmap flash(Color c) {
 
 // One colour per bumper: the overlay says which bumper is fitted.
 constexpr std::array<Color, 9> bumperColors{{{0.2f, 0.75f, 0.35f, 1},
-                                              {0.2f, 0.6f, 0.9f, 1},
-                                              {0.6f, 0.4f, 0.95f, 1},
-                                              {0.95f, 0.75f, 0.2f, 1},
-                                              {0.95f, 0.45f, 0.2f, 1},
-                                              {0.85f, 0.25f, 0.55f, 1},
-                                              {0.3f, 0.85f, 0.85f, 1},
-                                              {0.75f, 0.75f, 0.8f, 1},
-                                              {1.0f, 0.85f, 0.45f, 1}}};
+                                             {0.2f, 0.6f, 0.9f, 1},
+                                             {0.6f, 0.4f, 0.95f, 1},
+                                             {0.95f, 0.75f, 0.2f, 1},
+                                             {0.95f, 0.45f, 0.2f, 1},
+                                             {0.85f, 0.25f, 0.55f, 1},
+                                             {0.3f, 0.85f, 0.85f, 1},
+                                             {0.75f, 0.75f, 0.8f, 1},
+                                             {1.0f, 0.85f, 0.45f, 1}}};
 
 // "nitro3" -> ("nitro", 3); names without a trailing number give -1.
 std::pair<std::string, int> splitNumber(std::string_view name) {
@@ -315,7 +334,9 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
              Painter p(128, 128);
              const Shape lock = padlock();
              p.fill(grow(lock, 0.03f), {0, 0, 0, 0.45f});
-             p.fillWith(lock, [](Vec2 q) { return mix(Color{1, 0.85f, 0.35f, 1}, Color{0.8f, 0.55f, 0.1f, 1}, q.y); });
+             p.fillWith(lock, [](Vec2 q) {
+                 return mix(Color{1, 0.85f, 0.35f, 1}, Color{0.8f, 0.55f, 0.1f, 1}, q.y);
+             });
              p.fill(keyhole(), {0.25f, 0.17f, 0.05f, 1});
              return p.bitmap();
          }},
@@ -331,7 +352,9 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
              Painter p(128, 128);
              const Shape s = cup();
              p.fill(grow(s, 0.025f), {0, 0, 0, 0.4f});
-             p.fillWith(s, [](Vec2 q) { return mix(Color{1, 0.9f, 0.45f, 1}, Color{0.85f, 0.55f, 0.05f, 1}, q.y); });
+             p.fillWith(s, [](Vec2 q) {
+                 return mix(Color{1, 0.9f, 0.45f, 1}, Color{0.85f, 0.55f, 0.05f, 1}, q.y);
+             });
              p.fill(star({0.5f, 0.33f}, 5, 0.07f, 0.03f), {1, 1, 1, 0.9f});
              return p.bitmap();
          }},
@@ -355,9 +378,18 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
              p.fill(circle({0.5f, 0.5f}, 0.48f), white);
              return p.bitmap();
          }},
-        {"flash_choque", [](int) { return flash({0.9f, 0.05f, 0.05f, 1}); }},
-        {"flash_nitro", [](int) { return flash({0.2f, 0.6f, 1.0f, 1}); }},
-        {"flash_reparacion", [](int) { return flash({0.25f, 0.95f, 0.35f, 1}); }},
+        {"flash_choque",
+         [](int) {
+             return flash({0.9f, 0.05f, 0.05f, 1});
+         }},
+        {"flash_nitro",
+         [](int) {
+             return flash({0.2f, 0.6f, 1.0f, 1});
+         }},
+        {"flash_reparacion",
+         [](int) {
+             return flash({0.25f, 0.95f, 0.35f, 1});
+         }},
         {"flash_parachoques",
          [](int n) { return flash(bumperColors[static_cast<std::size_t>(std::clamp(n, 0, 8))]); }},
         {"pausa", [](int) { return icon(colorNeutral, pauseBars()); }},
@@ -371,7 +403,10 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
              symbol(p, coinMark());
              return p.bitmap();
          }},
-        {"avanza", [](int) { return icon({0.25f, 0.6f, 0.95f, 1}, arrowUp()); }},
+        {"avanza",
+         [](int) {
+             return icon({0.25f, 0.6f, 0.95f, 1}, arrowUp());
+         }},
         {"desafio",
          [](int) {
              Painter p(128, 128);
@@ -380,9 +415,18 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
              p.fill(checks(), {0.1f, 0.1f, 0.15f, 1});
              return p.bitmap();
          }},
-        {"especial", [](int) { return icon(colorGold, star({0.5f, 0.52f}, 5, 0.3f, 0.13f)); }},
-        {"pintura", [](int) { return icon({0.9f, 0.3f, 0.6f, 1}, drop()); }},
-        {"rin", [](int) { return icon({0.45f, 0.5f, 0.58f, 1}, wheel()); }},
+        {"especial",
+         [](int) {
+             return icon(colorGold, star({0.5f, 0.52f}, 5, 0.3f, 0.13f));
+         }},
+        {"pintura",
+         [](int) {
+             return icon({0.9f, 0.3f, 0.6f, 1}, drop());
+         }},
+        {"rin",
+         [](int) {
+             return icon({0.45f, 0.5f, 0.58f, 1}, wheel());
+         }},
         {"objetivoMinMonedas", [](int) { return icon(colorGold, coinMark()); }},
         {"objetivoMinToques", [](int) { return icon(colorRepair, burst()); }},
         {"objetivoMaxToques", [](int) { return icon(colorRepair, burst(), 0, true); }},
@@ -397,7 +441,8 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
 
 // The families drawn with a number: which accept one, and which need it.
 bool numbered(std::string_view family) {
-    return family == "nitro" || family == "parachoques" || family == "reparacion" || family == "flash_parachoques";
+    return family == "nitro" || family == "parachoques" || family == "reparacion" ||
+           family == "flash_parachoques";
 }
 
 const Drawer* lookup(std::string_view name, int& number) {
@@ -444,7 +489,8 @@ TextureId Pictures::texture(std::string_view name) {
 const std::vector<std::string>& Pictures::names() {
     static const std::vector<std::string> list = [] {
         std::vector<std::string> out;
-        for (const auto& [name, drawer] : drawers()) out.push_back(numbered(name) && name != "flash_parachoques" ? name + "0" : name);
+        for (const auto& [name, drawer] : drawers())
+            out.push_back(numbered(name) && name != "flash_parachoques" ? name + "0" : name);
         return out;
     }();
     return list;

@@ -332,8 +332,8 @@ void SdlBackend::present() {
         Draw2D::take();
         return;
     }
-    renderer_->drawScene(drawW_, drawH_);
-    renderer_->drawOverlay(drawW_, drawH_);
+    if (!getenv("XNOSCENE")) renderer_->drawScene(drawW_, drawH_);
+    if (!getenv("XNOUI")) renderer_->drawOverlay(drawW_, drawH_); else Draw2D::take();
     if (keepFrames_ || !screenshotPath_.empty()) {
         lastFrame_ = renderer_->readPixels(drawW_, drawH_);
         if (!screenshotPath_.empty()) {

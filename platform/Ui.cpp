@@ -58,7 +58,8 @@ std::vector<Canvas*> sortedCanvases() {
     for (Canvas* c : canvases()) {
         if (!visible(*c)) continue;
         // A canvas inside another one draws as part of it.
-        if (c->gameObject()->transform().parent() && canvasOfImpl(*c->gameObject()->transform().parent()->gameObject()))
+        if (c->gameObject()->transform().parent() &&
+            canvasOfImpl(*c->gameObject()->transform().parent()->gameObject()))
             continue;
         out.push_back(c);
     }
@@ -410,7 +411,8 @@ void Scrollbar::update() {
     Selectable::update();
     if (!handle) return;
     const float s = std::clamp(size, 0.0f, 1.0f);
-    const float v = (direction == Direction::RightToLeft || direction == Direction::BottomToTop) ? 1 - value_ : value_;
+    const float v =
+        (direction == Direction::RightToLeft || direction == Direction::BottomToTop) ? 1 - value_ : value_;
     const float lo = v * (1 - s);
     if (direction == Direction::LeftToRight || direction == Direction::RightToLeft) {
         handle->anchorMin = {lo, 0};

@@ -31,7 +31,7 @@ public:
     // Where the pivot sits, from the point the anchors give.
     Vec2 anchoredPosition{};
     // Size beyond the anchored area (the full size when both anchors are the same point).
-    Vec2 sizeDelta{100,100};
+    Vec2 sizeDelta{100, 100};
     // Scales the drawn rectangle about the pivot (a fill bar's horizontal scale).
     Vec2 scale{1, 1};
     // Degrees about the screen axis; kept for needles and dials.

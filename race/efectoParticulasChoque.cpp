@@ -8,5 +8,6 @@ void efectoParticulasChoque::start() {
 }
 
 void efectoParticulasChoque::update() {
-    if (particulas && juego::tiempoEfectoChoque - juego::tiempo > 2.8f && !juego::paraChoquesActivo) particulas->play();
+    if (particulas && juego::tiempoEfectoChoque - juego::tiempo > 2.8f && !juego::paraChoquesActivo)
+        particulas->play();
 }

@@ -13,13 +13,15 @@ std::string menuFinJuegoArcade::formatoTiempo(float segundos) {
     return buf;
 }
 
-void menuFinJuegoArcade::mostrarMenuFinJuegoArcade(float _tiempo, float _distancia, int _toques, int _habilidades,
-                                                   int _creditos, int _puntos) {
+void menuFinJuegoArcade::mostrarMenuFinJuegoArcade(float _tiempo, float _distancia, int _toques,
+                                                   int _habilidades, int _creditos, int _puntos) {
     auto poner = [](Label* l, std::string s) {
         if (l) l->text = std::move(s);
     };
+    // One decimal, halves away from zero (12.25 shows 12.3), not to the even digit.
     char distancia[48];
-    std::snprintf(distancia, sizeof distancia, "%.1f", static_cast<double>(_distancia));
+    std::snprintf(distancia, sizeof distancia, "%.1f",
+                  std::round(static_cast<double>(_distancia) * 10.0) / 10.0);
     poner(v_textTiempo, formatoTiempo(_tiempo));
     poner(v_textDistancia, distancia);
     poner(v_textToques, std::to_string(_toques));

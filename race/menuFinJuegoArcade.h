@@ -16,8 +16,8 @@ public:
     Label* v_textCreditos = nullptr;
     Label* v_textPuntos = nullptr;
 
-    void mostrarMenuFinJuegoArcade(float _tiempo, float _distancia, int _toques, int _habilidades, int _creditos,
-                                   int _puntos);
+    void mostrarMenuFinJuegoArcade(float _tiempo, float _distancia, int _toques, int _habilidades,
+                                   int _creditos, int _puntos);
     // The same from the race's own counters, for the director's message.
     void mostrarDesdeCarrera();
 

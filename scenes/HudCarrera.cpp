@@ -1,5 +1,6 @@
 #include "scenes/HudCarrera.h"
 
+#include "levels/Nivel.h"
 #include "menus/menu.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
@@ -39,8 +40,8 @@ constexpr Color acentoGris{0.32f, 0.35f, 0.42f, 1};
 constexpr Vec2 arribaIzq{0, 0}, arriba{0.5f, 0}, arribaDer{1, 0}, centro{0.5f, 0.5f}, abajo{0.5f, 1},
     abajoDer{1, 1};
 
-GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
-                     Vec2 tam) {
+GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote,
+                     Vec2 pos, Vec2 tam) {
     GameObject* o = s.create(nombre, &padre->transform());
     o->addComponent<RectTransform>().place(ancla, pivote, pos, tam);
     return o;
@@ -76,8 +77,8 @@ Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const st
     return l;
 }
 
-Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos, Vec2 tam,
-              Color color, const std::string& texto, std::function<void()> accion) {
+Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
+              Vec2 tam, Color color, const std::string& texto, std::function<void()> accion) {
     GameObject* o = elemento(s, padre, nombre, ancla, pivote, pos, tam);
     imagen(o, "panel", color);
     auto& b = o->addComponent<Button>();
@@ -89,7 +90,8 @@ Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla
 // A button of the director's table: the tap goes through the table by the button's name.
 Button& botonDirector(Scene& s, GameObject* padre, const std::string& nombre, Vec2 pos, Vec2 tam, Color color,
                       const std::string& texto) {
-    return boton(s, padre, nombre, centro, centro, pos, tam, color, texto, [nombre] { juego::pulsarBoton(nombre); });
+    return boton(s, padre, nombre, centro, centro, pos, tam, color, texto,
+                 [nombre] { juego::pulsarBoton(nombre); });
 }
 
 void alDirector(const char* operacion, const OpArg& arg = {}) {
@@ -132,7 +134,10 @@ Label& fila(Scene& s, GameObject* padre, const std::string& nombre, const std::s
 void construirBarraSuperior(Scene& s, GameObject* canvas) {
     GameObject* vida = elemento(s, canvas, "Vida", arribaIzq, arribaIzq, {24, 20}, {360, 64});
     imagen(vida, "panel", panelOscuro);
-    etiqueta(s, vida, "Titulo", "Vida", 24, TextAnchor::MiddleLeft).gameObject()->getComponent<RectTransform>()->anchoredPosition = {16, 0};
+    etiqueta(s, vida, "Titulo", "Vida", 24, TextAnchor::MiddleLeft)
+        .gameObject()
+        ->getComponent<RectTransform>()
+        ->anchoredPosition = {16, 0};
     GameObject* fondoBarra = elemento(s, vida, "FondoBarra", {0, 0.5f}, {0, 0.5f}, {84, 0}, {256, 26});
     imagen(fondoBarra, "barra", {0.2f, 0.2f, 0.22f, 1});
     GameObject* barra = cubrir(s, fondoBarra, "BarraVida");
@@ -177,6 +182,21 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     lc.leer = [] { return std::to_string(juego::creditosPartida); };
 }
 
+// Deliveries also show the cargo's health under the car's.
+void construirCarga(Scene& s, GameObject* canvas) {
+    GameObject* carga = elemento(s, canvas, "Carga", arribaIzq, arribaIzq, {190, 92}, {194, 44});
+    imagen(carga, "panel", panelOscuro).raycastTarget = false;
+    etiqueta(s, carga, "Titulo", "Carga", 20, TextAnchor::MiddleLeft)
+        .gameObject()
+        ->getComponent<RectTransform>()
+        ->anchoredPosition = {12, 0};
+    GameObject* fondo = elemento(s, carga, "FondoBarra", {0, 0.5f}, {0, 0.5f}, {74, 0}, {108, 18});
+    imagen(fondo, "barra", {0.2f, 0.2f, 0.22f, 1});
+    GameObject* barra = elemento(s, fondo, "BarraCarga", {0, 0.5f}, {0, 0.5f}, {0, 0}, {108, 18});
+    imagen(barra, "barra", {0.95f, 0.7f, 0.2f, 1});
+    barra->addComponent<barraDinamica>().modoBarra = "vidaTrasporte";
+}
+
 void construirRanuras(Scene& s, GameObject* canvas) {
     GameObject* fila = elemento(s, canvas, "Poderes", abajo, abajo, {0, -24}, {4 * 136 - 16, 120});
     for (int i = 0; i < 4; ++i) {
@@ -212,9 +232,11 @@ void construirBotones(Scene& s, GameObject* canvas) {
         auto& b = o->addComponent<Button>();
         b.addListener([derecha] { alDirector(derecha ? "moverDerecha" : "moverIzquierda"); });
         b.pressedTint = b.normalTint;
-        GameObject* flecha = elemento(s, o, "Flecha", {derecha ? 1.0f : 0.0f, 0.5f}, {derecha ? 1.0f : 0.0f, 0.5f},
-                                      {derecha ? -24.0f : 24.0f, 60}, {88, 88});
-        imagen(flecha, derecha ? "flecha_derecha" : "flecha_izquierda", {1, 1, 1, 0.45f}).raycastTarget = false;
+        GameObject* flecha =
+            elemento(s, o, "Flecha", {derecha ? 1.0f : 0.0f, 0.5f}, {derecha ? 1.0f : 0.0f, 0.5f},
+                     {derecha ? -24.0f : 24.0f, 60}, {88, 88});
+        imagen(flecha, derecha ? "flecha_derecha" : "flecha_izquierda", {1, 1, 1, 0.45f}).raycastTarget =
+            false;
     }
 
     boton(s, canvas, "ButtonPausaJuego", arribaDer, arribaDer, {-24, 20}, {96, 96}, {1, 1, 1, 1}, "",
@@ -399,13 +421,17 @@ void vistaResultadoHistoria::update() {
     mostrar("PagarReparacion", !vivo, PerfilJugador::credito >= costo::costoReparar);
     mostrar("buttonContinuarConOtroCarro", !vivo);
     if (Transform* t = transform().find("Caja/PagarReparacion/Texto"))
-        if (auto* l = t->gameObject()->getComponent<Label>()) l->text = "Reparar (" + std::to_string(costo::costoReparar) + " C)";
+        if (auto* l = t->gameObject()->getComponent<Label>())
+            l->text = "Reparar (" + std::to_string(costo::costoReparar) + " C)";
     if (Transform* t = transform().find("Caja/ReparacionRapida/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = "Reparación rápida (" + std::to_string(static_cast<int>(PerfilJugador::reparacionRapida)) + ")";
+            l->text = "Reparación rápida (" +
+                      std::to_string(static_cast<int>(PerfilJugador::reparacionRapida)) + ")";
     if (Transform* t = transform().find("Caja/Titulo/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = !vivo ? "Carro destruido" : juego::ObjetivoCompletado ? "¡Nivel superado!" : "Objetivo no cumplido";
+            l->text = !vivo                       ? "Carro destruido"
+                      : juego::ObjetivoCompletado ? "¡Nivel superado!"
+                                                  : "Objetivo no cumplido";
 }
 
 void seguirJugador::lateUpdate() {
@@ -423,6 +449,7 @@ void construirHudCarrera(Scene& escena) {
     construirDestellos(escena, canvas);
     construirBotones(escena, canvas);
     construirBarraSuperior(escena, canvas);
+    if (Nivel::nivelID == 20) construirCarga(escena, canvas);
     construirRanuras(escena, canvas);
     construirPausa(escena, canvas);
     construirResultadoHistoria(escena, canvas);

@@ -1,0 +1,130 @@
+// What a frame of a busy race costs with the picture drawn: 1280x720 on this machine's GL
+// (on a machine with no GPU, Mesa's software rasteriser, offscreen). Reported as the
+// median and the 99th percentile over a few seconds of race, next to the 16.7 ms a 60 Hz
+// display allows.
+#include "platform/Engine.h"
+#include "platform/GlRenderer.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/SdlBackend.h"
+#include "race/juego.h"
+#include "race/pilotoAutomatico.h"
+#include "race/sesionCarrera.h"
+#include "scenes/Escenas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double budgetMs = 1000.0 / 60.0;
+
+struct Result {
+    std::string name;
+    double medianMs = 0, p99Ms = 0, drawCalls = 0, triangles = 0;
+    std::string gl;
+};
+std::vector<Result> results;
+
+// With `draw` false the same race runs headless, which shows how much of a frame is the
+// game itself (logic and physics) rather than the picture.
+void raceFrames(benchmark::State& state, const char* name, int mode, int level, bool draw = true) {
+    Log::setEcho(false);
+    Engine::reset();
+    WindowOptions o;
+    o.offscreen = !SdlBackend::displayAvailable();
+    o.vsync = false;
+    o.fixedFrameTime = 1.0f / 60;
+    std::string error;
+    SdlBackend* w = nullptr;
+    if (draw) {
+        auto window = SdlBackend::create(o, error);
+        if (!window) {
+            state.SkipWithError(("no GL context: " + error).c_str());
+            return;
+        }
+        w = window.get();
+        Engine::setBackend(std::move(window));
+    } else {
+        Engine::useHeadless(1.0f / 60);
+    }
+    registerGameScenes();
+    Random::seed(7);
+    Prefs::close(); // an in-memory store: the benchmark leaves no save behind
+    if (!sesionCarrera::preparar("autopista", mode, level, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
+    auto frame = [&] {
+        // The car is kept alive so the race stays busy for as long as we measure.
+        juego::vida = juego::vidaBase = 100000;
+        Engine::step();
+        if (w) w->renderer().finish();
+    };
+    for (int i = 0; i < 300; ++i) frame(); // shaders built, meshes uploaded, traffic out
+
+    std::vector<double> ms;
+    double calls = 0, tris = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        frame();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (w) {
+            calls += w->renderer().stats().drawCalls;
+            tris += static_cast<double>(w->renderer().stats().triangles);
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    Result r;
+    r.name = name;
+    r.medianMs = ms[ms.size() / 2];
+    r.p99Ms = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    r.drawCalls = calls / static_cast<double>(ms.size());
+    r.triangles = tris / static_cast<double>(ms.size());
+    if (w) r.gl = w->glDescription();
+    state.counters["median_ms"] = r.medianMs;
+    state.counters["p99_ms"] = r.p99Ms;
+    state.counters["p99_of_budget"] = r.p99Ms / budgetMs;
+    state.counters["draw_calls"] = r.drawCalls;
+    results.push_back(r);
+    Engine::reset();
+}
+
+// 600 frames: ten seconds of race at 60 frames a second.
+void BM_CarreraNivel0(benchmark::State& state) {
+    raceFrames(state, "level 0", 1, 0);
+}
+BENCHMARK(BM_CarreraNivel0)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_CarreraNivel39(benchmark::State& state) {
+    raceFrames(state, "level 39", 1, 39);
+}
+BENCHMARK(BM_CarreraNivel39)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_CarreraNivel0SinDibujo(benchmark::State& state) {
+    raceFrames(state, "level 0 headless", 1, 0, false);
+}
+BENCHMARK(BM_CarreraNivel0SinDibujo)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!results.empty() && !results.front().gl.empty())
+        std::printf("\n1280x720 on %s\n", results.front().gl.c_str());
+    std::printf("%-16s %10s %10s %12s %12s %10s %10s\n", "race", "median ms", "p99 ms", "median/16.7", "p99/16.7",
+                "draws", "triangles");
+    for (const auto& r : results)
+        std::printf("%-16s %10.2f %10.2f %11.2fx %11.2fx %10.0f %10.0f\n", r.name.c_str(), r.medianMs, r.p99Ms,
+                    r.medianMs / budgetMs, r.p99Ms / budgetMs, r.drawCalls, r.triangles);
+    return 0;
+}

@@ -1,0 +1,240 @@
+// The race screen's HUD, cameras and end-of-race menus, read back as interface state.
+#include "scenes/HudCarrera.h"
+
+#include "platform/Engine.h"
+#include "platform/Headless.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/Ui.h"
+#include "profile/PerfilJugador.h"
+#include "race/barraDinamica.h"
+#include "race/carro.h"
+#include "race/juego.h"
+#include "race/manejarCamara.h"
+#include "race/menuFinJuegoArcade.h"
+#include "race/sesionCarrera.h"
+#include "race/variablesGolbales.h"
+#include "scenes/Escenas.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+GameObject* objeto(const std::string& ruta) {
+    const auto corte = ruta.find('/');
+    for (GameObject* o : Engine::objects()) {
+        if (o->isDestroyed() || o->transform().parent() || o->name != ruta.substr(0, corte)) continue;
+        if (corte == std::string::npos) return o;
+        if (Transform* t = o->transform().find(ruta.substr(corte + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+
+template <class T> T* en(const std::string& ruta) {
+    GameObject* o = objeto(ruta);
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+// The middle of an element on screen, where a finger would tap it.
+Vec2 centroDe(const std::string& ruta) {
+    const Rect r = en<RectTransform>(ruta)->screenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// The HUD alone, over no race: the test sets the race state the HUD reads.
+class HudSolo : public ::testing::Test {
+protected:
+    FreshGame game;
+    HudSolo() {
+        Engine::reset();
+        registerGameScenes();
+        Scenes::add("hudSolo", [](Scene& s) { construirHudCarrera(s); });
+        Scenes::load("hudSolo");
+        PerfilJugador::juegoActivo = true;
+        Engine::step();
+    }
+    ~HudSolo() override { Engine::reset(); }
+};
+
+TEST_F(HudSolo, LifeBarFillsAndColoursByTheLifeLeft) {
+    variablesGolbales::modoJuego = 2;
+    struct Caso {
+        int vida;
+        float fill;
+        Color color;
+    };
+    const Caso casos[] = {
+        {100, 1, {0, 1, 0, 1}},      {60, 0.6f, {0, 1, 0, 1}}, {40, 0.4f, {0.6f, 1, 0, 1}},
+        {20, 0.2f, {0.8f, 0, 0, 1}}, {-5, 0, {1, 0, 0, 1}},
+    };
+    auto* barra = en<Image>("Canvas/Vida/FondoBarra/BarraVida");
+    ASSERT_TRUE(barra);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.vida);
+        juego::vidaBase = 100;
+        juego::vida = c.vida;
+        Engine::step();
+        EXPECT_NEAR(barra->fillAmount(), c.fill, 1e-5f);
+        EXPECT_NEAR(barra->color.r, c.color.r, 1e-5f);
+        EXPECT_NEAR(barra->color.g, c.color.g, 1e-5f);
+        EXPECT_EQ(barra->color.b, 0);
+        EXPECT_EQ(barra->color.a, 1);
+    }
+}
+
+TEST_F(HudSolo, HitFlashIsOpaqueAtTheHitAndGoneThreeSecondsLater) {
+    auto* choque = en<Image>("Canvas/EfectoChoque");
+    auto* nitro = en<Image>("Canvas/EfectoNitro");
+    ASSERT_TRUE(choque && nitro);
+    EXPECT_EQ(Ui::effectiveAlpha(*choque), 0) << "overlays start clear";
+
+    juego::tiempo = 10;
+    juego::tiempoEfectoChoque = juego::tiempo + 3;
+    juego::tiempoEfectoNitro = juego::tiempo + 3;
+    Engine::step();
+    EXPECT_NEAR(choque->color.a, 1.62f, 1e-4f);
+    EXPECT_EQ(Ui::effectiveAlpha(*choque), 1);
+
+    juego::tiempo = 12.9f;
+    Engine::step();
+    EXPECT_NEAR(choque->color.a, 0.054f, 1e-4f);
+    EXPECT_NEAR(nitro->color.a, 0.054f, 1e-4f);
+
+    // At the end the hit flash is gone; the nitro flash keeps its last, faint value.
+    juego::tiempo = 13;
+    Engine::step();
+    EXPECT_EQ(choque->color.a, 0);
+    EXPECT_NEAR(nitro->color.a, 0.054f, 1e-4f);
+
+    // The bumper takes the hit: no flash at all.
+    juego::tiempoEfectoChoque = juego::tiempo + 3;
+    juego::paraChoquesActivo = true;
+    Engine::step();
+    EXPECT_EQ(choque->color.a, 0);
+}
+
+TEST_F(HudSolo, PowerUpSlotsShowTheirContentAndLockedSlotsTheirPadlock) {
+    juego::poderes = {1, 2, 7, 3};
+    PerfilJugador::maximoPoderes = 3;
+    Engine::step();
+    const char* esperado[] = {"slot_nitro", "slot_parachoques", "slot_vacio", "slot_vacio"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const std::string ranura = "Canvas/Poderes/ButtonPoder" + std::to_string(i);
+        EXPECT_EQ(en<Image>(ranura)->picture, esperado[i]);
+        const bool bloqueada = i == 3;
+        EXPECT_EQ(en<Image>(ranura + "/Candado")->enabled, bloqueada);
+        EXPECT_EQ(en<Button>(ranura)->isInteractable(), !bloqueada);
+    }
+}
+
+TEST(MenuFinJuegoArcade, TimeReadsMinutesSecondsAndMilliseconds) {
+    struct Caso {
+        float segundos;
+        const char* texto;
+    };
+    const Caso casos[] = {{5.25f, "00:05:250"}, {65.004f, "01:05:04"}, {75.5f, "01:15:500"}, {0, "00:00:00"}};
+    for (const Caso& c : casos) EXPECT_EQ(menuFinJuegoArcade::formatoTiempo(c.segundos), c.texto);
+}
+
+// The HUD on a real race screen, with the director and the car.
+class HudCarrera : public ::testing::Test {
+protected:
+    FreshGame game;
+    HudCarrera() {
+        Engine::reset();
+        registerGameScenes();
+    }
+    ~HudCarrera() override { Engine::reset(); }
+    void empezar(const std::string& escena, int modo, int nivel) {
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar(escena, modo, nivel, error)) << error;
+        headless = &Engine::useHeadless(1.0f / 60);
+        Engine::runFrames(3);
+    }
+    void tocar(Vec2 p) {
+        headless->script({{0.0f, InputEvent::tap(p.x, p.y)}});
+        Engine::runFrames(2);
+    }
+    HeadlessBackend* headless = nullptr;
+};
+
+TEST_F(HudCarrera, CameraButtonCyclesTheTwoViews) {
+    empezar("autopista", 2, 81);
+    auto* cam = en<Camera>("Main Camera");
+    ASSERT_TRUE(cam);
+    EXPECT_EQ(juego::modoCamara, 0);
+    EXPECT_EQ(cam->transform().position(), (Vec3{-14, 5, -0.5f}));
+    EXPECT_EQ(cam->fieldOfView, 30);
+
+    tocar(centroDe("Canvas/ButtonCamara"));
+    EXPECT_EQ(juego::modoCamara, 1);
+    EXPECT_EQ(cam->transform().position(), (Vec3{5, 24, -25}));
+    EXPECT_EQ(cam->fieldOfView, 20);
+
+    tocar(centroDe("Canvas/ButtonCamara"));
+    EXPECT_EQ(juego::modoCamara, 0);
+    EXPECT_EQ(cam->transform().position(), (Vec3{-14, 5, -0.5f}));
+}
+
+TEST_F(HudCarrera, PauseButtonOpensAPanelThatHoldsTapsUntilContinue) {
+    empezar("autopista", 2, 81);
+    const int carril = carro::miCarril;
+    tocar(centroDe("Canvas/ButtonPausaJuego"));
+    ASSERT_FALSE(PerfilJugador::juegoActivo);
+    ASSERT_TRUE(GameObject::find("PausaMenu"));
+    Engine::runFor(0.5f);
+    EXPECT_EQ(Ui::groupState(*objeto("Canvas/PausaMenu/Panel/Caja")).alpha, 1);
+
+    // The panel's backdrop covers the lane areas.
+    tocar({100, 400});
+    tocar({1180, 400});
+    EXPECT_EQ(carro::miCarril, carril);
+
+    tocar(centroDe("Canvas/PausaMenu/Panel/Caja/ButtonContinuarJuego"));
+    EXPECT_TRUE(PerfilJugador::juegoActivo);
+    EXPECT_FALSE(GameObject::find("PausaMenu"));
+    tocar({1180, 400});
+    EXPECT_EQ(carro::miCarril, carril + 1) << "the right half of the screen moves the car right";
+}
+
+TEST_F(HudCarrera, CrashOpensTheResultMenuOfTheMode) {
+    struct Caso {
+        int modo, nivel;
+        const char* menu;
+    };
+    for (const Caso c : {Caso{1, 0, "Resultado_Historia"}, Caso{2, 81, "Resultado_Arcade"}}) {
+        SCOPED_TRACE(c.menu);
+        restablecerTodo();
+        Engine::reset();
+        registerGameScenes();
+        empezar("autopista", c.modo, c.nivel);
+        juego::vida = 0;
+        Engine::runFor(0.5f);
+        ASSERT_TRUE(juego::finJuego);
+        GameObject* m = GameObject::find(c.menu);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(Ui::groupState(*m).alpha, 1);
+        EXPECT_TRUE(Ui::groupState(*m).interactable);
+        if (c.modo == 1) {
+            // A wrecked car is offered the ways to drive again, not the next level.
+            EXPECT_TRUE(objeto("Canvas/Resultado_Historia/Caja/ReparacionRapida")->activeInHierarchy());
+            EXPECT_TRUE(
+                objeto("Canvas/Resultado_Historia/Caja/buttonContinuarConOtroCarro")->activeInHierarchy());
+            EXPECT_FALSE(
+                objeto("Canvas/Resultado_Historia/Caja/ButtonHistoriaSiguienteNivel")->activeInHierarchy());
+        } else {
+            auto* panel = m->getComponent<menuFinJuegoArcade>();
+            // The crash is found at the start of a tick whose clock step still runs.
+            EXPECT_EQ(panel->v_textTiempo->text,
+                      menuFinJuegoArcade::formatoTiempo(juego::tiempo - 1.0f / 60));
+            EXPECT_EQ(panel->v_textPuntos->text, std::to_string(juego::puntosPartida));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+// The interface toolkit: layout against the screen size, where taps land through nested
+// groups, what filled images draw, and the pictures drawn by code.
+#include "platform/Ui.h"
+
+#include "platform/Engine.h"
+#include "platform/Headless.h"
+#include "platform/Pictures.h"
+#include "platform/Scene.h"
+#include "scenes/Escenas.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class Ui_ : public ::testing::Test {
+protected:
+    FreshGame game;
+    Ui_() {
+        Engine::reset();
+        registerGameScenes();
+        Draw2D::setScreenSize({1280, 720});
+        canvas = GameObject::create("Canvas");
+        canvas->addComponent<RectTransform>().stretch();
+        lienzo = &canvas->addComponent<Canvas>();
+    }
+    ~Ui_() override {
+        Engine::reset();
+        Draw2D::setScreenSize({1280, 720});
+    }
+
+    GameObject* hijo(GameObject* padre, const std::string& nombre, Rect r) {
+        GameObject* o = GameObject::create(nombre, &padre->transform());
+        o->addComponent<RectTransform>().place({0, 0}, {0, 0}, {r.x, r.y}, {r.w, r.h});
+        return o;
+    }
+    GameObject* grupo(GameObject* padre, const std::string& nombre) {
+        GameObject* o = GameObject::create(nombre, &padre->transform());
+        o->addComponent<RectTransform>().stretch();
+        o->addComponent<CanvasGroup>();
+        return o;
+    }
+    Button& boton(GameObject* padre, const std::string& nombre, Rect r, std::string& ultimo) {
+        GameObject* o = hijo(padre, nombre, r);
+        o->addComponent<Image>();
+        auto& b = o->addComponent<Button>();
+        b.addListener([&ultimo, nombre] { ultimo = nombre; });
+        return b;
+    }
+
+    GameObject* canvas = nullptr;
+    Canvas* lienzo = nullptr;
+};
+
+TEST_F(Ui_, CanvasScalesFromItsReferenceResolution) {
+    struct Caso {
+        Vec2 pantalla;
+        float match;
+        float escala;
+    };
+    const Caso casos[] = {
+        {{1280, 720}, 0.5f, 1}, {{2560, 1440}, 0.5f, 2},         {{640, 720}, 0, 0.5f},
+        {{640, 720}, 1, 1},     {{1920, 720}, 0.5f, 1.2247449f},
+    };
+    GameObject* esquina = hijo(canvas, "Esquina", {});
+    esquina->getComponent<RectTransform>()->place({1, 1}, {1, 1}, {-10, -10}, {100, 50});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.pantalla.x << "x" << c.pantalla.y << " match " << c.match);
+        Draw2D::setScreenSize(c.pantalla);
+        lienzo->matchWidthOrHeight = c.match;
+        EXPECT_NEAR(lienzo->scaleFactor(), c.escala, 1e-5f);
+        // An element anchored to the bottom right corner stays there at every size.
+        const Rect r = esquina->getComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(r.x + r.w, c.pantalla.x - 10 * c.escala, 1e-3f);
+        EXPECT_NEAR(r.y + r.h, c.pantalla.y - 10 * c.escala, 1e-3f);
+        EXPECT_NEAR(r.w, 100 * c.escala, 1e-3f);
+    }
+}
+
+TEST_F(Ui_, TapsGoToTheTopMostElementThroughNestedGroups) {
+    // A full-screen button at the back, and over its middle a panel group holding a button
+    // with a nested group holding another button on top of it.
+    std::string ultimo;
+    boton(canvas, "Fondo", {0, 0, 1280, 720}, ultimo);
+    GameObject* exterior = grupo(canvas, "Exterior");
+    boton(exterior, "Medio", {540, 260, 200, 200}, ultimo);
+    GameObject* interior = grupo(exterior, "Interior");
+    boton(interior, "Arriba", {590, 310, 100, 100}, ultimo);
+    auto* gExt = exterior->getComponent<CanvasGroup>();
+    auto* gInt = interior->getComponent<CanvasGroup>();
+
+    struct Caso {
+        const char* nombre;
+        bool extBloquea, extInteractua, intBloquea, intInteractua, intIgnora;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"all open", true, true, true, true, false, "Arriba"},
+        {"inner lets taps through", true, true, false, true, false, "Medio"},
+        {"outer lets taps through, so does everything in it", false, true, true, true, false, "Fondo"},
+        {"inner not interactable swallows the tap", true, true, true, false, false, ""},
+        {"outer not interactable reaches the inner button too", true, false, true, true, false, ""},
+        {"inner ignores the outer group", false, false, true, true, true, "Arriba"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        gExt->blocksRaycasts = c.extBloquea;
+        gExt->interactable = c.extInteractua;
+        gInt->blocksRaycasts = c.intBloquea;
+        gInt->interactable = c.intInteractua;
+        gInt->ignoreParentGroups = c.intIgnora;
+        ultimo.clear();
+        Ui::routeTap({640, 360});
+        EXPECT_EQ(ultimo, c.esperado);
+    }
+
+    // Alpha multiplies down the groups.
+    gExt->alpha = 0.5f;
+    gInt->alpha = 0.5f;
+    gInt->ignoreParentGroups = false;
+    const auto* arriba = interior->transform().find("Arriba")->gameObject()->getComponent<Image>();
+    EXPECT_FLOAT_EQ(Ui::effectiveAlpha(*arriba), 0.25f);
+
+    // An inactive element is not there for taps.
+    gExt->blocksRaycasts = gExt->interactable = gInt->blocksRaycasts = gInt->interactable = true;
+    interior->setActive(false);
+    ultimo.clear();
+    Ui::routeTap({640, 360});
+    EXPECT_EQ(ultimo, "Medio");
+}
+
+TEST_F(Ui_, EngineTapsReachButtonsInScreenPixelsAndPressingShows) {
+    Draw2D::setScreenSize({2560, 1440});
+    std::string ultimo;
+    Button& b = boton(canvas, "Boton", {100, 100, 200, 100}, ultimo);
+    auto& headless = Engine::useHeadless(1.0f / 60);
+    Engine::step();
+    const Color normal = b.targetGraphic->tint;
+
+    // Twice the reference size: the button covers 200..600 x 200..400 on screen.
+    headless.script({{0.0f, InputEvent::pointerDown(400, 300)}});
+    Engine::runFrames(2);
+    EXPECT_TRUE(b.isPressed());
+    EXPECT_EQ(b.targetGraphic->tint, b.pressedTint);
+    EXPECT_TRUE(ultimo.empty());
+
+    headless.script({{0.0f, InputEvent::pointerUp(400, 300)}, {0.0f, InputEvent::tap(400, 300)}});
+    Engine::runFrames(2);
+    EXPECT_EQ(ultimo, "Boton");
+    EXPECT_FALSE(b.isPressed());
+    EXPECT_EQ(b.targetGraphic->tint, normal);
+
+    ultimo.clear();
+    headless.script({{0.0f, InputEvent::tap(150, 150)}});
+    Engine::runFrames(2);
+    EXPECT_TRUE(ultimo.empty()) << "a tap outside the scaled button reached it";
+}
+
+TEST_F(Ui_, FilledImagesDrawTheFilledPartOnly) {
+    GameObject* o = hijo(canvas, "Barra", {100, 100, 200, 50});
+    auto& img = o->addComponent<Image>();
+    img.picture = "barra";
+    img.type = Image::Type::Filled;
+    struct Caso {
+        Image::FillMethod metodo;
+        Image::Origin origen;
+        float fill;
+        Rect esperado;
+    };
+    const Caso casos[] = {
+        {Image::FillMethod::Horizontal, Image::Origin::Start, 0.4f, {100, 100, 80, 50}},
+        {Image::FillMethod::Horizontal, Image::Origin::End, 0.25f, {250, 100, 50, 50}},
+        {Image::FillMethod::Vertical, Image::Origin::Start, 0.5f, {100, 125, 200, 25}},
+        {Image::FillMethod::Horizontal, Image::Origin::Start, 7, {100, 100, 200, 50}},
+    };
+    for (const Caso& c : casos) {
+        img.fillMethod = c.metodo;
+        img.fillOrigin = c.origen;
+        img.setFillAmount(c.fill);
+        const auto lista = Ui::collectDrawList();
+        ASSERT_EQ(lista.size(), 1u);
+        EXPECT_EQ(lista[0].rect, c.esperado) << "fill " << c.fill;
+    }
+    // Nothing to draw, and nothing below zero.
+    img.setFillAmount(-1);
+    EXPECT_EQ(img.fillAmount(), 0);
+    EXPECT_TRUE(Ui::collectDrawList().empty());
+}
+
+TEST_F(Ui_, LabelsWrapAtSpacesToTheirWidth) {
+    GameObject* o = hijo(canvas, "Texto", {0, 0, 0, 100});
+    auto& l = o->addComponent<Label>();
+    l.fontSize = 20;
+    l.text = "uno dos tres\ncuatro";
+    l.wrap = true;
+    // Headless text advances 11 pixels a character at this size: "uno dos" is 77.
+    o->getComponent<RectTransform>()->sizeDelta = {80, 100};
+    EXPECT_EQ(l.lines(), (std::vector<std::string>{"uno dos", "tres", "cuatro"}));
+    l.wrap = false;
+    EXPECT_EQ(l.lines(), (std::vector<std::string>{"uno dos tres", "cuatro"}));
+}
+
+TEST_F(Ui_, TogglesFlipAndScrollbarsFollowTheTap) {
+    GameObject* t = hijo(canvas, "Toggle", {0, 0, 100, 100});
+    t->addComponent<Image>();
+    GameObject* marca = hijo(t, "Marca", {10, 10, 80, 80});
+    auto& toggle = t->addComponent<Toggle>();
+    toggle.graphic = &marca->addComponent<Image>();
+    toggle.graphic->raycastTarget = false;
+    std::vector<bool> cambios;
+    toggle.onValueChanged.push_back([&](bool on) { cambios.push_back(on); });
+    Ui::routeTap({50, 50});
+    Ui::routeTap({50, 50});
+    EXPECT_EQ(cambios, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(toggle.graphic->enabled);
+
+    // A 500-wide track with a handle a fifth of it: the handle's centre runs from 50 to 450.
+    GameObject* s = hijo(canvas, "Barra", {200, 300, 500, 40});
+    s->addComponent<Image>();
+    auto& barra = s->addComponent<Scrollbar>();
+    struct Caso {
+        float x;
+        int pasos;
+        float valor;
+    };
+    const Caso casos[] = {{450, 0, 0.5f}, {250, 0, 0}, {699, 0, 1}, {370, 0, 0.3f}, {370, 3, 0.5f}};
+    for (const Caso& c : casos) {
+        barra.numberOfSteps = c.pasos;
+        Ui::routeTap({c.x, 320});
+        EXPECT_NEAR(barra.value(), c.valor, 1e-5f) << "tap at " << c.x << " with " << c.pasos << " steps";
+    }
+}
+
+TEST(Pictures, EveryPictureIsDrawnWithShapeAndClearSpace) {
+    for (const std::string& nombre : Pictures::names()) {
+        SCOPED_TRACE(nombre);
+        const Pictures::Bitmap b = Pictures::draw(nombre);
+        ASSERT_GT(b.width, 0);
+        int opacos = 0, claros = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) {
+                const float a = b.at(x, y).a;
+                opacos += a > 0.8f;
+                claros += a < 0.05f;
+            }
+        // Flashes are a soft glow and the empty slot a shadow; everything else has solid parts.
+        if (nombre.rfind("flash_", 0) != 0 && nombre != "slot_vacio") {
+            EXPECT_GT(opacos, b.width * b.height / 20);
+        }
+        if (nombre != "barra" && nombre != "panel") {
+            EXPECT_GT(claros, 0);
+        }
+    }
+    // A stored bumper id past the pictures there are still draws one; unknown names draw nothing.
+    EXPECT_GT(Pictures::draw("flash_parachoques42").width, 0);
+    EXPECT_EQ(Pictures::draw("no_existe").width, 0);
+    EXPECT_EQ(Pictures::texture("no_existe"), 0u);
+    // The level catalogue's numbered icons share their family's drawing.
+    EXPECT_TRUE(Pictures::known("nitro3"));
+    EXPECT_TRUE(Pictures::known("reparacion6"));
+}
+
+} // namespace
