@@ -89,9 +89,10 @@ std::unique_ptr<SdlBackend> abrirVentana(const Options& o) {
     if (porLotes)
         std::cerr << "carril: cannot render: " << error << '\n';
     else
-        std::cerr << "carril: " << error
-                  << "; run with --headless for the game logic, or --screenshot FILE.png --frames N to render "
-                     "offscreen\n";
+        std::cerr
+            << "carril: " << error
+            << "; run with --headless for the game logic, or --screenshot FILE.png --frames N to render "
+               "offscreen\n";
     return nullptr;
 }
 

@@ -75,7 +75,8 @@ void raceFrames(benchmark::State& state, const char* name, int mode, int level, 
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         frame();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         if (w) {
             calls += w->renderer().stats().drawCalls;
             tris += static_cast<double>(w->renderer().stats().triangles);
@@ -121,10 +122,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (!results.empty() && !results.front().gl.empty())
         std::printf("\n1280x720 on %s\n", results.front().gl.c_str());
-    std::printf("%-16s %10s %10s %12s %12s %10s %10s\n", "race", "median ms", "p99 ms", "median/16.7", "p99/16.7",
-                "draws", "triangles");
+    std::printf("%-16s %10s %10s %12s %12s %10s %10s\n", "race", "median ms", "p99 ms", "median/16.7",
+                "p99/16.7", "draws", "triangles");
     for (const auto& r : results)
-        std::printf("%-16s %10.2f %10.2f %11.2fx %11.2fx %10.0f %10.0f\n", r.name.c_str(), r.medianMs, r.p99Ms,
-                    r.medianMs / budgetMs, r.p99Ms / budgetMs, r.drawCalls, r.triangles);
+        std::printf("%-16s %10.2f %10.2f %11.2fx %11.2fx %10.0f %10.0f\n", r.name.c_str(), r.medianMs,
+                    r.p99Ms, r.medianMs / budgetMs, r.p99Ms / budgetMs, r.drawCalls, r.triangles);
     return 0;
 }

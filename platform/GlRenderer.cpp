@@ -20,11 +20,11 @@
 #include <unordered_map>
 
 bool gl::load(const char** missing) {
-#define CARRIL_GL_LOAD(type, name)                                                                 \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                              \
-    if (!name) {                                                                                   \
-        if (missing) *missing = "gl" #name;                                                        \
-        return false;                                                                              \
+#define CARRIL_GL_LOAD(type, name)                                                                           \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                                        \
+    if (!name) {                                                                                             \
+        if (missing) *missing = "gl" #name;                                                                  \
+        return false;                                                                                        \
     }
     CARRIL_GL_FUNCTIONS(CARRIL_GL_LOAD)
 #undef CARRIL_GL_LOAD
@@ -347,7 +347,8 @@ struct GlRenderer::Impl {
         gl::GenTextures(1, &t);
         gl::BindTexture(GL_TEXTURE_2D, t);
         gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+        gl::TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE,
+                       pixels);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -372,7 +373,8 @@ struct GlRenderer::Impl {
         auto& atlas = GlyphAtlas::instance();
         if (glyphTexture == 0 || glyphRevision != atlas.revision()) {
             if (glyphTexture) gl::DeleteTextures(1, &glyphTexture);
-            glyphTexture = makeTexture(GlyphAtlas::atlasSize, GlyphAtlas::atlasSize, GL_R8, GL_RED, atlas.pixels().data());
+            glyphTexture = makeTexture(GlyphAtlas::atlasSize, GlyphAtlas::atlasSize, GL_R8, GL_RED,
+                                       atlas.pixels().data());
             gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glyphRevision = atlas.revision();
@@ -398,11 +400,14 @@ struct GlRenderer::Impl {
             gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
             const auto stride = static_cast<GLsizei>(sizeof(Vertex));
             gl::EnableVertexAttribArray(0);
-            gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+            gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                                    reinterpret_cast<void*>(offsetof(Vertex, position)));
             gl::EnableVertexAttribArray(1);
-            gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+            gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                                    reinterpret_cast<void*>(offsetof(Vertex, normal)));
             gl::EnableVertexAttribArray(2);
-            gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+            gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                                    reinterpret_cast<void*>(offsetof(Vertex, color)));
             e.revision = ~0ull;
         }
         if (e.revision != m->revision) {
@@ -410,8 +415,9 @@ struct GlRenderer::Impl {
             gl::BindBuffer(GL_ARRAY_BUFFER, e.vbo);
             gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->vertices.size() * sizeof(Vertex)),
                            m->vertices.data(), GL_STATIC_DRAW);
-            gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)),
-                           m->indices.data(), GL_STATIC_DRAW);
+            gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                           static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)), m->indices.data(),
+                           GL_STATIC_DRAW);
             e.count = static_cast<GLsizei>(m->indices.size());
             e.revision = m->revision;
             if (uploads) ++*uploads;
@@ -460,8 +466,8 @@ struct GlRenderer::Impl {
         bindTexture(batchTexture ? batchTexture : whiteTexture, GL_CLAMP_TO_EDGE);
         gl::BindVertexArray(spriteVao);
         gl::BindBuffer(GL_ARRAY_BUFFER, spriteVbo);
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(SpriteVertex)), batch.data(),
-                       GL_STREAM_DRAW);
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(SpriteVertex)),
+                       batch.data(), GL_STREAM_DRAW);
         gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
         if (drawCalls) ++*drawCalls;
         batch.clear();
@@ -520,12 +526,12 @@ GlRenderer::GlRenderer(bool gles) : impl_(std::make_unique<Impl>()) {
     r.meshProgram = r.link(meshVertex, meshFragment, {"aPos", "aNormal", "aColor"});
     r.spriteProgram = r.link(spriteVertex, spriteFragment, {"aPos", "aUv", "aColor"});
     auto mloc = [&](const char* n) { return gl::GetUniformLocation(r.meshProgram, n); };
-    r.mu = {mloc("uModel"),     mloc("uNormalMat"), mloc("uViewProj"), mloc("uColor"),    mloc("uLightDir"),
-            mloc("uLightColor"), mloc("uAmbient"),  mloc("uUseTex"),   mloc("uTexScale"), mloc("uTex"),
-            mloc("uFogMode"),   mloc("uFogColor"),  mloc("uFogParams"), mloc("uCamPos")};
+    r.mu = {mloc("uModel"),      mloc("uNormalMat"), mloc("uViewProj"),  mloc("uColor"),    mloc("uLightDir"),
+            mloc("uLightColor"), mloc("uAmbient"),   mloc("uUseTex"),    mloc("uTexScale"), mloc("uTex"),
+            mloc("uFogMode"),    mloc("uFogColor"),  mloc("uFogParams"), mloc("uCamPos")};
     auto sloc = [&](const char* n) { return gl::GetUniformLocation(r.spriteProgram, n); };
-    r.su = {sloc("uViewProj"), sloc("uMode"), sloc("uTex"), sloc("uFogMode"), sloc("uFogColor"), sloc("uFogParams"),
-            sloc("uCamPos")};
+    r.su = {sloc("uViewProj"), sloc("uMode"),      sloc("uTex"),   sloc("uFogMode"),
+            sloc("uFogColor"), sloc("uFogParams"), sloc("uCamPos")};
 
     gl::GenVertexArrays(1, &r.spriteVao);
     gl::GenBuffers(1, &r.spriteVbo);
@@ -572,9 +578,10 @@ void GlRenderer::drawScene(int width, int height) {
     if (cam && width > 0 && height > 0) {
         const Transform& ct = cam->transform();
         const Vec3 camPos = ct.position();
-        const Mat4 viewProj = perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
-                                          cam->nearClipPlane, cam->farClipPlane) *
-                              viewMatrix(ct);
+        const Mat4 viewProj =
+            perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
+                        cam->nearClipPlane, cam->farClipPlane) *
+            viewMatrix(ct);
 
         Vec3 lightDir{0.3f, -1, 0.4f};
         Color lightColor{0, 0, 0, 1};
@@ -593,29 +600,35 @@ void GlRenderer::drawScene(int width, int height) {
                 if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
                     if (!mr->mesh) return;
                     const float d = (o->transform().position() - camPos).length();
-                    const Color col = mr->materials.empty() ? Color{1, 1, 1, 1} : materialColor(mr->materials.front());
+                    const Color col =
+                        mr->materials.empty() ? Color{1, 1, 1, 1} : materialColor(mr->materials.front());
                     (col.a < 0.999f ? clear : opaque).push_back({mr, nullptr, nullptr, d});
                 } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
                     ParticleState& st = r.particles[ps];
                     st.seen = true;
                     r.simulate(*ps, st);
                     if (!st.particles.empty())
-                        clear.push_back({nullptr, ps, nullptr, (o->transform().position() - camPos).length()});
+                        clear.push_back(
+                            {nullptr, ps, nullptr, (o->transform().position() - camPos).length()});
                 } else if (auto* tm = dynamic_cast<TextMesh*>(c)) {
                     if (!tm->text.empty())
-                        clear.push_back({nullptr, nullptr, tm, (o->transform().position() - camPos).length()});
+                        clear.push_back(
+                            {nullptr, nullptr, tm, (o->transform().position() - camPos).length()});
                 } else if (auto* l = dynamic_cast<Light*>(c)) {
                     if (!haveLight && l->type == LightType::Directional) {
                         haveLight = true;
                         lightDir = l->transform().forward();
-                        lightColor = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
+                        lightColor = {l->color.r * l->intensity, l->color.g * l->intensity,
+                                      l->color.b * l->intensity, 1};
                     }
                 }
             });
         }
-        std::sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+        std::sort(clear.begin(), clear.end(),
+                  [](const Item& a, const Item& b) { return a.distance > b.distance; });
         // Near to far, so the depth test throws away hidden pixels before they are shaded.
-        std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+        std::sort(opaque.begin(), opaque.end(),
+                  [](const Item& a, const Item& b) { return a.distance < b.distance; });
 
         gl::Enable(GL_DEPTH_TEST);
         gl::DepthFunc(GL_LEQUAL);
@@ -656,10 +669,12 @@ void GlRenderer::drawScene(int width, int height) {
             const Color c = mat ? materialColor(*mat) : Color{1, 1, 1, 1};
             gl::Uniform4f(r.mu.color, c.r, c.g, c.b, c.a);
             GLuint tex = 0;
-            if (mat && mat->hasProperty("_MainTex")) tex = r.texture(Textures::find(mat->getTexture("_MainTex")));
+            if (mat && mat->hasProperty("_MainTex"))
+                tex = r.texture(Textures::find(mat->getTexture("_MainTex")));
             gl::Uniform1i(r.mu.useTex, tex ? 1 : 0);
             if (tex) {
-                const float scale = mat->hasProperty("_MainTex_Scale") ? mat->getFloat("_MainTex_Scale") : 1.0f;
+                const float scale =
+                    mat->hasProperty("_MainTex_Scale") ? mat->getFloat("_MainTex_Scale") : 1.0f;
                 gl::Uniform1f(r.mu.texScale, scale);
                 Impl::bindTexture(tex, GL_REPEAT);
             }
@@ -701,7 +716,8 @@ void GlRenderer::drawScene(int width, int height) {
                 std::vector<std::pair<float, const Particle*>> order;
                 order.reserve(list.size());
                 for (const auto& p : list) order.emplace_back(Vec3::dot(p.position - camPos, camFwd), &p);
-                std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+                std::sort(order.begin(), order.end(),
+                          [](const auto& a, const auto& b) { return a.first > b.first; });
                 for (const auto& [depth, p] : order) {
                     const float h = p->size * 0.5f;
                     Color c = p->color;
@@ -716,7 +732,8 @@ void GlRenderer::drawScene(int width, int height) {
                 const Transform& t = tm.transform();
                 const Mat4 model = trs(t.position(), t.rotation(), t.lossyScale());
                 // World units per raster pixel: a line is characterSize * fontSize / 10 tall.
-                const float line = tm.characterSize * static_cast<float>(tm.fontSize > 0 ? tm.fontSize : 13) * 0.1f;
+                const float line =
+                    tm.characterSize * static_cast<float>(tm.fontSize > 0 ? tm.fontSize : 13) * 0.1f;
                 const float k = line / GlyphAtlas::rasterHeight;
                 const Vec2 box = layoutText(tm.text, [](const GlyphAtlas::Glyph&, float, float) {});
                 const Vec2 off = anchorOffset(tm.anchor, box);
@@ -725,8 +742,8 @@ void GlRenderer::drawScene(int width, int height) {
                 layoutText(tm.text, [&](const GlyphAtlas::Glyph& g, float x, float y) {
                     const float x0 = (x - off.x) * k, x1 = (x - off.x + static_cast<float>(g.w)) * k;
                     const float y0 = -(y - off.y) * k, y1 = -(y - off.y + static_cast<float>(g.h)) * k;
-                    r.sprite(atlas, 2, model.point({x0, y0, 0}), model.point({x1, y0, 0}), model.point({x1, y1, 0}),
-                             model.point({x0, y1, 0}),
+                    r.sprite(atlas, 2, model.point({x0, y0, 0}), model.point({x1, y0, 0}),
+                             model.point({x1, y1, 0}), model.point({x0, y1, 0}),
                              {static_cast<float>(g.x) * inv, static_cast<float>(g.y) * inv,
                               static_cast<float>(g.w) * inv, static_cast<float>(g.h) * inv},
                              tm.color);
@@ -788,8 +805,8 @@ void GlRenderer::drawOverlay(int width, int height) {
             const float x0 = c.rect.x + (x - off.x) * k, y0 = c.rect.y + (y - off.y) * k;
             const float x1 = x0 + static_cast<float>(g.w) * k, y1 = y0 + static_cast<float>(g.h) * k;
             r.sprite(atlas, 2, {x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0},
-                     {static_cast<float>(g.x) * inv, static_cast<float>(g.y) * inv, static_cast<float>(g.w) * inv,
-                      static_cast<float>(g.h) * inv},
+                     {static_cast<float>(g.x) * inv, static_cast<float>(g.y) * inv,
+                      static_cast<float>(g.w) * inv, static_cast<float>(g.h) * inv},
                      c.color);
         });
     }

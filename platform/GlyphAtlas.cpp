@@ -77,7 +77,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t cp) {
         if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
             g.advance = static_cast<float>(advance);
         SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* raw = cp == U' ' ? nullptr : TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), white);
+        SDL_Surface* raw =
+            cp == U' ' ? nullptr : TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), white);
         SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         if (raw) SDL_FreeSurface(raw);
         if (s) {
@@ -89,7 +90,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t cp) {
             if (penY_ + h + 1 <= atlasSize) {
                 SDL_LockSurface(s);
                 for (int y = 0; y < h; ++y) {
-                    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+                    const auto* row =
+                        static_cast<const uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
                     for (int x = 0; x < w; ++x)
                         pixels_[static_cast<std::size_t>(penY_ + y) * atlasSize + penX_ + x] = row[x * 4 + 3];
                 }

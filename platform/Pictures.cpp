@@ -140,8 +140,14 @@ constexpr Color colorNeutral{0.25f, 0.28f, 0.34f, 1};
 // --- symbols, drawn in white inside the middle of the picture ---
 
 Shape flame() {
-    const Shape body =
-        unite(circle({0.5f, 0.62f}, 0.19f), polygon({{0.31f, 0.6f}, {0.5f, 0.14f}, {0.69f, 0.6f}}));
+    // Three tongues, the middle one tallest, so it never reads as a drop.
+    const Shape body = unite(circle({0.5f, 0.62f}, 0.19f), polygon({{0.31f, 0.62f},
+                                                                    {0.33f, 0.34f},
+                                                                    {0.42f, 0.44f},
+                                                                    {0.5f, 0.12f},
+                                                                    {0.59f, 0.42f},
+                                                                    {0.67f, 0.3f},
+                                                                    {0.69f, 0.62f}}));
     return subtract(
         body, unite(circle({0.5f, 0.68f}, 0.08f), polygon({{0.42f, 0.67f}, {0.5f, 0.44f}, {0.58f, 0.67f}})));
 }
@@ -303,7 +309,11 @@ Pictures::Bitmap icon(Color base, const Shape& s, int level = 0, bool crossed = 
     Painter p(128, 128);
     badge(p, base);
     symbol(p, s);
-    if (crossed) symbol(p, slash(), {1, 0.25f, 0.2f, 1});
+    // Dark with a white rim, so the "at most" mark shows on every badge colour.
+    if (crossed) {
+        p.fill(grow(slash(), 0.03f), white);
+        p.fill(slash(), {0.22f, 0.05f, 0.05f, 1});
+    }
     pips(p, level);
     return p.bitmap();
 }

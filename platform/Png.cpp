@@ -86,10 +86,10 @@ constexpr std::array<int, 29> lengthBase{3,  4,  5,  6,  7,  8,  9,  10, 11,  13
                                          31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<int, 29> lengthExtra{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                           2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<int, 30> distBase{1,   2,   3,   4,   5,   7,    9,    13,   17,   25,
-                                       33,  49,  65,  97,  129, 193,  257,  385,  513,  769,
+constexpr std::array<int, 30> distBase{1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                       33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
                                        1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<int, 30> distExtra{0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
+constexpr std::array<int, 30> distExtra{0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                         6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 void match(BitWriter& w, int length, int distance) {
@@ -127,7 +127,8 @@ std::vector<uint8_t> deflate(const std::vector<uint8_t>& data) {
         if (i + minMatch <= data.size()) {
             int cand = head[hash(i)];
             const int limit = static_cast<int>(std::min<std::size_t>(maxMatch, data.size() - i));
-            for (int chain = 0; cand >= 0 && static_cast<int>(i) - cand <= window && chain < maxChain; ++chain) {
+            for (int chain = 0; cand >= 0 && static_cast<int>(i) - cand <= window && chain < maxChain;
+                 ++chain) {
                 int len = 0;
                 while (len < limit && data[cand + len] == data[i + len]) ++len;
                 if (len > bestLen) {

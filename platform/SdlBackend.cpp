@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 #include <stdexcept>
 
 namespace {
@@ -26,19 +30,31 @@ constexpr float emulatedTiltRate = 3.0f;
 std::optional<Key> keyOf(SDL_Keycode k) {
     switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_a: return Key::A;
-    case SDLK_d: return Key::D;
-    case SDLK_w: return Key::W;
-    case SDLK_s: return Key::S;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_AC_BACK:
+        return Key::Escape;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_a:
+        return Key::A;
+    case SDLK_d:
+        return Key::D;
+    case SDLK_w:
+        return Key::W;
+    case SDLK_s:
+        return Key::S;
+    case SDLK_SPACE:
+        return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -64,6 +80,25 @@ void skipAbsentDisplays() {
 #if defined(__linux__) && !defined(__ANDROID__)
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+#endif
+}
+
+// Keeps the GL driver's libraries loaded once they are in: a test suite that opens one
+// window per test then loads the driver only once, and leak reports at exit can still name
+// the driver's own frames.
+void pinGlLibraries() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            for (const char* part : {"EGL", "GL", "dri", "gallium", "glapi", "LLVM"})
+                if (name.find(part) != std::string::npos) {
+                    dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
 #endif
 }
 
@@ -111,15 +146,18 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     const bool gles = o.preferGles;
 #endif
     std::vector<ContextKind> kinds;
-    if (gles) kinds = {{true, 3, 0}, {false, 3, 3}};
-    else kinds = {{false, 3, 3}, {true, 3, 0}};
+    if (gles)
+        kinds = {{true, 3, 0}, {false, 3, 3}};
+    else
+        kinds = {{false, 3, 3}, {true, 3, 0}};
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::string why;
     for (const ContextKind& k : kinds) {
         SDL_GL_ResetAttributes();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, k.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            k.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, k.major);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, k.minor);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -145,6 +183,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
         error = "no OpenGL 3.3 or OpenGL ES 3.0 context could be made (" + why + ")";
         return nullptr;
     }
+    pinGlLibraries();
     if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync)
         Log::write(std::string("window: no vertical sync (") + SDL_GetError() + ")");
     try {
@@ -155,8 +194,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     }
     const auto* version = reinterpret_cast<const char*>(gl::GetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
-    b->glDescription_ = std::string(b->gles_ ? "OpenGL ES " : "OpenGL ") + (version ? version : "?") + " on " +
-                        (renderer ? renderer : "?");
+    b->glDescription_ = std::string(b->gles_ ? "OpenGL ES " : "OpenGL ") + (version ? version : "?") +
+                        " on " + (renderer ? renderer : "?");
 
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
         for (int i = 0; i < SDL_NumSensors(); ++i)
@@ -183,7 +222,8 @@ void SdlBackend::updateSize() {
     auto* w = static_cast<SDL_Window*>(window_);
     SDL_GetWindowSize(w, &width_, &height_);
     SDL_GL_GetDrawableSize(w, &drawW_, &drawH_);
-    if (width_ > 0 && height_ > 0) Draw2D::setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
+    if (width_ > 0 && height_ > 0)
+        Draw2D::setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
 }
 
 void SdlBackend::setMinimised(bool m) {
@@ -206,16 +246,22 @@ void SdlBackend::pollInput(Input& input) {
 
     SDL_Event e;
     // Minimised, nothing is drawn: wait for events instead of spinning.
-    if (minimised_ && SDL_WaitEventTimeout(&e, 100)) SDL_PushEvent(&e);
+    if (minimised_) SDL_WaitEventTimeout(nullptr, 100);
     const auto toWindow = [&](float nx, float ny) {
         return Vec2{nx * static_cast<float>(width_), ny * static_cast<float>(height_)};
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: quit_ = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: setMinimised(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: setMinimised(false); break;
+        case SDL_APP_TERMINATING:
+            quit_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setMinimised(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setMinimised(false);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
                 setMinimised(true);
@@ -253,7 +299,8 @@ void SdlBackend::pollInput(Input& input) {
             input.pointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                break;
             mouseDown_ = false;
             const Vec2 at{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
             input.pointerRelease(at);
@@ -283,7 +330,8 @@ void SdlBackend::pollInput(Input& input) {
                 primaryFinger_ = -1;
                 input.pointerRelease(at);
             }
-            auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.first == id; });
+            auto it =
+                std::find_if(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.first == id; });
             if (it != fingers_.end()) {
                 if (std::hypot(at.x - it->second.x, at.y - it->second.y) <= tapSlop) {
                     input.tap(at);
@@ -294,11 +342,13 @@ void SdlBackend::pollInput(Input& input) {
             break;
         }
         case SDL_SENSORUPDATE:
-            if (accelerometer_ && e.sensor.which == SDL_SensorGetInstanceID(static_cast<SDL_Sensor*>(accelerometer_)))
+            if (accelerometer_ &&
+                e.sensor.which == SDL_SensorGetInstanceID(static_cast<SDL_Sensor*>(accelerometer_)))
                 tilt_ = {e.sensor.data[0] / SDL_STANDARD_GRAVITY, e.sensor.data[1] / SDL_STANDARD_GRAVITY,
                          e.sensor.data[2] / SDL_STANDARD_GRAVITY};
             break;
-        default: break;
+        default:
+            break;
         }
     }
     updateSize();
@@ -311,8 +361,10 @@ void SdlBackend::pollInput(Input& input) {
         auto axis = [&](SDL_Scancode neg, SDL_Scancode pos) {
             return shift ? emulatedTiltMax * static_cast<float>(keys[pos] - keys[neg]) : 0.0f;
         };
-        const Vec3 target{axis(SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT), axis(SDL_SCANCODE_DOWN, SDL_SCANCODE_UP), 0};
-        const float step = emulatedTiltRate * std::min(Time::unscaledDeltaTime > 0 ? Time::unscaledDeltaTime : 1.0f / 60, 0.1f);
+        const Vec3 target{axis(SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT),
+                          axis(SDL_SCANCODE_DOWN, SDL_SCANCODE_UP), 0};
+        const float step = emulatedTiltRate *
+                           std::min(Time::unscaledDeltaTime > 0 ? Time::unscaledDeltaTime : 1.0f / 60, 0.1f);
         emulatedTilt_ = Vec3::moveTowards(emulatedTilt_, target, step);
         input.setTilt(emulatedTilt_);
     }
@@ -320,7 +372,8 @@ void SdlBackend::pollInput(Input& input) {
 
 float SdlBackend::frameTime() {
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double real = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double real =
+        static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     if (fixedFrameTime_ > 0) return fixedFrameTime_;
     return real > 0 ? static_cast<float>(real) : 1.0f / 60;
@@ -332,8 +385,8 @@ void SdlBackend::present() {
         Draw2D::take();
         return;
     }
-    if (!getenv("XNOSCENE")) renderer_->drawScene(drawW_, drawH_);
-    if (!getenv("XNOUI")) renderer_->drawOverlay(drawW_, drawH_); else Draw2D::take();
+    renderer_->drawScene(drawW_, drawH_);
+    renderer_->drawOverlay(drawW_, drawH_);
     if (keepFrames_ || !screenshotPath_.empty()) {
         lastFrame_ = renderer_->readPixels(drawW_, drawH_);
         if (!screenshotPath_.empty()) {

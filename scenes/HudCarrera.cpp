@@ -21,6 +21,7 @@
 #include "race/ocultarTiempo.h"
 #include "race/pausa.h"
 #include "race/textoDinamico.h"
+#include "race/variablesGolbales.h"
 
 #include <cmath>
 #include <cstdio>
@@ -335,10 +336,13 @@ void construirResultadoArcade(Scene& s, GameObject* canvas) {
     panel.v_textCreditos = &fila(s, c, "Creditos", "Créditos", 272);
     panel.v_textPuntos = &fila(s, c, "Puntos", "Puntos", 316);
     botonDirector(s, c, "ButtonRepetirNivelArcade", {0, 150}, {440, 72}, acentoVerde, "Repetir");
-    boton(s, c, "ButtonGarajeArcade", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje",
-          [] { aInterfaz("garaje"); });
-    boton(s, c, "ButtonSalirArcade", abajo, abajo, {115, -16}, {210, 56}, acentoGris, "Menú",
-          [] { aInterfaz("salir"); });
+    // Quick play has no garage to go back to.
+    const bool conGaraje = variablesGolbales::modoJuego != 0;
+    if (conGaraje)
+        boton(s, c, "ButtonGarajeArcade", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje",
+              [] { aInterfaz("garaje"); });
+    boton(s, c, "ButtonSalirArcade", abajo, abajo, {conGaraje ? 115.0f : 0.0f, -16}, {210, 56}, acentoGris,
+          "Menú", [] { aInterfaz("salir"); });
     m->setActive(false);
 }
 

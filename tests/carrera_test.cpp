@@ -114,7 +114,9 @@ std::string masComunes() {
 }
 
 TEST_F(Carrera, LongArcadeRunLeavesNothingBehind) {
-    Engine::useHeadless(1.0f / 30.0f);
+    // A low frame rate (two physics steps a frame) keeps this long run affordable in
+    // sanitized builds; the car holds its lane at it.
+    Engine::useHeadless(1.0f / 25.0f);
     registerGameScenes();
     empezar("desierto", 2, 85, 5, true);
     sesionCarrera::correr(0, 10);
@@ -128,7 +130,7 @@ TEST_F(Carrera, LongArcadeRunLeavesNothingBehind) {
     for (int minuto = 0; minuto < minutos; ++minuto) {
         for (int segundo = 0; segundo < 60; ++segundo) {
             juego::vida = juego::vidaBase = 1000;
-            sesionCarrera::correr(0, 30);
+            sesionCarrera::correr(0, 25);
             ASSERT_FALSE(juego::finJuego) << "minute " << minuto;
             ASSERT_GT(juego::director()->jugador->transform().position().y, -2.0f)
                 << "the car left the road at minute " << minuto << ", " << juego::recorrido << " m";

@@ -135,8 +135,13 @@ TEST(Crash, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
     Log::startCapture();
     Prefs::open(file);
     PerfilJugador::crearPerfil();
+    // How long one save takes on this machine and build, so the kills land among the saves
+    // whether the build is sanitized, the machine loaded or not.
+    const auto t0 = std::chrono::steady_clock::now();
     guardarGeneracion(1);
+    const auto unaVez = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
     Prefs::close();
+    const int esperaMaxima = static_cast<int>(std::min<long long>(unaVez.count() * 8 + 5000, 4000000));
 
     std::mt19937 rng(12345);
     int ultima = 1;
@@ -158,10 +163,13 @@ TEST(Crash, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
         char byte;
         ASSERT_EQ(read(listo[0], &byte, 1), 1);
         close(listo[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(rng)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, esperaMaxima)(rng)));
         kill(hijo, SIGKILL);
         int status = 0;
         waitpid(hijo, &status, 0);
+        // Killed by us is the only way the writer may end; anything else is its own failure.
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writer ended on its own, status " << status;
 
         restablecerTodo();
         Log::startCapture();

@@ -9,6 +9,7 @@
 #include "platform/Render.h"
 #include "platform/SdlBackend.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -135,15 +136,24 @@ TEST_F(Render, MaterialColourRules) {
         Rgb want;
     };
     const Case cases[] = {
-        {"both names set by the colour constructor", [](Material& m) { m = Material("m", {0, 1, 0, 1}); },
+        {"both names set by the colour constructor",
+         [](Material& m) {
+             m = Material("m", {0, 1, 0, 1});
+         },
          {0, 255, 0}},
-        {"only _Color", [](Material& m) { m.setColor("_Color", {0, 0, 1, 1}); }, {0, 0, 255}},
-        {"_BaseColor wins over _Color's colour", [](Material& m) {
+        {"only _Color",
+         [](Material& m) {
+             m.setColor("_Color", {0, 0, 1, 1});
+         },
+         {0, 0, 255}},
+        {"_BaseColor wins over _Color's colour",
+         [](Material& m) {
              m.setColor("_Color", {0, 0, 1, 1});
              m.setColor("_BaseColor", {1, 1, 0, 1});
          },
          {255, 255, 0}},
-        {"_Color's alpha fades a painted body", [](Material& m) {
+        {"_Color's alpha fades a painted body",
+         [](Material& m) {
              m.setColor("_BaseColor", {1, 1, 1, 1});
              m.setColor("_Color", {1, 1, 1, 0.25f});
          },
@@ -172,9 +182,9 @@ TEST_F(Render, DirectionalLightAndAmbient) {
         Rgb want;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 0.5f, {179, 179, 179}},  // straight onto the face: 0.2 + 0.5
-        {{0, 180, 0}, 1, {51, 51, 51}},      // from behind the face: ambient only
-        {{0, 60, 0}, 1, {179, 179, 179}},    // 60 degrees off: 0.2 + cos 60
+        {{0, 0, 0}, 0.5f, {179, 179, 179}}, // straight onto the face: 0.2 + 0.5
+        {{0, 180, 0}, 1, {51, 51, 51}},     // from behind the face: ambient only
+        {{0, 60, 0}, 1, {179, 179, 179}},   // 60 degrees off: 0.2 + cos 60
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "yaw " << c.euler.y);
@@ -198,7 +208,8 @@ TEST_F(Render, FogModes) {
     const Case cases[] = {
         {FogMode::Linear, 0, 0, 9.8f, 128},
         {FogMode::Exponential, 0.1f, 0, 0, static_cast<int>(255 * (1 - std::exp(-0.49f)) + 0.5f)},
-        {FogMode::ExponentialSquared, 0.1f, 0, 0, static_cast<int>(255 * (1 - std::exp(-0.49f * 0.49f)) + 0.5f)},
+        {FogMode::ExponentialSquared, 0.1f, 0, 0,
+         static_cast<int>(255 * (1 - std::exp(-0.49f * 0.49f)) + 0.5f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -295,7 +306,8 @@ TEST_F(Render, TexturedQuadTakesItsPixelsFromTheImage) {
     // Left half red, right half green.
     std::vector<uint8_t> img;
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x) img.insert(img.end(), {uint8_t(x ? 0 : 255), uint8_t(x ? 255 : 0), 0, 255});
+        for (int x = 0; x < 2; ++x)
+            img.insert(img.end(), {uint8_t(x ? 0 : 255), uint8_t(x ? 255 : 0), 0, 255});
     const TextureId id = Textures::add("prueba", 2, 2, img);
     EXPECT_EQ(Textures::find("prueba"), id);
     EXPECT_EQ(Textures::add("prueba", 2, 2, img), id);
@@ -304,6 +316,100 @@ TEST_F(Render, TexturedQuadTakesItsPixelsFromTheImage) {
     expectNear(pixel(10, 60), {255, 0, 0});
     expectNear(pixel(150, 60), {0, 255, 0});
     Textures::clear();
+}
+
+// What the window's events become in Input, frame by frame.
+TEST_F(Render, WindowEventsBecomeKeysTapsAndDrags) {
+    auto key = [](Uint32 type, SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = k;
+        SDL_PushEvent(&e);
+    };
+    auto mouse = [](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    };
+    auto finger = [](Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 7;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    };
+
+    key(SDL_KEYDOWN, SDLK_LEFT);
+    Engine::step();
+    EXPECT_TRUE(Input::getKeyDown(Key::Left));
+    key(SDL_KEYUP, SDLK_LEFT);
+    Engine::step();
+    EXPECT_TRUE(Input::getKeyUp(Key::Left));
+
+    // Down and up between two frames: the game still sees the press, then the release.
+    key(SDL_KEYDOWN, SDLK_AC_BACK);
+    key(SDL_KEYUP, SDLK_AC_BACK);
+    Engine::step();
+    EXPECT_TRUE(Input::getKeyDown(KeyBack));
+    Engine::step();
+    EXPECT_TRUE(Input::getKeyUp(KeyBack));
+    EXPECT_FALSE(Input::getKey(KeyBack));
+
+    mouse(SDL_MOUSEBUTTONDOWN, 40, 50);
+    Engine::step();
+    EXPECT_TRUE(Input::pointerDown());
+    mouse(SDL_MOUSEBUTTONUP, 44, 52);
+    Engine::step();
+    ASSERT_EQ(Input::taps().size(), 1u);
+    EXPECT_EQ(Input::taps()[0], (Vec2{44, 52}));
+
+    // A drag is no tap.
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    mouse(SDL_MOUSEBUTTONUP, 120, 10);
+    Engine::step();
+    EXPECT_TRUE(Input::taps().empty());
+    EXPECT_TRUE(Input::pointerUp());
+
+    // Touches come in window fractions.
+    finger(SDL_FINGERDOWN, 0.5f, 0.5f);
+    finger(SDL_FINGERUP, 0.5f, 0.5f);
+    Engine::step();
+    ASSERT_EQ(Input::taps().size(), 1u);
+    EXPECT_EQ(Input::taps()[0], (Vec2{W / 2.0f, H / 2.0f}));
+}
+
+// A minimised window stops the race clock until it is back, unless the game takes over.
+TEST_F(Render, MinimisingStopsTimeUntilTheWindowIsBack) {
+    auto windowEvent = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    Time::timeScale = 0.5f;
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    Engine::step();
+    EXPECT_TRUE(window->minimised());
+    EXPECT_EQ(Time::timeScale, 0);
+    const float t = Time::time;
+    Engine::runFrames(3);
+    EXPECT_EQ(Time::time, t);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    Engine::step();
+    EXPECT_FALSE(window->minimised());
+    EXPECT_EQ(Time::timeScale, 0.5f);
+
+    std::vector<bool> calls;
+    window->onMinimise = [&](bool m) { calls.push_back(m); };
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    Engine::step();
+    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Time::timeScale, 0.5f);
 }
 
 TEST(RenderRay, TapThroughTheCameraFindsTheColliderUnderIt) {
@@ -357,7 +463,8 @@ TEST(Png, ChecksumsAndDeflateRoundTrip) {
         mixed.push_back(i % 1000 < 500 ? static_cast<uint8_t>(i % 7) : static_cast<uint8_t>(s >> 20));
     }
     std::vector<uint8_t> empty;
-    for (const auto* data : {&runs, &noise, &mixed, &empty}) EXPECT_EQ(inflateAll(png::deflate(*data)), *data);
+    for (const auto* data : {&runs, &noise, &mixed, &empty})
+        EXPECT_EQ(inflateAll(png::deflate(*data)), *data);
     EXPECT_LT(png::deflate(runs).size(), 1000u);
 }
 
@@ -365,7 +472,8 @@ TEST(Png, FileHasTheImageRowsBehindItsFilters) {
     TempDir dir;
     const int w = 5, h = 3;
     std::vector<uint8_t> rgba;
-    for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), {uint8_t(i * 10), uint8_t(255 - i), uint8_t(i * i), 200});
+    for (int i = 0; i < w * h; ++i)
+        rgba.insert(rgba.end(), {uint8_t(i * 10), uint8_t(255 - i), uint8_t(i * i), 200});
     const auto file = (dir / "p.png").string();
     ASSERT_TRUE(png::write(file, w, h, rgba));
     std::ifstream in(file, std::ios::binary);
@@ -377,7 +485,8 @@ TEST(Png, FileHasTheImageRowsBehindItsFilters) {
     std::size_t at = 8;
     std::vector<uint8_t> idat;
     auto be32 = [&](std::size_t i) {
-        return uint32_t(bytes[i]) << 24 | uint32_t(bytes[i + 1]) << 16 | uint32_t(bytes[i + 2]) << 8 | bytes[i + 3];
+        return uint32_t(bytes[i]) << 24 | uint32_t(bytes[i + 1]) << 16 | uint32_t(bytes[i + 2]) << 8 |
+               bytes[i + 3];
     };
     std::string types;
     while (at + 12 <= bytes.size()) {
@@ -399,7 +508,8 @@ TEST(Png, FileHasTheImageRowsBehindItsFilters) {
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = raw.data() + y * (w * 4 + 1);
         ASSERT_EQ(row[0], 1); // "sub"
-        for (int x = 0; x < w * 4; ++x) back.push_back(static_cast<uint8_t>(row[1 + x] + (x >= 4 ? back[back.size() - 4] : 0)));
+        for (int x = 0; x < w * 4; ++x)
+            back.push_back(static_cast<uint8_t>(row[1 + x] + (x >= 4 ? back[back.size() - 4] : 0)));
     }
     EXPECT_EQ(back, rgba);
 }
@@ -411,7 +521,8 @@ std::vector<uint8_t> readPng(const std::string& file, int& w, int& h) {
     std::size_t at = 8;
     std::vector<uint8_t> idat;
     auto be32 = [&](std::size_t i) {
-        return uint32_t(bytes[i]) << 24 | uint32_t(bytes[i + 1]) << 16 | uint32_t(bytes[i + 2]) << 8 | bytes[i + 3];
+        return uint32_t(bytes[i]) << 24 | uint32_t(bytes[i + 1]) << 16 | uint32_t(bytes[i + 2]) << 8 |
+               bytes[i + 3];
     };
     w = h = 0;
     while (at + 12 <= bytes.size()) {
@@ -429,7 +540,8 @@ std::vector<uint8_t> readPng(const std::string& file, int& w, int& h) {
     std::vector<uint8_t> out;
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = raw.data() + static_cast<std::size_t>(y) * (w * 4 + 1);
-        for (int x = 0; x < w * 4; ++x) out.push_back(static_cast<uint8_t>(row[1 + x] + (x >= 4 ? out[out.size() - 4] : 0)));
+        for (int x = 0; x < w * 4; ++x)
+            out.push_back(static_cast<uint8_t>(row[1 + x] + (x >= 4 ? out[out.size() - 4] : 0)));
     }
     return out;
 }
@@ -454,7 +566,8 @@ TEST(RenderApp, ScreenshotOfARaceAfterSomeFrames) {
     const std::string file = (dir / "carrera.png").string();
     std::string out;
     ASSERT_EQ(run("--scene autopista --mode 1 --level 0 --autoplay --seed 1 --frames 90 --window 320x180 "
-                  "--screenshot " + file + " --data-dir " + dir.path().string(),
+                  "--screenshot " +
+                      file + " --data-dir " + dir.path().string(),
                   out),
               0)
         << out;
@@ -464,7 +577,8 @@ TEST(RenderApp, ScreenshotOfARaceAfterSomeFrames) {
     ASSERT_EQ(h, 180);
     // A road, scenery and a HUD: far more than a handful of colours.
     std::vector<uint32_t> colours;
-    for (std::size_t i = 0; i < px.size(); i += 4) colours.push_back(px[i] << 16 | px[i + 1] << 8 | px[i + 2]);
+    for (std::size_t i = 0; i < px.size(); i += 4)
+        colours.push_back(px[i] << 16 | px[i + 1] << 8 | px[i + 2]);
     std::sort(colours.begin(), colours.end());
     colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
     EXPECT_GT(colours.size(), 50u);
