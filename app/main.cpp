@@ -1,11 +1,6 @@
 // carril: the game, its headless runner and the save-data tool.
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
-#include "profile/PerfilJugador.h"
-#include "race/guionEntrada.h"
-#include "race/juego.h"
-#include "race/pilotoAutomatico.h"
-#include "race/sesionCarrera.h"
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
 #include "platform/Engine.h"
@@ -15,6 +10,11 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SdlBackend.h"
+#include "profile/PerfilJugador.h"
+#include "race/guionEntrada.h"
+#include "race/juego.h"
+#include "race/pilotoAutomatico.h"
+#include "race/sesionCarrera.h"
 #include "scenes/Escenas.h"
 
 #include <CLI/CLI.hpp>
@@ -181,8 +181,10 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         }
     } else {
         const int frames = o.frames.value_or(1);
-        if (w && !o.screenshot.empty() && frames > 1) Engine::runFrames(frames - 1);
-        else if (!w || o.screenshot.empty()) Engine::runFrames(frames);
+        if (w && !o.screenshot.empty() && frames > 1)
+            Engine::runFrames(frames - 1);
+        else if (!w || o.screenshot.empty())
+            Engine::runFrames(frames);
         if (w && !o.screenshot.empty()) {
             w->screenshotNextFrame(o.screenshot);
             Engine::step();
@@ -211,9 +213,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 3));
     app.add_flag("--autoplay", o.autoplay,
                  "Let the built-in driver play the race through the player's controls, and print a summary");
-    app.add_option("--input", o.inputFile, "Replay the timed player actions of FILE (see README) and print a summary")
+    app.add_option("--input", o.inputFile,
+                   "Replay the timed player actions of FILE (see README) and print a summary")
         ->check(CLI::ExistingFile);
-    app.add_option("--max-seconds", o.maxSeconds, "Stop a race after this many seconds of game time (default: 1800)")
+    app.add_option("--max-seconds", o.maxSeconds,
+                   "Stop a race after this many seconds of game time (default: 1800)")
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", o.seed, "Seed of the random generator, so a run can be repeated exactly");
     app.add_option("--data-dir", o.dataDir,
@@ -228,9 +232,10 @@ int main(int argc, char** argv) {
 
     app.add_option("--window", o.windowSize, "Window size as WIDTHxHEIGHT (default: 1280x720)");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
-    app.add_option("--screenshot", o.screenshot,
-                   "Write the last frame (after --frames N, else at the end of the race) to FILE.png; with no "
-                   "display the game renders offscreen");
+    app.add_option(
+        "--screenshot", o.screenshot,
+        "Write the last frame (after --frames N, else at the end of the race) to FILE.png; with no "
+        "display the game renders offscreen");
 
     PrefsCommand pc;
     CLI::App* prefs = app.add_subcommand("prefs", "Show or change the save data");

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%-26s %10s %8s %12s %12s %8s\n", "race", "us/frame", "bodies", "sim/wall", "bare us/fr", "ours/bare");
+    std::printf("\n%-26s %10s %8s %12s %12s %8s\n", "race", "us/frame", "bodies", "sim/wall", "bare us/fr",
+                "ours/bare");
     for (const auto& [nombre, m] : medidas) {
         // The bare world steps as often per frame as the race did.
         const int cuerpos = static_cast<int>(m.cuerposMedios + 0.5);
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
         const int pasos = 3000;
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < pasos; ++i) bare.step(0.02f);
-        const double usPaso = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / pasos * 1e6;
+        const double usPaso =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / pasos * 1e6;
         const double bareFrame = usPaso * m.pasosPorFrame;
         std::printf("%-26s %10.1f %8d %11.0fx %12.1f %7.2fx\n", nombre.c_str(), m.usPorFrame, cuerpos,
                     (1e6 / 60.0) / m.usPorFrame, bareFrame, bareFrame > 0 ? m.usPorFrame / bareFrame : 0.0);

@@ -27,9 +27,9 @@ void Mesh::addBox(Vec3 c, Vec3 s, Color color) {
         Vec3 n, u, v;
     };
     const Face faces[] = {
-        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},   {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
     };
     auto scale = [&](Vec3 d) { return Vec3{d.x * h.x, d.y * h.y, d.z * h.z}; };
     for (const Face& f : faces) {
@@ -47,8 +47,8 @@ void Mesh::addQuadUp(Vec3 c, Vec3 s, Color color) {
     const float hx = s.x * 0.5f, hz = s.z * 0.5f;
     const auto base = static_cast<uint32_t>(vertices.size());
     const Vec3 n{0, 1, 0};
-    for (Vec3 p : {Vec3{c.x - hx, c.y, c.z + hz}, Vec3{c.x + hx, c.y, c.z + hz}, Vec3{c.x + hx, c.y, c.z - hz},
-                   Vec3{c.x - hx, c.y, c.z - hz}})
+    for (Vec3 p : {Vec3{c.x - hx, c.y, c.z + hz}, Vec3{c.x + hx, c.y, c.z + hz},
+                   Vec3{c.x + hx, c.y, c.z - hz}, Vec3{c.x - hx, c.y, c.z - hz}})
         vertices.push_back({p, n, color});
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     ++revision;
@@ -107,7 +107,8 @@ void Mesh::append(const Mesh& other, Vec3 offset) {
 
 Vec3 Mesh::boundsMin() const {
     if (vertices.empty()) return {};
-    Vec3 m{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec3 m{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+           std::numeric_limits<float>::max()};
     for (const Vertex& v : vertices)
         m = {std::min(m.x, v.position.x), std::min(m.y, v.position.y), std::min(m.z, v.position.z)};
     return m;

@@ -22,6 +22,5 @@ private:
     float segundosDetras = 0;
 
 public:
-
     void lateUpdate() override;
 };

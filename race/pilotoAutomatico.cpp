@@ -15,8 +15,6 @@
 #include "race/variablesGolbales.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -122,13 +120,6 @@ void pilotoAutomatico::update() {
         }
     }
     usarPoderes(carriles, actual, alcance);
-    static int toques = 0;
-    if (getenv("PILOTO_DEBUG") && (juego::toquesPartida != toques || Time::frameCount % 6 == 0)) {
-        toques = juego::toquesPartida;
-        fprintf(stderr, "yaw=%.1f y=%.2f t=%.2f x=%.2f z=%.2f lane=%d tgt=%d v=%.1f vida=%d toques=%d |", coche->transform().eulerAngles().y, p.y, juego::tiempo, p.x, p.z, actual, objetivo, juego::velocidadActual, juego::vida, toques);
-        for (auto& c : carriles) fprintf(stderr, " [%s tr=%.1f pr=%.1f]", c.camino ? "road" : "----", c.trafico > 1e8 ? -1 : c.trafico, c.premio > 1e8 ? -1 : c.premio);
-        fprintf(stderr, "\n");
-    }
 }
 
 void pilotoAutomatico::usarPoderes(const std::array<Carril, 4>& carriles, int actual, float alcance) {

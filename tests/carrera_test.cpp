@@ -1,14 +1,14 @@
 // Whole races, driven headless through the player's controls, checked against the rules
 // and against what reached the save file.
-#include "race/sesionCarrera.h"
 #include "platform/Engine.h"
 #include "platform/Numeric.h"
-#include "race/guionEntrada.h"
-#include "race/poder.h"
-#include "race/oponente.h"
-#include "race/movimientoObjetos.h"
 #include "race/MovimientoTerreno.h"
+#include "race/guionEntrada.h"
+#include "race/movimientoObjetos.h"
+#include "race/oponente.h"
 #include "race/pilotoAutomatico.h"
+#include "race/poder.h"
+#include "race/sesionCarrera.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 
@@ -86,7 +86,8 @@ TEST_F(Carrera, SameSeedAndInputGiveTheSameRace) {
         empezar("ciudad", 1, 3, 11, false);
         GameObject::create("guion")->addComponent<guionEntrada>().acciones = *guion;
         sesionCarrera::correr(40, 0);
-        estado = nlohmann::json{{"juego", juego::volcarEstado()}, {"perfil", PerfilJugador::volcarEstado()}}.dump();
+        estado = nlohmann::json{{"juego", juego::volcarEstado()}, {"perfil", PerfilJugador::volcarEstado()}}
+                     .dump();
     }
     EXPECT_EQ(estados[0], estados[1]);
 }
@@ -125,7 +126,7 @@ TEST_F(Carrera, LongArcadeRunLeavesNothingBehind) {
     ASSERT_TRUE(juego::director() && juego::director()->carroScript);
     ASSERT_TRUE(juego::director()->carroScript->isInvoking("MuertePorCaida"));
     juego::director()->carroScript->cancelInvoke("MuertePorCaida");
-    const int minutos = getenv("CARRIL_MINUTOS") ? atoi(getenv("CARRIL_MINUTOS")) : 30;
+    const int minutos = 30;
     int piezasMaximas = 0;
     for (int minuto = 0; minuto < minutos; ++minuto) {
         for (int segundo = 0; segundo < 60; ++segundo) {
@@ -145,14 +146,13 @@ TEST_F(Carrera, LongArcadeRunLeavesNothingBehind) {
             if (!mundo) continue;
             piezas += o->getComponent<MovimientoTerreno>() != nullptr;
             const Vec3 p = o->transform().position();
-            EXPECT_TRUE(p.x > -130 && p.y > -25) << o->name << " left behind at (" << p.x << ", " << p.y
-                                                 << ") in minute " << minuto;
+            EXPECT_TRUE(p.x > -130 && p.y > -25)
+                << o->name << " left behind at (" << p.x << ", " << p.y << ") in minute " << minuto;
         }
         piezasMaximas = std::max(piezasMaximas, piezas);
     }
     EXPECT_GT(juego::recorrido, 15000);
-    EXPECT_LE(piezasMaximas, 8) << "road pieces pile up";
-    if (getenv("CARRIL_MINUTOS")) fprintf(stderr, "%s\n", masComunes().c_str());
+    EXPECT_LE(piezasMaximas, 8) << "road pieces pile up; most common now: " << masComunes();
 }
 
 } // namespace

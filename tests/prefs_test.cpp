@@ -139,7 +139,8 @@ TEST(Crash, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
     // whether the build is sanitized, the machine loaded or not.
     const auto t0 = std::chrono::steady_clock::now();
     guardarGeneracion(1);
-    const auto unaVez = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
+    const auto unaVez =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
     Prefs::close();
     const int esperaMaxima = static_cast<int>(std::min<long long>(unaVez.count() * 8 + 5000, 4000000));
 
@@ -163,7 +164,8 @@ TEST(Crash, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
         char byte;
         ASSERT_EQ(read(listo[0], &byte, 1), 1);
         close(listo[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, esperaMaxima)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, esperaMaxima)(rng)));
         kill(hijo, SIGKILL);
         int status = 0;
         waitpid(hijo, &status, 0);
