@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/Ui.h"
 #include "race/juego.h"
 
 #include <algorithm>
@@ -97,6 +98,14 @@ void guionEntrada::ejecutar(const Accion& a) {
             callOperation(*j, "activarPoder", a.argumento[0] - '0');
         else
             Log::write("guionEntrada: no race director for slot " + a.argumento);
-    } else if (a.tipo == "tap")
-        juego::pulsarBoton(a.argumento);
+    } else if (a.tipo == "tap") {
+        // A button of the race screen's interface if there is one by that name (it does what
+        // a finger on it does), else the director's own table of buttons.
+        GameObject* boton = Component::find(a.argumento);
+        Button* b = boton ? boton->getComponent<Button>() : nullptr;
+        if (b && b->interactable)
+            b->click();
+        else
+            juego::pulsarBoton(a.argumento);
+    }
 }
