@@ -27,6 +27,22 @@ BoxCollider& ponerCaja(GameObject& objeto, Vec3 centro, Vec3 tamano, bool dispar
     return c;
 }
 
+ParticleSystem& ponerParticulas(GameObject& objeto, Color color, float ritmo, float vida, float tamano,
+                                float velocidad, float rafaga, bool alDespertar) {
+    auto& ps = objeto.addComponent<ParticleSystem>();
+    ps.startColor = color;
+    ps.emissionRate = ritmo;
+    ps.startLifetime = vida;
+    ps.startSize = tamano;
+    ps.startSpeed = velocidad;
+    if (rafaga > 0) {
+        ps.duration = rafaga;
+        ps.loop = false;
+    }
+    ps.playOnAwake = alDespertar;
+    return ps;
+}
+
 std::shared_ptr<Mesh> mallaCompartida(const std::string& clave, const std::function<void(Mesh&)>& construir) {
     static std::map<std::string, std::shared_ptr<Mesh>> mallas;
     auto& m = mallas[clave];

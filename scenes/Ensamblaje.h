@@ -21,6 +21,10 @@ GameObject* hijo(GameObject& padre, std::string nombre, Vec3 posicion = {}, Vec3
 MeshRenderer& ponerMalla(GameObject& objeto, std::shared_ptr<Mesh> malla, std::string material, Color color);
 
 BoxCollider& ponerCaja(GameObject& objeto, Vec3 centro, Vec3 tamano, bool disparador = false);
+// A particle emitter. With `rafaga` > 0 it is a one-shot burst that long (seconds) instead of
+// a steady stream; unless `alDespertar`, it waits for the game to start it.
+ParticleSystem& ponerParticulas(GameObject& objeto, Color color, float ritmo, float vida, float tamano,
+                                float velocidad, float rafaga = 0, bool alDespertar = false);
 
 // A mesh built once per process and shared by every copy of the content (meshes are never
 // changed after they are built; each renderer still owns its materials).

@@ -231,15 +231,7 @@ Template plantillaObstaculo(const std::string& nombre, int dano, Vec3 tamanoCaja
                         ensamblaje::ponerMalla(*m, ensamblaje::mallaCompartida("obstaculo/" + nombre, modelo),
                                                nombre, {1, 1, 1, 1});
                         GameObject* efecto = ensamblaje::hijo(raiz, "Astillas", {0, tamanoCaja.y * 0.5f, 0});
-                        auto& ps = efecto->addComponent<ParticleSystem>();
-                        ps.startColor = astillas;
-                        ps.emissionRate = 60;
-                        ps.startLifetime = 0.8f;
-                        ps.startSize = 0.2f;
-                        ps.startSpeed = 6;
-                        ps.duration = 0.4f;
-                        ps.loop = false;
-                        ps.playOnAwake = false;
+                        ensamblaje::ponerParticulas(*efecto, astillas, 60, 0.8f, 0.2f, 6, 0.4f);
                         auto& fuente = raiz.addComponent<AudioSource>();
                         fuente.clip = ensamblaje::sonido("golpe_" + nombre, 0.4f, 140, 50, 0.8f);
                         fuente.playOnAwake = false;

@@ -1,4 +1,5 @@
 #include "scenes/HudCarrera.h"
+#include "scenes/Ensamblaje.h"
 
 #include "levels/Nivel.h"
 #include "menus/menu.h"
@@ -348,37 +349,17 @@ void construirResultadoArcade(Scene& s, GameObject* canvas) {
 
 void construirEfectos(Scene& s) {
     GameObject* chispas = s.create("efectoParticulasChoque");
-    auto& pc = chispas->addComponent<ParticleSystem>();
-    pc.startColor = {1, 0.8f, 0.3f, 1};
-    pc.emissionRate = 120;
-    pc.startLifetime = 0.4f;
-    pc.startSize = 0.25f;
-    pc.startSpeed = 6;
-    pc.duration = 0.2f;
-    pc.loop = false;
-    pc.playOnAwake = false;
+    ensamblaje::ponerParticulas(*chispas, {1, 0.8f, 0.3f, 1}, 120, 0.4f, 0.25f, 6, 0.2f);
     chispas->addComponent<efectoParticulasChoque>();
     chispas->addComponent<seguirJugador>().desplazamiento = {2.2f, 0.6f, 0};
 
     GameObject* humoObj = s.create("humo");
-    auto& ph = humoObj->addComponent<ParticleSystem>();
-    ph.startColor = {0.25f, 0.25f, 0.25f, 0.6f};
-    ph.emissionRate = 25;
-    ph.startLifetime = 1.6f;
-    ph.startSize = 0.8f;
-    ph.startSpeed = 1.5f;
-    ph.playOnAwake = false;
+    ensamblaje::ponerParticulas(*humoObj, {0.25f, 0.25f, 0.25f, 0.6f}, 25, 1.6f, 0.8f, 1.5f);
     humoObj->addComponent<humo>();
     humoObj->addComponent<seguirJugador>().desplazamiento = {1.6f, 0.9f, 0};
 
     GameObject* desafio = s.create("EfectoObjetivoDesafio");
-    auto& pd = desafio->addComponent<ParticleSystem>();
-    pd.startColor = {1, 0.85f, 0.2f, 1};
-    pd.emissionRate = 60;
-    pd.startLifetime = 1.2f;
-    pd.loop = false;
-    pd.duration = 1;
-    pd.playOnAwake = false;
+    ensamblaje::ponerParticulas(*desafio, {1, 0.85f, 0.2f, 1}, 60, 1.2f, 1, 5, 1);
     desafio->addComponent<seguirJugador>().desplazamiento = {0, 2, 0};
 }
 

@@ -250,15 +250,10 @@ Template escapeNitro(int kit) {
 // The glow of each repair kit's effect: same burst, colour by kit.
 Template efectoReparacion(int kit) {
     return Template{"reparacion" + std::to_string(kit), [kit](GameObject& raiz) {
-                        auto& ps = raiz.addComponent<ParticleSystem>();
                         const float t = static_cast<float>(kit) / 11.0f;
-                        ps.startColor = {0.2f + 0.6f * t, 1.0f - 0.3f * t, 0.3f + 0.5f * t, 1};
-                        ps.emissionRate = 30 + 5 * static_cast<float>(kit);
-                        ps.startLifetime = 0.8f;
-                        ps.startSize = 0.3f;
-                        ps.startSpeed = 1.5f;
-                        ps.duration = 0.5f;
-                        ps.loop = false;
+                        ensamblaje::ponerParticulas(
+                            raiz, {0.2f + 0.6f * t, 1.0f - 0.3f * t, 0.3f + 0.5f * t, 1},
+                            30 + 5 * static_cast<float>(kit), 0.8f, 0.3f, 1.5f, 0.5f, true);
                     }};
 }
 
@@ -502,13 +497,7 @@ void construirModeloCarro(GameObject& raiz, int id) {
     Template* escapes[] = {&mn.nitro1, &mn.nitro2, &mn.nitro3, &mn.nitro4, &mn.nitro5, &mn.nitro6};
     for (int k = 0; k < 6; ++k) *escapes[k] = escapeNitro(k);
     GameObject* llama = hijo(raiz, "EfectoNitro", {-L - 0.3f, f.despeje + 0.08f, -f.ancho * 0.3f});
-    auto& fuego = llama->addComponent<ParticleSystem>();
-    fuego.startColor = {0.35f, 0.6f, 1, 1};
-    fuego.emissionRate = 80;
-    fuego.startLifetime = 0.3f;
-    fuego.startSize = 0.25f;
-    fuego.startSpeed = 6;
-    fuego.playOnAwake = false;
+    ensamblaje::ponerParticulas(*llama, {0.35f, 0.6f, 1, 1}, 80, 0.3f, 0.25f, 6);
     GameObject* estela = hijo(*llama, "Estela", {-0.8f, 0, 0});
     ponerMalla(
         *estela,
@@ -525,13 +514,7 @@ void construirModeloCarro(GameObject& raiz, int id) {
     auto& mr = taller->addComponent<manejadorReparacion>();
     for (int k = 0; k < 12; ++k) mr.particulas.push_back(efectoReparacion(k));
     GameObject* brillo = hijo(raiz, "EfectoReparacion", {0, top * 0.5f, 0});
-    auto& verde = brillo->addComponent<ParticleSystem>();
-    verde.startColor = {0.3f, 1, 0.4f, 1};
-    verde.emissionRate = 50;
-    verde.startLifetime = 0.6f;
-    verde.startSize = 0.35f;
-    verde.startSpeed = 2;
-    verde.playOnAwake = false;
+    ensamblaje::ponerParticulas(*brillo, {0.3f, 1, 0.4f, 1}, 50, 0.6f, 0.35f, 2);
     brillo->addComponent<reparacion>();
 
     // Reinforced bumper: its mount at the nose, with a trigger the size of the bar.

@@ -26,15 +26,7 @@ void construirRecolectable(GameObject& raiz, int id, const std::string& clave, C
                            "recolectable_" + clave, {1, 1, 1, 1});
 
     GameObject* efecto = ensamblaje::hijo(raiz, "Chispas", {0, 0.4f, 0});
-    auto& ps = efecto->addComponent<ParticleSystem>();
-    ps.startColor = chispas;
-    ps.emissionRate = 40;
-    ps.startLifetime = 0.6f;
-    ps.startSize = 0.25f;
-    ps.startSpeed = 4;
-    ps.duration = 0.5f;
-    ps.loop = false;
-    ps.playOnAwake = false;
+    ensamblaje::ponerParticulas(*efecto, chispas, 40, 0.6f, 0.25f, 4, 0.5f);
 
     auto& fuente = raiz.addComponent<AudioSource>();
     fuente.clip = ensamblaje::sonido("recoger_" + clave, 0.3f, tono, tono * 1.8f, 0.05f);
