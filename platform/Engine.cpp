@@ -285,6 +285,7 @@ void Engine::step() {
     Input& input = Input::current();
     input.beginFrame();
     s.backend->pollInput(input);
+    input.applyInjected();
 
     // 2. physics steps
     runFixedSteps(s, dt);

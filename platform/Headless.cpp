@@ -20,33 +20,8 @@ void HeadlessBackend::pollInput(Input& input) {
     std::size_t n = 0;
     while (n < pending_.size() && pending_[n].at <= clock_ + 1e-6) {
         const InputEvent& e = pending_[n].event;
-        switch (e.type) {
-        case InputEvent::Type::KeyDown:
-            input.pressKey(e.key);
-            break;
-        case InputEvent::Type::KeyUp:
-            input.releaseKey(e.key);
-            break;
-        case InputEvent::Type::KeyPress:
-            input.pressKey(e.key);
-            releaseNextFrame_.push_back(e.key);
-            break;
-        case InputEvent::Type::Tap:
-            input.tap(e.position);
-            break;
-        case InputEvent::Type::PointerDown:
-            input.pointerPress(e.position);
-            break;
-        case InputEvent::Type::PointerMove:
-            input.pointerMove(e.position);
-            break;
-        case InputEvent::Type::PointerUp:
-            input.pointerRelease(e.position);
-            break;
-        case InputEvent::Type::Tilt:
-            input.setTilt(e.tilt);
-            break;
-        }
+        input.apply(e);
+        if (e.type == InputEvent::Type::KeyPress) releaseNextFrame_.push_back(e.key);
         ++n;
     }
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));

@@ -5,26 +5,9 @@
 //     headless.script({{0.5f, InputEvent::press(Key::Left)}, {1.0f, InputEvent::tap(640, 360)}});
 //     Engine::runFor(2.0f);
 #include "platform/Engine.h"
+#include "platform/Input.h"
 
 #include <vector>
-
-struct InputEvent {
-    enum class Type { KeyDown, KeyUp, KeyPress, Tap, PointerDown, PointerMove, PointerUp, Tilt };
-    Type type = Type::KeyDown;
-    Key key = Key::Escape;
-    Vec2 position{};
-    Vec3 tilt{};
-
-    static InputEvent keyDown(Key k) { return {Type::KeyDown, k, {}, {}}; }
-    static InputEvent keyUp(Key k) { return {Type::KeyUp, k, {}, {}}; }
-    // Down in the frame it is delivered, up in the next one.
-    static InputEvent press(Key k) { return {Type::KeyPress, k, {}, {}}; }
-    static InputEvent tap(float x, float y) { return {Type::Tap, Key::Escape, {x, y}, {}}; }
-    static InputEvent pointerDown(float x, float y) { return {Type::PointerDown, Key::Escape, {x, y}, {}}; }
-    static InputEvent pointerMove(float x, float y) { return {Type::PointerMove, Key::Escape, {x, y}, {}}; }
-    static InputEvent pointerUp(float x, float y) { return {Type::PointerUp, Key::Escape, {x, y}, {}}; }
-    static InputEvent setTilt(Vec3 g) { return {Type::Tilt, Key::Escape, {}, g}; }
-};
 
 struct TimedInputEvent {
     // Seconds of backend (unscaled) time after the script call.

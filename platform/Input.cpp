@@ -110,3 +110,46 @@ void Input::setTilt(Vec3 g) {
 void Input::clear() {
     *this = Input{};
 }
+
+void Input::apply(const InputEvent& e) {
+    switch (e.type) {
+    case InputEvent::Type::KeyDown:
+    case InputEvent::Type::KeyPress:
+        pressKey(e.key);
+        break;
+    case InputEvent::Type::KeyUp:
+        releaseKey(e.key);
+        break;
+    case InputEvent::Type::Tap:
+        tap(e.position);
+        break;
+    case InputEvent::Type::PointerDown:
+        pointerPress(e.position);
+        break;
+    case InputEvent::Type::PointerMove:
+        pointerMove(e.position);
+        break;
+    case InputEvent::Type::PointerUp:
+        pointerRelease(e.position);
+        break;
+    case InputEvent::Type::Tilt:
+        setTilt(e.tilt);
+        break;
+    }
+}
+
+void Input::inject(InputEvent e) {
+    current().injected_.push_back(e);
+}
+
+void Input::applyInjected() {
+    for (Key k : releaseInjected_) releaseKey(k);
+    releaseInjected_.clear();
+    // Taken first: a component reacting to one of these may inject the next frame's.
+    std::vector<InputEvent> events;
+    events.swap(injected_);
+    for (const InputEvent& e : events) {
+        apply(e);
+        if (e.type == InputEvent::Type::KeyPress) releaseInjected_.push_back(e.key);
+    }
+}

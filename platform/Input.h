@@ -32,6 +32,24 @@ inline constexpr Key KeyBack = Key::Escape;
 std::optional<Key> keyFromName(std::string_view name);
 const char* keyName(Key key);
 
+struct InputEvent {
+    enum class Type { KeyDown, KeyUp, KeyPress, Tap, PointerDown, PointerMove, PointerUp, Tilt };
+    Type type = Type::KeyDown;
+    Key key = Key::Escape;
+    Vec2 position{};
+    Vec3 tilt{};
+
+    static InputEvent keyDown(Key k) { return {Type::KeyDown, k, {}, {}}; }
+    static InputEvent keyUp(Key k) { return {Type::KeyUp, k, {}, {}}; }
+    // Down in the frame it is delivered, up in the next one.
+    static InputEvent press(Key k) { return {Type::KeyPress, k, {}, {}}; }
+    static InputEvent tap(float x, float y) { return {Type::Tap, Key::Escape, {x, y}, {}}; }
+    static InputEvent pointerDown(float x, float y) { return {Type::PointerDown, Key::Escape, {x, y}, {}}; }
+    static InputEvent pointerMove(float x, float y) { return {Type::PointerMove, Key::Escape, {x, y}, {}}; }
+    static InputEvent pointerUp(float x, float y) { return {Type::PointerUp, Key::Escape, {x, y}, {}}; }
+    static InputEvent setTilt(Vec3 g) { return {Type::Tilt, Key::Escape, {}, g}; }
+};
+
 class Input {
 public:
     // --- what game code reads ---
@@ -59,8 +77,17 @@ public:
     void pointerMove(Vec2 position);
     void pointerRelease(Vec2 position);
     void setTilt(Vec3 g);
-    // Everything up, no taps, tilt zero.
+    // One event as it stands; a KeyPress only goes down here (its sender lets it up).
+    void apply(const InputEvent& e);
+    // Everything up, no taps, tilt zero, nothing injected.
     void clear();
+
+    // --- what game code may feed in, whatever the backend ---
+    // An event for the next frame, applied after the backend's own input, so scripted
+    // players and drivers steer a windowed run exactly as they steer a headless one.
+    static void inject(InputEvent e);
+    // The engine calls this once per frame, right after the backend has polled.
+    void applyInjected();
 
 private:
     static constexpr std::size_t N = static_cast<std::size_t>(Key::Count);
@@ -69,4 +96,6 @@ private:
     bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
     Vec2 pointer_{};
     Vec3 tilt_{};
+    std::vector<InputEvent> injected_;
+    std::vector<Key> releaseInjected_;
 };

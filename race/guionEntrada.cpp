@@ -1,6 +1,5 @@
 #include "race/guionEntrada.h"
 
-#include "platform/Headless.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -18,10 +17,7 @@ bool esTipo(const std::string& t) {
 }
 
 void pulsarTecla(InputEvent e) {
-    if (HeadlessBackend* h = Engine::headless())
-        h->queue(e);
-    else
-        Log::write("guionEntrada: no headless input to replay into");
+    Input::inject(e);
 }
 } // namespace
 

@@ -894,6 +894,19 @@ TEST_F(EngineInput, ScriptedEventsArriveInTheFrameThatReachesTheirTime) {
     EXPECT_TRUE(headless.scriptDone());
 }
 
+// The built-in driver and input scripts inject their keys; a window run must see them just
+// as a headless one does, or the same seed drives two different races.
+TEST_F(EngineInput, InjectedEventsReachAnyBackend) {
+    Engine::setBackend(std::make_unique<RecordingBackend>(1.0f / 60));
+    GameObject::create("w")->addComponent<KeyWatcher>();
+    Engine::step();
+    Input::inject(InputEvent::press(Key::Left));
+    Input::inject(InputEvent::tap(10, 20));
+    Engine::runFrames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"input", "present", "input", "down@2", "held@2", "tap 10,20",
+                                                "present", "input", "up@3", "present"}));
+}
+
 TEST_F(EngineInput, QueuedEventsArriveNextFrameAndKeyNamesParse) {
     Engine::runFrames(3);
     Engine::headless()->queue(InputEvent::keyDown(*keyFromName("Space")));
