@@ -76,6 +76,18 @@ void Draw2D::quad(Rect r, Color color, TextureId texture, Rect uv) {
     current().push_back(std::move(c));
 }
 
+void Draw2D::fan(std::vector<Vec2> points, std::vector<Vec2> uvs, Color color, TextureId texture) {
+    if (points.size() < 3) return;
+    uvs.resize(points.size());
+    Command c;
+    c.kind = Kind::Fan;
+    c.color = color;
+    c.texture = texture;
+    c.points = std::move(points);
+    c.uvs = std::move(uvs);
+    current().push_back(std::move(c));
+}
+
 void Draw2D::text(std::string_view utf8, Vec2 at, float pixelSize, Color color, TextAnchor anchor) {
     Command c;
     c.kind = Kind::Text;

@@ -59,7 +59,8 @@ public:
 
 class Draw2D {
 public:
-    enum class Kind { Quad, Text };
+    // Fan: triangles from the first point to each next pair (rotated quads, dial wedges).
+    enum class Kind { Quad, Text, Fan };
     struct Command {
         Kind kind = Kind::Quad;
         Rect rect;   // quads: where; text: where the anchor point is (w, h are 0)
@@ -70,10 +71,15 @@ public:
         std::string text;
         float size = 0; // text: pixel height of a line
         TextAnchor anchor = TextAnchor::UpperLeft;
+        // Fans: the points in window pixels and their texture coordinates, pair by pair.
+        std::vector<Vec2> points;
+        std::vector<Vec2> uvs;
     };
 
     // A filled rectangle, tinted `color`; with a texture, its `uv` part stretched over it.
     static void quad(Rect r, Color color, TextureId texture = 0, Rect uv = {0, 0, 1, 1});
+    // A fan of triangles around points[0] (see Kind::Fan); `uvs` has one entry per point.
+    static void fan(std::vector<Vec2> points, std::vector<Vec2> uvs, Color color, TextureId texture = 0);
     // One line of UTF-8 text whose line box is `pixelSize` tall, placed so that `anchor`
     // of its box falls on `at` (UpperLeft: `at` is the top left corner).
     static void text(std::string_view utf8, Vec2 at, float pixelSize, Color color,

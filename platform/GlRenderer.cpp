@@ -487,6 +487,16 @@ struct GlRenderer::Impl {
         batch.insert(batch.end(), {va, vb, vc, va, vc, vd});
     }
 
+    void triangle(GLuint tex, int mode, const Vec2 (&p)[3], const Vec2 (&uv)[3], Color col) {
+        if (tex != batchTexture || mode != batchMode) {
+            flushSprites();
+            batchTexture = tex;
+            batchMode = mode;
+        }
+        for (int i = 0; i < 3; ++i)
+            batch.push_back({p[i].x, p[i].y, 0, uv[i].x, uv[i].y, col.r, col.g, col.b, col.a});
+    }
+
     void simulate(ParticleSystem& ps, ParticleState& st) {
         const float dt = Time::deltaTime;
         for (auto& p : st.particles) {
@@ -790,6 +800,13 @@ void GlRenderer::drawOverlay(int width, int height) {
     r.batchMode = -1;
     const float inv = 1.0f / GlyphAtlas::atlasSize;
     for (const auto& c : commands) {
+        if (c.kind == Draw2D::Kind::Fan) {
+            const GLuint tex = c.texture ? r.texture(c.texture) : 0;
+            for (std::size_t i = 1; i + 1 < c.points.size(); ++i)
+                r.triangle(tex, tex ? 1 : 0, {c.points[0], c.points[i], c.points[i + 1]},
+                           {c.uvs[0], c.uvs[i], c.uvs[i + 1]}, c.color);
+            continue;
+        }
         if (c.kind == Draw2D::Kind::Quad) {
             const GLuint tex = c.texture ? r.texture(c.texture) : 0;
             const Rect q = c.rect;

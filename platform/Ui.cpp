@@ -86,6 +86,46 @@ Color multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// Counter-clockwise as the player sees it; window y grows downwards.
+Vec2 rotateOnScreen(Vec2 p, Vec2 pivot, float degrees) {
+    const float a = degrees * 3.14159265f / 180.0f;
+    const float c = std::cos(a), s = std::sin(a);
+    const float dx = p.x - pivot.x, dy = p.y - pivot.y;
+    return {pivot.x + dx * c + dy * s, pivot.y - dx * s + dy * c};
+}
+
+// The filled part of a dial: a fan from the centre, starting straight up and running along
+// the rectangle's edge, with a point at every corner it passes.
+Ui::DrawItem radialFan(const Image& img, Rect r, Color c, float fill, bool counterClockwise) {
+    const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    const float hw = r.w / 2, hh = r.h / 2;
+    const float tau = 6.2831853f;
+    auto edge = [&](float a) {
+        const float dx = std::sin(a) * (counterClockwise ? -1.0f : 1.0f), dy = -std::cos(a);
+        const float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f,
+                                 std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
+        return Vec2{centre.x + dx * t, centre.y + dy * t};
+    };
+    Ui::DrawItem d;
+    d.kind = Draw2D::Kind::Fan;
+    d.color = c;
+    d.picture = img.picture;
+    d.source = &img;
+    auto add = [&](Vec2 p) {
+        d.points.push_back(p);
+        d.uvs.push_back({r.w > 0 ? (p.x - r.x) / r.w : 0, r.h > 0 ? (p.y - r.y) / r.h : 0});
+    };
+    add(centre);
+    const float end = fill * tau;
+    const float corner = std::atan2(hw, hh);
+    const float corners[] = {corner, tau / 2 - corner, tau / 2 + corner, tau - corner};
+    add(edge(0));
+    for (float k : corners)
+        if (k < end) add(edge(k));
+    add(edge(end));
+    return d;
+}
+
 void emitImage(const Image& img, std::vector<Ui::DrawItem>& out) {
     const auto* rt = img.getComponent<RectTransform>();
     if (!rt) return;
@@ -129,10 +169,15 @@ void emitImage(const Image& img, std::vector<Ui::DrawItem>& out) {
             uv.h = f;
             break;
         case Image::FillMethod::Radial360:
-            // The quad list has no wedges: a dial is drawn whole and its fill is kept as state.
+            if (f < 1) {
+                out.push_back(radialFan(img, r, c, f, fromEnd));
+                return;
+            }
             break;
         }
     }
+    const Rect full = rt->screenRect();
+    const Vec2 pivot{full.x + full.w * rt->pivot.x, full.y + full.h * rt->pivot.y};
     auto quad = [&](Rect at, Rect part) {
         Ui::DrawItem d;
         d.kind = Draw2D::Kind::Quad;
@@ -141,6 +186,19 @@ void emitImage(const Image& img, std::vector<Ui::DrawItem>& out) {
         d.picture = img.picture;
         d.uv = part;
         d.source = &img;
+        if (rt->rotation != 0) {
+            d.kind = Draw2D::Kind::Fan;
+            const Vec2 corners[] = {
+                {at.x, at.y}, {at.x + at.w, at.y}, {at.x + at.w, at.y + at.h}, {at.x, at.y + at.h}};
+            const Vec2 uvs[] = {{part.x, part.y},
+                                {part.x + part.w, part.y},
+                                {part.x + part.w, part.y + part.h},
+                                {part.x, part.y + part.h}};
+            for (int i = 0; i < 4; ++i) {
+                d.points.push_back(rotateOnScreen(corners[i], pivot, rt->rotation));
+                d.uvs.push_back(uvs[i]);
+            }
+        }
         out.push_back(std::move(d));
     };
     if (img.type != Image::Type::Sliced || img.picture.empty()) {
@@ -285,8 +343,11 @@ void Canvas::update() {
 void Canvas::lateUpdate() {
     if (!leads(this)) return;
     for (const Ui::DrawItem& d : Ui::collectDrawList()) {
+        const TextureId tex = d.picture.empty() ? 0 : Pictures::texture(d.picture);
         if (d.kind == Draw2D::Kind::Quad)
-            Draw2D::quad(d.rect, d.color, d.picture.empty() ? 0 : Pictures::texture(d.picture), d.uv);
+            Draw2D::quad(d.rect, d.color, tex, d.uv);
+        else if (d.kind == Draw2D::Kind::Fan)
+            Draw2D::fan(d.points, d.uvs, d.color, tex);
         else
             Draw2D::text(d.text, {d.rect.x, d.rect.y}, d.size, d.color, d.anchor);
     }
@@ -475,6 +536,10 @@ void ImmediatePanel::label(std::string_view text) {
     const float size = lineHeight * 0.7f;
     const Rect r = nextRect(TextMeasure::measure(text, size) + 8);
     Draw2D::text(text, {r.x + 4, r.y + (r.h - size) / 2}, size, {1, 1, 1, 1});
+}
+
+void ImmediatePanel::box(Rect r) {
+    Draw2D::quad(r, {0.05f, 0.05f, 0.08f, 0.8f});
 }
 
 bool ImmediatePanel::button(std::string_view text) {

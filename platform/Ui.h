@@ -34,7 +34,8 @@ public:
     Vec2 sizeDelta{100, 100};
     // Scales the drawn rectangle about the pivot (a fill bar's horizontal scale).
     Vec2 scale{1, 1};
-    // Degrees about the screen axis; kept for needles and dials.
+    // Degrees about the screen axis through the pivot, counter-clockwise on screen (needles
+    // and dials). It turns the element's own drawing; children and taps keep the plain layout.
     float rotation = 0;
 
     // Covers the parent exactly.
@@ -101,7 +102,8 @@ public:
     // Sliced keeps the picture's corners at their size and stretches the middle.
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
-    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 top, clockwise.
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: from the top, clockwise
+    // (Start) or counter-clockwise (End).
     enum class Origin { Start = 0, End = 1 };
 
     // A texture name (Textures) or a picture drawn by code (Pictures); "" for a plain colour.
@@ -236,6 +238,8 @@ protected:
     void endHorizontal();
     void label(std::string_view text);
     bool button(std::string_view text);
+    // A plain backing panel, drawn where it is (it takes no room in the layout).
+    void box(Rect r);
     float lineHeight = 36;
 
 private:
@@ -260,6 +264,9 @@ struct DrawItem {
     std::string text;
     float size = 0;
     TextAnchor anchor = TextAnchor::UpperLeft;
+    // Fans (rotated images, radial fills): window pixels and texture coordinates.
+    std::vector<Vec2> points;
+    std::vector<Vec2> uvs;
     // The element it comes from.
     const Graphic* source = nullptr;
 };

@@ -1,12 +1,12 @@
 #pragma once
-// The development end panel: a full-screen panel with the labels below and three buttons.
-// It keeps no state; the panel itself is drawn by whatever immediate-mode UI the build has.
-#include "platform/Component.h"
+// The development end panel: a full-screen immediate-mode panel with the labels below and
+// three buttons, drawn anew every frame. It keeps no state.
+#include "platform/Ui.h"
 
 #include <string>
 #include <vector>
 
-class finJuego : public Component {
+class finJuego : public ImmediatePanel {
 public:
     static const std::vector<std::string>& etiquetas();
     static const std::vector<std::string>& botones();
@@ -15,6 +15,8 @@ public:
     // Both lead to the test track.
     void Repetir();
     void Continuar();
+
+    void onGui() override;
 
     static void expose(Operations<finJuego>& ops) {
         ops.add("Salir", &finJuego::Salir)

@@ -318,6 +318,18 @@ TEST_F(Render, TexturedQuadTakesItsPixelsFromTheImage) {
     Textures::clear();
 }
 
+// Fans carry the turned needles and the dial wedges; the wedge must fill its own quarter and
+// nothing across the centre.
+TEST_F(Render, FanFillsItsWedgeOnly) {
+    camera({0, 0, 0, 1});
+    Engine::addDrawHook([] { Draw2D::fan({{80, 60}, {80, 0}, {160, 0}, {160, 60}}, {}, {1, 1, 1, 1}); });
+    Engine::step();
+    expectNear(pixel(120, 30), {255, 255, 255});
+    expectNear(pixel(150, 5), {255, 255, 255});
+    expectNear(pixel(40, 30), {0, 0, 0});
+    expectNear(pixel(120, 90), {0, 0, 0});
+}
+
 // What the window's events become in Input, frame by frame.
 TEST_F(Render, WindowEventsBecomeKeysTapsAndDrags) {
     auto key = [](Uint32 type, SDL_Keycode k) {

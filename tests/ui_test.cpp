@@ -6,11 +6,13 @@
 #include "platform/Headless.h"
 #include "platform/Pictures.h"
 #include "platform/Scene.h"
+#include "race/finJuego.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -187,6 +189,79 @@ TEST_F(Ui_, FilledImagesDrawTheFilledPartOnly) {
     img.setFillAmount(-1);
     EXPECT_EQ(img.fillAmount(), 0);
     EXPECT_TRUE(Ui::collectDrawList().empty());
+}
+
+// Dials fill as wedges from the top, with a point at every corner they pass; a turned image
+// turns about its pivot, counter-clockwise on screen.
+TEST_F(Ui_, RadialFillsAndRotationDrawFans) {
+    GameObject* o = hijo(canvas, "Dial", {100, 100, 200, 100});
+    auto& img = o->addComponent<Image>();
+    img.type = Image::Type::Filled;
+    img.fillMethod = Image::FillMethod::Radial360;
+    struct Caso {
+        Image::Origin origen;
+        float fill;
+        std::vector<Vec2> puntos;
+    };
+    const Caso casos[] = {
+        {Image::Origin::Start, 0.25f, {{200, 150}, {200, 100}, {300, 100}, {300, 150}}},
+        {Image::Origin::End, 0.25f, {{200, 150}, {200, 100}, {100, 100}, {100, 150}}},
+        {Image::Origin::Start, 0.5f, {{200, 150}, {200, 100}, {300, 100}, {300, 200}, {200, 200}}},
+        {Image::Origin::Start, 0.1f, {{200, 150}, {200, 100}, {200 + 50 * std::tan(0.6283185f), 100}}},
+    };
+    for (const Caso& c : casos) {
+        img.fillOrigin = c.origen;
+        img.setFillAmount(c.fill);
+        const auto lista = Ui::collectDrawList();
+        ASSERT_EQ(lista.size(), 1u);
+        ASSERT_EQ(lista[0].kind, Draw2D::Kind::Fan);
+        ASSERT_EQ(lista[0].points.size(), c.puntos.size()) << "fill " << c.fill;
+        for (std::size_t i = 0; i < c.puntos.size(); ++i) {
+            EXPECT_NEAR(lista[0].points[i].x, c.puntos[i].x, 0.01f) << "fill " << c.fill << " point " << i;
+            EXPECT_NEAR(lista[0].points[i].y, c.puntos[i].y, 0.01f) << "fill " << c.fill << " point " << i;
+        }
+    }
+    img.setFillAmount(1);
+    EXPECT_EQ(Ui::collectDrawList().at(0).kind, Draw2D::Kind::Quad);
+
+    // A bar 200 x 50 pivoting on its top left corner (100, 100), turned a quarter: it stands
+    // up from there, its far end at the top.
+    img.type = Image::Type::Simple;
+    o->getComponent<RectTransform>()->sizeDelta = {200, 50};
+    o->getComponent<RectTransform>()->rotation = 90;
+    const auto lista = Ui::collectDrawList();
+    ASSERT_EQ(lista.size(), 1u);
+    ASSERT_EQ(lista[0].points.size(), 4u);
+    const Vec2 esperados[] = {{100, 100}, {100, -100}, {150, -100}, {150, 100}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(lista[0].points[i].x, esperados[i].x, 0.01f) << i;
+        EXPECT_NEAR(lista[0].points[i].y, esperados[i].y, 0.01f) << i;
+    }
+    EXPECT_EQ(lista[0].uvs[0], (Vec2{0, 0}));
+}
+
+// The development end panel lays out its labels, then its buttons, and a tap on one of them
+// does what it says.
+TEST_F(Ui_, EndPanelShowsItsLabelsAndItsButtonsAct) {
+    auto& headless = Engine::useHeadless(1.0f / 60);
+    bool pruebas = false;
+    Scenes::add("pruebas", [&](Scene&) { pruebas = true; });
+    GameObject::create("fin")->addComponent<finJuego>();
+    Engine::step();
+    std::vector<std::string> textos;
+    Rect repetir{};
+    const auto& cmds = Draw2D::commands();
+    for (std::size_t i = 0; i < cmds.size(); ++i)
+        if (cmds[i].kind == Draw2D::Kind::Text) {
+            textos.push_back(cmds[i].text);
+            if (cmds[i].text == "Repetir" && i > 0) repetir = cmds[i - 1].rect;
+        }
+    EXPECT_EQ(textos, (std::vector<std::string>{"Fin nivel ", "Estado: ", "Credito: ", "Salir", "Repetir",
+                                                "Continuar"}));
+    ASSERT_GT(repetir.w, 0);
+    headless.script({{0.0f, InputEvent::tap(repetir.x + 5, repetir.y + repetir.h / 2)}});
+    Engine::runFrames(3);
+    EXPECT_TRUE(pruebas);
 }
 
 TEST_F(Ui_, LabelsWrapAtSpacesToTheirWidth) {
