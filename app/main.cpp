@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Headless.h"
 #include "platform/Log.h"
+#include "platform/Pictures.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -13,6 +14,7 @@
 #include "profile/PerfilJugador.h"
 #include "race/guionEntrada.h"
 #include "race/juego.h"
+#include "race/medicionDibujo.h"
 #include "race/pilotoAutomatico.h"
 #include "race/sesionCarrera.h"
 #include "scenes/Escenas.h"
@@ -43,6 +45,8 @@ struct Options {
     std::string windowSize;
     bool fullscreen = false;
     std::string screenshot;
+    std::string screenshotAt;
+    bool benchRender = false;
     bool sceneGiven = false;
 };
 
@@ -77,7 +81,7 @@ std::unique_ptr<SdlBackend> abrirVentana(const Options& o) {
         }
     }
     w.fullscreen = o.fullscreen;
-    const bool porLotes = o.frames || !o.screenshot.empty();
+    const bool porLotes = o.frames || !o.screenshot.empty() || o.benchRender;
     if (porLotes) {
         w.fixedFrameTime = o.frameTime;
         w.vsync = false;
@@ -127,6 +131,8 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     if (w) {
         w->onMinimise = pausarCarrera;
         Engine::setBackend(std::move(ventana));
+        // Drawn now rather than on first sight, so no race frame stalls on a picture.
+        Pictures::registerAll();
     } else {
         Engine::useHeadless(o.frameTime);
     }
@@ -171,7 +177,19 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         while (!w->quitRequested()) Engine::step();
         return terminar(0);
     }
-    if (carrera && !o.frames) {
+    if (!o.screenshotAt.empty()) {
+        // Until the moment, the end of the race or a limit, whichever comes first.
+        const ResultadoCarrera r =
+            sesionCarrera::correr(o.maxSeconds, o.frames.value_or(0), sesionCarrera::momento(o.screenshotAt));
+        if (carrera) std::cout << sesionCarrera::resumen(r) << std::endl;
+        if (!r.detenida) {
+            std::cerr << "carril: the run ended before the moment '" << o.screenshotAt
+                      << "'; no screenshot written\n";
+            return terminar(1);
+        }
+        w->screenshotNextFrame(o.screenshot);
+        Engine::step();
+    } else if (carrera && !o.frames) {
         const ResultadoCarrera r = sesionCarrera::correr(o.maxSeconds, 0);
         std::cout << sesionCarrera::resumen(r) << std::endl;
         // The picture of the race's end.
@@ -195,6 +213,30 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         return terminar(1);
     }
     return terminar(0);
+}
+
+// Times the race's frames in the window (offscreen with no display) and prints them beside
+// a 60 Hz display's budget. Nothing is saved: the profile lives in memory.
+int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
+    Random::seed(o.seed.value_or(7));
+    SdlBackend* w = ventana.get();
+    Engine::setBackend(std::move(ventana));
+    Pictures::registerAll();
+    registerGameScenes();
+    Prefs::close();
+    std::string error;
+    const int nivel = o.level.value_or(39);
+    const auto m = medicionDibujo::medir(w, o.mode.value_or(1), nivel, 300, o.frames.value_or(600), error);
+    if (!m) {
+        std::cerr << "carril: " << error << '\n';
+        Engine::reset();
+        return 2;
+    }
+    std::cout << "render: " << w->drawableWidth() << 'x' << w->drawableHeight() << " on "
+              << w->glDescription() << ", level " << nivel << '\n'
+              << "render: " << medicionDibujo::resumen(*m) << std::endl;
+    Engine::reset();
+    return 0;
 }
 
 } // namespace
@@ -237,6 +279,15 @@ int main(int argc, char** argv) {
         "Write the last frame (after --frames N, else at the end of the race) to FILE.png; with no "
         "display the game renders offscreen");
 
+    app.add_option("--screenshot-at", o.screenshotAt,
+                   "Take the --screenshot at a moment of the race instead: end, hit, power-up or pause")
+        ->check(CLI::IsMember(sesionCarrera::momentos()));
+    app.add_flag(
+        "--bench-render", o.benchRender,
+        "Time the frames of a busy race with its picture (--level, default 39; --frames, default 600 "
+        "after a warm-up of 300) and print the median and 99th percentile beside 16.7 ms; saves "
+        "nothing");
+
     PrefsCommand pc;
     CLI::App* prefs = app.add_subcommand("prefs", "Show or change the save data");
     prefs->require_subcommand(1);
@@ -265,8 +316,17 @@ int main(int argc, char** argv) {
         return runPrefsCommand(pc, dir / Prefs::fileName, std::cin, std::cout, std::cerr);
     }
     o.sceneGiven = escena->count() > 0;
+    if (!o.screenshotAt.empty() && o.screenshot.empty()) {
+        std::cerr << "carril: --screenshot-at needs --screenshot FILE.png\n";
+        return 2;
+    }
+    if (o.headless && (!o.screenshot.empty() || o.benchRender)) {
+        std::cerr << "carril: --headless draws nothing; drop it to use --screenshot or --bench-render\n";
+        return 2;
+    }
     if (o.headless) return runGame(o, dir, nullptr);
     auto ventana = abrirVentana(o);
     if (!ventana) return 2;
+    if (o.benchRender) return runBenchRender(o, std::move(ventana));
     return runGame(o, dir, std::move(ventana));
 }

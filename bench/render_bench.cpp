@@ -8,22 +8,19 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/SdlBackend.h"
-#include "race/juego.h"
-#include "race/pilotoAutomatico.h"
-#include "race/sesionCarrera.h"
+#include "race/medicionDibujo.h"
 #include "scenes/Escenas.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr double budgetMs = 1000.0 / 60.0;
+constexpr double budgetMs = MedicionDibujo::presupuestoMs;
 
 struct Result {
     std::string name;
@@ -57,39 +54,13 @@ void raceFrames(benchmark::State& state, const char* name, int mode, int level, 
     registerGameScenes();
     Random::seed(7);
     Prefs::close(); // an in-memory store: the benchmark leaves no save behind
-    if (!sesionCarrera::preparar("autopista", mode, level, error)) {
+    std::optional<MedicionDibujo> m;
+    for (auto _ : state) m = medicionDibujo::medir(w, mode, level, 300, 600, error);
+    if (!m) {
         state.SkipWithError(error.c_str());
         return;
     }
-    GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
-    auto frame = [&] {
-        // The car is kept alive so the race stays busy for as long as we measure.
-        juego::vida = juego::vidaBase = 100000;
-        Engine::step();
-        if (w) w->renderer().finish();
-    };
-    for (int i = 0; i < 300; ++i) frame(); // shaders built, meshes uploaded, traffic out
-
-    std::vector<double> ms;
-    double calls = 0, tris = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        frame();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        if (w) {
-            calls += w->renderer().stats().drawCalls;
-            tris += static_cast<double>(w->renderer().stats().triangles);
-        }
-    }
-    std::sort(ms.begin(), ms.end());
-    Result r;
-    r.name = name;
-    r.medianMs = ms[ms.size() / 2];
-    r.p99Ms = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    r.drawCalls = calls / static_cast<double>(ms.size());
-    r.triangles = tris / static_cast<double>(ms.size());
-    if (w) r.gl = w->glDescription();
+    Result r{name, m->medianaMs, m->p99Ms, m->llamadas, m->triangulos, w ? w->glDescription() : ""};
     state.counters["median_ms"] = r.medianMs;
     state.counters["p99_ms"] = r.p99Ms;
     state.counters["p99_of_budget"] = r.p99Ms / budgetMs;
@@ -98,21 +69,21 @@ void raceFrames(benchmark::State& state, const char* name, int mode, int level, 
     Engine::reset();
 }
 
-// 600 frames: ten seconds of race at 60 frames a second.
+// 600 frames after a warm-up of 300: ten seconds of race at 60 frames a second.
 void BM_CarreraNivel0(benchmark::State& state) {
     raceFrames(state, "level 0", 1, 0);
 }
-BENCHMARK(BM_CarreraNivel0)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_CarreraNivel0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CarreraNivel39(benchmark::State& state) {
     raceFrames(state, "level 39", 1, 39);
 }
-BENCHMARK(BM_CarreraNivel39)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_CarreraNivel39)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CarreraNivel0SinDibujo(benchmark::State& state) {
     raceFrames(state, "level 0 headless", 1, 0, false);
 }
-BENCHMARK(BM_CarreraNivel0SinDibujo)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_CarreraNivel0SinDibujo)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

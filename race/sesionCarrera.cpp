@@ -31,7 +31,7 @@ bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo,
     return true;
 }
 
-ResultadoCarrera sesionCarrera::correr(float maxSegundos, long long maxFrames) {
+ResultadoCarrera sesionCarrera::correr(float maxSegundos, long long maxFrames, std::function<bool()> parar) {
     ResultadoCarrera r;
     const float inicio = Time::time;
     // The race ends inside a frame and is evaluated in that same frame.
@@ -40,6 +40,10 @@ ResultadoCarrera sesionCarrera::correr(float maxSegundos, long long maxFrames) {
         if (maxSegundos > 0 && Time::time - inicio >= maxSegundos) break;
         Engine::step();
         ++r.frames;
+        if (parar && parar()) {
+            r.detenida = true;
+            break;
+        }
     }
     r.final = !juego::finJuego ? "none" : juego::vida <= 0 ? "crash" : "finish";
     r.tiempo = juego::tiempo;
@@ -50,6 +54,31 @@ ResultadoCarrera sesionCarrera::correr(float maxSegundos, long long maxFrames) {
     r.puntos = juego::puntosPartida;
     r.creditosGanados = PerfilJugador::credito - creditoInicial;
     return r;
+}
+
+namespace {
+// True in the frame `valor` moves the way `cambio` says. It compares frame to frame, so what
+// an earlier race left in the statics never counts as a change.
+template <class Cambio> std::function<bool()> vigilar(const int& valor, Cambio cambio) {
+    return [&valor, cambio, antes = std::optional<int>()]() mutable {
+        const bool movio = antes && cambio(valor, *antes) && !juego::finJuego;
+        antes = valor;
+        return movio;
+    };
+}
+} // namespace
+
+std::function<bool()> sesionCarrera::momento(const std::string& nombre) {
+    if (nombre == "end") return [] { return juego::finJuego; };
+    if (nombre == "pause") return [] { return !PerfilJugador::juegoActivo && !juego::finJuego; };
+    if (nombre == "hit") return vigilar(juego::vida, std::less<int>());
+    if (nombre == "power-up") return vigilar(juego::poderesPartida, std::greater<int>());
+    return {};
+}
+
+const std::vector<std::string>& sesionCarrera::momentos() {
+    static const std::vector<std::string> nombres = {"end", "hit", "power-up", "pause"};
+    return nombres;
 }
 
 std::string sesionCarrera::resumen(const ResultadoCarrera& r) {

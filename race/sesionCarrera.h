@@ -1,8 +1,10 @@
 #pragma once
 // Starting a race the way a player reaches it and running it to its end, without a person:
 // used by the headless runner, the whole-race tests and the benchmarks.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct ResultadoCarrera {
     std::string final; // "crash", "finish" or "none" (stopped by a limit)
@@ -14,6 +16,8 @@ struct ResultadoCarrera {
     int puntos = 0;
     int creditosGanados = 0;
     long long frames = 0;
+    // The run stopped because the caller's condition held.
+    bool detenida = false;
 };
 
 class sesionCarrera {
@@ -23,8 +27,14 @@ public:
     static bool preparar(const std::string& escena, std::optional<int> modo, std::optional<int> nivel,
                          std::string& error);
     // Runs frames until the race has ended and been evaluated, or a limit is reached
-    // (game seconds, frames). Limits <= 0 mean none.
-    static ResultadoCarrera correr(float maxSegundos, long long maxFrames);
+    // (game seconds, frames), or `parar` holds after a frame. Limits <= 0 mean none.
+    static ResultadoCarrera correr(float maxSegundos, long long maxFrames, std::function<bool()> parar = {});
+
+    // Named moments of a race, to stop at (a screenshot of it): "end" (the race is over),
+    // "hit" (the car has just lost life), "power-up" (one has just been used) and "pause"
+    // (the pause menu is open). Each call gives a fresh watcher; empty for an unknown name.
+    static std::function<bool()> momento(const std::string& nombre);
+    static const std::vector<std::string>& momentos();
     static std::string resumen(const ResultadoCarrera& r);
 
 private:

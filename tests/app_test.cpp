@@ -91,6 +91,11 @@ TEST(App, BadArgumentsGetAClearMessage) {
     EXPECT_NE(escena.texto.find("no scene called 'nowhere'"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3")) << "a refused start touches no save";
     EXPECT_NE(ejecutar("--frames -3").codigo, 0);
+    EXPECT_NE(ejecutar("--screenshot a.png --screenshot-at lunch").codigo, 0);
+    const Salida sinArchivo = ejecutar("--screenshot-at hit");
+    EXPECT_EQ(sinArchivo.codigo, 2);
+    EXPECT_NE(sinArchivo.texto.find("--screenshot-at needs --screenshot"), std::string::npos);
+    EXPECT_EQ(ejecutar("--headless --screenshot a.png").codigo, 2);
     EXPECT_EQ(ejecutar("--version").texto, std::string("carril ") + CARRIL_VERSION + "\n");
 }
 

@@ -70,6 +70,35 @@ TEST_F(Carrera, CarThatNeverDodgesCrashesAndTheCrashIsSaved) {
     EXPECT_EQ(PerfilJugador::MiNivel[81].puntosMaximo, r.puntos);
 }
 
+// Screenshots stop at named moments; each must stop in the very frame it names, and the
+// statics a previous race left behind must not count as a change.
+TEST_F(Carrera, RunsStopAtTheMomentTheyName) {
+    juego::vida = 1000000; // what an earlier race could have left
+    empezar("autopista", 2, 81, 3, false);
+    int vidaAntes = 0;
+    ResultadoCarrera r = sesionCarrera::correr(900, 0, [&, hit = sesionCarrera::momento("hit")] {
+        const bool golpe = hit();
+        if (!golpe) vidaAntes = juego::vida;
+        return golpe;
+    });
+    ASSERT_TRUE(r.detenida) << sesionCarrera::resumen(r);
+    EXPECT_EQ(r.final, "none");
+    EXPECT_LT(juego::vida, vidaAntes);
+    EXPECT_GT(r.frames, 1);
+
+    sesionCarrera::momento("pause"); // unused watchers keep nothing alive
+    EXPECT_FALSE(sesionCarrera::momento("nunca"));
+    ASSERT_NE(juego::director(), nullptr);
+    juego::director()->pausa();
+    r = sesionCarrera::correr(0, 5, sesionCarrera::momento("pause"));
+    EXPECT_TRUE(r.detenida);
+    EXPECT_EQ(r.frames, 1);
+    juego::director()->continuar();
+    r = sesionCarrera::correr(900, 0, sesionCarrera::momento("end"));
+    EXPECT_TRUE(r.detenida);
+    EXPECT_EQ(r.final, "crash");
+}
+
 TEST_F(Carrera, SameSeedAndInputGiveTheSameRace) {
     std::string error;
     const auto guion = guionEntrada::leer("0.8 lane left\n2.0 lane right\n2.1 lane right\n4.0 slot 0\n"

@@ -1,0 +1,62 @@
+#include "race/medicionDibujo.h"
+
+#include "platform/GameObject.h"
+#include "platform/GlRenderer.h"
+#include "platform/SdlBackend.h"
+#include "race/juego.h"
+#include "race/pilotoAutomatico.h"
+#include "race/sesionCarrera.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+std::optional<MedicionDibujo> medicionDibujo::medir(SdlBackend* ventana, int modo, int nivel,
+                                                    int calentamiento, int cuadros, std::string& error) {
+    if (cuadros <= 0) {
+        error = "nothing to measure: no frames";
+        return std::nullopt;
+    }
+    if (!sesionCarrera::preparar("autopista", modo, nivel, error)) return std::nullopt;
+    GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
+    auto cuadro = [&] {
+        // The car is kept alive so the race stays busy for as long as we measure.
+        juego::vida = juego::vidaBase = 100000;
+        Engine::step();
+        if (ventana) ventana->renderer().finish();
+    };
+    for (int i = 0; i < calentamiento; ++i) cuadro();
+
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(cuadros));
+    MedicionDibujo m;
+    for (int i = 0; i < cuadros; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        cuadro();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (ventana) {
+            m.llamadas += ventana->renderer().stats().drawCalls;
+            m.triangulos += static_cast<double>(ventana->renderer().stats().triangles);
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    m.cuadros = cuadros;
+    m.medianaMs = ms[ms.size() / 2];
+    m.p99Ms = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    m.llamadas /= cuadros;
+    m.triangulos /= cuadros;
+    return m;
+}
+
+std::string medicionDibujo::resumen(const MedicionDibujo& m) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "frames=%d median=%.2fms (%.2f of %.1fms) p99=%.2fms (%.2f of %.1fms) draw-calls=%.0f "
+                  "triangles=%.0f",
+                  m.cuadros, m.medianaMs, m.medianaMs / MedicionDibujo::presupuestoMs,
+                  MedicionDibujo::presupuestoMs, m.p99Ms, m.p99Ms / MedicionDibujo::presupuestoMs,
+                  MedicionDibujo::presupuestoMs, m.llamadas, m.triangulos);
+    return buf;
+}
