@@ -5,6 +5,7 @@
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "race/variablesGolbales.h"
+#include "scenes/InicioRapido.h"
 
 void construirMenuPrincipal(Scene& escena) {
     GameObject* globales = escena.create("variablesGolbales");
@@ -12,4 +13,5 @@ void construirMenuPrincipal(Scene& escena) {
     globales->addComponent<costo>();
     globales->addComponent<PerfilJugador>();
     globales->addComponent<idioma>();
+    escena.create("InicioRapido")->addComponent<InicioRapido>();
 }

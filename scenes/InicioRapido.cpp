@@ -1,0 +1,38 @@
+#include "scenes/InicioRapido.h"
+
+#include "levels/Nivel.h"
+#include "levels/mnivel.h"
+#include "localisation/idioma.h"
+#include "platform/Scene.h"
+#include "profile/PerfilJugador.h"
+#include "race/variablesGolbales.h"
+
+int InicioRapido::nivelHistoria() {
+    for (int id = static_cast<int>(PerfilJugador::MiNivel.size()) - 1; id > 0; --id)
+        if (Nivel::existeNivel(id) && !Nivel::esZonaArcade(id) && !PerfilJugador::MiNivel[id].bloqueado &&
+            Scenes::has(mnivel::escenaParaIniciar(id)))
+            return id;
+    return 0;
+}
+
+void InicioRapido::correr(int modo, int nivel) {
+    variablesGolbales::modoJuego = modo;
+    if (!mnivel::elegirNivel(nivel)) return;
+    const std::string escena = Nivel::escenaDeNivel(nivel);
+    if (Scenes::has(escena)) Scenes::load(escena);
+}
+
+void InicioRapido::onGui() {
+    const Vec2 pantalla = Draw2D::screenSize();
+    const Rect area{pantalla.x * 0.3f, pantalla.y * 0.3f, pantalla.x * 0.4f, pantalla.y * 0.4f};
+    box(area);
+    beginArea({area.x + 16, area.y + 16, area.w - 32, area.h - 32});
+    label("Carril");
+    label(idioma::creditos + ": " + std::to_string(PerfilJugador::credito));
+    const int nivel = nivelHistoria();
+    if (button(idioma::nivel + " " + std::to_string(nivel)))
+        correr(1, nivel);
+    else if (button(idioma::arcade + ": " + idioma::zonaAutoPista))
+        correr(2, Nivel::idZonaArcade("autopista"));
+    endArea();
+}
