@@ -15,11 +15,9 @@ int InicioRapido::nivelHistoria() {
     return 0;
 }
 
-void InicioRapido::correr(int modo, int nivel) {
+void InicioRapido::correr(int modo, int nivel, const std::string& escena) {
     variablesGolbales::modoJuego = modo;
-    if (!mnivel::elegirNivel(nivel)) return;
-    const std::string escena = Nivel::escenaDeNivel(nivel);
-    if (Scenes::has(escena)) Scenes::load(escena);
+    if (mnivel::elegirNivel(nivel) && Scenes::has(escena)) Scenes::load(escena);
 }
 
 void InicioRapido::onGui() {
@@ -31,8 +29,8 @@ void InicioRapido::onGui() {
     label(idioma::creditos + ": " + std::to_string(PerfilJugador::credito));
     const int nivel = nivelHistoria();
     if (button(idioma::nivel + " " + std::to_string(nivel)))
-        correr(1, nivel);
+        correr(1, nivel, mnivel::escenaParaIniciar(nivel));
     else if (button(idioma::arcade + ": " + idioma::zonaAutoPista))
-        correr(2, Nivel::idZonaArcade("autopista"));
+        correr(2, Nivel::idZonaArcade("autopista"), "autopista");
     endArea();
 }

@@ -4,12 +4,14 @@
 // full menus replace it.
 #include "platform/Ui.h"
 
+#include <string>
+
 class InicioRapido : public ImmediatePanel {
 public:
     void onGui() override;
 
     // The highest story level that is open and has a race screen (0 if none).
     static int nivelHistoria();
-    // Mode and level as the mode and level screens set them, then the race screen.
-    static void correr(int modo, int nivel);
+    // Mode and level as the mode and level screens set them, then the race screen `escena`.
+    static void correr(int modo, int nivel, const std::string& escena);
 };

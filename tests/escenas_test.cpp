@@ -142,6 +142,12 @@ TEST_F(Escena, ElMenuPrincipalLlevaDeNuevoAUnaCarrera) {
     EXPECT_EQ(Nivel::nivelID, 3);
     EXPECT_EQ(variablesGolbales::modoJuego, 1);
     EXPECT_NE(cocheJugador(), nullptr);
+
+    InicioRapido::correr(2, 82, "rural");
+    Engine::runFrames(2);
+    EXPECT_EQ(Scenes::activeName(), "rural");
+    EXPECT_EQ(Nivel::nivelID, 82);
+    EXPECT_EQ(variablesGolbales::modoJuego, 2);
 }
 
 TEST_F(Escena, UnaCarreraLargaNoDejaHuecosNiAcumulaObjetos) {
