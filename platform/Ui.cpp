@@ -307,6 +307,8 @@ Rect RectTransform::screenRect() const {
 float Canvas::scaleFactor() const {
     const Vec2 screen = Draw2D::screenSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (screenMatch == ScreenMatch::Expand)
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     // Blending in log space keeps a screen twice as wide and half as tall at scale 1.
     const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float lw = std::log2(screen.x / referenceResolution.x);

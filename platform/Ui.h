@@ -53,7 +53,12 @@ public:
 // Scales from a reference resolution: by width, by height or between (0 = width, 1 = height).
 class Canvas : public Component {
 public:
+    // WidthOrHeight blends the two scales by `matchWidthOrHeight`. Expand takes the smaller
+    // one, so the canvas is at least the reference size both ways and a layout made for the
+    // reference never overlaps itself on a squarer or a wider screen.
+    enum class ScreenMatch { WidthOrHeight, Expand };
     Vec2 referenceResolution{1280, 720};
+    ScreenMatch screenMatch = ScreenMatch::WidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     // Canvases draw in increasing order; taps go to the highest first.
     int sortingOrder = 0;

@@ -427,7 +427,7 @@ void seguirJugador::lateUpdate() {
 
 void construirHudCarrera(Scene& escena) {
     GameObject* canvas = escena.create("Canvas");
-    canvas->addComponent<Canvas>();
+    canvas->addComponent<Canvas>().screenMatch = Canvas::ScreenMatch::Expand;
     canvas->addComponent<RectTransform>().stretch();
     canvas->addComponent<interfaz>();
 

@@ -57,14 +57,22 @@ protected:
 };
 
 TEST_F(Ui_, CanvasScalesFromItsReferenceResolution) {
+    using M = Canvas::ScreenMatch;
     struct Caso {
         Vec2 pantalla;
+        M modo;
         float match;
         float escala;
     };
     const Caso casos[] = {
-        {{1280, 720}, 0.5f, 1}, {{2560, 1440}, 0.5f, 2},         {{640, 720}, 0, 0.5f},
-        {{640, 720}, 1, 1},     {{1920, 720}, 0.5f, 1.2247449f},
+        {{1280, 720}, M::WidthOrHeight, 0.5f, 1},
+        {{2560, 1440}, M::WidthOrHeight, 0.5f, 2},
+        {{640, 720}, M::WidthOrHeight, 0, 0.5f},
+        {{640, 720}, M::WidthOrHeight, 1, 1},
+        {{1920, 720}, M::WidthOrHeight, 0.5f, 1.2247449f},
+        // A 4:3 tablet and a 21:9 phone: the smaller of the two scales.
+        {{900, 700}, M::Expand, 0.5f, 900.0f / 1280},
+        {{2520, 1080}, M::Expand, 0.5f, 1.5f},
     };
     GameObject* esquina = hijo(canvas, "Esquina", {});
     esquina->getComponent<RectTransform>()->place({1, 1}, {1, 1}, {-10, -10}, {100, 50});
@@ -72,6 +80,7 @@ TEST_F(Ui_, CanvasScalesFromItsReferenceResolution) {
         SCOPED_TRACE(testing::Message() << c.pantalla.x << "x" << c.pantalla.y << " match " << c.match);
         Draw2D::setScreenSize(c.pantalla);
         lienzo->matchWidthOrHeight = c.match;
+        lienzo->screenMatch = c.modo;
         EXPECT_NEAR(lienzo->scaleFactor(), c.escala, 1e-5f);
         // An element anchored to the bottom right corner stays there at every size.
         const Rect r = esquina->getComponent<RectTransform>()->screenRect();
