@@ -79,6 +79,11 @@ Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const st
     return l;
 }
 
+// Greyed out, rather than a button that does nothing, in a build with no garage screen.
+bool hayGaraje() {
+    return Scenes::has("MenuCarro");
+}
+
 Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
               Vec2 tam, Color color, const std::string& texto, std::function<void()> accion) {
     GameObject* o = elemento(s, padre, nombre, ancla, pivote, pos, tam);
@@ -315,8 +320,9 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
     botonDirector(s, c, "ReparacionRapida", {0, 46}, {440, 62}, acentoVerde, "Reparación rápida");
     botonDirector(s, c, "PagarReparacion", {0, 116}, {440, 62}, acentoNaranja, "Reparar");
     botonDirector(s, c, "buttonContinuarConOtroCarro", {0, 186}, {440, 62}, acentoAzul, "Otro carro");
-    boton(s, c, "ButtonGarajeHistoria", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje",
-          [] { aInterfaz("garaje"); });
+    boton(s, c, "ButtonGarajeHistoria", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje", [] {
+        aInterfaz("garaje");
+    }).interactable = hayGaraje();
     boton(s, c, "ButtonSalirHistoria", abajo, abajo, {115, -16}, {210, 56}, acentoGris, "Menú",
           [] { aInterfaz("salir"); });
     m->setActive(false);
@@ -340,8 +346,9 @@ void construirResultadoArcade(Scene& s, GameObject* canvas) {
     // Quick play has no garage to go back to.
     const bool conGaraje = variablesGolbales::modoJuego != 0;
     if (conGaraje)
-        boton(s, c, "ButtonGarajeArcade", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje",
-              [] { aInterfaz("garaje"); });
+        boton(s, c, "ButtonGarajeArcade", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje", [] {
+            aInterfaz("garaje");
+        }).interactable = hayGaraje();
     boton(s, c, "ButtonSalirArcade", abajo, abajo, {conGaraje ? 115.0f : 0.0f, -16}, {210, 56}, acentoGris,
           "Menú", [] { aInterfaz("salir"); });
     m->setActive(false);
