@@ -4,6 +4,7 @@
 #include "platform/Physics.h"
 #include "platform/Render.h"
 #include "race/DestruirDetras.h"
+#include "race/invisible.h"
 #include "race/movimientoObjetos.h"
 #include "race/objetosActivos.h"
 #include "race/poder.h"
@@ -200,7 +201,19 @@ Template bloqueHielo() {
     });
 }
 
+// Scenery on the near side of the road stands between the high side camera and the car;
+// it fades out while that camera is in use.
+Template transparenteDesdeLaCamara(Template t) {
+    t.build = [construir = std::move(t.build)](GameObject& raiz) {
+        construir(raiz);
+        if (Transform* modelo = raiz.transform().find("Modelo"))
+            modelo->gameObject()->addComponent<invisible>();
+    };
+    return t;
+}
+
 GeneradorZona gen(Template t, Vec3 p, float libertad, float minimo, float maximo, bool obstaculo = false) {
+    if (!obstaculo && p.z < 0) t = transparenteDesdeLaCamara(std::move(t));
     return {std::move(t), {xGeneradores, p.y, p.z}, libertad, minimo, maximo, obstaculo};
 }
 

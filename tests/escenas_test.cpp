@@ -257,6 +257,33 @@ TEST_F(Escena, LoQueEstaEnElCarrilLlegaAlCocheYHaceLoSuyo) {
     }
 }
 
+// From the high side camera, scenery on the near side of the road would hide the car: it
+// fades to 8 % there and comes back in the chase view; the far side never fades.
+TEST_F(Escena, ElEscenarioCercanoSeVeATravesDesdeLaCamaraLateral) {
+    ASSERT_TRUE(Scenes::load("ciudad"));
+    despejarCamino();
+    GameObject* cerca = nullptr;
+    GameObject* lejos = nullptr;
+    for (const GeneradorZona& g : generadoresDeZona(Zona::Ciudad)) {
+        if (g.obstaculo) continue;
+        GameObject* o = GameObject::instantiate(g.objeto, {30, 0, g.posicion.z}, Vec3{});
+        (g.posicion.z < 0 ? cerca : lejos) = o;
+    }
+    ASSERT_TRUE(cerca && lejos);
+    auto alfa = [](GameObject* o) {
+        return o->getComponentInChildren<MeshRenderer>()->materials.at(0).getColor("_Color").a;
+    };
+    Engine::runFor(0.3f);
+    EXPECT_FLOAT_EQ(alfa(cerca), 1);
+    juego::modoCamara = 1;
+    Engine::runFor(0.3f);
+    EXPECT_FLOAT_EQ(alfa(cerca), 0.08f);
+    EXPECT_FLOAT_EQ(alfa(lejos), 1);
+    juego::modoCamara = 0;
+    Engine::runFor(0.3f);
+    EXPECT_FLOAT_EQ(alfa(cerca), 1);
+}
+
 // The finish line stands on the road and passes the car as the goal distance is reached.
 TEST_F(Escena, LaMetaCruzaElCocheAlLlegarALaDistancia) {
     ASSERT_TRUE(Scenes::load("autopista"));
