@@ -192,8 +192,9 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     } else if (carrera && !o.frames) {
         const ResultadoCarrera r = sesionCarrera::correr(o.maxSeconds, 0);
         std::cout << sesionCarrera::resumen(r) << std::endl;
-        // The picture of the race's end.
+        // The picture of the race's end, once its result has faded in.
         if (w && !o.screenshot.empty()) {
+            if (juego::finJuego) sesionCarrera::correr(0, 0, sesionCarrera::momento("end"));
             w->screenshotNextFrame(o.screenshot);
             Engine::step();
         }
@@ -259,7 +260,7 @@ int main(int argc, char** argv) {
                    "Replay the timed player actions of FILE (see README) and print a summary")
         ->check(CLI::ExistingFile);
     app.add_option("--max-seconds", o.maxSeconds,
-                   "Stop a race after this many seconds of game time (default: 1800)")
+                   "Stop a race after this many seconds of game time, pauses included (default: 1800)")
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", o.seed, "Seed of the random generator, so a run can be repeated exactly");
     app.add_option("--data-dir", o.dataDir,

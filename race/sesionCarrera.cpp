@@ -3,6 +3,7 @@
 #include "levels/mnivel.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"
@@ -33,17 +34,24 @@ bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo,
 
 ResultadoCarrera sesionCarrera::correr(float maxSegundos, long long maxFrames, std::function<bool()> parar) {
     ResultadoCarrera r;
-    const float inicio = Time::time;
+    // Real seconds, so a race left paused still meets its limit.
+    const float inicio = Time::unscaledTime;
     // The race ends inside a frame and is evaluated in that same frame.
     while (!juego::finJuego) {
         if (maxFrames > 0 && r.frames >= maxFrames) break;
-        if (maxSegundos > 0 && Time::time - inicio >= maxSegundos) break;
+        if (maxSegundos > 0 && Time::unscaledTime - inicio >= maxSegundos) break;
         Engine::step();
         ++r.frames;
         if (parar && parar()) {
             r.detenida = true;
             break;
         }
+    }
+    // A moment that comes with the end (its menu settling) still has a little time.
+    for (int extra = 0; parar && !r.detenida && juego::finJuego && extra < 120; ++extra) {
+        Engine::step();
+        ++r.frames;
+        r.detenida = parar();
     }
     r.final = !juego::finJuego ? "none" : juego::vida <= 0 ? "crash" : "finish";
     r.tiempo = juego::tiempo;
@@ -66,11 +74,24 @@ template <class Cambio> std::function<bool()> vigilar(const int& valor, Cambio c
         return movio;
     };
 }
+
+// True once `estado` has held for half a second of real time, long enough for the panel it
+// opens to finish fading in.
+std::function<bool()> asentado(bool (*estado)()) {
+    return [estado, desde = std::optional<float>()]() mutable {
+        if (!estado()) {
+            desde.reset();
+            return false;
+        }
+        if (!desde) desde = Time::unscaledTime;
+        return Time::unscaledTime - *desde >= sesionCarrera::asentar;
+    };
+}
 } // namespace
 
 std::function<bool()> sesionCarrera::momento(const std::string& nombre) {
-    if (nombre == "end") return [] { return juego::finJuego; };
-    if (nombre == "pause") return [] { return !PerfilJugador::juegoActivo && !juego::finJuego; };
+    if (nombre == "end") return asentado([] { return juego::finJuego; });
+    if (nombre == "pause") return asentado([] { return !PerfilJugador::juegoActivo && !juego::finJuego; });
     if (nombre == "hit") return vigilar(juego::vida, std::less<int>());
     if (nombre == "power-up") return vigilar(juego::poderesPartida, std::greater<int>());
     return {};

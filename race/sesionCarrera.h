@@ -27,13 +27,16 @@ public:
     static bool preparar(const std::string& escena, std::optional<int> modo, std::optional<int> nivel,
                          std::string& error);
     // Runs frames until the race has ended and been evaluated, or a limit is reached
-    // (game seconds, frames), or `parar` holds after a frame. Limits <= 0 mean none.
+    // (seconds of real game-clock time, pauses included; frames), or `parar` holds after a
+    // frame. Limits <= 0 mean none.
     static ResultadoCarrera correr(float maxSegundos, long long maxFrames, std::function<bool()> parar = {});
 
-    // Named moments of a race, to stop at (a screenshot of it): "end" (the race is over),
-    // "hit" (the car has just lost life), "power-up" (one has just been used) and "pause"
-    // (the pause menu is open). Each call gives a fresh watcher; empty for an unknown name.
+    // Named moments of a race, to stop at (a screenshot of it): "end" (the race is over and
+    // its result shows), "hit" (the car has just lost life), "power-up" (one has just been
+    // used) and "pause" (the pause menu is open). Each call gives a fresh watcher; empty for an unknown name.
     static std::function<bool()> momento(const std::string& nombre);
+    // Real seconds "end" and "pause" wait, so the panel they open has finished fading in.
+    static constexpr float asentar = 0.5f;
     static const std::vector<std::string>& momentos();
     static std::string resumen(const ResultadoCarrera& r);
 

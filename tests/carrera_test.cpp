@@ -90,13 +90,20 @@ TEST_F(Carrera, RunsStopAtTheMomentTheyName) {
     EXPECT_FALSE(sesionCarrera::momento("nunca"));
     ASSERT_NE(juego::director(), nullptr);
     juego::director()->pausa();
-    r = sesionCarrera::correr(0, 5, sesionCarrera::momento("pause"));
+    // Half a second, for the menu to finish fading in.
+    r = sesionCarrera::correr(0, 100, sesionCarrera::momento("pause"));
     EXPECT_TRUE(r.detenida);
-    EXPECT_EQ(r.frames, 1);
+    EXPECT_GE(r.frames, 30);
+    EXPECT_LE(r.frames, 32);
+    // A race left paused still meets its time limit.
+    r = sesionCarrera::correr(1, 0);
+    EXPECT_EQ(r.final, "none");
+    EXPECT_LE(r.frames, 61);
     juego::director()->continuar();
     r = sesionCarrera::correr(900, 0, sesionCarrera::momento("end"));
     EXPECT_TRUE(r.detenida);
     EXPECT_EQ(r.final, "crash");
+    EXPECT_TRUE(Component::find("Resultado_Arcade")->activeInHierarchy());
 }
 
 TEST_F(Carrera, SameSeedAndInputGiveTheSameRace) {
