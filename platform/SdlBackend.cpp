@@ -1,5 +1,7 @@
 #include "platform/SdlBackend.h"
 
+#include "platform/Audio.h"
+#include "platform/AudioSdl.h"
 #include "platform/Draw2D.h"
 #include "platform/GameObject.h"
 #include "platform/GlLoader.h"
@@ -204,12 +206,19 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
                 break;
             }
     }
+    // One window at a time owns the sound device; a second one stays silent.
+    if (o.sound.value_or(!o.offscreen && !(o.fixedFrameTime > 0)) && !Audio::output()) {
+        b->audio_ = SdlAudioOutput::open();
+        if (b->audio_) Audio::setOutput(b->audio_.get());
+    }
     b->updateSize();
     b->lastCounter_ = SDL_GetPerformanceCounter();
     return b;
 }
 
 SdlBackend::~SdlBackend() {
+    if (audio_ && Audio::output() == audio_.get()) Audio::setOutput(nullptr);
+    audio_.reset();
     if (accelerometer_) SDL_SensorClose(static_cast<SDL_Sensor*>(accelerometer_));
     if (SDL_WasInit(SDL_INIT_SENSOR)) SDL_QuitSubSystem(SDL_INIT_SENSOR);
     renderer_.reset();
@@ -229,6 +238,7 @@ void SdlBackend::updateSize() {
 void SdlBackend::setMinimised(bool m) {
     if (m == minimised_) return;
     minimised_ = m;
+    if (audio_) audio_->pause(m);
     if (onMinimise) {
         onMinimise(m);
     } else if (m) {
@@ -381,6 +391,7 @@ float SdlBackend::frameTime() {
 
 void SdlBackend::present() {
     ++presented_;
+    Audio::update();
     if (minimised_ && screenshotPath_.empty() && !keepFrames_) {
         Draw2D::take();
         return;

@@ -19,7 +19,13 @@
 //
 // A minimised window (or a phone app sent to the background) calls onMinimise(true), and
 // onMinimise(false) when it is back; the default stops time (Time::timeScale 0) and puts it
-// back. While minimised no frames are drawn and the loop sleeps between events.
+// back. While minimised no frames are drawn, the loop sleeps between events and sound is
+// held where it is.
+//
+// Sound: a window the player sees opens the sound card (SdlAudioOutput) and plays every
+// sound the game starts; with no sound card it plays to SDL's dummy driver, and if even that
+// fails it runs silent after one log line. Offscreen and fixed-frame-time runs (screenshots,
+// tests) stay silent unless WindowOptions::sound asks otherwise.
 #include "platform/Engine.h"
 
 #include <functional>
@@ -29,6 +35,7 @@
 #include <vector>
 
 class GlRenderer;
+class SdlAudioOutput;
 
 struct WindowOptions {
     int width = 1280;
@@ -42,6 +49,9 @@ struct WindowOptions {
     // Seconds per frame reported to the engine; 0 means the real time between frames.
     // Screenshots and tests fix it so that frame N shows the same moment on any machine.
     float fixedFrameTime = 0;
+    // Open the sound device; unset, only for a window the player sees (not offscreen and
+    // with the real frame time), so batch runs neither wait for a device nor make noise.
+    std::optional<bool> sound;
     std::string title = "Carril";
 };
 
@@ -81,6 +91,8 @@ public:
     std::optional<bool> screenshotWritten() const { return screenshotOk_; }
 
     GlRenderer& renderer() { return *renderer_; }
+    // Where this window's sounds go; nullptr when it runs silent.
+    SdlAudioOutput* audio() const { return audio_.get(); }
     long long framesPresented() const { return presented_; }
 
 private:
@@ -92,6 +104,7 @@ private:
     void* context_ = nullptr;
     void* accelerometer_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<SdlAudioOutput> audio_;
     bool gles_ = false;
     std::string glDescription_;
     float fixedFrameTime_ = 0;
