@@ -141,6 +141,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->fixedFrameTime_ = o.fixedFrameTime;
+    b->offscreen_ = !realDriver();
 
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
     const bool gles = true;
@@ -408,4 +409,8 @@ void SdlBackend::present() {
         }
     }
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    // Offscreen there is no real swap, and Mesa's software driver keeps every frame's
+    // buffers queued until something waits for them: memory then grows by about half a
+    // megabyte a frame. Waiting here keeps one frame in flight, as a window does.
+    if (offscreen_) renderer_->finish();
 }

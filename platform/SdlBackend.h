@@ -112,6 +112,7 @@ private:
     bool quit_ = false, minimised_ = false;
     int width_ = 0, height_ = 0, drawW_ = 0, drawH_ = 0;
     bool keepFrames_ = false;
+    bool offscreen_ = false;
     std::vector<uint8_t> lastFrame_;
     std::string screenshotPath_;
     std::optional<bool> screenshotOk_;

@@ -10,6 +10,7 @@
 #include "platform/SdlBackend.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -328,6 +329,57 @@ TEST_F(Render, FanFillsItsWedgeOnly) {
     expectNear(pixel(150, 5), {255, 255, 255});
     expectNear(pixel(40, 30), {0, 0, 0});
     expectNear(pixel(120, 90), {0, 0, 0});
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's runtime; its header does not ship with every compiler.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// Bytes the heap holds now (ASan's count when it runs: freed memory waits in its
+// quarantine and would look like growth).
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// Offscreen there is no real swap to pace the GPU; long screenshot and soak runs must not
+// pile up the software driver's per-frame buffers.
+TEST(RenderOffscreen, ManyFramesKeepTheHeapFlat) {
+    Engine::reset();
+    WindowOptions o;
+    o.width = 640;
+    o.height = 360;
+    o.offscreen = true;
+    o.vsync = false;
+    o.fixedFrameTime = 1.0f / 60;
+    std::string error;
+    auto b = SdlBackend::create(o, error);
+    if (!b) GTEST_SKIP() << "no GL context can be made on this machine: " << error;
+    Engine::setBackend(std::move(b));
+    GameObject::create("camara")->addComponent<Camera>();
+    for (int i = 0; i < 50; ++i) {
+        GameObject* g = GameObject::create("caja");
+        g->transform().setPosition({static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 2, 12});
+        auto& r = g->addComponent<MeshRenderer>();
+        r.mesh = Mesh::make("caja");
+        r.mesh->addBox({}, {0.8f, 0.8f, 0.8f});
+        r.materials = {Material("caja", {0.2f, 0.6f, 1, 0.7f})};
+    }
+    Engine::addDrawHook([] {
+        for (int i = 0; i < 20; ++i) Draw2D::quad({i * 30.0f, 10, 20, 20}, {1, 1, 0, 0.8f});
+        Draw2D::text("Vida 100", {20, 300}, 24, {1, 1, 1, 1});
+    });
+    Engine::runFrames(60);
+    const std::size_t antes = heapInUse();
+    Engine::runFrames(400);
+    const std::size_t despues = heapInUse();
+    EXPECT_LT(despues, antes + (16u << 20))
+        << "heap grew by " << (despues - antes) / 1024 << " kB over 400 frames";
+    Engine::reset();
 }
 
 // What the window's events become in Input, frame by frame.
