@@ -187,8 +187,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
         return nullptr;
     }
     pinGlLibraries();
-    if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync)
-        Log::write(std::string("window: no vertical sync (") + SDL_GetError() + ")");
+    if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) {
+        Log::write(std::string("window: no vertical sync (") + SDL_GetError() +
+                   "); pacing frames to 60 a second");
+        // Unpaced, a window with no vertical sync draws as fast as it can and keeps every
+        // core busy for frames nobody sees.
+        b->paceFrames_ = o.fixedFrameTime <= 0;
+    }
     try {
         b->renderer_ = std::make_unique<GlRenderer>(b->gles_);
     } catch (const std::exception& e) {
@@ -409,6 +414,13 @@ void SdlBackend::present() {
         }
     }
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    if (paceFrames_) {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
+        const double left = 1.0 / 60 - spent;
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+        lastPresent_ = SDL_GetPerformanceCounter();
+    }
     // Offscreen there is no real swap, and Mesa's software driver keeps every frame's
     // buffers queued until something waits for them: memory then grows by about half a
     // megabyte a frame. Waiting here keeps one frame in flight, as a window does.

@@ -28,6 +28,7 @@
 // tests) stay silent unless WindowOptions::sound asks otherwise.
 #include "platform/Engine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,6 +114,8 @@ private:
     int width_ = 0, height_ = 0, drawW_ = 0, drawH_ = 0;
     bool keepFrames_ = false;
     bool offscreen_ = false;
+    bool paceFrames_ = false;
+    uint64_t lastPresent_ = 0;
     std::vector<uint8_t> lastFrame_;
     std::string screenshotPath_;
     std::optional<bool> screenshotOk_;
