@@ -270,12 +270,7 @@ protected:
 
     // Offscreen, so it needs no display; sound asked for explicitly.
     SdlBackend* open(std::string& error) {
-        WindowOptions o;
-        o.width = 64;
-        o.height = 48;
-        o.offscreen = true;
-        o.vsync = false;
-        o.fixedFrameTime = 1.0f / 60;
+        WindowOptions o = ventanaDePrueba(64, 48);
         o.sound = true;
         auto b = SdlBackend::create(o, error);
         SdlBackend* w = b.get();

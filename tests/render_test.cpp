@@ -10,8 +10,8 @@
 #include "platform/SdlBackend.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -35,14 +35,8 @@ class Render : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::reset();
-        WindowOptions o;
-        o.width = W;
-        o.height = H;
-        o.offscreen = true;
-        o.vsync = false;
-        o.fixedFrameTime = 1.0f / 60;
         std::string error;
-        auto b = SdlBackend::create(o, error);
+        auto b = SdlBackend::create(ventanaDePrueba(W, H), error);
         if (!b) GTEST_SKIP() << "no GL context can be made on this machine: " << error;
         window = b.get();
         window->keepFrames(true);
@@ -350,14 +344,8 @@ std::size_t heapInUse() {
 // pile up the software driver's per-frame buffers.
 TEST(RenderOffscreen, ManyFramesKeepTheHeapFlat) {
     Engine::reset();
-    WindowOptions o;
-    o.width = 640;
-    o.height = 360;
-    o.offscreen = true;
-    o.vsync = false;
-    o.fixedFrameTime = 1.0f / 60;
     std::string error;
-    auto b = SdlBackend::create(o, error);
+    auto b = SdlBackend::create(ventanaDePrueba(640, 360), error);
     if (!b) GTEST_SKIP() << "no GL context can be made on this machine: " << error;
     Engine::setBackend(std::move(b));
     GameObject::create("camara")->addComponent<Camera>();

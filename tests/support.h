@@ -36,6 +36,7 @@ private:
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/SdlBackend.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "profile/trasporte.h"
@@ -80,3 +81,15 @@ public:
     }
     TempDir dir;
 };
+
+// A window for pixel and sound tests: offscreen (no display needed), no vertical sync, and
+// frames of a fixed 1/60 s so frame N shows the same moment on every machine.
+inline WindowOptions ventanaDePrueba(int ancho, int alto) {
+    WindowOptions o;
+    o.width = ancho;
+    o.height = alto;
+    o.offscreen = true;
+    o.vsync = false;
+    o.fixedFrameTime = 1.0f / 60;
+    return o;
+}
