@@ -1,6 +1,6 @@
 #include "app/PrefsCommand.h"
 
-#include "platform/Prefs.h"
+#include "platform/services/Prefs.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,11 +2,11 @@
 // Bullet world with as many bodies, so our own overhead shows as a ratio.
 #include "bareBullet.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Physics.h"
-#include "platform/Prefs.h"
-#include "platform/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Random.h"
 #include "race/juego.h"
 #include "race/pilotoAutomatico.h"
 #include "race/sesionCarrera.h"

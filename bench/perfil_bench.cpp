@@ -1,7 +1,7 @@
 // How long a save and a load of the profile take, next to the floor any durable save has
 // to pay: writing the same number of bytes to a file and waiting for one fsync.
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "platform/services/Log.h"
+#include "platform/services/Prefs.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "race/variablesGolbales.h"

@@ -2,12 +2,12 @@
 // (on a machine with no GPU, Mesa's software rasteriser, offscreen). Reported as the
 // median and the 99th percentile over a few seconds of race, next to the 16.7 ms a 60 Hz
 // display allows.
-#include "platform/Engine.h"
-#include "platform/GlRenderer.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Random.h"
-#include "platform/SdlBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/services/Log.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Random.h"
+#include "platform/backends/SdlBackend.h"
 #include "race/medicionDibujo.h"
 #include "scenes/Escenas.h"
 

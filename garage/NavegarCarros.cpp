@@ -1,7 +1,7 @@
 #include "garage/NavegarCarros.h"
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
 #include "profile/PerfilJugador.h"
 #include "race/variablesGolbales.h"
 

@@ -3,8 +3,8 @@
 // the turning stand. The selection is static because the race screens and the repair
 // screens act on the car chosen here. On a race screen the same browser places the
 // player's car model.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "levels/Nivel.h"
 
 #include "localisation/idioma.h"
-#include "platform/Log.h"
-#include "platform/Numeric.h"
+#include "platform/services/Log.h"
+#include "platform/core/Numeric.h"
 #include "profile/trasporte.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"

@@ -3,7 +3,7 @@
 // the statics are the parameters of the level being played. On a race screen the same
 // class is the component that builds the chosen level and, in the arcade zones, makes
 // the run harder as it goes.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,7 +1,7 @@
 #include "levels/imagenVistaPreviaNivelCambia.h"
 
 #include "levels/Nivel.h"
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 void imagenVistaPreviaNivelCambia::actualizarTexto() {
     const int bloque = Nivel::nivelID / 10;

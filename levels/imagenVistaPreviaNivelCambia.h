@@ -1,7 +1,7 @@
 #pragma once
 // The preview picture of the level screen: one picture per block of ten level ids, so it
 // follows the zone of the chosen level. Refreshed by the menu's "actualizarTexto" message.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "levels/mnivel.h"
 
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/services/Log.h"
+#include "platform/core/Scene.h"
 
 bool mnivel::elegir(int nivel) {
     if (!Nivel::existeNivel(nivel)) {

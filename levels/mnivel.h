@@ -2,7 +2,7 @@
 // The level-selection screen: the level buttons choose a level (its texts show at once),
 // the start button opens the screen the level is raced on.
 #include "levels/Nivel.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

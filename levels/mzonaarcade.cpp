@@ -1,8 +1,8 @@
 #include "levels/mzonaarcade.h"
 
 #include "levels/Nivel.h"
-#include "platform/Analytics.h"
-#include "platform/Scene.h"
+#include "platform/services/Analytics.h"
+#include "platform/core/Scene.h"
 
 void mzonaarcade::IniciarJuego(const std::string& zona) {
     Analytics::customEvent("Arcade " + zona);

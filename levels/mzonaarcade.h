@@ -1,7 +1,7 @@
 #pragma once
 // The arcade zone-selection screen. The zone's parameters are built by the race screen
 // itself; here only the zone id is chosen.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "localisation/cambiarIdioma.h"
 
 #include "localisation/idioma.h"
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 #include "profile/PerfilJugador.h"
 #include "race/variablesGolbales.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The language button of the menu: each tap moves to the next language and shows its flag.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <climits>
 #include <string>

@@ -1,6 +1,6 @@
 #include "localisation/idioma.h"
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 

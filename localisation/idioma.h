@@ -1,7 +1,7 @@
 #pragma once
 // Every fixed text of the game in the current language. Screens read these fields at the
 // moment they draw, so a rebuild shows everywhere at once and nobody keeps a copy.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,8 +1,8 @@
 #include "menus/menu.h"
 
-#include "platform/Render.h"
-#include "platform/Time.h"
-#include "platform/Ui.h"
+#include "platform/render/Render.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Ui.h"
 #include "race/textoDinamico.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // A panel of a screen that opens and closes through its animation. It takes taps only
 // while the animation is in its "Open" state.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class Animator;
 class CanvasGroup;

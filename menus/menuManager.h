@@ -1,7 +1,7 @@
 #pragma once
 // Keeps one panel of a screen open at a time, and the message panels open exactly while
 // their flags ask for them.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class menu;
 

@@ -1,12 +1,12 @@
 #include "profile/PerfilJugador.h"
 
 #include "localisation/idioma.h"
-#include "platform/Analytics.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/Numeric.h"
-#include "platform/Prefs.h"
-#include "platform/Random.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Log.h"
+#include "platform/core/Numeric.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Random.h"
 #include "profile/costo.h"
 #include "race/variablesGolbales.h"
 

@@ -2,7 +2,7 @@
 // The player's profile: everything owned and achieved. It lives in statics so that it
 // survives scene changes and is saved key by key in the preference store.
 #include "levels/Nivel.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "race/carro.h"
 #include "race/nitro.h"
 #include "race/parachoques.h"

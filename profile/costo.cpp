@@ -1,7 +1,7 @@
 #include "profile/costo.h"
 
-#include "platform/Clock.h"
-#include "platform/Numeric.h"
+#include "platform/services/Clock.h"
+#include "platform/core/Numeric.h"
 #include "profile/PerfilJugador.h"
 #include "race/carro.h"
 

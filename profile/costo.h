@@ -1,7 +1,7 @@
 #pragma once
 // Every price of the economy, rebuilt by Inicializar with the sale prices of the current
 // weekday, plus the per-model car statistics and the upgrade formulas.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <vector>

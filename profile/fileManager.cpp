@@ -1,6 +1,6 @@
 #include "profile/fileManager.h"
 
-#include "platform/Prefs.h"
+#include "platform/services/Prefs.h"
 #include "profile/PerfilJugador.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Fits the car's rims: at the start it tells every mount point of the car which rim to
 // build, the garage's choice for the selected car or the model's own rim.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

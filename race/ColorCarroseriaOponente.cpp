@@ -1,8 +1,8 @@
 #include "race/ColorCarroseriaOponente.h"
 
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Render.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "platform/render/Render.h"
 #include "race/variablesGolbales.h"
 
 void ColorCarroseriaOponente::start() {

@@ -1,6 +1,6 @@
 #pragma once
 // Gives each traffic car a body colour from the paint table.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class ColorCarroseriaOponente : public Component {
 public:

@@ -1,6 +1,6 @@
 #include "race/ContenedorObjetosV2.h"
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 const ItemSpawnV2* ContenedorObjetosV2::BuscarID(const std::string& id) const {
     Log::write("Busco: (" + id + ")");

@@ -1,6 +1,6 @@
 #pragma once
 // A catalogue of mountable models keyed by text id (the car rims).
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "race/ItemSpawnV2.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "race/ControladorObjetos.h"
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 #include "race/juego.h"
 
 void ControladorObjetos::update() {

@@ -1,6 +1,6 @@
 #pragma once
 // Puts the finish line on the road when the goal is near.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class ControladorObjetos : public Component {
 public:

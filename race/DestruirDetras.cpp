@@ -1,6 +1,6 @@
 #include "race/DestruirDetras.h"
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 void DestruirDetras::lateUpdate() {
     const Vec3 p = transform().position();

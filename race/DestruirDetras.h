@@ -2,7 +2,7 @@
 // Removes its object once the world has carried it far enough behind the player's car (or,
 // for traffic faster than the player, far enough ahead), so a long run does not pile up
 // road pieces, traffic and pickups. The car sits near x = 0 and the world moves along -x.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class DestruirDetras : public Component {
 public:

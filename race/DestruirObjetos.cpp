@@ -1,7 +1,7 @@
 #include "race/DestruirObjetos.h"
 
-#include "platform/Physics.h"
-#include "platform/Render.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "race/ImovimientoObjetos.h"
 
 void DestruirObjetos::start() {

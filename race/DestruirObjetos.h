@@ -1,6 +1,6 @@
 #pragma once
 // An unseen volume behind the player: roadside objects that leave it are removed.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class DestruirObjetos : public Component {
 public:

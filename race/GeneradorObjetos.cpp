@@ -1,6 +1,6 @@
 #include "race/GeneradorObjetos.h"
 
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 #include "race/juego.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 // Places roadside scenery and obstacles ahead of the player, either all along the race
 // (random spacing) or only inside distance windows.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <vector>
 

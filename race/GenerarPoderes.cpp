@@ -1,8 +1,8 @@
 #include "race/GenerarPoderes.h"
 
 #include "levels/Nivel.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/services/Random.h"
+#include "platform/core/Time.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"

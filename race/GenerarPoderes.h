@@ -1,7 +1,7 @@
 #pragma once
 // Places pickups and credit coins on the road ahead: by distance in story races, every few
 // seconds in the other modes. The generator's own x is where they appear.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class GenerarPoderes : public Component {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // One entry of a mount catalogue: the text id a mount point asks for and the model it
 // builds. Also placed on a built model, so the model knows which id it is.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

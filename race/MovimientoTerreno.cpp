@@ -1,6 +1,6 @@
 #include "race/MovimientoTerreno.h"
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A road piece. The world moves toward the player's car, so every piece slides along its
 // local left axis at the race speed until something removes it.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class MovimientoTerreno : public Component {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // A place on a car that holds one model from a catalogue, swapped on "montar".
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "race/SensorDelantero.h"
 
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 #include "race/oponente.h"
 #include "race/poder.h"
 

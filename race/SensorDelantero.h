@@ -1,7 +1,7 @@
 #pragma once
 // The car's front contact volume (a trigger): tells traffic cars and pickups it touched
 // them with "contactoDelantero"; they decide what the touch does.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class SensorDelantero : public Component {
 public:

@@ -2,7 +2,7 @@
 // Lays the road ahead of the player: one piece each time the race has advanced by a piece
 // length, following the level's road schedule, with a transition piece where the road
 // changes shape. Each new piece also decides which lanes traffic may use from then on.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <array>
 

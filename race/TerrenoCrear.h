@@ -1,6 +1,6 @@
 #pragma once
 // Left over from when pieces laid the next piece themselves; the controller does it now.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class TerrenoCrear : public Component {
 public:

@@ -2,7 +2,7 @@
 // The drag race's throttle pedal. Pressing and releasing it reach the drag race director
 // by operation name ("aceleradorDown", "aceleradorUP") on the object `juego400`, so the
 // pedal needs nothing of the director's class and works with whichever screen carries it.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class acelerador : public Component {
 public:

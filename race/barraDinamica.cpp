@@ -1,7 +1,7 @@
 #include "race/barraDinamica.h"
 
 #include "garage/NavegarCarros.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
 #include "profile/trasporte.h"
 #include "race/carro.h"

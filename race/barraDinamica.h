@@ -1,8 +1,8 @@
 #pragma once
 // A fill bar that shows one value of the race, the car or the profile, chosen by the
 // screen through `modoBarra`.
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Values only: what a multi-touch race button stands for.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // rigid body, turns key presses into lane changes, straightens itself after a change and
 // raises its own speed step by step. The model's nose points along its local +x and its
 // lateral position is the world z.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Values only: the model id and paint of a car shown outside the race.
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
 
 class carroBase : public Component {
 public:

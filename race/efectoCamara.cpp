@@ -1,7 +1,7 @@
 #include "race/efectoCamara.h"
 
 #include "garage/NavegarCarros.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"

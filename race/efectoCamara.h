@@ -1,7 +1,7 @@
 #pragma once
 // Full-screen flashes over the race: a hit, and the three power-ups. Each fades out from
 // the moment the director sets its end time.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "race/efectoParticulasChoque.h"
 
-#include "platform/Render.h"
+#include "platform/render/Render.h"
 #include "race/juego.h"
 
 void efectoParticulasChoque::start() {

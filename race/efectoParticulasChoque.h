@@ -1,6 +1,6 @@
 #pragma once
 // Sparks for the first moments after a front hit the bumper did not take.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class ParticleSystem;
 

@@ -1,6 +1,6 @@
 #include "race/eliminaTerreno.h"
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 void eliminaTerreno::onTriggerEnter(Collider&) {
     Log::write("Algo Entro");

@@ -1,6 +1,6 @@
 #pragma once
 // A probe volume: it only reports what passes through it. Pieces are removed elsewhere.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class eliminaTerreno : public Component {
 public:

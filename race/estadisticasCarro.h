@@ -1,6 +1,6 @@
 #pragma once
 // Values only: a model's statistics as the scene states them.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class estadisticasCarro : public Component {
 public:

@@ -1,6 +1,6 @@
 #include "race/finJuego.h"
 
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 const std::vector<std::string>& finJuego::etiquetas() {
     static const std::vector<std::string> textos = {"Fin nivel ", "Estado: ", "Credito: "};

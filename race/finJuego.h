@@ -1,7 +1,7 @@
 #pragma once
 // The development end panel: a full-screen immediate-mode panel with the labels below and
 // three buttons, drawn anew every frame. It keeps no state.
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "race/generarEnemigos.h"
 
 #include "levels/Nivel.h"
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"

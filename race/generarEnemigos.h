@@ -1,7 +1,7 @@
 #pragma once
 // Sends traffic at the player: a few cars ahead at the start, then a wave of one to three
 // cars in distinct open lanes every few tens of metres.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "race/guionEntrada.h"
 
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
-#include "platform/Ui.h"
+#include "platform/input/Input.h"
+#include "platform/services/Log.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Ui.h"
 #include "race/juego.h"
 
 #include <algorithm>

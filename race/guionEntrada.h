@@ -11,7 +11,7 @@
 //     9.00       tap     ButtonPausaJuego   tap a button of the race screen by its name
 //
 // Times are seconds since the script started, in real (unpaused) time.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "race/humo.h"
 
-#include "platform/Render.h"
+#include "platform/render/Render.h"
 #include "race/juego.h"
 
 void humo::start() {

@@ -1,6 +1,6 @@
 #pragma once
 // Engine smoke while the director says the car is badly damaged.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class ParticleSystem;
 

@@ -1,7 +1,7 @@
 #include "race/infoVidaCarro.h"
 
 #include "garage/NavegarCarros.h"
-#include "platform/Render.h"
+#include "platform/render/Render.h"
 #include "race/carro.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 // The selected car's life as "Vida: now/full" in a 3D text.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

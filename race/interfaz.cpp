@@ -1,7 +1,7 @@
 #include "race/interfaz.h"
 
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"

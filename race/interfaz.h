@@ -1,7 +1,7 @@
 #pragma once
 // Button actions of the race screen that need no menus: pause and continue without the
 // pause menu, leaving the race, and the power-up slots.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class interfaz : public Component {
 public:

@@ -1,6 +1,6 @@
 #include "race/invisible.h"
 
-#include "platform/Render.h"
+#include "platform/render/Render.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
 

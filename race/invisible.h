@@ -1,7 +1,7 @@
 #pragma once
 // Makes a part of the player's car see-through in the cockpit view, so it does not hide
 // the road, and solid again in the other views.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class invisible : public Component {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // The race director of the lane races. The race state is static so the car, traffic,
 // generators, HUD and camera read it without holding a reference to the director.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // A HUD power-up slot: shows the picture of what slot `miId` holds (0 empty, 1 nitro,
 // 2 bumper, 3 repair).
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // Mounts the exhaust model of the car's nitro kit, again whenever the garage asks for it.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class carro;
 

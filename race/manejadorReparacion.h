@@ -1,6 +1,6 @@
 #pragma once
 // Mounts the effect of the car's repair kit, again whenever the garage asks for it.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <vector>
 

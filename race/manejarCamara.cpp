@@ -1,6 +1,6 @@
 #include "race/manejarCamara.h"
 
-#include "platform/Render.h"
+#include "platform/render/Render.h"
 #include "race/juego.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The race cameras: a table of views the camera button cycles through, and the view from
 // in front of the car.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "race/medicionDibujo.h"
 
-#include "platform/GameObject.h"
-#include "platform/GlRenderer.h"
-#include "platform/SdlBackend.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/backends/SdlBackend.h"
 #include "race/juego.h"
 #include "race/pilotoAutomatico.h"
 #include "race/sesionCarrera.h"

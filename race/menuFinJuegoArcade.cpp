@@ -1,6 +1,6 @@
 #include "race/menuFinJuegoArcade.h"
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 #include "race/juego.h"
 
 #include <cmath>

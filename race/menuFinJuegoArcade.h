@@ -1,6 +1,6 @@
 #pragma once
 // The arcade result panel: time, distance and the run's counters.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

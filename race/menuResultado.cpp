@@ -1,6 +1,6 @@
 #include "race/menuResultado.h"
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 void menuResultado::start() {
     if (!canvasGroup) canvasGroup = getComponent<CanvasGroup>();

@@ -1,6 +1,6 @@
 #pragma once
 // Marks a result panel; it only knows its group.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "race/movimientoObjetos.h"
 
-#include "platform/Physics.h"
-#include "platform/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/core/Time.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
 

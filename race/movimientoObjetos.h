@@ -1,7 +1,7 @@
 #pragma once
 // Carries a roadside object toward the player with the road. One that `salta` is knocked
 // off when the car hits it and stops following the road.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "race/ImovimientoObjetos.h"
 
 class movimientoObjetos : public Component, public ImovimientoObjetos {

@@ -1,6 +1,6 @@
 #include "race/nitro.h"
 
-#include "platform/Render.h"
+#include "platform/render/Render.h"
 #include "race/juego.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "race/objetosActivos.h"
 
-#include "platform/Audio.h"
-#include "platform/Physics.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/Physics.h"
 #include "race/juego.h"
 
 void objetosActivos::start() {

@@ -1,6 +1,6 @@
 #pragma once
 // A roadside obstacle that hurts the player's car once when hit head-on.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class objetosActivos : public Component {
 public:

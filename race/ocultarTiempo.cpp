@@ -1,6 +1,6 @@
 #include "race/ocultarTiempo.h"
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 #include "race/variablesGolbales.h"
 
 void ocultarTiempo::start() {

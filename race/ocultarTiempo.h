@@ -1,6 +1,6 @@
 #pragma once
 // The race timer only matters in story levels; elsewhere it is hidden.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class CanvasGroup;
 

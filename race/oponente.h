@@ -2,7 +2,7 @@
 // A traffic car. It drives its lane at its own speed while the world carries it toward
 // the player; the first touch from the player's car hurts the player, counts as a touch
 // and sends the car off the road for good.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "race/parachoques.h"
 
 #include "garage/NavegarCarros.h"
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"

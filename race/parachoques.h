@@ -2,7 +2,7 @@
 // The saved record of one parachoques item (level and lock). On the car the same class
 // mounts the reinforced bumper while the bumper power-up is active, and in the garage
 // shows the equipped one when asked to.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class parachoques : public Component {
 public:

@@ -1,6 +1,6 @@
 #include "race/pausa.h"
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
 

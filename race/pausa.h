@@ -1,6 +1,6 @@
 #pragma once
 // Shows the pause panel exactly while the race is held and not over.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class CanvasGroup;
 

@@ -1,8 +1,8 @@
 #include "race/pilotoAutomatico.h"
 
-#include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Physics.h"
+#include "platform/core/Time.h"
 #include "profile/PerfilJugador.h"
 #include "race/MovimientoTerreno.h"
 #include "race/TerrenoControlador.h"

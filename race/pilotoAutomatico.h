@@ -5,7 +5,7 @@
 // holes in the road ahead and the pickups. Every frame it tries a few short plans (stay,
 // or head for another lane now or a moment later), follows the car sideways through each
 // one and picks the plan that keeps us off everything longest.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <array>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "race/poder.h"
 
-#include "platform/Audio.h"
-#include "platform/Render.h"
-#include "platform/Time.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Render.h"
+#include "platform/core/Time.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
 

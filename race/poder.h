@@ -1,7 +1,7 @@
 #pragma once
 // A pickup on the road (nitro, bumper, repair or a credit coin): it rides toward the car
 // with the world and is collected by the first touch of the car's sensors.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class poder : public Component {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The saved record of one reparacion item (level and lock). On the race screen the same
 // class shows the repair: its particle system runs while the repair effect is active.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class reparacion : public Component {
 public:

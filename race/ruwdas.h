@@ -1,6 +1,6 @@
 #pragma once
 // A wheel of the car: spins with the road speed. The wheel object's local up is its axle.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class ruwdas : public Component {
 public:

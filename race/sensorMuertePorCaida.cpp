@@ -1,6 +1,6 @@
 #include "race/sensorMuertePorCaida.h"
 
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 #include "race/IDestruible.h"
 
 void sensorMuertePorCaida::onTriggerEnter(Collider& otro) {

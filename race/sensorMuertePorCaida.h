@@ -1,6 +1,6 @@
 #pragma once
 // A kill volume below the road: whatever destructible falls into it is finished off.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class sensorMuertePorCaida : public Component {
 public:

@@ -1,6 +1,6 @@
 #include "race/sensorTrasero.h"
 
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 #include "race/SensorDelantero.h"
 
 void sensorTrasero::onTriggerEnter(Collider& otro) {

@@ -1,7 +1,7 @@
 #pragma once
 // The car's rear contact volume (a trigger): tells traffic cars and pickups it touched
 // them with "contactoTracero"; they decide what the touch does.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class sensorTrasero : public Component {
 public:

@@ -1,9 +1,9 @@
 #include "race/sesionCarrera.h"
 
 #include "levels/mnivel.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"

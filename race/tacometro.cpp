@@ -1,7 +1,7 @@
 #include "race/tacometro.h"
 
-#include "platform/Time.h"
-#include "platform/Ui.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
 

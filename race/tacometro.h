@@ -1,7 +1,7 @@
 #pragma once
 // The drag race's rev counter: the needle swings with the engine and turns red at the
 // limit, where holding the revs costs the engine a little every second.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class Image;
 class RectTransform;

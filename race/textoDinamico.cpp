@@ -1,6 +1,6 @@
 #include "race/textoDinamico.h"
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 void textoDinamico::start() {
     if (!texto) texto = getComponent<Label>();

@@ -1,6 +1,6 @@
 #pragma once
 // A label whose text the game fills from its state, by kind.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The front axle: turns with the car while the car's yaw is a steering angle, and holds
 // its last angle when the car is spun round by a hit.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class carro;
 

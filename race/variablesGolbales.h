@@ -2,8 +2,8 @@
 // Process-wide state that survives every screen change: the game mode, the screen-state
 // word, garage and transport scratch values and the tables several subsystems share.
 // Everything is static and read and written directly.
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>

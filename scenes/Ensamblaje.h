@@ -1,12 +1,12 @@
 #pragma once
 // Small helpers the content builders share: children at a local place, meshes with their
 // material, colliders, and sounds made in code.
-#include "platform/Audio.h"
-#include "platform/Color.h"
-#include "platform/GameObject.h"
-#include "platform/Mesh.h"
-#include "platform/Physics.h"
-#include "platform/Render.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Mesh.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 
 #include <functional>
 #include <memory>

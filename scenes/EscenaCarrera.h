@@ -10,7 +10,7 @@
 //              The newest piece then reaches back to 144.45 and the one behind it ends
 //              there, so the road always reaches past every spawner, and what is spawned
 //              lands on the piece that decided which lanes are open.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 #include "scenes/Zonas.h"
 
 inline constexpr float xTrafico = 142;

@@ -1,6 +1,6 @@
 #include "scenes/Escenas.h"
 
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 void construirMenuPrincipal(Scene& escena);
 void construirAutopista(Scene& escena);

@@ -1,8 +1,8 @@
 #include "scenes/Escenografia.h"
 
-#include "platform/Audio.h"
-#include "platform/Physics.h"
-#include "platform/Render.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "race/DestruirDetras.h"
 #include "race/invisible.h"
 #include "race/movimientoObjetos.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Shapes the race content is made of, on top of the mesh primitives: extruded side
 // profiles (car bodies, ramps, roofs) and free up-facing quads (tapering road edges).
-#include "platform/Color.h"
-#include "platform/Math.h"
-#include "platform/Mesh.h"
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+#include "platform/render/Mesh.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 
 #include "levels/Nivel.h"
 #include "menus/menu.h"
-#include "platform/Render.h"
-#include "platform/Scene.h"
-#include "platform/Ui.h"
+#include "platform/render/Render.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "race/barraDinamica.h"

@@ -3,7 +3,7 @@
 // speed and time, the four power-up slots, the pause and camera buttons, the lane touch
 // areas, the screen flashes, and the pause and result menus; plus the hit sparks and the
 // engine smoke that follow the car.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <functional>
 #include <string>

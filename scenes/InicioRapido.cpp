@@ -3,7 +3,7 @@
 #include "levels/Nivel.h"
 #include "levels/mnivel.h"
 #include "localisation/idioma.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 #include "profile/PerfilJugador.h"
 #include "race/variablesGolbales.h"
 

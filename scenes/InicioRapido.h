@@ -2,7 +2,7 @@
 // A plain start panel on the first screen, so a player who leaves a race for the main menu
 // can race again: the furthest story level open to them and the first arcade zone. The
 // full menus replace it.
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <string>
 

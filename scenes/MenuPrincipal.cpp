@@ -1,7 +1,7 @@
 // The main menu. Being the first screen, it carries the objects that bring up the
 // process-wide state: the shared tables, the prices and the profile.
 #include "localisation/idioma.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "race/variablesGolbales.h"

@@ -1,7 +1,7 @@
 #include "scenes/MetaFinal.h"
 
-#include "platform/Physics.h"
-#include "platform/Render.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "race/DestruirDetras.h"
 #include "race/movimientoObjetos.h"
 #include "scenes/Ensamblaje.h"

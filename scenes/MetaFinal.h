@@ -5,6 +5,6 @@
 // the turned x, so the root stands 5 m above the controller with its x pointing up. The
 // visible arch is a child that undoes the turn and stands back on the road, and it is the
 // child that rides toward the car with the road.
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 Template plantillaMeta();

@@ -1,7 +1,7 @@
 #include "scenes/ModelosCarros.h"
 
-#include "platform/Physics.h"
-#include "platform/Render.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "race/CarroQLM.h"
 #include "race/ContenedorObjetosV2.h"
 #include "race/PuntoDeMontajeV2.h"

@@ -6,9 +6,9 @@
 // ("TrenDelantero"), a rim mount point at each hub ("PuntoMontaje0".."3"), and the two
 // contact sensors ("SensorDelantero", "SensorTrasero"). The car faces +x, the way the
 // race runs; its origin is on the ground between the axles.
-#include "platform/Color.h"
-#include "platform/GameObject.h"
-#include "platform/Mesh.h"
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Mesh.h"
 
 #include <string>
 #include <vector>

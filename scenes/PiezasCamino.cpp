@@ -1,7 +1,7 @@
 #include "scenes/PiezasCamino.h"
 
-#include "platform/Physics.h"
-#include "platform/Render.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "race/DestruirDetras.h"
 #include "race/MovimientoTerreno.h"
 #include "scenes/Ensamblaje.h"

@@ -1,8 +1,8 @@
 #include "scenes/Recolectables.h"
 
-#include "platform/Audio.h"
-#include "platform/Physics.h"
-#include "platform/Render.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "race/DestruirDetras.h"
 #include "race/poder.h"
 #include "scenes/Ensamblaje.h"

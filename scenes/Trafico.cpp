@@ -1,7 +1,7 @@
 #include "scenes/Trafico.h"
 
-#include "platform/Physics.h"
-#include "platform/Render.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "race/ColorCarroseriaOponente.h"
 #include "race/DestruirDetras.h"
 #include "race/oponente.h"

@@ -3,7 +3,7 @@
 // facing +x like the player, each with its rigid body, its box, the traffic-car behaviour,
 // a body paint drawn at random ("carroceria" is the painted body) and a clean-up once it
 // is far behind or far ahead.
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 void construirTrafico(GameObject& raiz, int skin);
 Template plantillaTrafico(int skin);

@@ -1,7 +1,7 @@
 #pragma once
 // The look of each race zone: ground and road colours, what lines the road, the sky, the
 // fog and the light. The road pieces, the scenery and the scene builder all read it.
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 #include <string>
 

@@ -2,12 +2,12 @@
 // window's device (SDL's disk driver writes what the card would have played to a file).
 #include "support.h"
 
-#include "platform/Audio.h"
-#include "platform/AudioSdl.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Render.h"
-#include "platform/SdlBackend.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSdl.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Log.h"
+#include "platform/render/Render.h"
+#include "platform/backends/SdlBackend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

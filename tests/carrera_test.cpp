@@ -1,7 +1,7 @@
 // Whole races, driven headless through the player's controls, checked against the rules
 // and against what reached the save file.
-#include "platform/Engine.h"
-#include "platform/Numeric.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Numeric.h"
 #include "race/MovimientoTerreno.h"
 #include "race/guionEntrada.h"
 #include "race/movimientoObjetos.h"

@@ -1,12 +1,12 @@
 // The engine core: frame order, lifecycle, messages, delayed calls, destruction, scenes,
 // lookups, detached components and scripted input, all on the headless backend.
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Headless.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/backends/Headless.h"
+#include "platform/services/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

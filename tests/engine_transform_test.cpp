@@ -1,9 +1,9 @@
 // Transforms and the math under them: Euler degrees, local axes, parents with rotation
 // and scale, translate and rotate in local or world space.
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/Log.h"
+#include "platform/core/Math.h"
 
 #include <gtest/gtest.h>
 

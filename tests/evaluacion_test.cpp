@@ -5,8 +5,8 @@
 
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
-#include "platform/Engine.h"
-#include "platform/Numeric.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Numeric.h"
 #include "profile/trasporte.h"
 #include "race/carro.h"
 #include "support.h"

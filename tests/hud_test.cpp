@@ -1,12 +1,12 @@
 // The race screen's HUD, cameras and end-of-race menus, read back as interface state.
 #include "scenes/HudCarrera.h"
 
-#include "platform/Engine.h"
-#include "platform/Headless.h"
-#include "platform/Render.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Ui.h"
+#include "platform/core/Engine.h"
+#include "platform/backends/Headless.h"
+#include "platform/render/Render.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
 #include "race/barraDinamica.h"
 #include "race/carro.h"

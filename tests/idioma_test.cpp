@@ -2,9 +2,9 @@
 
 #include "localisation/cambiarIdioma.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/Log.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "race/variablesGolbales.h"

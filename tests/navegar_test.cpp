@@ -2,8 +2,8 @@
 // the random owned car of quick play and buying a car.
 #include "garage/NavegarCarros.h"
 
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "race/carro.h"
 #include "support.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Analytics.h"
+#include "platform/services/Analytics.h"
 #include "profile/fileManager.h"
 #include "support.h"
 

@@ -1,5 +1,5 @@
-#include "platform/Clock.h"
-#include "platform/Random.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Random.h"
 
 #include <gtest/gtest.h>
 

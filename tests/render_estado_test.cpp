@@ -1,10 +1,10 @@
 // Render and sound state with no renderer and no sound device: what game code sets is kept
 // for the renderer and the tests to read.
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/Headless.h"
-#include "platform/Render.h"
-#include "platform/Time.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/backends/Headless.h"
+#include "platform/render/Render.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Pictures: small scenes rendered offscreen (no display needed) and read back pixel by pixel.
 #include "support.h"
 
-#include "platform/Draw2D.h"
-#include "platform/Engine.h"
-#include "platform/GlRenderer.h"
-#include "platform/Physics.h"
-#include "platform/Png.h"
-#include "platform/Render.h"
-#include "platform/SdlBackend.h"
+#include "platform/render/Draw2D.h"
+#include "platform/core/Engine.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Png.h"
+#include "platform/render/Render.h"
+#include "platform/backends/SdlBackend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Road streaming: which piece is laid when, where, and which lanes it opens to traffic.
 #include "support.h"
 
-#include "platform/Engine.h"
-#include "platform/Headless.h"
+#include "platform/core/Engine.h"
+#include "platform/backends/Headless.h"
 #include "race/DestruirDetras.h"
 #include "race/MovimientoTerreno.h"
 #include "race/TerrenoControlador.h"

@@ -2,11 +2,11 @@
 // roadside placer's modes, the finish line, the clean-up behind the player.
 #include "support.h"
 
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/Headless.h"
-#include "platform/Physics.h"
-#include "platform/Render.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/backends/Headless.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "race/ColorCarroseriaOponente.h"
 #include "race/ControladorObjetos.h"
 #include "race/DestruirDetras.h"

@@ -1,11 +1,11 @@
 // The interface toolkit: layout against the screen size, where taps land through nested
 // groups, what filled images draw, and the pictures drawn by code.
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
-#include "platform/Engine.h"
-#include "platform/Headless.h"
-#include "platform/Pictures.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/backends/Headless.h"
+#include "platform/render/Pictures.h"
+#include "platform/core/Scene.h"
 #include "race/finJuego.h"
 #include "scenes/Escenas.h"
 #include "support.h"

@@ -1,0 +1,212 @@
+#include "platform/audio/Audio.h"
+
+#include "platform/render/Render.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+// One sound an output is playing for us. It holds its clip so the samples outlive the
+// object that asked for them, and reads its source's fields afresh every frame.
+struct Voice {
+    AudioOutput::Handle handle = 0;
+    std::shared_ptr<AudioClip> clip;
+    // nullptr for playClipAtPoint.
+    const AudioSource* source = nullptr;
+    // The source's own clip (what stop() ends), not one of its one-shots.
+    bool main = false;
+    float volume = 1;
+    Vec3 at;
+};
+
+struct AudioState {
+    std::vector<Audio::Played> log;
+    std::map<std::string, float, std::less<>> mixer;
+    AudioOutput* output = nullptr;
+    std::vector<Voice> voices;
+};
+
+AudioState& state() {
+    // Never destroyed: sources owned by other process-wide objects may still let go of
+    // their sounds while the program exits.
+    static AudioState* s = new AudioState;
+    return *s;
+}
+
+void record(const AudioClip& clip, Vec3 position, float volume, std::string source) {
+    state().log.push_back({clip.name, position, volume, Time::unscaledTime, std::move(source)});
+}
+
+Vec3 placeOf(const AudioSource& s) {
+    return s.isAttached() ? s.transform().position() : Vec3{};
+}
+
+Loudness loudnessOf(const Voice& v, const std::optional<Listener>& listener) {
+    if (!v.source) return Audio::loudness(v.volume, "", false, 1, v.at, listener);
+    const AudioSource& s = *v.source;
+    return Audio::loudness(s.volume * v.volume, s.mixerGroup, s.mute, s.spatialBlend, placeOf(s), listener);
+}
+
+void startVoice(Voice v, float pitch, bool loop) {
+    auto& st = state();
+    if (!st.output || !v.clip) return;
+    v.handle = st.output->start(v.clip, pitch, loop, loudnessOf(v, Audio::listener()));
+    if (v.handle) st.voices.push_back(std::move(v));
+}
+
+// Stops what `source` plays: its own clip, or with `oneShotsToo` everything it started.
+void stopVoices(const AudioSource* source, bool oneShotsToo) {
+    auto& st = state();
+    std::erase_if(st.voices, [&](const Voice& v) {
+        if (v.source != source || !(v.main || oneShotsToo)) return false;
+        if (st.output) st.output->stop(v.handle);
+        return true;
+    });
+}
+} // namespace
+
+// ---------------------------------------------------------------- AudioSource
+
+void AudioSource::play() {
+    if (!clip) return;
+    playing_ = true;
+    startedAt_ = Time::unscaledTime;
+    record(*clip, placeOf(*this), volume, objectName());
+    // Playing again starts over rather than layering a second copy.
+    stopVoices(this, false);
+    startVoice({0, clip, this, true, 1, {}}, pitch, loop);
+}
+
+void AudioSource::stop() {
+    playing_ = false;
+    stopVoices(this, false);
+}
+
+bool AudioSource::isPlaying() const {
+    if (!playing_ || !clip) return false;
+    if (loop) return true;
+    float p = pitch > 0 ? pitch : 1;
+    return Time::unscaledTime - startedAt_ < clip->length / p;
+}
+
+void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& other, float volumeScale) {
+    if (!other) return;
+    record(*other, placeOf(*this), volume * volumeScale, objectName());
+    startVoice({0, other, this, false, volumeScale, {}}, pitch, false);
+}
+
+void AudioSource::awake() {
+    if (playOnAwake) play();
+}
+
+void AudioSource::onDestroy() {
+    stop();
+}
+
+AudioSource::~AudioSource() {
+    // A source that never woke gets no onDestroy; it must not leave sounds pointing at it.
+    stopVoices(this, true);
+}
+
+// ---------------------------------------------------------------- Audio
+
+void Audio::playClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume) {
+    if (!clip) return;
+    record(*clip, position, volume, "");
+    startVoice({0, clip, nullptr, false, volume, position}, 1, false);
+}
+
+void Audio::setMixerFloat(std::string_view name, float decibels) {
+    auto& m = state().mixer;
+    auto it = m.find(name);
+    if (it == m.end())
+        m.emplace(std::string(name), decibels);
+    else
+        it->second = decibels;
+}
+
+bool Audio::getMixerFloat(std::string_view name, float& decibels) {
+    auto& m = state().mixer;
+    auto it = m.find(name);
+    if (it == m.end()) return false;
+    decibels = it->second;
+    return true;
+}
+
+float Audio::mixerGain(std::string_view name) {
+    float db = 0;
+    if (!getMixerFloat(name, db)) return 1;
+    // -80 dB is the mixer's floor: silence rather than a tiny gain.
+    return db <= -80 ? 0.0f : std::pow(10.0f, db / 20.0f);
+}
+
+Loudness Audio::loudness(float volume, std::string_view mixerGroup, bool mute, float spatialBlend, Vec3 at,
+                         const std::optional<Listener>& listener) {
+    if (mute) return {0, 0};
+    float gain = std::max(volume, 0.0f) * std::max(listenerVolume, 0.0f);
+    if (!mixerGroup.empty()) gain *= mixerGain(mixerGroup);
+    const float blend = listener ? std::clamp(spatialBlend, 0.0f, 1.0f) : 0.0f;
+    if (blend <= 0) return {gain, gain};
+
+    const Vec3 toSound = at - listener->position;
+    const float d = toSound.length();
+    const float near = fullVolumeDistance, far = silentDistance;
+    const float byDistance = d <= near ? 1.0f : d >= far ? 0.0f : (far - d) / (far - near);
+    const float side = std::clamp(Vec3::dot(toSound.normalized(), listener->right.normalized()), -1.0f, 1.0f);
+    const float left = byDistance * (1 - panDepth * std::max(side, 0.0f));
+    const float right = byDistance * (1 - panDepth * std::max(-side, 0.0f));
+    return {gain * ((1 - blend) + blend * left), gain * ((1 - blend) + blend * right)};
+}
+
+std::optional<Listener> Audio::listener() {
+    const Camera* c = Camera::main();
+    if (!c) return std::nullopt;
+    return Listener{c->transform().position(), c->transform().right()};
+}
+
+void Audio::setOutput(AudioOutput* output) {
+    auto& st = state();
+    if (st.output == output) return;
+    if (st.output) st.output->stopAll();
+    st.voices.clear();
+    st.output = output;
+}
+
+AudioOutput* Audio::output() {
+    return state().output;
+}
+
+void Audio::update() {
+    auto& st = state();
+    if (!st.output) return;
+    std::erase_if(st.voices, [&](const Voice& v) { return !st.output->playing(v.handle); });
+    if (st.voices.empty()) return;
+    const auto ears = listener();
+    for (const Voice& v : st.voices) st.output->setLoudness(v.handle, loudnessOf(v, ears));
+}
+
+const std::vector<Audio::Played>& Audio::log() {
+    return state().log;
+}
+
+int Audio::playedCount(std::string_view clipName) {
+    int n = 0;
+    for (const auto& p : state().log)
+        if (p.clip == clipName) ++n;
+    return n;
+}
+
+void Audio::clearLog() {
+    state().log.clear();
+}
+
+void Audio::reset() {
+    auto& st = state();
+    st.log.clear();
+    st.mixer.clear();
+    if (st.output) st.output->stopAll();
+    st.voices.clear();
+    listenerVolume = 1;
+}

@@ -1,0 +1,284 @@
+#include "platform/audio/AudioSdl.h"
+
+#include "platform/services/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
+
+namespace {
+
+// About 23 ms at 44.1 kHz: short enough that a hit is heard with its picture, long
+// enough not to stutter on a busy frame.
+constexpr int bufferFrames = 1024;
+// Channels carry a handle in their low bits; the rest is a serial number.
+constexpr int channelBits = 6;
+static_assert(SdlAudioOutput::channelCount <= (1 << channelBits));
+
+// Pitches this close share one conversion.
+float pitchKey(float pitch) {
+    const float p = pitch > 0 ? pitch : 1;
+    return std::round(p * 1000) / 1000;
+}
+
+#if defined(__linux__) && !defined(__ANDROID__)
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// With no sound card ALSA prints a screenful of its own about every device it fails to
+// find; SDL's error says the same in one line, and that is the line we log.
+void quietAlsa() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&ignoreAlsa);
+    // NOLOAD took only a reference to a library that stays loaded.
+    dlclose(alsa);
+#endif
+}
+
+bool openDevice(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) return true;
+    why = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+} // namespace
+
+struct SdlAudioOutput::Converted {
+    std::weak_ptr<const AudioClip> clip;
+    const AudioClip* address = nullptr;
+    int revision = 0;
+    const float* data = nullptr;
+    std::size_t size = 0;
+    int frequency = 0;
+    float pitch = 1;
+    std::vector<Uint8> bytes;
+    Mix_Chunk* chunk = nullptr;
+
+    Converted() = default;
+    Converted(const Converted&) = delete;
+    Converted& operator=(const Converted&) = delete;
+    // Freeing a chunk also halts any channel still playing it.
+    ~Converted() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    bool current() const {
+        auto c = clip.lock();
+        return c && c.get() == address && c->revision == revision && c->samples.data() == data &&
+               c->samples.size() == size && c->frequency == frequency;
+    }
+};
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(const char* fallbackDriver) {
+    quietAlsa();
+    std::string why;
+    bool up = openDevice(why);
+    if (!up) {
+        std::string fallbackWhy = "no fallback";
+        if (fallbackDriver) {
+            // Above SDL_AUDIODRIVER too: the variable named a driver that did not open.
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, fallbackDriver, SDL_HINT_OVERRIDE);
+            up = openDevice(fallbackWhy);
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        }
+        if (!up) {
+            Log::write("sound: no sound device (" + why + "; " + (fallbackDriver ? fallbackDriver : "") +
+                       ": " + fallbackWhy + "); the game runs silent");
+            return nullptr;
+        }
+        Log::write("sound: no sound device (" + why + "); sounds go to SDL's " + fallbackDriver + " driver");
+    }
+    std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput());
+    Uint16 format = 0;
+    Mix_QuerySpec(&out->frequency_, &format, &out->speakers_);
+    out->format_ = format;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    out->driver_ = driver ? driver : "";
+    Mix_AllocateChannels(channelCount);
+    out->channels_.resize(channelCount);
+    return out;
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    Mix_HaltChannel(-1);
+    cache_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::vector<float> SdlAudioOutput::resample(const std::vector<float>& samples, int fromRate, int toRate,
+                                            float pitch) {
+    if (samples.empty() || fromRate <= 0 || toRate <= 0) return {};
+    // Beyond these a clip would be a blip or fill memory; nobody hears the difference.
+    const double p = std::clamp(pitch > 0 ? static_cast<double>(pitch) : 1.0, 1.0 / 16, 16.0);
+    const double step = static_cast<double>(fromRate) * p / static_cast<double>(toRate);
+    const std::size_t n = samples.size();
+    const auto length =
+        std::max<std::size_t>(1, static_cast<std::size_t>(std::llround(static_cast<double>(n) / step)));
+    std::vector<float> out(length);
+    for (std::size_t j = 0; j < length; ++j) {
+        const double at = static_cast<double>(j) * step;
+        const auto i = std::min(static_cast<std::size_t>(at), n - 1);
+        const float a = samples[i];
+        const float b = samples[std::min(i + 1, n - 1)];
+        out[j] = a + (b - a) * static_cast<float>(at - static_cast<double>(i));
+    }
+    return out;
+}
+
+SdlAudioOutput::Converted* SdlAudioOutput::converted(const std::shared_ptr<const AudioClip>& clip,
+                                                     float pitch) {
+    const float key = pitchKey(pitch);
+    for (auto& c : cache_)
+        if (c->address == clip.get() && c->pitch == key && c->current()) return c.get();
+
+    // A miss: drop what no longer matches its clip (gone, regenerated or changed).
+    std::erase_if(cache_, [](const std::unique_ptr<Converted>& c) { return !c->current(); });
+
+    const std::vector<float> mono = resample(clip->samples, clip->frequency, frequency_, key);
+    if (mono.empty()) return nullptr;
+    auto c = std::make_unique<Converted>();
+    c->clip = clip;
+    c->address = clip.get();
+    c->revision = clip->revision;
+    c->data = clip->samples.data();
+    c->size = clip->samples.size();
+    c->frequency = clip->frequency;
+    c->pitch = key;
+
+    // Every speaker gets the same sample; the balance comes later, per channel.
+    const auto speakers = static_cast<std::size_t>(std::max(speakers_, 1));
+    std::vector<float> frames(mono.size() * speakers);
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        std::fill_n(frames.begin() + static_cast<std::ptrdiff_t>(i * speakers), speakers,
+                    std::clamp(mono[i], -1.0f, 1.0f));
+    const auto floatBytes = static_cast<int>(frames.size() * sizeof(float));
+
+    SDL_AudioCVT cvt;
+    const int need =
+        SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(speakers), frequency_,
+                          static_cast<SDL_AudioFormat>(format_), static_cast<Uint8>(speakers), frequency_);
+    if (need < 0) {
+        Log::write(std::string("sound: cannot convert '") + clip->name + "' for the device (" +
+                   SDL_GetError() + ")");
+        return nullptr;
+    }
+    if (need == 0) {
+        c->bytes.resize(static_cast<std::size_t>(floatBytes));
+        std::memcpy(c->bytes.data(), frames.data(), c->bytes.size());
+    } else {
+        cvt.len = floatBytes;
+        c->bytes.resize(static_cast<std::size_t>(floatBytes) * static_cast<std::size_t>(cvt.len_mult));
+        std::memcpy(c->bytes.data(), frames.data(), static_cast<std::size_t>(floatBytes));
+        cvt.buf = c->bytes.data();
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            Log::write(std::string("sound: cannot convert '") + clip->name + "' for the device (" +
+                       SDL_GetError() + ")");
+            return nullptr;
+        }
+        c->bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
+    }
+    c->chunk = Mix_QuickLoad_RAW(c->bytes.data(), static_cast<Uint32>(c->bytes.size()));
+    if (!c->chunk) return nullptr;
+    cache_.push_back(std::move(c));
+    return cache_.back().get();
+}
+
+int SdlAudioOutput::channelOf(Handle sound) const {
+    if (!sound) return -1;
+    const auto ch = static_cast<std::size_t>(sound & ((1u << channelBits) - 1));
+    return ch < channels_.size() && channels_[ch].sound == sound ? static_cast<int>(ch) : -1;
+}
+
+void SdlAudioOutput::apply(int channel, Loudness loudness, bool force) {
+    Channel& c = channels_[static_cast<std::size_t>(channel)];
+    const float l = std::clamp(loudness.left, 0.0f, 1.0f), r = std::clamp(loudness.right, 0.0f, 1.0f);
+    const float louder = std::max(l, r);
+    const int volume = static_cast<int>(std::lround(louder * MIX_MAX_VOLUME));
+    // The balance is relative to the louder ear; centred means no panning effect at all.
+    int left = 255, right = 255;
+    if (louder > 0 && speakers_ >= 2) {
+        left = static_cast<int>(std::lround(255 * l / louder));
+        right = static_cast<int>(std::lround(255 * r / louder));
+    }
+    if (force || volume != c.volume) {
+        Mix_Volume(channel, volume);
+        c.volume = volume;
+    }
+    if (force || left != c.left || right != c.right) {
+        Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
+        c.left = left;
+        c.right = right;
+    }
+}
+
+AudioOutput::Handle SdlAudioOutput::start(const std::shared_ptr<const AudioClip>& clip, float pitch,
+                                          bool loop, Loudness loudness) {
+    if (!clip || clip->samples.empty()) return 0;
+    int channel = -1;
+    for (int i = 0; i < static_cast<int>(channels_.size()); ++i)
+        if (!Mix_Playing(i)) {
+            channel = i;
+            break;
+        }
+    if (channel < 0) return 0;
+    Converted* c = converted(clip, pitch);
+    if (!c) return 0;
+    // Volume and balance go on before the first sample is mixed.
+    apply(channel, loudness, true);
+    if (paused_) {
+        // Held silent until resumed; the next update gives it its real volume.
+        Mix_Volume(channel, 0);
+        channels_[static_cast<std::size_t>(channel)].volume = 0;
+    }
+    if (Mix_PlayChannel(channel, c->chunk, loop ? -1 : 0) < 0) return 0;
+    if (paused_) Mix_Pause(channel);
+    const Handle h = (++serial_ << channelBits) | static_cast<Handle>(channel);
+    channels_[static_cast<std::size_t>(channel)].sound = h;
+    return h;
+}
+
+void SdlAudioOutput::stop(Handle sound) {
+    const int ch = channelOf(sound);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    channels_[static_cast<std::size_t>(ch)].sound = 0;
+}
+
+void SdlAudioOutput::stopAll() {
+    Mix_HaltChannel(-1);
+    for (Channel& c : channels_) c.sound = 0;
+}
+
+bool SdlAudioOutput::playing(Handle sound) const {
+    const int ch = channelOf(sound);
+    return ch >= 0 && Mix_Playing(ch);
+}
+
+void SdlAudioOutput::setLoudness(Handle sound, Loudness loudness) {
+    const int ch = channelOf(sound);
+    if (ch >= 0) apply(ch, loudness, false);
+}
+
+void SdlAudioOutput::pause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Sounds through the sound card, with SDL_mixer. The window backend opens one and installs
+// it with Audio::setOutput; nothing else in the game knows it exists.
+//
+// Each clip is converted once (per pitch) to the device's own rate and sample format and
+// kept until its clip changes or goes away. Every sound gets a channel of its own, so
+// one-shots overlap; a sound that finds every channel busy is skipped. Loudness is applied
+// per channel as a volume plus a left/right balance.
+#include "platform/audio/Audio.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+class SdlAudioOutput : public AudioOutput {
+public:
+    static constexpr int channelCount = 32;
+
+    // Opens the sound device. With no sound card SDL's usual drivers fail; then it tries
+    // `fallbackDriver` (SDL's "dummy": sounds play to no one, at the pace of a real card).
+    // nullptr, after one log line, when even that fails: the game then runs silent.
+    static std::unique_ptr<SdlAudioOutput> open(const char* fallbackDriver = "dummy");
+    ~SdlAudioOutput() override;
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+    Handle start(const std::shared_ptr<const AudioClip>& clip, float pitch, bool loop,
+                 Loudness loudness) override;
+    void stop(Handle sound) override;
+    void stopAll() override;
+    bool playing(Handle sound) const override;
+    void setLoudness(Handle sound, Loudness loudness) override;
+
+    // Holds every channel where it is (the window is minimised) and lets them go on.
+    void pause(bool paused);
+    bool paused() const { return paused_; }
+
+    // The device as opened: SDL's driver name, frames per second, SDL sample format and
+    // the number of speakers.
+    const std::string& driver() const { return driver_; }
+    int frequency() const { return frequency_; }
+    unsigned format() const { return format_; }
+    int speakers() const { return speakers_; }
+
+    // Mono samples made at `fromRate`, as they sound at `toRate` when played `pitch` times
+    // as fast (so 1/pitch as long), by linear interpolation.
+    static std::vector<float> resample(const std::vector<float>& samples, int fromRate, int toRate,
+                                       float pitch);
+
+private:
+    SdlAudioOutput() = default;
+    struct Converted;
+    Converted* converted(const std::shared_ptr<const AudioClip>& clip, float pitch);
+    int channelOf(Handle sound) const;
+    void apply(int channel, Loudness loudness, bool force);
+
+    std::string driver_;
+    int frequency_ = 0;
+    unsigned format_ = 0;
+    int speakers_ = 0;
+    bool paused_ = false;
+    unsigned long long serial_ = 0;
+    // Which sound each channel plays, and the volume and balance last given to it.
+    struct Channel {
+        Handle sound = 0;
+        int volume = -1;
+        int left = -1, right = -1;
+    };
+    std::vector<Channel> channels_;
+    std::vector<std::unique_ptr<Converted>> cache_;
+};

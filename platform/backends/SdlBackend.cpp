@@ -1,0 +1,428 @@
+#include "platform/backends/SdlBackend.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSdl.h"
+#include "platform/render/Draw2D.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/GlLoader.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/services/Log.h"
+#include "platform/render/Png.h"
+#include "platform/core/Time.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+#include <stdexcept>
+
+namespace {
+
+// A release this close (window pixels) to its press is a tap; farther, a drag.
+constexpr float tapSlop = 16;
+// Emulated tilt: how far the arrows lean the "phone", and how fast (g per second).
+constexpr float emulatedTiltMax = 0.6f;
+constexpr float emulatedTiltRate = 3.0f;
+
+std::optional<Key> keyOf(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Key::Escape;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_a:
+        return Key::A;
+    case SDLK_d:
+        return Key::D;
+    case SDLK_w:
+        return Key::W;
+    case SDLK_s:
+        return Key::S;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isArrow(Key k) {
+    return k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down;
+}
+
+struct ContextKind {
+    bool gles;
+    int major, minor;
+};
+
+// SDL falls back to its offscreen driver by itself when nothing else opens; a window the
+// player cannot see is no window, so that counts as no display.
+bool realDriver() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d && std::string(d) != "offscreen" && std::string(d) != "dummy";
+}
+
+// With neither X nor Wayland announced, probing Wayland only prints noise; the console
+// (KMS) is still worth a try.
+void skipAbsentDisplays() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+#endif
+}
+
+// Keeps the GL driver's libraries loaded once they are in: a test suite that opens one
+// window per test then loads the driver only once, and leak reports at exit can still name
+// the driver's own frames.
+void pinGlLibraries() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            for (const char* part : {"EGL", "GL", "dri", "gallium", "glapi", "LLVM"})
+                if (name.find(part) != std::string::npos) {
+                    dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+void tapObjects(Vec2 at) {
+    if (GameObject* o = objectAtScreenPoint(at)) o->sendMessage("onTap");
+}
+
+} // namespace
+
+bool SdlBackend::displayAvailable() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return realDriver();
+    skipAbsentDisplays();
+    const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool real = up && realDriver();
+    if (up) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return real;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::string& error) {
+    if (o.offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        skipAbsentDisplays();
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // Touches arrive as touches; without this SDL also sends them as mouse clicks.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display could be opened (") + SDL_GetError() + ")";
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        return nullptr;
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!o.offscreen && !realDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "no display could be opened";
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    b->fixedFrameTime_ = o.fixedFrameTime;
+    b->offscreen_ = !realDriver();
+
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    const bool gles = true;
+#else
+    const bool gles = o.preferGles;
+#endif
+    std::vector<ContextKind> kinds;
+    if (gles)
+        kinds = {{true, 3, 0}, {false, 3, 3}};
+    else
+        kinds = {{false, 3, 3}, {true, 3, 0}};
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    std::string why;
+    for (const ContextKind& k : kinds) {
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            k.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, k.major);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, k.minor);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         std::max(o.width, 1), std::max(o.height, 1), flags);
+        if (!w) {
+            why = SDL_GetError();
+            continue;
+        }
+        SDL_GLContext c = SDL_GL_CreateContext(w);
+        if (!c) {
+            why = SDL_GetError();
+            SDL_DestroyWindow(w);
+            continue;
+        }
+        b->window_ = w;
+        b->context_ = c;
+        b->gles_ = k.gles;
+        break;
+    }
+    if (!b->context_) {
+        error = "no OpenGL 3.3 or OpenGL ES 3.0 context could be made (" + why + ")";
+        return nullptr;
+    }
+    pinGlLibraries();
+    if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) {
+        Log::write(std::string("window: no vertical sync (") + SDL_GetError() +
+                   "); pacing frames to 60 a second");
+        // Unpaced, a window with no vertical sync draws as fast as it can and keeps every
+        // core busy for frames nobody sees.
+        b->paceFrames_ = o.fixedFrameTime <= 0;
+    }
+    try {
+        b->renderer_ = std::make_unique<GlRenderer>(b->gles_);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+    const auto* version = reinterpret_cast<const char*>(gl::GetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+    b->glDescription_ = std::string(b->gles_ ? "OpenGL ES " : "OpenGL ") + (version ? version : "?") +
+                        " on " + (renderer ? renderer : "?");
+
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
+        for (int i = 0; i < SDL_NumSensors(); ++i)
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+                b->accelerometer_ = SDL_SensorOpen(i);
+                break;
+            }
+    }
+    // One window at a time owns the sound device; a second one stays silent.
+    if (o.sound.value_or(!o.offscreen && !(o.fixedFrameTime > 0)) && !Audio::output()) {
+        b->audio_ = SdlAudioOutput::open();
+        if (b->audio_) Audio::setOutput(b->audio_.get());
+    }
+    b->updateSize();
+    b->lastCounter_ = SDL_GetPerformanceCounter();
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    if (audio_ && Audio::output() == audio_.get()) Audio::setOutput(nullptr);
+    audio_.reset();
+    if (accelerometer_) SDL_SensorClose(static_cast<SDL_Sensor*>(accelerometer_));
+    if (SDL_WasInit(SDL_INIT_SENSOR)) SDL_QuitSubSystem(SDL_INIT_SENSOR);
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::updateSize() {
+    auto* w = static_cast<SDL_Window*>(window_);
+    SDL_GetWindowSize(w, &width_, &height_);
+    SDL_GL_GetDrawableSize(w, &drawW_, &drawH_);
+    if (width_ > 0 && height_ > 0)
+        Draw2D::setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
+}
+
+void SdlBackend::setMinimised(bool m) {
+    if (m == minimised_) return;
+    minimised_ = m;
+    if (audio_) audio_->pause(m);
+    if (onMinimise) {
+        onMinimise(m);
+    } else if (m) {
+        savedTimeScale_ = Time::timeScale;
+        Time::timeScale = 0;
+    } else {
+        Time::timeScale = savedTimeScale_;
+    }
+}
+
+void SdlBackend::pollInput(Input& input) {
+    for (Key k : releaseNextFrame_) input.releaseKey(k);
+    releaseNextFrame_.clear();
+    std::vector<Key> wentDown;
+
+    SDL_Event e;
+    // Minimised, nothing is drawn: wait for events instead of spinning.
+    if (minimised_) SDL_WaitEventTimeout(nullptr, 100);
+    const auto toWindow = [&](float nx, float ny) {
+        return Vec2{nx * static_cast<float>(width_), ny * static_cast<float>(height_)};
+    };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            quit_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setMinimised(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setMinimised(false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                setMinimised(true);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                     e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                setMinimised(false);
+            break;
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            auto k = keyOf(e.key.keysym.sym);
+            if (!k) break;
+            if ((e.key.keysym.mod & KMOD_SHIFT) && isArrow(*k) && !accelerometer_) break;
+            input.pressKey(*k);
+            wentDown.push_back(*k);
+            break;
+        }
+        case SDL_KEYUP: {
+            auto k = keyOf(e.key.keysym.sym);
+            if (!k) break;
+            // Down and up within one frame: let the game see it down first.
+            if (std::find(wentDown.begin(), wentDown.end(), *k) != wentDown.end())
+                releaseNextFrame_.push_back(*k);
+            else
+                input.releaseKey(*k);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            pressAt_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            input.pointerPress(pressAt_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            input.pointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                break;
+            mouseDown_ = false;
+            const Vec2 at{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            input.pointerRelease(at);
+            if (std::hypot(at.x - pressAt_.x, at.y - pressAt_.y) <= tapSlop) {
+                input.tap(at);
+                tapObjects(at);
+            }
+            break;
+        }
+        case SDL_FINGERDOWN: {
+            const Vec2 at = toWindow(e.tfinger.x, e.tfinger.y);
+            fingers_.emplace_back(static_cast<long long>(e.tfinger.fingerId), at);
+            if (primaryFinger_ < 0) {
+                primaryFinger_ = static_cast<long long>(e.tfinger.fingerId);
+                input.pointerPress(at);
+            }
+            break;
+        }
+        case SDL_FINGERMOTION:
+            if (static_cast<long long>(e.tfinger.fingerId) == primaryFinger_)
+                input.pointerMove(toWindow(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP: {
+            const auto id = static_cast<long long>(e.tfinger.fingerId);
+            const Vec2 at = toWindow(e.tfinger.x, e.tfinger.y);
+            if (id == primaryFinger_) {
+                primaryFinger_ = -1;
+                input.pointerRelease(at);
+            }
+            auto it =
+                std::find_if(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.first == id; });
+            if (it != fingers_.end()) {
+                if (std::hypot(at.x - it->second.x, at.y - it->second.y) <= tapSlop) {
+                    input.tap(at);
+                    tapObjects(at);
+                }
+                fingers_.erase(it);
+            }
+            break;
+        }
+        case SDL_SENSORUPDATE:
+            if (accelerometer_ &&
+                e.sensor.which == SDL_SensorGetInstanceID(static_cast<SDL_Sensor*>(accelerometer_)))
+                tilt_ = {e.sensor.data[0] / SDL_STANDARD_GRAVITY, e.sensor.data[1] / SDL_STANDARD_GRAVITY,
+                         e.sensor.data[2] / SDL_STANDARD_GRAVITY};
+            break;
+        default:
+            break;
+        }
+    }
+    updateSize();
+
+    if (accelerometer_) {
+        input.setTilt(tilt_);
+    } else {
+        const Uint8* keys = SDL_GetKeyboardState(nullptr);
+        const bool shift = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+        auto axis = [&](SDL_Scancode neg, SDL_Scancode pos) {
+            return shift ? emulatedTiltMax * static_cast<float>(keys[pos] - keys[neg]) : 0.0f;
+        };
+        const Vec3 target{axis(SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT),
+                          axis(SDL_SCANCODE_DOWN, SDL_SCANCODE_UP), 0};
+        const float step = emulatedTiltRate *
+                           std::min(Time::unscaledDeltaTime > 0 ? Time::unscaledDeltaTime : 1.0f / 60, 0.1f);
+        emulatedTilt_ = Vec3::moveTowards(emulatedTilt_, target, step);
+        input.setTilt(emulatedTilt_);
+    }
+}
+
+float SdlBackend::frameTime() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double real =
+        static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    if (fixedFrameTime_ > 0) return fixedFrameTime_;
+    return real > 0 ? static_cast<float>(real) : 1.0f / 60;
+}
+
+void SdlBackend::present() {
+    ++presented_;
+    Audio::update();
+    if (minimised_ && screenshotPath_.empty() && !keepFrames_) {
+        Draw2D::take();
+        return;
+    }
+    renderer_->drawScene(drawW_, drawH_);
+    renderer_->drawOverlay(drawW_, drawH_);
+    if (keepFrames_ || !screenshotPath_.empty()) {
+        lastFrame_ = renderer_->readPixels(drawW_, drawH_);
+        if (!screenshotPath_.empty()) {
+            screenshotOk_ = png::write(screenshotPath_, drawW_, drawH_, lastFrame_);
+            if (!*screenshotOk_) Log::write("screenshot: cannot write " + screenshotPath_);
+            screenshotPath_.clear();
+            if (!keepFrames_) lastFrame_.clear();
+        }
+    }
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    if (paceFrames_) {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
+        const double left = 1.0 / 60 - spent;
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+        lastPresent_ = SDL_GetPerformanceCounter();
+    }
+    // Offscreen there is no real swap, and Mesa's software driver keeps every frame's
+    // buffers queued until something waits for them: memory then grows by about half a
+    // megabyte a frame. Waiting here keeps one frame in flight, as a window does.
+    if (offscreen_) renderer_->finish();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// Engine internals shared by the platform's engine files. Game code never includes this.
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+struct InvokeEntry {
+    Component* target;
+    std::string name;
+    double due;
+    float rate;
+    bool repeating;
+    uint64_t seq;
+};
+
+struct DelayedDestroy {
+    GameObject* object;
+    Component* component;
+    double due;
+};
+
+struct RegisteredScene {
+    std::string name;
+    SceneBuilder builder;
+    int order;
+};
+
+struct EngineState {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::unordered_map<const GameObject*, uint64_t> alive; // object -> instanceId
+    uint64_t nextInstanceId = 1;
+    bool removalPending = false;
+    std::vector<Component*> pendingAwake;
+    std::vector<Component*> snapshotFixed, snapshotStart, snapshotUpdate, snapshotLate;
+    int constructionDepth = 0;
+    std::vector<InvokeEntry> invokes;
+    uint64_t invokeSeq = 0;
+    std::vector<DelayedDestroy> delayedDestroys;
+
+    double time = 0, unscaledTime = 0, fixedTime = 0, accumulator = 0;
+    bool inFrame = false;
+
+    std::map<std::string, RegisteredScene> scenes; // by lower-case name
+    int sceneOrder = 0;
+    std::optional<std::string> requestedScene;
+    std::string activeScene;
+
+    std::unique_ptr<Backend> backend;
+    struct Hook {
+        Engine::HookId id;
+        std::function<void(float)> fixed;
+        std::function<void()> draw;
+    };
+    std::vector<Hook> hooks;
+    Engine::HookId nextHook = 1;
+};
+
+EngineState& engineState();
+
+// The engine's hands on the private parts of objects and components.
+struct EngineAccess {
+    static GameObject* newObject(std::string name, Transform* parent);
+    // While > 0, awake waits: a scene or template build finishes before any awake runs.
+    static void beginConstruction();
+    static void endConstruction();
+    static void flushAwake();
+    static void markDestroyed(GameObject* o);
+    static void markDestroyed(Component* c);
+    // Removes everything marked; onDestroy runs for components whose awake ran.
+    static void removeDestroyed();
+    static void removeAll();
+    static void forgetInvokes(Component* c);
+    static void loadScene(const RegisteredScene& s);
+
+    static bool awoken(const Component& c) { return c.awoken_; }
+    static bool started(const Component& c) { return c.started_; }
+    static bool hasFixedUpdate(const Component& c) { return c.hasFixedUpdate_; }
+    static bool hasUpdate(const Component& c) { return c.hasUpdate_; }
+    static bool hasLateUpdate(const Component& c) { return c.hasLateUpdate_; }
+    static bool destroyed(const Component& c) { return c.destroyed_; }
+    static void setStarted(Component& c) { c.started_ = true; }
+    static GameObject* owner(const Component& c) { return c.owner_; }
+    static bool& persistent(GameObject& o) { return o.persistent_; }
+    static bool aliveWithId(const GameObject* o, uint64_t id);
+    static bool& destroyedFlag(GameObject& o) { return o.destroyed_; }
+    static std::vector<std::unique_ptr<Component>>& components(GameObject& o) { return o.components_; }
+    static void attachInit(Component& c, GameObject* owner, const OperationTable* ops) {
+        c.owner_ = owner;
+        c.ops_ = ops;
+    }
+    static void setAwoken(Component& c) { c.awoken_ = true; }
+    static void setComponentDestroyed(Component& c) { c.destroyed_ = true; }
+};
+
+// Every live component, in object creation order, for one pass of the frame.
+const std::vector<Component*>& componentSnapshot(std::vector<Component*>& out,
+                                                 bool (*wanted)(const Component&));

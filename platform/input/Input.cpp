@@ -1,0 +1,155 @@
+#include "platform/input/Input.h"
+
+#include <cctype>
+
+namespace {
+constexpr const char* names[] = {"escape", "left", "right", "up",    "down", "a",
+                                 "d",      "w",    "s",     "space", "enter"};
+static_assert(sizeof(names) / sizeof(names[0]) == static_cast<std::size_t>(Key::Count));
+std::size_t idx(Key k) {
+    return static_cast<std::size_t>(k);
+}
+} // namespace
+
+std::optional<Key> keyFromName(std::string_view name) {
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "back") return Key::Escape;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Key::Count); ++i)
+        if (lower == names[i]) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+const char* keyName(Key key) {
+    return key < Key::Count ? names[idx(key)] : "?";
+}
+
+Input& Input::current() {
+    static Input input;
+    return input;
+}
+
+bool Input::getKey(Key k) {
+    return k < Key::Count && current().held_[idx(k)];
+}
+bool Input::getKeyDown(Key k) {
+    return k < Key::Count && current().down_[idx(k)];
+}
+bool Input::getKeyUp(Key k) {
+    return k < Key::Count && current().up_[idx(k)];
+}
+bool Input::anyKeyDown() {
+    for (bool b : current().down_)
+        if (b) return true;
+    return false;
+}
+const std::vector<Vec2>& Input::taps() {
+    return current().taps_;
+}
+bool Input::pointerHeld() {
+    return current().pointerHeld_;
+}
+bool Input::pointerDown() {
+    return current().pointerDown_;
+}
+bool Input::pointerUp() {
+    return current().pointerUp_;
+}
+Vec2 Input::pointerPosition() {
+    return current().pointer_;
+}
+Vec3 Input::tilt() {
+    return current().tilt_;
+}
+
+void Input::beginFrame() {
+    down_.fill(false);
+    up_.fill(false);
+    taps_.clear();
+    pointerDown_ = pointerUp_ = false;
+}
+
+void Input::pressKey(Key k) {
+    if (k >= Key::Count) return;
+    if (!held_[idx(k)]) down_[idx(k)] = true;
+    held_[idx(k)] = true;
+}
+
+void Input::releaseKey(Key k) {
+    if (k >= Key::Count) return;
+    if (held_[idx(k)]) up_[idx(k)] = true;
+    held_[idx(k)] = false;
+}
+
+void Input::tap(Vec2 p) {
+    taps_.push_back(p);
+    pointer_ = p;
+    pointerDown_ = pointerUp_ = true;
+}
+
+void Input::pointerPress(Vec2 p) {
+    pointer_ = p;
+    if (!pointerHeld_) pointerDown_ = true;
+    pointerHeld_ = true;
+}
+
+void Input::pointerMove(Vec2 p) {
+    pointer_ = p;
+}
+
+void Input::pointerRelease(Vec2 p) {
+    pointer_ = p;
+    if (pointerHeld_) pointerUp_ = true;
+    pointerHeld_ = false;
+}
+
+void Input::setTilt(Vec3 g) {
+    tilt_ = g;
+}
+
+void Input::clear() {
+    *this = Input{};
+}
+
+void Input::apply(const InputEvent& e) {
+    switch (e.type) {
+    case InputEvent::Type::KeyDown:
+    case InputEvent::Type::KeyPress:
+        pressKey(e.key);
+        break;
+    case InputEvent::Type::KeyUp:
+        releaseKey(e.key);
+        break;
+    case InputEvent::Type::Tap:
+        tap(e.position);
+        break;
+    case InputEvent::Type::PointerDown:
+        pointerPress(e.position);
+        break;
+    case InputEvent::Type::PointerMove:
+        pointerMove(e.position);
+        break;
+    case InputEvent::Type::PointerUp:
+        pointerRelease(e.position);
+        break;
+    case InputEvent::Type::Tilt:
+        setTilt(e.tilt);
+        break;
+    }
+}
+
+void Input::inject(InputEvent e) {
+    current().injected_.push_back(e);
+}
+
+void Input::applyInjected() {
+    for (Key k : releaseInjected_) releaseKey(k);
+    releaseInjected_.clear();
+    // Taken first: a component reacting to one of these may inject the next frame's.
+    std::vector<InputEvent> events;
+    events.swap(injected_);
+    for (const InputEvent& e : events) {
+        apply(e);
+        if (e.type == InputEvent::Type::KeyPress) releaseInjected_.push_back(e.key);
+    }
+}

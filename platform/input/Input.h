@@ -1,0 +1,101 @@
+#pragma once
+// What the player did this frame. A backend fills it once per frame, before anything
+// else runs; game code only reads it through the static queries.
+#include "platform/core/Math.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class Key {
+    Escape, // also the phone's back key
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    D,
+    W,
+    S,
+    Space,
+    Enter,
+    Count
+};
+
+// The phone's back key arrives as Escape.
+inline constexpr Key KeyBack = Key::Escape;
+
+// "escape" (or "back"), "left", "right", "up", "down", "a", "d", "w", "s", "space", "enter";
+// any letter case.
+std::optional<Key> keyFromName(std::string_view name);
+const char* keyName(Key key);
+
+struct InputEvent {
+    enum class Type { KeyDown, KeyUp, KeyPress, Tap, PointerDown, PointerMove, PointerUp, Tilt };
+    Type type = Type::KeyDown;
+    Key key = Key::Escape;
+    Vec2 position{};
+    Vec3 tilt{};
+
+    static InputEvent keyDown(Key k) { return {Type::KeyDown, k, {}, {}}; }
+    static InputEvent keyUp(Key k) { return {Type::KeyUp, k, {}, {}}; }
+    // Down in the frame it is delivered, up in the next one.
+    static InputEvent press(Key k) { return {Type::KeyPress, k, {}, {}}; }
+    static InputEvent tap(float x, float y) { return {Type::Tap, Key::Escape, {x, y}, {}}; }
+    static InputEvent pointerDown(float x, float y) { return {Type::PointerDown, Key::Escape, {x, y}, {}}; }
+    static InputEvent pointerMove(float x, float y) { return {Type::PointerMove, Key::Escape, {x, y}, {}}; }
+    static InputEvent pointerUp(float x, float y) { return {Type::PointerUp, Key::Escape, {x, y}, {}}; }
+    static InputEvent setTilt(Vec3 g) { return {Type::Tilt, Key::Escape, {}, g}; }
+};
+
+class Input {
+public:
+    // --- what game code reads ---
+    static bool getKey(Key k);     // held
+    static bool getKeyDown(Key k); // went down this frame
+    static bool getKeyUp(Key k);   // went up this frame
+    static bool anyKeyDown();
+    // Taps completed this frame, in screen pixels (origin top left).
+    static const std::vector<Vec2>& taps();
+    static bool pointerHeld();
+    static bool pointerDown(); // pressed this frame
+    static bool pointerUp();   // released this frame
+    static Vec2 pointerPosition();
+    // Accelerometer reading in g, as the device reports it; x grows when tilted right.
+    static Vec3 tilt();
+
+    // --- what a backend writes ---
+    static Input& current();
+    // Clears the this-frame flags and taps; held keys and the pointer stay held.
+    void beginFrame();
+    void pressKey(Key k);
+    void releaseKey(Key k);
+    void tap(Vec2 position);
+    void pointerPress(Vec2 position);
+    void pointerMove(Vec2 position);
+    void pointerRelease(Vec2 position);
+    void setTilt(Vec3 g);
+    // One event as it stands; a KeyPress only goes down here (its sender lets it up).
+    void apply(const InputEvent& e);
+    // Everything up, no taps, tilt zero, nothing injected.
+    void clear();
+
+    // --- what game code may feed in, whatever the backend ---
+    // An event for the next frame, applied after the backend's own input, so scripted
+    // players and drivers steer a windowed run exactly as they steer a headless one.
+    static void inject(InputEvent e);
+    // The engine calls this once per frame, right after the backend has polled.
+    void applyInjected();
+
+private:
+    static constexpr std::size_t N = static_cast<std::size_t>(Key::Count);
+    std::array<bool, N> held_{}, down_{}, up_{};
+    std::vector<Vec2> taps_;
+    bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
+    Vec2 pointer_{};
+    Vec3 tilt_{};
+    std::vector<InputEvent> injected_;
+    std::vector<Key> releaseInjected_;
+};

@@ -1,0 +1,511 @@
+#include "platform/render/Pictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Shapes are signed distances in picture units (0..1 across the picture, y down);
+// negative inside. Coverage comes from the distance in pixels, which anti-aliases edges
+// at no extra cost.
+using Shape = std::function<float(Vec2)>;
+
+float len(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+Shape circle(Vec2 c, float r) {
+    return [=](Vec2 p) { return len(p - c) - r; };
+}
+Shape ring(Vec2 c, float r, float thickness) {
+    return [=](Vec2 p) { return std::fabs(len(p - c) - r) - thickness / 2; };
+}
+Shape box(Vec2 c, Vec2 half, float radius = 0) {
+    return [=](Vec2 p) {
+        const Vec2 q{std::fabs(p.x - c.x) - half.x + radius, std::fabs(p.y - c.y) - half.y + radius};
+        const Vec2 out{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+        return len(out) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+    };
+}
+Shape segment(Vec2 a, Vec2 b, float r) {
+    return [=](Vec2 p) {
+        const Vec2 pa = p - a, ba = b - a;
+        const float h = std::clamp(dot(pa, ba) / std::max(dot(ba, ba), 1e-9f), 0.0f, 1.0f);
+        return len(pa - ba * h) - r;
+    };
+}
+Shape polygon(std::vector<Vec2> pts) {
+    return [pts = std::move(pts)](Vec2 p) {
+        float d = 1e9f;
+        bool inside = false;
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            const Vec2 a = pts[j], b = pts[i];
+            const Vec2 pa = p - a, ba = b - a;
+            const float h = std::clamp(dot(pa, ba) / std::max(dot(ba, ba), 1e-9f), 0.0f, 1.0f);
+            d = std::min(d, len(pa - ba * h));
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
+        }
+        return inside ? -d : d;
+    };
+}
+Shape unite(Shape a, Shape b) {
+    return [=](Vec2 p) { return std::min(a(p), b(p)); };
+}
+Shape subtract(Shape a, Shape b) {
+    return [=](Vec2 p) { return std::max(a(p), -b(p)); };
+}
+Shape grow(Shape a, float by) {
+    return [=](Vec2 p) { return a(p) - by; };
+}
+Shape star(Vec2 c, int points, float outer, float inner, float turn = 0) {
+    std::vector<Vec2> pts;
+    const float pi = 3.14159265f;
+    for (int i = 0; i < points * 2; ++i) {
+        const float a = turn - pi / 2 + pi * static_cast<float>(i) / points;
+        const float r = i % 2 ? inner : outer;
+        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
+    }
+    return polygon(std::move(pts));
+}
+
+class Painter {
+public:
+    Painter(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h, Color{0, 0, 0, 0}) {}
+
+    // Paints `color` over what is there, through the shape's coverage.
+    void fill(const Shape& s, Color c) {
+        fillWith(s, [&](Vec2) { return c; });
+    }
+    void fillWith(const Shape& s, const std::function<Color(Vec2)>& colorAt) {
+        const float unit = static_cast<float>(std::min(w_, h_));
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                const Vec2 p{(x + 0.5f) / w_, (y + 0.5f) / h_};
+                const float cover = std::clamp(0.5f - s(p) * unit, 0.0f, 1.0f);
+                if (cover <= 0) continue;
+                const Color c = colorAt(p);
+                blend(x, y, c, cover * c.a);
+            }
+    }
+    Pictures::Bitmap bitmap() const {
+        Pictures::Bitmap b{w_, h_, std::vector<uint8_t>(px_.size() * 4)};
+        for (std::size_t i = 0; i < px_.size(); ++i) {
+            const Color& c = px_[i];
+            const float a = std::clamp(c.a, 0.0f, 1.0f);
+            // Stored straight (not premultiplied), as the renderer expects.
+            const float k = a > 0 ? 1 / a : 0;
+            b.rgba[i * 4 + 0] = static_cast<uint8_t>(std::lround(std::clamp(c.r * k, 0.0f, 1.0f) * 255));
+            b.rgba[i * 4 + 1] = static_cast<uint8_t>(std::lround(std::clamp(c.g * k, 0.0f, 1.0f) * 255));
+            b.rgba[i * 4 + 2] = static_cast<uint8_t>(std::lround(std::clamp(c.b * k, 0.0f, 1.0f) * 255));
+            b.rgba[i * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255));
+        }
+        return b;
+    }
+
+private:
+    // Premultiplied while painting, so layers compose correctly.
+    void blend(int x, int y, Color c, float a) {
+        Color& d = px_[static_cast<std::size_t>(y) * w_ + x];
+        d.r = c.r * a + d.r * (1 - a);
+        d.g = c.g * a + d.g * (1 - a);
+        d.b = c.b * a + d.b * (1 - a);
+        d.a = a + d.a * (1 - a);
+    }
+    int w_, h_;
+    std::vector<Color> px_;
+};
+
+constexpr Color white{1, 1, 1, 1};
+constexpr Color shadow{0, 0, 0, 0.35f};
+
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// Every family has one colour, shared by its slot, its icon and its flash.
+constexpr Color colorNitro{0.12f, 0.55f, 1.0f, 1};
+constexpr Color colorBumper{0.2f, 0.75f, 0.35f, 1};
+constexpr Color colorRepair{0.95f, 0.35f, 0.25f, 1};
+constexpr Color colorGold{1.0f, 0.78f, 0.18f, 1};
+constexpr Color colorChallenge{0.55f, 0.35f, 0.9f, 1};
+constexpr Color colorNeutral{0.25f, 0.28f, 0.34f, 1};
+
+// --- symbols, drawn in white inside the middle of the picture ---
+
+Shape flame() {
+    // Three tongues, the middle one tallest, so it never reads as a drop.
+    const Shape body = unite(circle({0.5f, 0.62f}, 0.19f), polygon({{0.31f, 0.62f},
+                                                                    {0.33f, 0.34f},
+                                                                    {0.42f, 0.44f},
+                                                                    {0.5f, 0.12f},
+                                                                    {0.59f, 0.42f},
+                                                                    {0.67f, 0.3f},
+                                                                    {0.69f, 0.62f}}));
+    return subtract(
+        body, unite(circle({0.5f, 0.68f}, 0.08f), polygon({{0.42f, 0.67f}, {0.5f, 0.44f}, {0.58f, 0.67f}})));
+}
+Shape shield() {
+    return polygon(
+        {{0.24f, 0.24f}, {0.5f, 0.15f}, {0.76f, 0.24f}, {0.73f, 0.55f}, {0.5f, 0.85f}, {0.27f, 0.55f}});
+}
+Shape wrench() {
+    const Shape head = subtract(circle({0.64f, 0.36f}, 0.16f), box({0.72f, 0.28f}, {0.07f, 0.07f}, 0.01f));
+    return unite(segment({0.3f, 0.72f}, {0.6f, 0.4f}, 0.07f), head);
+}
+Shape bolt() {
+    return polygon({{0.56f, 0.12f},
+                    {0.3f, 0.56f},
+                    {0.48f, 0.56f},
+                    {0.42f, 0.88f},
+                    {0.71f, 0.42f},
+                    {0.53f, 0.42f},
+                    {0.62f, 0.12f}});
+}
+Shape burst() {
+    return star({0.5f, 0.5f}, 8, 0.33f, 0.17f);
+}
+Shape coinMark() {
+    return subtract(ring({0.5f, 0.5f}, 0.2f, 0.07f), box({0.7f, 0.5f}, {0.1f, 0.07f}));
+}
+Shape slash() {
+    return segment({0.22f, 0.22f}, {0.78f, 0.78f}, 0.055f);
+}
+Shape arrowUp() {
+    return unite(polygon({{0.5f, 0.14f}, {0.78f, 0.46f}, {0.22f, 0.46f}}),
+                 box({0.5f, 0.62f}, {0.1f, 0.2f}, 0.02f));
+}
+Shape drop() {
+    return unite(circle({0.5f, 0.6f}, 0.2f), polygon({{0.31f, 0.55f}, {0.5f, 0.14f}, {0.69f, 0.55f}}));
+}
+Shape wheel() {
+    Shape s = unite(ring({0.5f, 0.5f}, 0.28f, 0.09f), circle({0.5f, 0.5f}, 0.07f));
+    for (int i = 0; i < 5; ++i) {
+        const float a = -1.5708f + 6.28318f * i / 5;
+        s = unite(s, segment({0.5f, 0.5f}, {0.5f + std::cos(a) * 0.26f, 0.5f + std::sin(a) * 0.26f}, 0.03f));
+    }
+    return s;
+}
+Shape flag() {
+    return unite(segment({0.3f, 0.16f}, {0.3f, 0.86f}, 0.035f), box({0.52f, 0.32f}, {0.22f, 0.15f}, 0.01f));
+}
+Shape checks() {
+    // The dark squares of the chequered flag.
+    Shape s = box({-1, -1}, {0.01f, 0.01f});
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 3; ++j)
+            if ((i + j) % 2) s = unite(s, box({0.355f + i * 0.11f, 0.2f + j * 0.1f}, {0.055f, 0.05f}));
+    return s;
+}
+Shape padlock() {
+    const Shape shackle = subtract(ring({0.5f, 0.4f}, 0.15f, 0.075f), box({0.5f, 0.62f}, {0.3f, 0.2f}));
+    const Shape legs = unite(box({0.35f, 0.47f}, {0.0375f, 0.08f}), box({0.65f, 0.47f}, {0.0375f, 0.08f}));
+    return unite(unite(shackle, legs), box({0.5f, 0.66f}, {0.25f, 0.19f}, 0.05f));
+}
+Shape keyhole() {
+    return unite(circle({0.5f, 0.62f}, 0.055f),
+                 polygon({{0.47f, 0.63f}, {0.53f, 0.63f}, {0.55f, 0.76f}, {0.45f, 0.76f}}));
+}
+Shape check() {
+    return unite(segment({0.27f, 0.52f}, {0.44f, 0.68f}, 0.065f),
+                 segment({0.44f, 0.68f}, {0.74f, 0.32f}, 0.065f));
+}
+Shape cup() {
+    const Shape bowl = unite(polygon({{0.29f, 0.18f}, {0.71f, 0.18f}, {0.68f, 0.42f}, {0.32f, 0.42f}}),
+                             circle({0.5f, 0.4f}, 0.18f));
+    const Shape handles = unite(ring({0.28f, 0.31f}, 0.085f, 0.04f), ring({0.72f, 0.31f}, 0.085f, 0.04f));
+    const Shape stem = box({0.5f, 0.64f}, {0.05f, 0.08f});
+    const Shape base =
+        unite(box({0.5f, 0.76f}, {0.15f, 0.04f}, 0.01f), box({0.5f, 0.84f}, {0.2f, 0.04f}, 0.01f));
+    return unite(unite(bowl, handles), unite(stem, base));
+}
+Shape pauseBars() {
+    return unite(box({0.39f, 0.5f}, {0.065f, 0.2f}, 0.02f), box({0.61f, 0.5f}, {0.065f, 0.2f}, 0.02f));
+}
+Shape cameraShape() {
+    const Shape body =
+        unite(box({0.5f, 0.56f}, {0.3f, 0.2f}, 0.05f), box({0.42f, 0.33f}, {0.1f, 0.06f}, 0.02f));
+    return subtract(body, ring({0.5f, 0.56f}, 0.11f, 0.05f));
+}
+Shape chevron(bool right) {
+    const float s = right ? 1.0f : -1.0f;
+    const Vec2 tip{0.5f + 0.14f * s, 0.5f};
+    return unite(segment({0.5f - 0.1f * s, 0.24f}, tip, 0.07f),
+                 segment(tip, {0.5f - 0.1f * s, 0.76f}, 0.07f));
+}
+
+// --- the shared frames ---
+
+// A rounded tile with a vertical shade, as the power-up buttons are drawn.
+void tile(Painter& p, Color base) {
+    const Shape outer = box({0.5f, 0.5f}, {0.46f, 0.46f}, 0.14f);
+    p.fill(grow(outer, 0.02f), shadow);
+    p.fillWith(outer, [&](Vec2 q) {
+        return mix(mix(base, white, 0.25f), mix(base, {0, 0, 0, 1}, 0.25f), q.y);
+    });
+    p.fill(subtract(outer, box({0.5f, 0.5f}, {0.42f, 0.42f}, 0.11f)), {1, 1, 1, 0.35f});
+}
+// A round badge, as the level icons are drawn.
+void badge(Painter& p, Color base) {
+    p.fill(circle({0.5f, 0.5f}, 0.48f), shadow);
+    p.fillWith(circle({0.5f, 0.5f}, 0.45f), [&](Vec2 q) {
+        return mix(mix(base, white, 0.2f), mix(base, {0, 0, 0, 1}, 0.2f), q.y);
+    });
+    p.fill(ring({0.5f, 0.5f}, 0.43f, 0.03f), {1, 1, 1, 0.4f});
+}
+void symbol(Painter& p, const Shape& s, Color c = white) {
+    p.fill(grow(s, 0.025f), {0, 0, 0, 0.25f});
+    p.fill(s, c);
+}
+// Level of an item: one pip per level along the bottom.
+void pips(Painter& p, int n) {
+    n = std::clamp(n, 0, 6);
+    for (int i = 0; i < n; ++i) {
+        const float x = 0.5f + (static_cast<float>(i) - (n - 1) / 2.0f) * 0.1f;
+        p.fill(circle({x, 0.86f}, 0.04f), colorGold);
+    }
+}
+
+// A screen-edge glow: clear in the middle, `c` toward the edges.
+Pictures::Bitmap flash(Color c) {
+    Painter p(256, 144);
+    p.fillWith(box({0.5f, 0.5f}, {1, 1}), [&](Vec2 q) {
+        const float dx = (q.x - 0.5f) * 2, dy = (q.y - 0.5f) * 2;
+        const float r = std::sqrt(dx * dx * 0.5f + dy * dy * 0.5f);
+        const float t = std::clamp((r - 0.35f) / 0.65f, 0.0f, 1.0f);
+        return Color{c.r, c.g, c.b, t * t * (3 - 2 * t) * 0.85f};
+    });
+    return p.bitmap();
+}
+
+// One colour per bumper: the overlay says which bumper is fitted.
+constexpr std::array<Color, 9> bumperColors{{{0.2f, 0.75f, 0.35f, 1},
+                                             {0.2f, 0.6f, 0.9f, 1},
+                                             {0.6f, 0.4f, 0.95f, 1},
+                                             {0.95f, 0.75f, 0.2f, 1},
+                                             {0.95f, 0.45f, 0.2f, 1},
+                                             {0.85f, 0.25f, 0.55f, 1},
+                                             {0.3f, 0.85f, 0.85f, 1},
+                                             {0.75f, 0.75f, 0.8f, 1},
+                                             {1.0f, 0.85f, 0.45f, 1}}};
+
+// "nitro3" -> ("nitro", 3); names without a trailing number give -1.
+std::pair<std::string, int> splitNumber(std::string_view name) {
+    std::size_t i = name.size();
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+    if (i == name.size() || name.size() - i > 2) return {std::string(name), -1};
+    return {std::string(name.substr(0, i)), std::stoi(std::string(name.substr(i)))};
+}
+
+using Drawer = std::function<Pictures::Bitmap(int)>;
+
+Pictures::Bitmap icon(Color base, const Shape& s, int level = 0, bool crossed = false) {
+    Painter p(128, 128);
+    badge(p, base);
+    symbol(p, s);
+    // Dark with a white rim, so the "at most" mark shows on every badge colour.
+    if (crossed) {
+        p.fill(grow(slash(), 0.03f), white);
+        p.fill(slash(), {0.22f, 0.05f, 0.05f, 1});
+    }
+    pips(p, level);
+    return p.bitmap();
+}
+
+Pictures::Bitmap slot(Color base, const Shape& s) {
+    Painter p(128, 128);
+    tile(p, base);
+    symbol(p, s);
+    return p.bitmap();
+}
+
+const std::map<std::string, Drawer, std::less<>>& drawers() {
+    static const std::map<std::string, Drawer, std::less<>> table = {
+        {"slot_vacio",
+         [](int) {
+             Painter p(128, 128);
+             const Shape outer = box({0.5f, 0.5f}, {0.46f, 0.46f}, 0.14f);
+             p.fill(outer, {0.08f, 0.09f, 0.12f, 0.55f});
+             p.fill(subtract(outer, box({0.5f, 0.5f}, {0.42f, 0.42f}, 0.11f)), {1, 1, 1, 0.45f});
+             p.fill(circle({0.5f, 0.5f}, 0.05f), {1, 1, 1, 0.3f});
+             return p.bitmap();
+         }},
+        {"slot_nitro", [](int) { return slot(colorNitro, flame()); }},
+        {"slot_parachoques", [](int) { return slot(colorBumper, shield()); }},
+        {"slot_reparacion", [](int) { return slot(colorRepair, wrench()); }},
+        {"candado",
+         [](int) {
+             Painter p(128, 128);
+             const Shape lock = padlock();
+             p.fill(grow(lock, 0.03f), {0, 0, 0, 0.45f});
+             p.fillWith(lock, [](Vec2 q) {
+                 return mix(Color{1, 0.85f, 0.35f, 1}, Color{0.8f, 0.55f, 0.1f, 1}, q.y);
+             });
+             p.fill(keyhole(), {0.25f, 0.17f, 0.05f, 1});
+             return p.bitmap();
+         }},
+        {"tick",
+         [](int) {
+             Painter p(128, 128);
+             badge(p, {0.2f, 0.72f, 0.3f, 1});
+             symbol(p, check());
+             return p.bitmap();
+         }},
+        {"trofeo",
+         [](int) {
+             Painter p(128, 128);
+             const Shape s = cup();
+             p.fill(grow(s, 0.025f), {0, 0, 0, 0.4f});
+             p.fillWith(s, [](Vec2 q) {
+                 return mix(Color{1, 0.9f, 0.45f, 1}, Color{0.85f, 0.55f, 0.05f, 1}, q.y);
+             });
+             p.fill(star({0.5f, 0.33f}, 5, 0.07f, 0.03f), {1, 1, 1, 0.9f});
+             return p.bitmap();
+         }},
+        {"barra",
+         [](int) {
+             Painter p(256, 32);
+             const Shape bar = box({0.5f, 0.5f}, {0.5f, 0.5f}, 0.06f);
+             p.fillWith(bar, [](Vec2 q) { return mix(white, Color{0.78f, 0.78f, 0.78f, 1}, q.y); });
+             p.fill(box({0.5f, 0.2f}, {0.46f, 0.03f}, 0.02f), {1, 1, 1, 0.6f});
+             return p.bitmap();
+         }},
+        {"panel",
+         [](int) {
+             Painter p(128, 128);
+             p.fill(box({0.5f, 0.5f}, {0.5f, 0.5f}, 0.12f), white);
+             return p.bitmap();
+         }},
+        {"circulo",
+         [](int) {
+             Painter p(128, 128);
+             p.fill(circle({0.5f, 0.5f}, 0.48f), white);
+             return p.bitmap();
+         }},
+        {"flash_choque",
+         [](int) {
+             return flash({0.9f, 0.05f, 0.05f, 1});
+         }},
+        {"flash_nitro",
+         [](int) {
+             return flash({0.2f, 0.6f, 1.0f, 1});
+         }},
+        {"flash_reparacion",
+         [](int) {
+             return flash({0.25f, 0.95f, 0.35f, 1});
+         }},
+        {"flash_parachoques",
+         [](int n) { return flash(bumperColors[static_cast<std::size_t>(std::clamp(n, 0, 8))]); }},
+        {"pausa", [](int) { return icon(colorNeutral, pauseBars()); }},
+        {"camara", [](int) { return icon(colorNeutral, cameraShape()); }},
+        {"flecha_izquierda", [](int) { return icon(colorNeutral, chevron(false)); }},
+        {"flecha_derecha", [](int) { return icon(colorNeutral, chevron(true)); }},
+        {"moneda",
+         [](int) {
+             Painter p(128, 128);
+             badge(p, colorGold);
+             symbol(p, coinMark());
+             return p.bitmap();
+         }},
+        {"avanza",
+         [](int) {
+             return icon({0.25f, 0.6f, 0.95f, 1}, arrowUp());
+         }},
+        {"desafio",
+         [](int) {
+             Painter p(128, 128);
+             badge(p, colorChallenge);
+             symbol(p, flag());
+             p.fill(checks(), {0.1f, 0.1f, 0.15f, 1});
+             return p.bitmap();
+         }},
+        {"especial",
+         [](int) {
+             return icon(colorGold, star({0.5f, 0.52f}, 5, 0.3f, 0.13f));
+         }},
+        {"pintura",
+         [](int) {
+             return icon({0.9f, 0.3f, 0.6f, 1}, drop());
+         }},
+        {"rin",
+         [](int) {
+             return icon({0.45f, 0.5f, 0.58f, 1}, wheel());
+         }},
+        {"objetivoMinMonedas", [](int) { return icon(colorGold, coinMark()); }},
+        {"objetivoMinToques", [](int) { return icon(colorRepair, burst()); }},
+        {"objetivoMaxToques", [](int) { return icon(colorRepair, burst(), 0, true); }},
+        {"objetivoMinPoderes", [](int) { return icon(colorNitro, bolt()); }},
+        {"objetivoMaxPoderes", [](int) { return icon(colorNitro, bolt(), 0, true); }},
+        {"nitro", [](int n) { return icon(colorNitro, flame(), n); }},
+        {"parachoques", [](int n) { return icon(colorBumper, shield(), n); }},
+        {"reparacion", [](int n) { return icon(colorRepair, wrench(), n); }},
+    };
+    return table;
+}
+
+// The families drawn with a number: which accept one, and which need it.
+bool numbered(std::string_view family) {
+    return family == "nitro" || family == "parachoques" || family == "reparacion" ||
+           family == "flash_parachoques";
+}
+
+const Drawer* lookup(std::string_view name, int& number) {
+    const auto& table = drawers();
+    auto [family, n] = splitNumber(name);
+    if (n >= 0 && numbered(family)) {
+        number = n;
+        auto it = table.find(family);
+        return it == table.end() ? nullptr : &it->second;
+    }
+    // The families' plain names draw their first member.
+    number = 0;
+    auto it = table.find(name);
+    if (it == table.end() || (numbered(name) && name != "flash_parachoques")) return nullptr;
+    return &it->second;
+}
+
+} // namespace
+
+Color Pictures::Bitmap::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+    return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
+}
+
+bool Pictures::known(std::string_view name) {
+    int n = 0;
+    return lookup(name, n) != nullptr;
+}
+
+Pictures::Bitmap Pictures::draw(std::string_view name) {
+    int n = 0;
+    const Drawer* d = lookup(name, n);
+    return d ? (*d)(n) : Bitmap{};
+}
+
+TextureId Pictures::texture(std::string_view name) {
+    if (TextureId id = Textures::find(name)) return id;
+    if (!known(name)) return 0;
+    Bitmap b = draw(name);
+    return Textures::add(std::string(name), b.width, b.height, std::move(b.rgba));
+}
+
+const std::vector<std::string>& Pictures::names() {
+    static const std::vector<std::string> list = [] {
+        std::vector<std::string> out;
+        for (const auto& [name, drawer] : drawers())
+            out.push_back(numbered(name) && name != "flash_parachoques" ? name + "0" : name);
+        return out;
+    }();
+    return list;
+}
+
+void Pictures::registerAll() {
+    for (const std::string& n : names()) texture(n);
+}
