@@ -10,6 +10,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/backends/SdlBackend.h"
 #include "profile/PerfilJugador.h"
 #include "race/guionEntrada.h"
@@ -208,10 +209,12 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
 
     const bool porLotes = !w || o.frames || !o.screenshot.empty();
     if (!porLotes && carrera) {
-        // A race asked for in a window ends the run once its result has shown for a moment.
+        // A race asked for in a window ends the run once its result has shown for a moment,
+        // or at the time limit.
         auto resultadoVisto = sesionCarrera::momento("end");
+        const float inicio = Time::unscaledTime;
         bool dicho = false;
-        while (!w->quitRequested()) {
+        while (!w->quitRequested() && Time::unscaledTime - inicio < o.maxSeconds) {
             Engine::step();
             if (!dicho && juego::finJuego) {
                 std::cout << sesionCarrera::resumen(sesionCarrera::resultado()) << std::endl;
