@@ -1,4 +1,4 @@
-#include "race/guionEntrada.h"
+#include "tools/guionEntrada.h"
 
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
@@ -80,7 +80,7 @@ void guionEntrada::update() {
         // An action with no real time (set in code, not read from a file) is passed over
         // rather than left to hold back every action after it.
         if (!std::isfinite(a.tiempo)) {
-            Log::warn("race", "guionEntrada: action " + std::to_string(siguiente) + " has no time; skipped");
+            Log::warn("tools", "guionEntrada: action " + std::to_string(siguiente) + " has no time; skipped");
             ++siguiente;
             continue;
         }
