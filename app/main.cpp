@@ -74,7 +74,8 @@ void abrirCarpetaDeDatos(const std::filesystem::path& dir) {
     if (!std::filesystem::exists(dir, ec) && std::filesystem::create_directories(dir, ec))
         std::cerr << "carril: created the data folder " << dir.string() << '\n';
     std::string error;
-    if (!Log::openFile(dir / "carril.log", error)) Log::warn("log", "no log file in " + dir.string() + ": " + error);
+    if (!Log::openFile(dir / "carril.log", error))
+        Log::warn("log", "no log file in " + dir.string() + ": " + error);
     Log::info("app", std::string("carril ") + CARRIL_VERSION + ", data folder " + dir.string());
 }
 
@@ -335,7 +336,8 @@ CLI::Validator archivoPng() {
     return CLI::Validator(
         [](std::string& texto) -> std::string {
             std::string ext = std::filesystem::path(texto).extension().string();
-            std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(ext.begin(), ext.end(), ext.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             if (ext == ".png") return {};
             return "screenshots are PNG pictures; give a file name ending in .png (not '" + texto + "')";
         },
@@ -353,8 +355,7 @@ int main(int argc, char** argv) {
     Options o;
     app.add_flag("--headless", o.headless, "Run the game logic with no window, at a fixed frame time");
     CLI::Option* escena = app.add_option(
-        "--scene", o.scene,
-        "Scene to start in (default: the screen of --level, else " + o.scene + ")");
+        "--scene", o.scene, "Scene to start in (default: the screen of --level, else " + o.scene + ")");
     app.add_option("--frames", o.frames,
                    "Frames to run (default: 1 headless, or until the race ends with --autoplay/--input; "
                    "a race's summary still comes when it ends)")
@@ -384,9 +385,9 @@ int main(int argc, char** argv) {
     app.add_option("--window", o.windowSize, "Window size as WIDTHxHEIGHT (default: 1280x720)");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
     app.add_option(
-        "--screenshot", o.screenshot,
-        "Write the last frame (after --frames N, else at the end of the race, else the first frame) "
-        "to FILE.png; with no display the game renders offscreen")
+           "--screenshot", o.screenshot,
+           "Write the last frame (after --frames N, else at the end of the race, else the first frame) "
+           "to FILE.png; with no display the game renders offscreen")
         ->check(archivoPng());
 
     app.add_option("--screenshot-at", o.screenshotAt,
@@ -428,7 +429,8 @@ int main(int argc, char** argv) {
             std::vector<std::string> resto = prefs->remaining();
             if (resto.empty()) resto = app.remaining();
             std::cerr << "carril prefs: "
-                      << (resto.empty() ? std::string("which command?") : "there is no command '" + resto.front() + "'.")
+                      << (resto.empty() ? std::string("which command?")
+                                        : "there is no command '" + resto.front() + "'.")
                       << " Use list, get KEY, set KEY TYPE VALUE or reset [--yes].\n";
             return 2;
         }

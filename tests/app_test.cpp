@@ -26,8 +26,8 @@ struct Salida {
 // `antes` goes in front of the program (an environment, a time limit).
 Salida ejecutar(const std::string& args, const std::string& entrada = "", bool conErrores = true,
                 const std::string& antes = "") {
-    const std::string cmd = std::string("printf '%s' '") + entrada + "' | " + antes + CARRIL_BINARY + " " + args +
-                            (conErrores ? " 2>&1" : " 2>/dev/null");
+    const std::string cmd = std::string("printf '%s' '") + entrada + "' | " + antes + CARRIL_BINARY + " " +
+                            args + (conErrores ? " 2>&1" : " 2>/dev/null");
     Salida s{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return s;
@@ -213,6 +213,9 @@ TEST(App, CtrlCAndTermEndTheGameAtOnceAndKeepTheSave) {
     for (const Senal& c : casos) {
         SCOPED_TRACE(c.nombre);
         TempDir dir;
+        // A profile saved before, which the signal must leave as it was.
+        ASSERT_EQ(ejecutar("--headless --data-dir " + dir.path().string()).codigo, 0);
+        std::filesystem::remove(dir / "carril.log");
         std::vector<std::string> args = {"--data-dir", dir.path().string(), "--frames", "100000000"};
         if (c.ventana)
             args.insert(args.end(), {"--scene", "MenuPrincipal", "--window", "64x48", "--screenshot",
@@ -221,8 +224,9 @@ TEST(App, CtrlCAndTermEndTheGameAtOnceAndKeepTheSave) {
             args.push_back("--headless");
         Proceso p(args, {"SDL_VIDEODRIVER=offscreen"}, c.sinCtrlC);
         ASSERT_GT(p.pid, 0);
-        // Running once its save is open.
-        for (int i = 0; i < 600 && !std::filesystem::exists(dir / "prefs.sqlite3"); ++i)
+        // Running once it has loaded the profile (its window, if any, is up by then).
+        for (int i = 0; i < 600 && leerArchivo(dir / "carril.log").find("cargarPerfil") == std::string::npos;
+             ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         kill(p.pid, c.senal);
@@ -237,7 +241,8 @@ TEST(App, LevelAloneStartsTheRaceOfItsOwnScreen) {
     TempDir dir;
     const std::string d = " --data-dir " + dir.path().string();
     // The story level 5 with no --scene: its race starts and ends.
-    const Salida s = ejecutar("--headless --max-seconds 600 --mode 1 --level 5 --autoplay --seed 1" + d, "", false);
+    const Salida s =
+        ejecutar("--headless --max-seconds 600 --mode 1 --level 5 --autoplay --seed 1" + d, "", false);
     EXPECT_EQ(s.codigo, 0);
     EXPECT_TRUE(s.texto.rfind("race: ending=finish", 0) == 0 || s.texto.rfind("race: ending=crash", 0) == 0)
         << s.texto;
@@ -263,7 +268,8 @@ TEST(App, RaceSummaryComesWhenTheRaceEndsInEveryBackend) {
         return out;
     };
     // Fewer frames than the race: the summary of where it stands.
-    std::vector<std::string> r = resumenes(ejecutar("--headless --level 0 --mode 1 --autoplay --seed 1 --frames 30" + d).texto);
+    std::vector<std::string> r =
+        resumenes(ejecutar("--headless --level 0 --mode 1 --autoplay --seed 1 --frames 30" + d).texto);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_NE(r[0].find("ending=none"), std::string::npos) << r[0];
     // More frames than the race: its summary at its end, and the frames after it still run.
@@ -276,9 +282,10 @@ TEST(App, RaceSummaryComesWhenTheRaceEndsInEveryBackend) {
     std::ifstream in(estado);
     EXPECT_FALSE(nlohmann::json::parse(in, nullptr, false).is_discarded());
     // Offscreen, a picture after a number of frames: the summary too.
-    const Salida ventana = ejecutar("--window 160x90 --level 0 --mode 1 --seed 1 --autoplay --frames 40 --screenshot " +
-                                        (dir / "x.png").string() + d,
-                                    "", true, "SDL_VIDEODRIVER=offscreen ");
+    const Salida ventana =
+        ejecutar("--window 160x90 --level 0 --mode 1 --seed 1 --autoplay --frames 40 --screenshot " +
+                     (dir / "x.png").string() + d,
+                 "", true, "SDL_VIDEODRIVER=offscreen ");
     EXPECT_EQ(ventana.codigo, 0) << ventana.texto;
     r = resumenes(ventana.texto);
     ASSERT_EQ(r.size(), 1u) << ventana.texto;
@@ -294,10 +301,12 @@ TEST(App, DiagnosticsGoToTheLogFileAndWarningsToTheTerminal) {
     EXPECT_EQ(s.codigo, 0);
     EXPECT_EQ(s.texto, "") << "a plain run prints no diagnostics";
     const std::string log = leerArchivo(dir / "carril.log");
-    for (const char* linea : {"[debug] race: Busco: (101)", "[debug] race: Id: 101",
-                              "[debug] race: busque menu resuktado", "[debug] race: setCarril: carril fuera de rango -1"})
+    for (const char* linea :
+         {"[debug] race: Busco: (101)", "[debug] race: Id: 101", "[debug] race: busque menu resuktado",
+          "[debug] race: setCarril: carril fuera de rango -1"})
         EXPECT_NE(log.find(linea), std::string::npos) << linea << " in\n" << log;
-    EXPECT_NE(ejecutar(carrera + " --verbose" + d).texto.find("debug: race: Busco: (101)"), std::string::npos);
+    EXPECT_NE(ejecutar(carrera + " --verbose" + d).texto.find("debug: race: Busco: (101)"),
+              std::string::npos);
     // A warning still reaches the terminal, and the file as well.
     std::ofstream(dir / "prefs.sqlite3", std::ios::trunc) << std::string(5000, 'x');
     EXPECT_NE(ejecutar("--headless" + d).texto.find("warning: prefs:"), std::string::npos);
@@ -328,7 +337,8 @@ TEST(App, CommandLineMistakesGetMessagesAPersonCanRead) {
         {"--headless --max-seconds abc", "--max-seconds: 'abc' is not a number of seconds"},
         {"--screenshot shot.jpg", "give a file name ending in .png (not 'shot.jpg')"},
         {"--screenshot shot", "give a file name ending in .png"},
-        {"prefs frob", "carril prefs: there is no command 'frob'. Use list, get KEY, set KEY TYPE VALUE or reset"},
+        {"prefs frob",
+         "carril prefs: there is no command 'frob'. Use list, get KEY, set KEY TYPE VALUE or reset"},
         {"prefs", "carril prefs: which command?"},
     };
     for (const Caso& c : casos) {
@@ -351,7 +361,8 @@ TEST(App, InputRefusesATimeThatIsNotANumberNamingTheLine) {
         const Salida s = ejecutar("--headless --level 0 --mode 1 --input " + guion.string() + " --data-dir " +
                                   dir.path().string());
         EXPECT_EQ(s.codigo, 2);
-        EXPECT_NE(s.texto.find("line 3: '" + std::string(t) + "' is not a time in seconds"), std::string::npos)
+        EXPECT_NE(s.texto.find("line 3: '" + std::string(t) + "' is not a time in seconds"),
+                  std::string::npos)
             << s.texto;
     }
 }

@@ -134,8 +134,8 @@ TEST(GuionEntrada, AnActionWithNoTimeDoesNotHoldBackTheOnesAfterIt) {
     Engine::reset();
     Engine::useHeadless(1.0f / 60.0f);
     Log::startCapture();
-    GameObject::create("guion")->addComponent<guionEntrada>().acciones = {
-        {std::nanf(""), "down", "Left"}, {0.0f, "down", "Right"}};
+    GameObject::create("guion")->addComponent<guionEntrada>().acciones = {{std::nanf(""), "down", "Left"},
+                                                                          {0.0f, "down", "Right"}};
     Engine::runFrames(3);
     EXPECT_TRUE(Input::getKey(Key::Right));
     EXPECT_FALSE(Input::getKey(Key::Left));

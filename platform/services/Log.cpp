@@ -40,23 +40,28 @@ Estado& estado() {
 
 spdlog::level::level_enum nivel(Log::Level l) {
     switch (l) {
-    case Log::Level::debug: return spdlog::level::debug;
-    case Log::Level::info: return spdlog::level::info;
-    case Log::Level::warning: return spdlog::level::warn;
-    case Log::Level::error: return spdlog::level::err;
+    case Log::Level::debug:
+        return spdlog::level::debug;
+    case Log::Level::info:
+        return spdlog::level::info;
+    case Log::Level::warning:
+        return spdlog::level::warn;
+    case Log::Level::error:
+        return spdlog::level::err;
     }
     return spdlog::level::err;
 }
 
 void ajustarTerminal(Estado& e) {
-    e.terminal->set_level(!e.echo ? spdlog::level::off
+    e.terminal->set_level(!e.echo     ? spdlog::level::off
                           : e.verbose ? spdlog::level::debug
                                       : spdlog::level::warn);
 }
 
 spdlog::logger& terminal(Estado& e) {
     if (!e.terminal) {
-        e.terminal = std::make_shared<spdlog::logger>("carril", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        e.terminal = std::make_shared<spdlog::logger>(
+            "carril", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         e.terminal->set_pattern("%^%l%$: %v");
         ajustarTerminal(e);
     }
@@ -68,7 +73,8 @@ std::pair<std::string_view, std::string_view> partir(std::string_view line) {
     const auto colon = line.find(": ");
     if (colon == std::string_view::npos || colon == 0) return {"game", line};
     for (const char c : line.substr(0, colon))
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != ':' && c != '.') return {"game", line};
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != ':' && c != '.')
+            return {"game", line};
     return {line.substr(0, colon), line.substr(colon + 2)};
 }
 } // namespace
@@ -137,7 +143,8 @@ bool Log::openFile(const std::filesystem::path& file, std::string& error) {
     Estado& e = estado();
     std::lock_guard lock(e.mutex);
     try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), fileBytes, oldFiles);
+        auto sink =
+            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), fileBytes, oldFiles);
         e.file = std::make_shared<spdlog::logger>("carril-file", std::move(sink));
     } catch (const std::exception& ex) {
         error = ex.what();

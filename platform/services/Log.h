@@ -12,10 +12,18 @@ public:
     enum class Level { debug, info, warning, error };
 
     static void write(Level level, std::string_view module, std::string_view message);
-    static void debug(std::string_view module, std::string_view message) { write(Level::debug, module, message); }
-    static void info(std::string_view module, std::string_view message) { write(Level::info, module, message); }
-    static void warn(std::string_view module, std::string_view message) { write(Level::warning, module, message); }
-    static void error(std::string_view module, std::string_view message) { write(Level::error, module, message); }
+    static void debug(std::string_view module, std::string_view message) {
+        write(Level::debug, module, message);
+    }
+    static void info(std::string_view module, std::string_view message) {
+        write(Level::info, module, message);
+    }
+    static void warn(std::string_view module, std::string_view message) {
+        write(Level::warning, module, message);
+    }
+    static void error(std::string_view module, std::string_view message) {
+        write(Level::error, module, message);
+    }
     // A warning; a leading "name: " is taken as the module that wrote it.
     static void write(std::string_view line);
 
