@@ -4,6 +4,7 @@
 #include "levels/Nivel.h"
 #include "menus/menu.h"
 #include "platform/render/Render.h"
+#include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
@@ -418,7 +419,7 @@ void vistaResultadoHistoria::update() {
     if (Transform* t = transform().find("Caja/ReparacionRapida/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
             l->text = "Reparación rápida (" +
-                      std::to_string(static_cast<int>(PerfilJugador::reparacionRapida)) + ")";
+                      std::to_string(truncToInt(PerfilJugador::reparacionRapida)) + ")";
     if (Transform* t = transform().find("Caja/Titulo/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
             l->text = !vivo                       ? "Carro destruido"
