@@ -320,8 +320,10 @@ void PerfilJugador::guardarPerfil() {
         guardarItems("mejora", mejoraPerfil, false);
         // Waits for another program's lock only within the frame; after that the save is kept
         // and tried again at the next frames.
-        ultimoGuardadoEnDisco = save.commit(kEsperaDeGuardadoMs);
-        if (!ultimoGuardadoEnDisco && Prefs::hasPending()) reintentarEnCadaCuadro();
+        const bool enDisco = save.commit(kEsperaDeGuardadoMs);
+        // A save kept for later counts once it gets through; one that was dropped never does.
+        ultimoGuardadoEnDisco = enDisco || Prefs::hasPending();
+        if (!enDisco && Prefs::hasPending()) reintentarEnCadaCuadro();
     }
     calcularMejorasCuenta();
 }

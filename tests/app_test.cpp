@@ -77,7 +77,7 @@ TEST(App, CorruptSaveIsReportedAndKept) {
     std::ofstream(dir / "prefs.sqlite3") << std::string(5000, 'x');
     const Salida s = ejecutar("--headless --data-dir " + dir.path().string());
     EXPECT_EQ(s.codigo, 0);
-    EXPECT_NE(s.texto.find("moved it to"), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find("a copy is kept as"), std::string::npos) << s.texto;
     int apartados = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         apartados += e.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0;

@@ -616,6 +616,14 @@ bool Prefs::open(const fs::path& file, Mode mode) {
         // A busy file or a passing I/O error deserves a second look before giving up.
         for (int attempt = 0; attempt < 3; ++attempt) {
             a = attemptOpen(file, readOnly);
+            if (a.verdict == Verdict::Damaged && attempt == 0) {
+                // A failed read can look like damage once; damage is what a second look confirms.
+                // Closing without a checkpoint leaves the files exactly as they were found.
+                sqlite3_db_config(a.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                sqlite3_close(a.handle);
+                a.handle = nullptr;
+                continue;
+            }
             if (a.verdict != Verdict::Error) break;
             const int primary = a.rc & 0xff;
             if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
@@ -634,7 +642,7 @@ bool Prefs::open(const fs::path& file, Mode mode) {
                 }
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50 * (attempt + 1)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(Prefs::openWaitMs / 20 * (attempt + 1)));
         }
         if (a.verdict == Verdict::Ok) {
             state = readOnly ? Status::ReadOnly : Status::Ok;
