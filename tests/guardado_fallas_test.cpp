@@ -403,7 +403,7 @@ TEST_F(DiscoPequeno, AFullDiskKeepsTheProfileAndSavesOnceThereIsRoom) {
     const int g = generacionAlArrancar(file);
     EXPECT_TRUE(g == kViejo || g == kViejo + 1) << g;
     if (lleno) {
-        EXPECT_TRUE(Log::contains("database or disk is full")) << "the player is told";
+        EXPECT_TRUE(Log::contains("cannot be written now") || Log::contains("did not reach")) << "the player is told";
     }
     fs::remove(montaje / "relleno");
     restablecerTodo();

@@ -50,9 +50,14 @@ long long dataVersion = -1;
 
 // Writes that were committed by the game but have not reached the disk yet, and the writes
 // of the open transaction. nullopt deletes the key.
-std::map<std::string, std::optional<Value>, std::less<>> pending;
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+};
+using Batch = std::unordered_map<std::string, std::optional<Value>, KeyHash, std::equal_to<>>;
+Batch pending;
 bool pendingClear = false;
-std::map<std::string, std::optional<Value>, std::less<>> staged;
+Batch staged;
 bool stagedClear = false;
 int transactionDepth = 0;
 bool transactionSpoiled = false;
@@ -111,14 +116,42 @@ void bindValue(sqlite3_stmt* st, int at, const Value& v) {
         bindText(st, at, v.s);
 }
 
+// Statements of the open connection that every save uses, prepared once. Each is reset
+// right after it is stepped, so none keeps a read snapshot open.
+struct Cached {
+    sqlite3_stmt* version = nullptr;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* del = nullptr;
+} cached;
+
+void finalizeCached() {
+    sqlite3_finalize(cached.version);
+    sqlite3_finalize(cached.put);
+    sqlite3_finalize(cached.del);
+    cached = {};
+}
+
+int prepareCached(sqlite3_stmt*& st, const char* sql) {
+    if (st) return SQLITE_OK;
+    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+}
+
 long long queryDataVersion(sqlite3* handle, int& rc) {
+    sqlite3_stmt* own = nullptr;
     sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v2(handle, "PRAGMA data_version", -1, &st, nullptr);
+    if (handle == db) {
+        rc = prepareCached(cached.version, "PRAGMA data_version");
+        st = cached.version;
+    } else {
+        rc = sqlite3_prepare_v2(handle, "PRAGMA data_version", -1, &own, nullptr);
+        st = own;
+    }
     if (rc != SQLITE_OK) return -1;
     rc = sqlite3_step(st);
     long long v = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
     if (rc == SQLITE_ROW) rc = SQLITE_OK;
-    sqlite3_finalize(st);
+    sqlite3_reset(st);
+    sqlite3_finalize(own);
     return v;
 }
 
@@ -192,21 +225,23 @@ std::optional<Value> lookup(std::string_view key) {
 }
 
 // Writes `batch` over what the file holds, in one transaction. Only rows that differ are written.
-int writeBatch(const std::map<std::string, std::optional<Value>, std::less<>>& batch, bool clearFirst,
-               int waitMs, bool& wroteSomething) {
-    wroteSomething = false;
-    auto differs = [&](const std::string& key, const std::optional<Value>& v) {
-        auto it = known.find(key);
-        if (!v) return it != known.end() || clearFirst;
-        return clearFirst || it == known.end() || !same(it->second, *v);
+int writeBatch(const Batch& batch, bool clearFirst, int waitMs) {
+    std::vector<const Batch::value_type*> changes;
+    auto collect = [&] {
+        changes.clear();
+        for (const auto& entry : batch) {
+            const auto& [key, v] = entry;
+            auto it = known.find(key);
+            const bool differs = !v ? (it != known.end() && !clearFirst)
+                                    : (clearFirst || it == known.end() || !same(it->second, *v));
+            if (differs) changes.push_back(&entry);
+        }
     };
     // Nothing to change: no lock, no commit, no fsync.
-    if (refresh() == SQLITE_OK) {
-        bool any = clearFirst && !known.empty();
-        for (const auto& [k, v] : batch)
-            if (!any && v && differs(k, v)) any = true;
-            else if (!any && !v && known.count(k)) any = true;
-        if (!any) return SQLITE_OK;
+    const bool fresh = refresh() == SQLITE_OK;
+    if (fresh) {
+        collect();
+        if (changes.empty() && !(clearFirst && !known.empty())) return SQLITE_OK;
     }
     sqlite3_busy_timeout(db, waitMs);
     int rc = run(db, "BEGIN IMMEDIATE");
@@ -214,23 +249,20 @@ int writeBatch(const std::map<std::string, std::optional<Value>, std::less<>>& b
     if (rc != SQLITE_OK) return rc;
     // Under the write lock: if anyone else wrote meanwhile, compare against what they left.
     const long long v = queryDataVersion(db, rc);
-    if (rc == SQLITE_OK && (!knownValid || v != dataVersion)) {
+    if (rc == SQLITE_OK && (!fresh || !knownValid || v != dataVersion)) {
         rc = loadKnown();
         dataVersion = v;
+        collect();
     }
-    sqlite3_stmt* put = nullptr;
-    sqlite3_stmt* del = nullptr;
     if (rc == SQLITE_OK && clearFirst) rc = run(db, "DELETE FROM prefs");
     // REPLACE rather than an upsert: with no triggers or foreign keys it means the same here,
     // and it needs no statement journal.
     if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1,
-                                &put, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &del, nullptr);
-    for (auto it = batch.begin(); rc == SQLITE_OK && it != batch.end(); ++it) {
-        const auto& [key, val] = *it;
-        if (!differs(key, val)) continue;
-        sqlite3_stmt* st = val ? put : del;
+        rc = prepareCached(cached.put, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
+    if (rc == SQLITE_OK) rc = prepareCached(cached.del, "DELETE FROM prefs WHERE key = ?1");
+    for (size_t n = 0; rc == SQLITE_OK && n < changes.size(); ++n) {
+        const auto& [key, val] = *changes[n];
+        sqlite3_stmt* st = val ? cached.put : cached.del;
         bindText(st, 1, key);
         if (val) {
             sqlite3_bind_text(st, 2, val->type.c_str(), -1, SQLITE_TRANSIENT);
@@ -240,10 +272,7 @@ int writeBatch(const std::map<std::string, std::optional<Value>, std::less<>>& b
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-        wroteSomething = true;
     }
-    sqlite3_finalize(put);
-    sqlite3_finalize(del);
     if (rc == SQLITE_OK) rc = run(db, "COMMIT");
     if (rc != SQLITE_OK) {
         run(db, "ROLLBACK");
@@ -252,7 +281,8 @@ int writeBatch(const std::map<std::string, std::optional<Value>, std::less<>>& b
         return rc;
     }
     if (clearFirst) known.clear();
-    for (const auto& [key, val] : batch) {
+    for (const auto* entry : changes) {
+        const auto& [key, val] = *entry;
         if (val)
             known[key] = *val;
         else
@@ -261,14 +291,16 @@ int writeBatch(const std::map<std::string, std::optional<Value>, std::less<>>& b
     return SQLITE_OK;
 }
 
+void reopenForWriting();
+
 // One line per spell of failures, not one per retry.
 bool failureSaid = false;
 
 bool flush(int waitMs) {
     if (!db) return pending.empty() && !pendingClear;
     if (pending.empty() && !pendingClear) return true;
-    bool wrote = false;
-    const int rc = writeBatch(pending, pendingClear, waitMs, wrote);
+    if (state == Prefs::Status::ReadOnly && openMode == Prefs::Mode::ReadWrite) reopenForWriting();
+    const int rc = writeBatch(pending, pendingClear, waitMs);
     if (state == Prefs::Status::Unavailable) {
         // The file could not be read: nothing of this run may replace it. Memory keeps the writes.
         if (rc == SQLITE_OK) {
@@ -293,7 +325,10 @@ bool flush(int waitMs) {
 }
 
 void stage(std::string_view key, std::optional<Value> v) {
-    staged.insert_or_assign(std::string(key), std::move(v));
+    if (auto it = staged.find(key); it != staged.end())
+        it->second = std::move(v);
+    else
+        staged.emplace(std::string(key), std::move(v));
 }
 
 bool commitStaged(int waitMs) {
@@ -301,7 +336,10 @@ bool commitStaged(int waitMs) {
         pending.clear();
         pendingClear = true;
     }
-    for (auto& [k, v] : staged) pending.insert_or_assign(k, std::move(v));
+    if (pending.empty())
+        pending.swap(staged);
+    else
+        for (auto& [k, v] : staged) pending.insert_or_assign(k, std::move(v));
     staged.clear();
     stagedClear = false;
     return flush(waitMs);
@@ -322,6 +360,7 @@ std::string floatText(double v) {
 
 std::string shownValue(const Value& v) {
     if (v.type == "float" && v.sound) return floatText(v.f);
+    if (v.type == "int" && v.sound) return std::to_string(v.i);
     return v.s;
 }
 
@@ -361,9 +400,9 @@ Attempt attemptOpen(const fs::path& file, bool readOnly) {
     int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     if (readOnly) {
         flags |= SQLITE_OPEN_READONLY;
-        // With no -wal, nobody is writing: read the file as it stands, so that looking
-        // leaves no -wal or -shm behind.
-        uri += fs::exists(sideFile(file, "-wal")) ? "?mode=ro" : "?immutable=1";
+        // With an empty or no -wal, every save is in the main file: read it as it stands, so
+        // that looking leaves no -wal or -shm behind and needs no room on the disk.
+        uri += sizeOr0(sideFile(file, "-wal")) > 0 ? "?mode=ro" : "?immutable=1";
     } else {
         flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     }
@@ -430,12 +469,43 @@ Attempt attemptOpen(const fs::path& file, bool readOnly) {
     known.clear();
     knownValid = !hasTable;
     if (hasTable && (rc = refresh()) != SQLITE_OK) {
+        finalizeCached();
         db = nullptr;
         return fail("read", rc);
     }
     if (!hasTable) dataVersion = queryDataVersion(h, rc);
     a.handle = h;
     return a;
+}
+
+// A store opened read-only because writing failed: once the disk has room or the file is
+// writable again, the next save gets a connection that can write.
+void reopenForWriting() {
+    sqlite3* old = db;
+    Cached oldCached = cached;
+    cached = {};
+    db = nullptr;
+    const auto oldKnown = known;
+    const bool oldValid = knownValid;
+    const long long oldVersion = dataVersion;
+    Attempt a = attemptOpen(dbPath, false);
+    if (a.verdict == Verdict::Ok) {
+        std::swap(cached, oldCached);
+        finalizeCached();
+        cached = oldCached;
+        sqlite3_close(old);
+        state = Prefs::Status::Ok;
+        return;
+    }
+    if (a.verdict == Verdict::Damaged) {
+        sqlite3_db_config(a.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(a.handle);
+    }
+    db = old;
+    cached = oldCached;
+    known = oldKnown;
+    knownValid = oldValid;
+    dataVersion = oldVersion;
 }
 
 fs::path asideName(const fs::path& file) {
@@ -626,23 +696,24 @@ bool Prefs::open(const fs::path& file, Mode mode) {
             }
             if (a.verdict != Verdict::Error) break;
             const int primary = a.rc & 0xff;
+            // The file or its folder cannot be written: trying again changes nothing.
             if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
-                primary == SQLITE_AUTH) {
-                // The file or its folder cannot be written: read it as it is, if it exists.
-                if (!readOnly && fs::exists(file, ec) && sizeOr0(file) > 0) {
-                    Attempt ro = attemptOpen(file, true);
-                    if (ro.verdict == Verdict::Ok) {
-                        state = Status::ReadOnly;
-                        errorText = a.why;
-                        Log::write("prefs: " + file.string() + " cannot be written (" + a.why +
-                                   "); the stored profile is played, and saves are tried again later");
-                        return true;
-                    }
-                    if (ro.verdict == Verdict::Damaged) sqlite3_close(ro.handle);
-                }
+                primary == SQLITE_AUTH)
                 break;
-            }
             std::this_thread::sleep_for(std::chrono::milliseconds(Prefs::openWaitMs / 20 * (attempt + 1)));
+        }
+        if (a.verdict == Verdict::Error && !readOnly && sizeOr0(file) > 0) {
+            // Writing is out of reach now (read-only, a full disk, ...): play the stored profile
+            // as it can still be read.
+            Attempt ro = attemptOpen(file, true);
+            if (ro.verdict == Verdict::Ok) {
+                state = Status::ReadOnly;
+                errorText = a.why;
+                Log::write("prefs: " + file.string() + " cannot be written now (" + a.why +
+                           "); the stored profile is played, and saves are tried again later");
+                return true;
+            }
+            if (ro.verdict == Verdict::Damaged) sqlite3_close(ro.handle);
         }
         if (a.verdict == Verdict::Ok) {
             state = readOnly ? Status::ReadOnly : Status::Ok;
@@ -727,6 +798,7 @@ void Prefs::close() {
     knownValid = false;
     dataVersion = -1;
     state = Status::Memory;
+    finalizeCached();
     if (!db) return;
     sqlite3_close(db);
     db = nullptr;
@@ -788,7 +860,6 @@ bool Prefs::setInt(std::string_view key, int value) {
     Value v;
     v.type = "int";
     v.i = value;
-    v.s = std::to_string(value);
     return setValue(key, std::move(v));
 }
 
@@ -797,7 +868,6 @@ bool Prefs::setFloat(std::string_view key, float value) {
     Value v;
     v.type = "float";
     v.f = std::isfinite(value) ? static_cast<double>(value) : 0.0;
-    v.s = floatText(v.f);
     return setValue(key, std::move(v));
 }
 
