@@ -196,7 +196,7 @@ TEST_F(Guardado, ARaceSaveWaitsOutAnotherWritersLockAndReachesTheStore) {
     EXPECT_EQ(generacionAlArrancar(file), kViejo + 1) << "the race's credits reached the store";
 }
 
-TEST_F(Guardado, ALoadThatMeetsALockHeldTooLongLeavesTheFileAlone) {
+TEST_F(Guardado, ALoadThatMeetsALockHeldTooLongPlaysTheStoredProfileUnsaved) {
     Prefs::openWaitMs = 100;
     {
         // A program that keeps the whole file to itself.
@@ -205,11 +205,12 @@ TEST_F(Guardado, ALoadThatMeetsALockHeldTooLongLeavesTheFileAlone) {
         ASSERT_TRUE(otra.exec("BEGIN EXCLUSIVE"));
         ASSERT_TRUE(otra.exec("UPDATE prefs SET value = value WHERE key = 'credito'"));
         restablecerTodo();
-        EXPECT_FALSE(Prefs::open(file));
-        EXPECT_EQ(Prefs::status(), Prefs::Status::Unavailable);
-        EXPECT_TRUE(Log::contains("cannot be read now"));
+        EXPECT_TRUE(Prefs::open(file));
+        EXPECT_EQ(Prefs::status(), Prefs::Status::ReadOnly);
+        EXPECT_TRUE(Log::contains("cannot be written now"));
         EXPECT_FALSE(Prefs::movedAside().has_value()) << "a lock is not damage";
         PerfilJugador::iniciar();
+        EXPECT_EQ(PerfilJugador::credito, kViejo) << "the stored profile is played";
         guardarGeneracion(7);
         EXPECT_FALSE(PerfilJugador::guardadoEnDisco());
         Prefs::close();

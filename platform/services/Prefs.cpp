@@ -299,7 +299,13 @@ bool failureSaid = false;
 bool flush(int waitMs) {
     if (!db) return pending.empty() && !pendingClear;
     if (pending.empty() && !pendingClear) return true;
-    if (state == Prefs::Status::ReadOnly && openMode == Prefs::Mode::ReadWrite) reopenForWriting();
+    if (state == Prefs::Status::ReadOnly && openMode == Prefs::Mode::ReadWrite) {
+        // Within the caller's wait, not the long one of a start.
+        const int startWait = Prefs::openWaitMs;
+        Prefs::openWaitMs = waitMs;
+        reopenForWriting();
+        Prefs::openWaitMs = startWait;
+    }
     const int rc = writeBatch(pending, pendingClear, waitMs);
     if (state == Prefs::Status::Unavailable) {
         // The file could not be read: nothing of this run may replace it. Memory keeps the writes.
