@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
-#include "race/sesionCarrera.h"
+#include "tools/sesionCarrera.h"
 
 namespace {
 
