@@ -16,6 +16,7 @@
 #include "tools/guionEntrada.h"
 #include "race/juego.h"
 #include "levels/Nivel.h"
+#include "menus/manejadorMenu.h"
 #include "tools/medicionDibujo.h"
 #include "tools/pilotoAutomatico.h"
 #include "tools/sesionCarrera.h"
@@ -188,15 +189,10 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     };
 
     const bool carrera = o.autoplay || !o.inputFile.empty();
-    // Until the menus can be played, a window with no scene chosen opens straight into a race.
-    const bool carreraDirecta = w && !o.sceneGiven && !o.level && !o.mode && !carrera;
-    if (carreraDirecta) {
-        std::string error;
-        if (!sesionCarrera::preparar("autopista", 1, 0, error)) {
-            std::cerr << "carril: " << error << '\n';
-            return terminar(2);
-        }
-    } else if (o.level || o.mode || carrera) {
+    if (w) manejadorMenu::alSalir = [w] { w->requestQuit(); };
+    if (o.level || o.mode || carrera || o.scene != primeraEscena) {
+        // Any other screen is reached through the first one, so the profile and the texts
+        // are loaded as a player would find them.
         std::string error;
         if (!sesionCarrera::preparar(o.scene, o.mode, o.level, error)) {
             std::cerr << "carril: " << error << '\n';

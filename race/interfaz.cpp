@@ -1,5 +1,6 @@
 #include "race/interfaz.h"
 
+#include "levels/Nivel.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "profile/PerfilJugador.h"
@@ -20,7 +21,10 @@ void interfaz::continuar() {
 }
 
 void interfaz::repetirNivel() {
-    if (Scenes::load(variablesGolbales::nivelActual)) Time::timeScale = 1;
+    // An arcade zone's stored name is not always its screen's ("Campo" is raced on "rural").
+    const std::string escena = Nivel::esZonaArcade(Nivel::nivelID) ? Nivel::escenaDeCarrera(Nivel::nivelID)
+                                                                    : variablesGolbales::nivelActual;
+    if (Scenes::load(escena)) Time::timeScale = 1;
 }
 
 void interfaz::salir() {

@@ -339,6 +339,11 @@ void juego::siguienteNivel() {
     if (id > 79 || id == 9 || id == 19 || !ObjetivoCompletado) return;
     const Nivel* siguiente = enLista(PerfilJugador::MiNivel, id + 1);
     if (!siguiente || siguiente->bloqueado) return;
+    // After the last story level there is no next one to race: back to choosing a level.
+    if (!Nivel::existeNivel(id + 1) || Nivel::esZonaArcade(id + 1)) {
+        Scenes::load("MenuSeleccionNivel");
+        return;
+    }
     Nivel::nivelID = id + 1;
     recargarEscena();
 }

@@ -3,6 +3,9 @@
 #include "platform/core/Scene.h"
 
 void construirMenuPrincipal(Scene& escena);
+void construirMenuModoJuego(Scene& escena);
+void construirMenuSeleccionNivel(Scene& escena);
+void construirMenuSeleccionZona(Scene& escena);
 void construirAutopista(Scene& escena);
 void construirRural(Scene& escena);
 void construirCiudad(Scene& escena);
@@ -13,6 +16,9 @@ void construirTransCiudad(Scene& escena);
 
 void registerGameScenes() {
     Scenes::add("MenuPrincipal", &construirMenuPrincipal);
+    Scenes::add("menuModoJuego", &construirMenuModoJuego);
+    Scenes::add("MenuSeleccionNivel", &construirMenuSeleccionNivel);
+    Scenes::add("MenuSeleccionZona", &construirMenuSeleccionZona);
     Scenes::add("autopista", &construirAutopista);
     Scenes::add("rural", &construirRural);
     Scenes::add("ciudad", &construirCiudad);

@@ -1,7 +1,9 @@
 #include "scenes/HudCarrera.h"
 #include "scenes/Ensamblaje.h"
+#include "scenes/Estilo.h"
 
 #include "levels/Nivel.h"
+#include "menus/atrasCarrera.h"
 #include "menus/menu.h"
 #include "platform/render/Render.h"
 #include "platform/core/Scene.h"
@@ -33,69 +35,11 @@
 
 namespace {
 
-// The look: dark translucent panels, white text, one accent per action.
-constexpr Color panelOscuro{0.07f, 0.08f, 0.11f, 0.88f};
-constexpr Color fondoMenu{0, 0, 0, 0.6f};
-constexpr Color textoClaro{1, 1, 1, 1};
-constexpr Color textoSuave{0.78f, 0.82f, 0.9f, 1};
-constexpr Color acentoVerde{0.2f, 0.68f, 0.32f, 1};
-constexpr Color acentoAzul{0.16f, 0.48f, 0.9f, 1};
-constexpr Color acentoNaranja{0.93f, 0.55f, 0.15f, 1};
-constexpr Color acentoGris{0.32f, 0.35f, 0.42f, 1};
-
-constexpr Vec2 arribaIzq{0, 0}, arriba{0.5f, 0}, arribaDer{1, 0}, centro{0.5f, 0.5f}, abajo{0.5f, 1},
-    abajoDer{1, 1};
-
-GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote,
-                     Vec2 pos, Vec2 tam) {
-    GameObject* o = s.create(nombre, &padre->transform());
-    o->addComponent<RectTransform>().place(ancla, pivote, pos, tam);
-    return o;
-}
-
-GameObject* cubrir(Scene& s, GameObject* padre, const std::string& nombre) {
-    GameObject* o = s.create(nombre, &padre->transform());
-    o->addComponent<RectTransform>().stretch();
-    return o;
-}
-
-Image& imagen(GameObject* o, const std::string& picture, Color color) {
-    auto& img = o->addComponent<Image>();
-    img.picture = picture;
-    img.color = color;
-    // Panels keep round corners of one size whatever their shape.
-    if (picture == "panel") {
-        img.type = Image::Type::Sliced;
-        img.sliceBorder = 0.25f;
-        img.sliceSize = 18;
-    }
-    return img;
-}
-
-Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto, float tam,
-                TextAnchor alineado = TextAnchor::MiddleCenter, Color color = textoClaro) {
-    GameObject* o = cubrir(s, padre, nombre);
-    auto& l = o->addComponent<Label>();
-    l.text = texto;
-    l.fontSize = tam;
-    l.alignment = alineado;
-    l.color = color;
-    return l;
-}
+using namespace estilo;
 
 // Greyed out, rather than a button that does nothing, in a build with no garage screen.
 bool hayGaraje() {
     return Scenes::has("MenuCarro");
-}
-
-Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
-              Vec2 tam, Color color, const std::string& texto, std::function<void()> accion) {
-    GameObject* o = elemento(s, padre, nombre, ancla, pivote, pos, tam);
-    imagen(o, "panel", color);
-    auto& b = o->addComponent<Button>();
-    b.addListener(std::move(accion));
-    if (!texto.empty()) etiqueta(s, o, "Texto", texto, 30);
-    return b;
 }
 
 // A button of the director's table: the tap goes through the table by the button's name.
@@ -116,23 +60,6 @@ void aInterfaz(const char* operacion) {
 
 std::string entero(float v) {
     return std::to_string(static_cast<long long>(std::floor(std::max(v, 0.0f))));
-}
-
-// A menu panel over the whole screen, with its open and close animation.
-GameObject* panelMenu(Scene& s, GameObject* canvas, const std::string& nombre, bool abierto) {
-    GameObject* o = cubrir(s, canvas, nombre);
-    o->addComponent<CanvasGroup>();
-    menu::prepararAnimador(o->addComponent<Animator>());
-    o->addComponent<menu>().isOpen = abierto;
-    return o;
-}
-
-GameObject* caja(Scene& s, GameObject* padre, Vec2 tam) {
-    GameObject* fondo = cubrir(s, padre, "Fondo");
-    imagen(fondo, "", fondoMenu);
-    GameObject* c = elemento(s, padre, "Caja", centro, centro, {0, 0}, tam);
-    imagen(c, "panel", panelOscuro);
-    return c;
 }
 
 // One line of a result panel: a name on the left, its value on the right.
@@ -381,6 +308,7 @@ void construirHudCarrera(Scene& escena) {
     canvas->addComponent<Canvas>().screenMatch = Canvas::ScreenMatch::Expand;
     canvas->addComponent<RectTransform>().stretch();
     canvas->addComponent<interfaz>();
+    canvas->addComponent<atrasCarrera>();
 
     construirDestellos(escena, canvas);
     construirBotones(escena, canvas);

@@ -1,11 +1,72 @@
 // The main menu. Being the first screen, it carries the objects that bring up the
 // process-wide state: the shared tables, the prices and the profile.
+#include "localisation/cambiarIdioma.h"
 #include "localisation/idioma.h"
+#include "localisation/textosMenu.h"
+#include "menus/manejadorMenu.h"
+#include "menus/menu.h"
+#include "menus/menuManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "race/variablesGolbales.h"
-#include "menus/InicioRapido.h"
+#include "scenes/Estilo.h"
+#include "scenes/PanelesMenu.h"
+
+using namespace estilo;
+using namespace paneles;
+
+namespace {
+
+manejadorMenu* controladorDe(menuManager& m) {
+    return m.getComponent<manejadorMenu>();
+}
+
+void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* panelCreditos) {
+    manejadorMenu* c = controladorDe(m);
+    GameObject* columna = elemento(s, panel, "Botones", centro, centro, {0, 40}, {520, 420});
+    rotular(boton(s, columna, "ButtonJugar", arriba, arriba, {0, 0}, {520, 120}, acentoVerde, "x",
+                  [c] { c->cambiarScena("menuModoJuego"); }),
+            [] { return textosMenu::texto("jugar"); });
+    rotular(boton(s, columna, "ButtonJuegoRapido", arriba, arriba, {0, 140}, {520, 100}, acentoNaranja, "x",
+                  [c] { c->cambiarScena("juegoRapido"); }),
+            [] { return idioma::juegoRapido; });
+
+    GameObject* fila = elemento(s, columna, "Opciones", arriba, arriba, {0, 264}, {520, 96});
+    auto& idiomaBoton = boton(s, fila, "ButtonIdioma", {0, 0.5f}, {0, 0.5f}, {0, 0}, {168, 96}, acentoAzul, "x", {});
+    auto& cambiar = idiomaBoton.gameObject()->addComponent<cambiarIdioma>();
+    // The button names the language in itself rather than by a flag.
+    cambiar.imagenesIdioma = {"es", "en", "fr", "pt", "de"};
+    idiomaBoton.addListener([&cambiar] {
+        cambiar.proximoIdioma();
+        PerfilJugador::guardarPerfil();
+    });
+    rotular(idiomaBoton, [] { return idioma::idiomaActual; });
+    auto& sonido = boton(s, fila, "ButtonSonido", centro, centro, {0, 0}, {168, 96}, acentoAzul, "x",
+                         [] { Audio::listenerVolume = Audio::listenerVolume > 0 ? 0.0f : 1.0f; });
+    rotular(sonido, [] {
+        return textosMenu::texto("sonido") + ": " +
+               textosMenu::texto(Audio::listenerVolume > 0 ? "activado" : "desactivado");
+    });
+    rotular(boton(s, fila, "ButtonCreditos", {1, 0.5f}, {1, 0.5f}, {0, 0}, {168, 96}, acentoGris, "x",
+                  [&m, panelCreditos] { m.ShowMenu(panelDe(panelCreditos)); }),
+            [] { return textosMenu::texto("creditosJuego"); });
+}
+
+void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* panelInicio) {
+    GameObject* c = caja(s, panel, {640, 400});
+    palabra(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {560, 56}), "Texto", "", 40),
+            "creditosJuego");
+    Label& texto = etiqueta(s, elemento(s, c, "Nombres", centro, centro, {0, -10}, {560, 200}), "Texto", "", 28);
+    textoVivo(texto, [] { return idioma::desarrollador + "\n\n" + idioma::disenno; });
+    rotular(boton(s, c, "ButtonCerrar", abajo, abajo, {0, -24}, {280, 80}, acentoAzul, "x",
+                  [&m, panelInicio] { m.ShowMenu(panelDe(panelInicio)); }),
+            [] { return textosMenu::texto("cerrar"); });
+}
+
+} // namespace
 
 void construirMenuPrincipal(Scene& escena) {
     GameObject* globales = escena.create("variablesGolbales");
@@ -13,5 +74,21 @@ void construirMenuPrincipal(Scene& escena) {
     globales->addComponent<costo>();
     globales->addComponent<PerfilJugador>();
     globales->addComponent<idioma>();
-    escena.create("InicioRapido")->addComponent<InicioRapido>();
+    variablesGolbales::estado = "menuInicio";
+
+    menuManager& m = controlador(escena, "salir");
+    GameObject* canvas = lienzo(escena);
+    etiqueta(escena, elemento(escena, canvas, "Titulo", arriba, arriba, {0, 40}, {800, 110}), "Texto", "CARRIL", 96,
+             TextAnchor::MiddleCenter, acentoNaranja);
+    contadorCreditos(escena, canvas);
+    GameObject* perfil = elemento(escena, canvas, "Perfil", arribaIzq, arribaIzq, {24, 24}, {300, 56});
+    imagen(perfil, "panel", panelOscuro).raycastTarget = false;
+    textoVivo(etiqueta(escena, perfil, "Texto", "", 26),
+              [] { return textosMenu::texto("nivelPerfil") + ": " + std::to_string(PerfilJugador::nivelPerfil); });
+
+    GameObject* inicio = panelMenu(escena, canvas, "PanelInicio", true);
+    GameObject* creditos = panelMenu(escena, canvas, "PanelCreditos", false);
+    construirInicio(escena, inicio, m, creditos);
+    construirCreditos(escena, creditos, m, inicio);
+    m.menuActual = panelDe(inicio);
 }

@@ -1,0 +1,72 @@
+#include "localisation/textosMenu.h"
+
+#include "profile/PerfilJugador.h"
+
+#include <array>
+
+namespace {
+
+struct Entrada {
+    std::string_view clave;
+    // Spanish, English, French, Portuguese, German.
+    std::array<std::string_view, 5> texto;
+};
+
+// clang-format off
+constexpr Entrada entradas[] = {
+    {"jugar",          {"Jugar",              "Play",              "Jouer",               "Jogar",               "Spielen"}},
+    {"historia",       {"Historia",           "Story",             "Histoire",            "História",            "Geschichte"}},
+    {"sonido",         {"Sonido",             "Sound",             "Son",                 "Som",                 "Ton"}},
+    {"activado",       {"Sí",                 "On",                "Oui",                 "Sim",                 "An"}},
+    {"desactivado",    {"No",                 "Off",               "Non",                 "Não",                 "Aus"}},
+    {"idioma",         {"Idioma",             "Language",          "Langue",              "Idioma",              "Sprache"}},
+    {"creditosJuego",  {"Créditos",           "Credits",           "Crédits",             "Créditos",            "Mitwirkende"}},
+    {"atras",          {"Atrás",              "Back",              "Retour",              "Voltar",              "Zurück"}},
+    {"cerrar",         {"Cerrar",             "Close",             "Fermer",              "Fechar",              "Schließen"}},
+    {"continuar",      {"Continuar",          "Continue",          "Continuer",           "Continuar",           "Weiter"}},
+    {"iniciar",        {"Iniciar",            "Start",             "Commencer",           "Iniciar",             "Starten"}},
+    {"nivelPerfil",    {"Nivel de perfil",    "Profile level",     "Niveau du profil",    "Nível do perfil",     "Profilstufe"}},
+    {"seleccionNivel", {"Elige un nivel",     "Choose a level",    "Choisis un niveau",   "Escolha um nível",    "Wähle ein Level"}},
+    {"seleccionZona",  {"Elige una zona",     "Choose a zone",     "Choisis une zone",    "Escolha uma zona",    "Wähle eine Zone"}},
+    {"proximamente",   {"Muy pronto",         "Coming soon",       "Bientôt disponible",  "Em breve",            "Demnächst"}},
+    {"proximamenteTexto", {"Esta carrera llega en una próxima versión.", "This race arrives in a coming version.", "Cette course arrive dans une prochaine version.", "Esta corrida chega numa próxima versão.", "Dieses Rennen kommt in einer nächsten Version."}},
+    {"objetivos",      {"Objetivos",          "Objectives",        "Objectifs",           "Objetivos",           "Ziele"}},
+    {"recompensas",    {"Recompensas",        "Rewards",           "Récompenses",         "Recompensas",         "Belohnungen"}},
+    {"trofeos",        {"Trofeos",            "Trophies",          "Trophées",            "Troféus",             "Trophäen"}},
+    {"zonaDesierto",   {"Desierto",           "Desert",            "Désert",              "Deserto",             "Wüste"}},
+    {"zonaNevada",     {"Montaña nevada",     "Snowy mountain",    "Montagne enneigée",   "Montanha nevada",     "Verschneiter Berg"}},
+    {"vida",           {"Vida",               "Life",              "Vie",                 "Vida",                "Leben"}},
+    {"carga",          {"Carga",              "Cargo",             "Cargaison",           "Carga",               "Ladung"}},
+    {"continuarJuego", {"Continuar",          "Resume",            "Reprendre",           "Continuar",           "Fortsetzen"}},
+    {"menuPrincipal",  {"Menú",               "Menu",              "Menu",                "Menu",                "Menü"}},
+    {"siguiente",      {"Siguiente",          "Next",              "Suivant",             "Próximo",             "Weiter"}},
+    {"reparar",        {"Reparar",            "Repair",            "Réparer",             "Reparar",             "Reparieren"}},
+    {"nivelCompleto",  {"¡Nivel completado!", "Level complete!",   "Niveau terminé !",    "Nível concluído!",    "Level geschafft!"}},
+    {"choques",        {"Choques",            "Hits",              "Chocs",               "Batidas",             "Treffer"}},
+    {"poderes",        {"Poderes",            "Power-ups",         "Bonus",               "Poderes",             "Power-ups"}},
+    {"monedas",        {"Monedas",            "Coins",             "Pièces",              "Moedas",              "Münzen"}},
+};
+// clang-format on
+
+const Entrada* buscar(std::string_view clave) {
+    for (const Entrada& e : entradas)
+        if (e.clave == clave) return &e;
+    return nullptr;
+}
+
+} // namespace
+
+bool textosMenu::existe(std::string_view clave) {
+    return buscar(clave) != nullptr;
+}
+
+std::string textosMenu::texto(std::string_view clave, int idioma) {
+    const Entrada* e = buscar(clave);
+    if (!e) return "[" + std::string(clave) + "]";
+    const auto i = idioma >= 0 && idioma < 5 ? static_cast<std::size_t>(idioma) : 0;
+    return std::string(e->texto[i]);
+}
+
+std::string textosMenu::texto(std::string_view clave) {
+    return texto(clave, PerfilJugador::miIdioma);
+}

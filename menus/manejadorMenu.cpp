@@ -1,0 +1,47 @@
+#include "menus/manejadorMenu.h"
+
+#include "levels/Nivel.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "race/variablesGolbales.h"
+
+#include <array>
+
+namespace {
+struct ZonaRapida {
+    int id;
+    const char* escena;
+};
+// The desert and the snowy mountain are never drawn for quick play.
+constexpr std::array<ZonaRapida, 4> zonasRapidas{{{81, "autopista"}, {82, "rural"}, {83, "ciudad"}, {84, "montana"}}};
+} // namespace
+
+void manejadorMenu::cambiarScena(const std::string& scena) {
+    if (scena == "juegoRapido") {
+        variablesGolbales::modoJuego = 0;
+        const ZonaRapida z = zonasRapidas[static_cast<std::size_t>(Random::range(0, 4))];
+        Nivel::nivelID = z.id;
+        Scenes::load(z.escena);
+        return;
+    }
+    // Quick play has no garage (only this spelling is refused, as the buttons write it).
+    if (scena == "MenuCarro" && variablesGolbales::modoJuego == 0) return;
+    if (!Scenes::load(scena)) Log::write("cambiarScena: no hay escena '" + scena + "'");
+}
+
+void manejadorMenu::setModoDeJuego(int modo) {
+    variablesGolbales::modoJuego = modo;
+    Analytics::customEvent("ModoJuego " + std::to_string(modo));
+}
+
+void manejadorMenu::update() {
+    if (!Input::getKeyDown(KeyBack)) return;
+    if (atras == "salir") {
+        if (alSalir) alSalir();
+        return;
+    }
+    cambiarScena(atras);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The screen controller every menu screen carries: its buttons change screen and mode
+// through it, and the back key leads to `atras`.
+#include "platform/core/Component.h"
+
+#include <functional>
+#include <string>
+
+class manejadorMenu : public Component {
+public:
+    // The screen the back key leads to, or "salir" to quit (scene data).
+    std::string atras = "salir";
+
+    // "juegoRapido" starts quick play in one of the first four zones; "MenuCarro" is
+    // ignored in quick play; any other name is loaded as it is.
+    void cambiarScena(const std::string& scena);
+    void setModoDeJuego(int modo);
+    void update() override;
+
+    // How the running program quits (the window sets it; headless there is nothing to close).
+    static inline std::function<void()> alSalir;
+
+    static void expose(Operations<manejadorMenu>& ops) {
+        ops.add("cambiarScena", &manejadorMenu::cambiarScena).add("setModoDeJuego", &manejadorMenu::setModoDeJuego);
+    }
+};

@@ -1,0 +1,57 @@
+#pragma once
+// One look for every screen: dark translucent panels with round corners, white text, one
+// accent colour per kind of action, panels that fade in and out. The race interface and the
+// menus build their elements with these.
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+#include "platform/render/Draw2D.h"
+
+#include <functional>
+#include <string>
+
+class Button;
+class GameObject;
+class Image;
+class Label;
+class Scene;
+
+namespace estilo {
+
+inline constexpr Color panelOscuro{0.07f, 0.08f, 0.11f, 0.88f};
+inline constexpr Color fondoMenu{0, 0, 0, 0.6f};
+inline constexpr Color fondoPantalla{0.09f, 0.12f, 0.18f, 1};
+inline constexpr Color textoClaro{1, 1, 1, 1};
+inline constexpr Color textoSuave{0.78f, 0.82f, 0.9f, 1};
+inline constexpr Color acentoVerde{0.2f, 0.68f, 0.32f, 1};
+inline constexpr Color acentoAzul{0.16f, 0.48f, 0.9f, 1};
+inline constexpr Color acentoNaranja{0.93f, 0.55f, 0.15f, 1};
+inline constexpr Color acentoGris{0.32f, 0.35f, 0.42f, 1};
+
+inline constexpr Vec2 arribaIzq{0, 0}, arriba{0.5f, 0}, arribaDer{1, 0}, centro{0.5f, 0.5f}, abajo{0.5f, 1},
+    abajoIzq{0, 1}, abajoDer{1, 1};
+
+// A fixed-size element placed from a point of its parent.
+GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
+                     Vec2 tam);
+// An element covering its parent.
+GameObject* cubrir(Scene& s, GameObject* padre, const std::string& nombre);
+// "panel" pictures keep round corners of one size whatever their shape.
+Image& imagen(GameObject* o, const std::string& picture, Color color);
+Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto, float tam,
+                TextAnchor alineado = TextAnchor::MiddleCenter, Color color = textoClaro);
+// A panel-shaped button with a centred label (none when `texto` is empty).
+Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos, Vec2 tam,
+              Color color, const std::string& texto, std::function<void()> accion);
+// A menu panel over the whole parent, with its open and close animation.
+GameObject* panelMenu(Scene& s, GameObject* canvas, const std::string& nombre, bool abierto);
+// A dimmed backdrop over the whole parent and a centred box on it; returns the box.
+GameObject* caja(Scene& s, GameObject* padre, Vec2 tam);
+
+// A menu screen's canvas over a plain backdrop.
+GameObject* lienzo(Scene& s);
+// The screen's title, top centre.
+Label& titulo(Scene& s, GameObject* padre, const std::string& texto);
+// The credits counter, top right: the coin and "C: <credits>", kept current.
+GameObject* contadorCreditos(Scene& s, GameObject* padre);
+
+} // namespace estilo

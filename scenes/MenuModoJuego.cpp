@@ -1,0 +1,63 @@
+// The game-mode choice: story and arcade lead to the garage (or, in a build without one,
+// straight to what the garage's play action opens), quick play starts at once.
+#include "localisation/idioma.h"
+#include "localisation/textosMenu.h"
+#include "menus/manejadorMenu.h"
+#include "menus/menuManager.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Ui.h"
+#include "scenes/Estilo.h"
+#include "scenes/PanelesMenu.h"
+
+using namespace estilo;
+using namespace paneles;
+
+namespace {
+// The garage's play action opens level selection in story mode and zone selection in arcade.
+std::string trasElegirModo(int modo) {
+    if (Scenes::has("MenuCarro")) return "MenuCarro";
+    return modo == 1 ? "MenuSeleccionNivel" : "MenuSeleccionZona";
+}
+} // namespace
+
+void construirMenuModoJuego(Scene& escena) {
+    menuManager& m = controlador(escena, "MenuPrincipal");
+    manejadorMenu* c = m.getComponent<manejadorMenu>();
+    GameObject* canvas = lienzo(escena);
+    textoVivo(titulo(escena, canvas, ""), [] { return idioma::modoDeJuegoTitulo; });
+    contadorCreditos(escena, canvas);
+
+    GameObject* panel = panelMenu(escena, canvas, "PanelModos", true);
+    GameObject* fila = elemento(escena, panel, "Modos", centro, centro, {0, 0}, {1080, 300});
+    struct Modo {
+        const char* nombre;
+        Vec2 ancla;
+        Color color;
+        std::function<std::string()> texto;
+        std::function<void()> accion;
+    };
+    const Modo modos[] = {
+        {"ButtonHistoria", {0, 0.5f}, acentoVerde, [] { return textosMenu::texto("historia"); },
+         [c] {
+             c->setModoDeJuego(1);
+             c->cambiarScena(trasElegirModo(1));
+         }},
+        {"ButtonArcade", {0.5f, 0.5f}, acentoAzul, [] { return idioma::arcade; },
+         [c] {
+             c->setModoDeJuego(2);
+             c->cambiarScena(trasElegirModo(2));
+         }},
+        {"ButtonJuegoRapido", {1, 0.5f}, acentoNaranja, [] { return idioma::juegoRapido; },
+         [c] { c->cambiarScena("juegoRapido"); }},
+    };
+    for (const Modo& modo : modos) {
+        Button& b = boton(escena, fila, modo.nombre, modo.ancla, modo.ancla, {0, 0}, {340, 300}, modo.color, "x",
+                          modo.accion);
+        rotular(b, modo.texto);
+        b.transform().find("Texto")->gameObject()->getComponent<Label>()->fontSize = 48;
+    }
+    rotular(boton(escena, canvas, "ButtonAtras", abajoIzq, abajoIzq, {24, -24}, {220, 88}, acentoGris, "x",
+                  [c] { c->cambiarScena("MenuPrincipal"); }),
+            [] { return textosMenu::texto("atras"); });
+    m.menuActual = panelDe(panel);
+}
