@@ -40,6 +40,8 @@ constexpr Entrada entradas[] = {
     {"continuarJuego", {"Continuar",          "Resume",            "Reprendre",           "Continuar",           "Fortsetzen"}},
     {"menuPrincipal",  {"Menú",               "Menu",              "Menu",                "Menu",                "Menü"}},
     {"siguiente",      {"Siguiente",          "Next",              "Suivant",             "Próximo",             "Weiter"}},
+    {"siguienteNivel", {"Siguiente nivel",    "Next level",        "Niveau suivant",      "Próximo nível",       "Nächstes Level"}},
+    {"otroCarro",      {"Otro carro",         "Another car",       "Autre voiture",       "Outro carro",         "Anderes Auto"}},
     {"reparar",        {"Reparar",            "Repair",            "Réparer",             "Reparar",             "Reparieren"}},
     {"nivelCompleto",  {"¡Nivel completado!", "Level complete!",   "Niveau terminé !",    "Nível concluído!",    "Level geschafft!"}},
     {"choques",        {"Choques",            "Hits",              "Chocs",               "Batidas",             "Treffer"}},

@@ -1,6 +1,9 @@
 #include "scenes/HudCarrera.h"
 #include "scenes/Ensamblaje.h"
 #include "scenes/Estilo.h"
+#include "scenes/PanelesMenu.h"
+#include "localisation/idioma.h"
+#include "localisation/textosMenu.h"
 
 #include "levels/Nivel.h"
 #include "menus/atrasCarrera.h"
@@ -301,6 +304,41 @@ void construirEfectos(Scene& s) {
     desafio->addComponent<seguirJugador>().desplazamiento = {0, 2, 0};
 }
 
+// The interface's fixed words follow the language: each label built with a Spanish word
+// reads that word's text in the current language every frame.
+void traducirPalabrasFijas(Transform& t) {
+    using Leer = std::function<std::string()>;
+    auto palabraMenu = [](const char* clave) -> Leer { return [clave] { return textosMenu::texto(clave); }; };
+    auto campo = [](const std::string* c) -> Leer { return [c] { return *c; }; };
+    const std::pair<const char*, Leer> palabras[] = {
+        {"Vida", palabraMenu("vida")},
+        {"Carga", palabraMenu("carga")},
+        {"Pausa", campo(&idioma::pausa)},
+        {"Continuar", palabraMenu("continuarJuego")},
+        {"Repetir", campo(&idioma::repetir)},
+        {"Menú principal", palabraMenu("menuPrincipal")},
+        {"Menú", palabraMenu("menuPrincipal")},
+        {"Puntos", campo(&idioma::puntos)},
+        {"Distancia", campo(&idioma::distancia)},
+        {"Toques", campo(&idioma::toques)},
+        {"Habilidades", campo(&idioma::habilidades)},
+        {"Créditos", campo(&idioma::creditos)},
+        {"Tiempo", campo(&idioma::tiempo)},
+        {"Siguiente nivel", palabraMenu("siguienteNivel")},
+        {"Reparación rápida", campo(&idioma::reparacionRapida)},
+        {"Reparar", palabraMenu("reparar")},
+        {"Otro carro", palabraMenu("otroCarro")},
+        {"Garaje", campo(&idioma::garaje)},
+    };
+    if (auto* l = t.gameObject()->getComponent<Label>())
+        for (const auto& [palabra, leer] : palabras)
+            if (l->text == palabra) {
+                paneles::textoVivo(*l, leer);
+                break;
+            }
+    for (Transform* h : t.children()) traducirPalabrasFijas(*h);
+}
+
 } // namespace
 
 void construirHudCarrera(Scene& escena) {
@@ -319,4 +357,5 @@ void construirHudCarrera(Scene& escena) {
     construirResultadoHistoria(escena, canvas);
     construirResultadoArcade(escena, canvas);
     construirEfectos(escena);
+    traducirPalabrasFijas(canvas->transform());
 }

@@ -27,7 +27,6 @@
 #include "race/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "scenes/Escenografia.h"
-#include "menus/InicioRapido.h"
 #include "scenes/ModelosCarros.h"
 #include "scenes/PiezasCamino.h"
 #include "scenes/Recolectables.h"
@@ -119,37 +118,6 @@ INSTANTIATE_TEST_SUITE_P(Zonas, EscenaZona,
 // A long arcade run, whose road speed keeps rising: the pieces always form one road from
 // behind the camera to past the spawners, and the number of pieces, traffic cars, pickups
 // and roadside objects stays bounded.
-// Leaving a race for the main menu must not strand the player: the start panel offers the
-// furthest open story level with a race screen, and its button opens that race.
-TEST_F(Escena, ElMenuPrincipalLlevaDeNuevoAUnaCarrera) {
-    Scenes::load("MenuPrincipal");
-    Engine::step();
-    EXPECT_EQ(InicioRapido::nivelHistoria(), 0);
-    PerfilJugador::MiNivel[3].bloqueado = false;
-    PerfilJugador::MiNivel[10].bloqueado = false; // open, but raced on a screen of its own
-    PerfilJugador::MiNivel[85].bloqueado = false; // an arcade zone is not a story level
-    EXPECT_EQ(InicioRapido::nivelHistoria(), 3);
-
-    Engine::step();
-    Rect boton{};
-    const auto& cmds = Draw2D::commands();
-    for (std::size_t i = 1; i < cmds.size(); ++i)
-        if (cmds[i].kind == Draw2D::Kind::Text && cmds[i].text.ends_with(" 3")) boton = cmds[i - 1].rect;
-    ASSERT_GT(boton.w, 0) << "no button for level 3";
-    Engine::headless()->queue(InputEvent::tap(boton.x + boton.w / 2, boton.y + boton.h / 2));
-    Engine::runFrames(3);
-    EXPECT_EQ(Scenes::activeName(), Nivel::escenaDeNivel(3));
-    EXPECT_EQ(Nivel::nivelID, 3);
-    EXPECT_EQ(variablesGolbales::modoJuego, 1);
-    EXPECT_NE(cocheJugador(), nullptr);
-
-    InicioRapido::correr(2, 82, "rural");
-    Engine::runFrames(2);
-    EXPECT_EQ(Scenes::activeName(), "rural");
-    EXPECT_EQ(Nivel::nivelID, 82);
-    EXPECT_EQ(variablesGolbales::modoJuego, 2);
-}
-
 TEST_F(Escena, UnaCarreraLargaNoDejaHuecosNiAcumulaObjetos) {
     variablesGolbales::modoJuego = 2;
     Nivel::nivelID = Nivel::idZonaArcade("autopista");

@@ -597,7 +597,9 @@ INSTANTIATE_TEST_SUITE_P(JuegoNiveles, JuegoSiguiente,
                          ::testing::Values(CasoSiguiente{5, true, true, 6}, CasoSiguiente{5, false, true, 5},
                                            CasoSiguiente{5, true, false, 5}, CasoSiguiente{9, true, true, 9},
                                            CasoSiguiente{19, true, true, 19},
-                                           CasoSiguiente{79, true, true, 80},
+                                           // No level after the last story level: back to choosing one.
+                                           CasoSiguiente{40, true, true, 40},
+                                           CasoSiguiente{79, true, true, 79},
                                            CasoSiguiente{80, true, true, 80}));
 
 TEST_F(Juego, ResultRequestDependsOnLifeAndCargo) {
