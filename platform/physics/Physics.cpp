@@ -1,4 +1,5 @@
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsNative.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/EngineState.h"
@@ -340,6 +341,7 @@ public:
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers);
 
     long long steps() const { return steps_; }
+    btDiscreteDynamicsWorld* native() const { return world_.get(); }
 
 private:
     void createBullet() {
@@ -1306,4 +1308,8 @@ Physics::Stats Physics::stats() {
 void Physics::reset() {
     worldSlot().reset();
     g_gravity = defaultGravity;
+}
+
+btDiscreteDynamicsWorld* PhysicsNative::world() {
+    return existingWorld() ? existingWorld()->native() : nullptr;
 }
