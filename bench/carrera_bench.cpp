@@ -104,29 +104,23 @@ void medir(benchmark::State& state, const std::string& nombre) {
     state.counters["sim_per_wall"] = kFrame / (total / static_cast<double>(frames));
 }
 
-void BM_CarreraNivel39(benchmark::State& state) {
-    empezar("autopista", 1, 39, true);
+// `recorrido`: metres the race must have gone before the timed frames (else a warm-up of 600).
+void BM_Carrera(benchmark::State& state, const char* nombre, int modo, int nivel, bool piloto, float recorrido) {
+    empezar("autopista", modo, nivel, piloto);
     correrVivo(600);
-    medir(state, "level 39");
+    while (juego::recorrido < recorrido) correrVivo(600);
+    medir(state, nombre);
     Engine::reset();
 }
-BENCHMARK(BM_CarreraNivel39)->Unit(benchmark::kMicrosecond)->Iterations(3000);
-
-void BM_CarreraNivel39SinPiloto(benchmark::State& state) {
-    empezar("autopista", 1, 39, false);
-    correrVivo(600);
-    medir(state, "level 39, no driver");
-    Engine::reset();
-}
-BENCHMARK(BM_CarreraNivel39SinPiloto)->Unit(benchmark::kMicrosecond)->Iterations(3000);
-
-void BM_ArcadeZona81Tras15000m(benchmark::State& state) {
-    empezar("autopista", 2, 81, true);
-    while (juego::recorrido < 15000) correrVivo(600);
-    medir(state, "arcade 81 after 15000 m");
-    Engine::reset();
-}
-BENCHMARK(BM_ArcadeZona81Tras15000m)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_Carrera, nivel39, "level 39", 1, 39, true, 0.0f)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000);
+BENCHMARK_CAPTURE(BM_Carrera, nivel39SinPiloto, "level 39, no driver", 1, 39, false, 0.0f)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000);
+BENCHMARK_CAPTURE(BM_Carrera, arcade81Tras15000m, "arcade 81 after 15000 m", 2, 81, true, 15000.0f)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000);
 
 // Kilobytes of the process's peak resident memory so far.
 long picoKb() {
