@@ -145,8 +145,8 @@ private:
         btCollisionObject* copied = nullptr;
         if (const btRigidBody* rb = btRigidBody::upcast(&o)) {
             const btScalar inverseMass = rb->getInvMass();
-            btRigidBody::btRigidBodyConstructionInfo info(inverseMass > 0 ? 1 / inverseMass : 0, nullptr, shape,
-                                                          rb->getLocalInertia());
+            btRigidBody::btRigidBodyConstructionInfo info(inverseMass > 0 ? 1 / inverseMass : 0, nullptr,
+                                                          shape, rb->getLocalInertia());
             info.m_startWorldTransform = rb->getWorldTransform();
             info.m_linearDamping = rb->getLinearDamping();
             info.m_angularDamping = rb->getAngularDamping();

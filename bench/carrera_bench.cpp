@@ -17,9 +17,9 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "race/juego.h"
+#include "scenes/Escenas.h"
 #include "tools/pilotoAutomatico.h"
 #include "tools/sesionCarrera.h"
-#include "scenes/Escenas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +63,8 @@ void correrVivo(long long frames) {
 }
 
 // Steps each copy as often as the race stepped after it was taken; the seconds spent.
-double pasarCopias(std::vector<std::unique_ptr<BulletWorldCopy>>& copias, const std::vector<long long>& pasos) {
+double pasarCopias(std::vector<std::unique_ptr<BulletWorldCopy>>& copias,
+                   const std::vector<long long>& pasos) {
     double total = 0;
     for (std::size_t i = 0; i < copias.size(); ++i) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -105,7 +106,8 @@ void medir(benchmark::State& state, const std::string& nombre) {
 }
 
 // `recorrido`: metres the race must have gone before the timed frames (else a warm-up of 600).
-void BM_Carrera(benchmark::State& state, const char* nombre, int modo, int nivel, bool piloto, float recorrido) {
+void BM_Carrera(benchmark::State& state, const char* nombre, int modo, int nivel, bool piloto,
+                float recorrido) {
     empezar("autopista", modo, nivel, piloto);
     correrVivo(600);
     while (juego::recorrido < recorrido) correrVivo(600);
@@ -156,11 +158,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!medidas.empty())
-        std::printf("\n%-26s %10s %8s %10s %12s %9s\n", "race", "us/frame", "bodies", "sim/wall", "bare us/fr",
-                    "ours/bare");
+        std::printf("\n%-26s %10s %8s %10s %12s %9s\n", "race", "us/frame", "bodies", "sim/wall",
+                    "bare us/fr", "ours/bare");
     for (const auto& [nombre, m] : medidas)
-        std::printf("%-26s %10.1f %8.0f %9.0fx %12.1f %8.2fx\n", nombre.c_str(), m.usPorFrame, m.cuerposMedios,
-                    (kFrame * 1e6) / m.usPorFrame, m.bareUsPorFrame,
+        std::printf("%-26s %10.1f %8.0f %9.0fx %12.1f %8.2fx\n", nombre.c_str(), m.usPorFrame,
+                    m.cuerposMedios, (kFrame * 1e6) / m.usPorFrame, m.bareUsPorFrame,
                     m.bareUsPorFrame > 0 ? m.usPorFrame / m.bareUsPorFrame : 0.0);
     if (picoMinuto > 0)
         std::printf("\narcade 20 min peak memory  %.1f MB, after 1 min %.1f MB: %.2fx\n", picoFinal / 1024,

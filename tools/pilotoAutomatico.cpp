@@ -1,18 +1,18 @@
 #include "tools/pilotoAutomatico.h"
 
 #include "platform/core/Engine.h"
-#include "platform/physics/Physics.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
 #include "profile/PerfilJugador.h"
 #include "race/MovimientoTerreno.h"
 #include "race/TerrenoControlador.h"
 #include "race/carro.h"
-#include "tools/guionEntrada.h"
 #include "race/juego.h"
 #include "race/objetosActivos.h"
 #include "race/oponente.h"
 #include "race/poder.h"
 #include "race/variablesGolbales.h"
+#include "tools/guionEntrada.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,20 +148,17 @@ void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, cons
     constexpr float h = kPaso / kSubpasos;
     const float freno = std::max(PerfilJugador::presicionManejo * lat.empuje * h, -1.0f);
     const float frenoAire = 1 / (1 + carro::arrastre * h);
+    auto alguna = [&](const std::vector<int>& cuales, float z) {
+        for (int i : cuales) {
+            const Amenaza& a = amenazas_[static_cast<std::size_t>(i)];
+            if (std::fabs(z - a.z) < a.ancho) return true;
+        }
+        return false;
+    };
     auto mira = [&](int k) {
-        const float z = c.z[static_cast<std::size_t>(k)];
-        if (c.choque < 0)
-            for (int i : tocan_[static_cast<std::size_t>(k)])
-                if (std::fabs(z - amenazas_[static_cast<std::size_t>(i)].z) < amenazas_[static_cast<std::size_t>(i)].ancho) {
-                    c.choque = k;
-                    break;
-                }
-        if (c.caida < 0)
-            for (int i : hundenEn_[static_cast<std::size_t>(k)])
-                if (std::fabs(z - amenazas_[static_cast<std::size_t>(i)].z) < amenazas_[static_cast<std::size_t>(i)].ancho) {
-                    c.caida = k;
-                    break;
-                }
+        const auto i = static_cast<std::size_t>(k);
+        if (c.choque < 0 && alguna(tocan_[i], c.z[i])) c.choque = k;
+        if (c.caida < 0 && alguna(hundenEn_[i], c.z[i])) c.caida = k;
     };
     auto hecho = [&](int k) {
         return k >= minimo && (c.choque >= 0 || k >= ultimoToque_) && (c.caida >= 0 || k >= ultimaCaida_);

@@ -58,10 +58,10 @@ private:
     struct Camino {
         std::array<float, kMuestras + 1> z;
         std::array<float, kMuestras + 1> vz;
-        int hasta = 0;    // the last sample followed so far
-        float meta = 0;   // the lane it heads for from then on
-        int choque = -1;  // the sample of the first touch with traffic or an obstacle, or -1
-        int caida = -1;   // the sample of the first hole under the car, or -1
+        int hasta = 0;   // the last sample followed so far
+        float meta = 0;  // the lane it heads for from then on
+        int choque = -1; // the sample of the first touch with traffic or an obstacle, or -1
+        int caida = -1;  // the sample of the first hole under the car, or -1
     };
 
     void mirar(float x, float alcance);
