@@ -304,8 +304,11 @@ void construirPieza(GameObject& raiz, int tipo, Zona zona) {
     firme.friction = 0.6f;
 
     raiz.addComponent<MovimientoTerreno>().tipo = tipo;
-    // Well past the camera before it goes.
-    raiz.addComponent<DestruirDetras>().limiteDetras = -largoPieza * 0.5f - 90;
+    // Well past the camera before it goes. A slowed world takes longer to carry the piece
+    // under the car past it, so time behind the car is no reason to drop a piece.
+    auto& limpieza = raiz.addComponent<DestruirDetras>();
+    limpieza.limiteDetras = -largoPieza * 0.5f - 90;
+    limpieza.limiteTrasCoche = limpieza.limiteDetras;
 }
 
 Template plantillaPieza(int tipo, Zona zona) {
