@@ -231,9 +231,8 @@ TEST_F(HudCarrera, CrashOpensTheResultMenuOfTheMode) {
                 objeto("Canvas/Resultado_Historia/Caja/ButtonHistoriaSiguienteNivel")->activeInHierarchy());
         } else {
             auto* panel = m->getComponent<menuFinJuegoArcade>();
-            // The crash is found at the start of a tick whose clock step still runs.
-            EXPECT_EQ(panel->v_textTiempo->text,
-                      menuFinJuegoArcade::formatoTiempo(juego::tiempo - 1.0f / 60));
+            // The clock stops in the tick that finds the crash: the panel shows where it stopped.
+            EXPECT_EQ(panel->v_textTiempo->text, menuFinJuegoArcade::formatoTiempo(juego::tiempo));
             EXPECT_EQ(panel->v_textPuntos->text, std::to_string(juego::puntosPartida));
         }
     }

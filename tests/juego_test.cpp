@@ -295,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDano{"front hit", false, 0.55f, 60, 20, 13, 2, 7, 74, 2 - 1.3f, true},
                       CasoDano{"rear touch", false, 0.55f, 60, 40, 1, 2, 39, 80, 1.9f, false},
                       CasoDano{"already slowed", false, 0.55f, 60, 40, 13, -1, 27, 74, -1, false},
-                      CasoDano{"fall", false, 0.55f, 60, 40, 10000000, 0, 40 - 10000000, 80 - 5000000,
-                               -1000000, true}),
+                      // a wreck owes no life: it stops at 0
+                      CasoDano{"fall", false, 0.55f, 60, 40, 10000000, 0, 0, 80 - 5000000, -1000000, true}),
     [](const auto& info) {
         std::string n = info.param.que;
         std::replace(n.begin(), n.end(), ' ', '_');
