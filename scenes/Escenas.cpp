@@ -6,6 +6,8 @@ void construirMenuPrincipal(Scene& escena);
 void construirMenuModoJuego(Scene& escena);
 void construirMenuSeleccionNivel(Scene& escena);
 void construirMenuSeleccionZona(Scene& escena);
+void construirDesarrollo(Scene& escena);
+void construirDesarrolloModo(Scene& escena);
 void construirAutopista(Scene& escena);
 void construirRural(Scene& escena);
 void construirCiudad(Scene& escena);
@@ -19,6 +21,8 @@ void registerGameScenes() {
     Scenes::add("menuModoJuego", &construirMenuModoJuego);
     Scenes::add("MenuSeleccionNivel", &construirMenuSeleccionNivel);
     Scenes::add("MenuSeleccionZona", &construirMenuSeleccionZona);
+    Scenes::add("desarrollo", &construirDesarrollo);
+    Scenes::add("desarrolloModo", &construirDesarrolloModo);
     Scenes::add("autopista", &construirAutopista);
     Scenes::add("rural", &construirRural);
     Scenes::add("ciudad", &construirCiudad);

@@ -6,6 +6,8 @@
 #include "levels/estadoObjetivoRecompensa.h"
 #include "levels/iconoObjetivosRecompensas.h"
 #include "localisation/textosMenu.h"
+#include "menus/DevFunctions.h"
+#include "menus/OcultarPorPlataforma.h"
 #include "menus/PantallaCarga.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
@@ -15,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
@@ -336,6 +339,38 @@ TEST(TextosMenu, WordsByKeyInTheProfileLanguage) {
     // A language number out of range reads Spanish; an unknown key shows itself.
     EXPECT_EQ(textosMenu::texto("jugar", 9), "Jugar");
     EXPECT_EQ(textosMenu::texto("noExiste", 1), "[noExiste]");
+}
+
+TEST(DevFunctions, ClearingEverythingNeedsTheSettingAndASecondTap) {
+    FreshGame juegoNuevo;
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60);
+    Prefs::setInt("credito", 77);
+    auto& dev = GameObject::create("dev")->addComponent<DevFunctions>();
+    dev.OnClickClearAll();
+    dev.OnClickClearAll();
+    EXPECT_TRUE(Prefs::hasKey("credito")) << "without the developer setting nothing is cleared";
+    Prefs::setInt("desarrollador", 1);
+    dev.OnClickClearAll();
+    EXPECT_TRUE(Prefs::hasKey("credito")) << "the first tap only asks";
+    EXPECT_TRUE(dev.esperandoConfirmacion());
+    Engine::runFor(dev.plazoConfirmacion + 0.5f);
+    dev.OnClickClearAll();
+    EXPECT_TRUE(Prefs::hasKey("credito")) << "a late second tap asks again";
+    dev.OnClickClearAll();
+    EXPECT_FALSE(Prefs::hasKey("credito"));
+    Engine::reset();
+}
+
+TEST(OcultarPorPlataforma, TheRunningPlatformReadsItsOwnFlag) {
+    Engine::reset();
+    GameObject* o = GameObject::create("soloMovil");
+    auto& c = o->addComponent<OcultarPorPlataforma>();
+    EXPECT_FALSE(o->activeSelf()) << "every platform flag but the editor's is set by default";
+    c.OcultarLinux = c.OcultarWindows = c.OcultarOSX = false;
+    EXPECT_FALSE(c.ocultaEn(plataforma::actual()));
+    EXPECT_TRUE(c.ocultaEn(plataforma::Tipo::Android));
+    Engine::reset();
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Developer buttons. Clearing every stored value works only with the developer setting on
+// (the preference "desarrollador" at 1) and asks first: the first tap arms it, a second
+// tap within `plazoConfirmacion` seconds clears.
+#include "platform/core/Component.h"
+
+class DevFunctions : public Component {
+public:
+    float plazoConfirmacion = 3;
+    // Whether the last tap is waiting for its confirmation.
+    bool esperandoConfirmacion() const;
+    void OnClickClearAll();
+
+    static bool habilitado();
+
+    static void expose(Operations<DevFunctions>& ops) { ops.add("OnClickClearAll", &DevFunctions::OnClickClearAll); }
+
+private:
+    float armadoEn_ = -1;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The dark ground past the road's end: a car that reaches it once the race is over is destroyed.
+#include "platform/core/Component.h"
+
+class fondonegro : public Component {
+public:
+    bool findDeJuego = false;
+    void contactoDelantero();
+    void contactoTracero() {}
+    void destruir() {}
+
+    static void expose(Operations<fondonegro>& ops) {
+        ops.add("contactoDelantero", &fondonegro::contactoDelantero)
+            .add("contactoTracero", &fondonegro::contactoTracero)
+            .add("destruir", &fondonegro::destruir);
+    }
+};
