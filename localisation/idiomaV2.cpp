@@ -1,0 +1,140 @@
+#include "localisation/idiomaV2.h"
+
+#include "platform/services/Log.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/SystemLanguage.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace {
+
+std::string mayusculas(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The codes detection knows, with the device language each stands for.
+constexpr std::array<std::pair<const char*, const char*>, 8> reconocidos{{{"ES", "es"},
+                                                                          {"EN", "en"},
+                                                                          {"AR", "ar"},
+                                                                          {"IT", "it"},
+                                                                          {"DE", "de"},
+                                                                          {"FR", "fr"},
+                                                                          {"ID", "id"},
+                                                                          {"PT", "pt"}}};
+
+void secciones(const XmlNode& n, const std::string& codigo, std::vector<XmlNode>& out) {
+    if (n.name == codigo) out.push_back(n);
+    for (const XmlNode& h : n.children) secciones(h, codigo, out);
+}
+
+// The document the game's screens use.
+constexpr const char* documentoDelJuego = R"(<?xml version="1.0" encoding="UTF-8"?>
+<traducciones>
+  <ES>
+    <texto id="comprar">Comprar</texto>
+    <texto id="cancelar">Cancelar</texto>
+    <texto id="confirmarCompra">¿Comprar por este precio?</texto>
+    <texto id="sinCreditos">No tienes créditos suficientes</texto>
+    <texto id="precio">Precio</texto>
+  </ES>
+  <EN>
+    <texto id="comprar">Buy</texto>
+    <texto id="cancelar">Cancel</texto>
+    <texto id="confirmarCompra">Buy for this price?</texto>
+    <texto id="sinCreditos">You do not have enough credits</texto>
+    <texto id="precio">Price</texto>
+  </EN>
+  <FR>
+    <texto id="comprar">Acheter</texto>
+    <texto id="cancelar">Annuler</texto>
+    <texto id="confirmarCompra">Acheter à ce prix ?</texto>
+    <texto id="sinCreditos">Tu n'as pas assez de crédits</texto>
+    <texto id="precio">Prix</texto>
+  </FR>
+  <PT>
+    <texto id="comprar">Comprar</texto>
+    <texto id="cancelar">Cancelar</texto>
+    <texto id="confirmarCompra">Comprar por este preço?</texto>
+    <texto id="sinCreditos">Você não tem créditos suficientes</texto>
+    <texto id="precio">Preço</texto>
+  </PT>
+  <DE>
+    <texto id="comprar">Kaufen</texto>
+    <texto id="cancelar">Abbrechen</texto>
+    <texto id="confirmarCompra">Zu diesem Preis kaufen?</texto>
+    <texto id="sinCreditos">Du hast nicht genug Credits</texto>
+    <texto id="precio">Preis</texto>
+  </DE>
+</traducciones>
+)";
+
+} // namespace
+
+void idiomaV2::usarTraduccionesDelJuego() {
+    GameAsset = documentoDelJuego;
+    TraduccionDisponible = {"ES", "EN", "FR", "PT", "DE"};
+}
+
+void idiomaV2::restablecer() {
+    idiomaActual = "ES";
+    listaPalabrasEnXML.clear();
+}
+
+void idiomaV2::awake() {
+    detectarIdioma();
+    cargaManual();
+}
+
+void idiomaV2::detectarIdioma() {
+    const std::string guardado = Prefs::getString("idiomaV2", "");
+    if (!guardado.empty()) {
+        idiomaActual = guardado;
+        return;
+    }
+    const std::string sistema = SystemLanguage::code();
+    for (const std::string& codigo : TraduccionDisponible)
+        for (const auto& [c, lengua] : reconocidos)
+            if (codigo == c && sistema == lengua) idiomaActual = codigo;
+}
+
+void idiomaV2::cargaManual() {
+    std::string error;
+    const std::optional<XmlNode> doc = Xml::parse(GameAsset, error);
+    if (!doc) {
+        // The words in force stay; missing ones show their marker.
+        Log::write("idiomaV2: the translation document was not loaded: " + error);
+        return;
+    }
+    std::vector<XmlNode> lista;
+    secciones(*doc, idiomaActual, lista);
+    listaPalabrasEnXML = std::move(lista);
+}
+
+std::string idiomaV2::textoTraducido(const std::string& textoId) {
+    const std::string clave = mayusculas(textoId);
+    for (const XmlNode& seccion : listaPalabrasEnXML)
+        for (const XmlNode& entrada : seccion.children) {
+            if (entrada.name != "texto") continue;
+            auto id = entrada.attributes.find("id");
+            if (id != entrada.attributes.end() && mayusculas(id->second) == clave) return entrada.text;
+        }
+    return "[" + idiomaActual + "]" + textoId;
+}
+
+void idiomaV2::onClickCambiarIdioma() {
+    idiomaActual = idiomaActual == "ES" ? "EN" : "ES";
+    Prefs::setString("idiomaV2", idiomaActual);
+}
+
+void idiomaV2::onClickCambiarIdioma(const std::string& idiomaISO) {
+    for (const std::string& codigo : TraduccionDisponible)
+        if (codigo == idiomaISO) {
+            idiomaActual = codigo;
+            Prefs::setString("idiomaV2", idiomaActual);
+            cargaManual();
+            return;
+        }
+}

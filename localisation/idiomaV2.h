@@ -1,0 +1,36 @@
+#pragma once
+// Texts looked up by key in a translation document with one section per language code. The
+// language is the stored choice ("idiomaV2"), else the device's language among those the
+// document provides, else what it was ("ES" at start).
+#include "platform/core/Component.h"
+#include "platform/services/Xml.h"
+
+#include <string>
+#include <vector>
+
+class idiomaV2 : public Component {
+public:
+    static inline std::string idiomaActual = "ES";
+    // The translation document's text (scene data) and the codes it provides.
+    std::string GameAsset;
+    std::vector<std::string> TraduccionDisponible;
+    // The sections of the current language, shared by every label.
+    static inline std::vector<XmlNode> listaPalabrasEnXML;
+
+    void awake() override;
+    void detectarIdioma();
+    void cargaManual();
+    void onClickCambiarIdioma();
+    void onClickCambiarIdioma(const std::string& idiomaISO);
+
+    static std::string textoTraducido(const std::string& textoId);
+    // The game's own document and its languages.
+    void usarTraduccionesDelJuego();
+    static void restablecer();
+
+    static void expose(Operations<idiomaV2>& ops) {
+        ops.add("onClickCambiarIdioma", static_cast<void (idiomaV2::*)()>(&idiomaV2::onClickCambiarIdioma))
+            .add("onClickCambiarIdioma",
+                 static_cast<void (idiomaV2::*)(const std::string&)>(&idiomaV2::onClickCambiarIdioma));
+    }
+};

@@ -1,0 +1,35 @@
+#pragma once
+// A label bound to a key of the translation document.
+#include "platform/core/Component.h"
+
+#include <string>
+#include <vector>
+
+class Label;
+
+class textoIdiomaV2 : public Component {
+public:
+    Label* texto = nullptr;
+    std::vector<Label*> textoInChildren;
+    std::string tipoTexto;
+    bool actualizarEnTiempoReal = false;
+    bool noTraducir = false;
+    bool modificarTextoInChildren = false;
+
+    void awake() override;
+    void update() override {
+        if (actualizarEnTiempoReal) actualizarTexto();
+    }
+    void actualizarTexto();
+    void setTextoID(const std::string& idTexto);
+    void setTexotLiteral(const std::string& mensaje);
+
+    static void expose(Operations<textoIdiomaV2>& ops) {
+        ops.add("actualizarTexto", &textoIdiomaV2::actualizarTexto)
+            .add("setTextoID", &textoIdiomaV2::setTextoID)
+            .add("setTexotLiteral", &textoIdiomaV2::setTexotLiteral);
+    }
+
+private:
+    void buscarEtiquetas();
+};
