@@ -4,13 +4,13 @@
 #include "platform/audio/AudioSdl.h"
 #include "platform/render/Draw2D.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/GlLoader.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/services/Log.h"
 #include "platform/render/Png.h"
 #include "platform/core/Time.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -200,8 +200,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
         error = e.what();
         return nullptr;
     }
-    const auto* version = reinterpret_cast<const char*>(gl::GetString(GL_VERSION));
-    const auto* renderer = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     b->glDescription_ = std::string(b->gles_ ? "OpenGL ES " : "OpenGL ") + (version ? version : "?") +
                         " on " + (renderer ? renderer : "?");
 
