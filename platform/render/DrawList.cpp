@@ -50,8 +50,32 @@ DrawList DrawList::gather() {
     return list;
 }
 
-void DrawList::order(const ParticleSimulation& particles) {
+bool DrawList::GroundMeshes::isGround(const std::shared_ptr<Mesh>& mesh) {
+    Entry& e = entries_[mesh.get()];
+    if (e.mesh.lock() != mesh || e.revision != mesh->revision) {
+        e.mesh = mesh;
+        e.revision = mesh->revision;
+        // Within about 25 degrees of straight up.
+        e.ground = !mesh->vertices.empty() && std::all_of(mesh->vertices.begin(), mesh->vertices.end(),
+                                                          [](const Vertex& v) { return v.normal.y > 0.9f; });
+    }
+    return e.ground;
+}
+
+void DrawList::GroundMeshes::prune() {
+    std::erase_if(entries_, [](const auto& kv) { return kv.second.mesh.expired(); });
+}
+
+void DrawList::order(const ParticleSimulation& particles, GroundMeshes& ground) {
     std::erase_if(clear, [&](const Item& it) { return it.particles && particles.particles(it.particles).empty(); });
     std::sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
-    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    auto isGround = [&](const Item& it) {
+        const Transform& t = it.renderer->transform();
+        const Vec3 scale = t.lossyScale();
+        return scale.y > 0 && (t.rotation() * Vec3{0, 1, 0}).y > 0.999f && ground.isGround(it.renderer->mesh);
+    };
+    const auto firstGround = std::stable_partition(opaque.begin(), opaque.end(), [&](const Item& it) { return !isGround(it); });
+    auto nearToFar = [](const Item& a, const Item& b) { return a.distance < b.distance; };
+    std::sort(opaque.begin(), firstGround, nearToFar);
+    std::sort(firstGround, opaque.end(), nearToFar);
 }

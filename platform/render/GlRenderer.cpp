@@ -136,13 +136,15 @@ vec3 applyFog(vec3 c, vec3 world) {
 #if FOG_MODE == 0
     return c;
 #else
-    float d = length(world - uCamPos);
+    vec3 v = world - uCamPos;
 #if FOG_MODE == 1
+    float d = length(v);
     float f = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001), 0.0, 1.0);
 #elif FOG_MODE == 2
-    float f = exp(-uFogParams.x * d);
+    float f = exp(-uFogParams.x * length(v));
 #else
-    float f = exp(-(uFogParams.x * d) * (uFogParams.x * d));
+    // exp(-(density * distance)^2), with no square root.
+    float f = exp(-(uFogParams.x * uFogParams.x) * dot(v, v));
 #endif
     return mix(uFogColor, c, f);
 #endif
@@ -289,6 +291,7 @@ struct GlRenderer::Impl {
     std::unordered_map<const Mesh*, MeshEntry> meshes;
     std::unordered_map<TextureId, TextureEntry> textures;
     ParticleSimulation particles;
+    DrawList::GroundMeshes ground;
 
     // The scene drawn at a fraction of the window's pixels, then stretched over it.
     float renderScale = 1;
@@ -722,7 +725,7 @@ void GlRenderer::drawScene(int width, int height) {
 
     DrawList list = width > 0 && height > 0 ? DrawList::gather() : DrawList{};
     r.particles.step(Time::deltaTime, list.particleSystems);
-    list.order(r.particles);
+    list.order(r.particles, r.ground);
 
     Camera* cam = list.camera;
     const Color bg = cam ? cam->backgroundColor : RenderSettings::clearColor;
@@ -775,6 +778,7 @@ void GlRenderer::drawScene(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
 
     // Let go of what nobody draws any more.
+    r.ground.prune();
     for (auto it = r.meshes.begin(); it != r.meshes.end();) {
         if (!it->second.seen && it->second.mesh.expired()) {
             Impl::release(it->second);
