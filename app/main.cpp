@@ -161,8 +161,9 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     if (w) {
         w->onMinimise = pausarCarrera;
         Engine::setBackend(std::move(ventana));
-        // Drawn now rather than on first sight, so no race frame stalls on a picture.
-        Pictures::registerAll();
+        // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
+        // picture and the first screen does not wait for all of them.
+        Pictures::drawAheadOfUse();
     } else {
         Engine::useHeadless(o.frameTime);
     }
@@ -284,7 +285,7 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     Random::seed(o.seed.value_or(7));
     SdlBackend* w = ventana.get();
     Engine::setBackend(std::move(ventana));
-    Pictures::registerAll();
+    Pictures::drawAheadOfUse();
     registerGameScenes();
     Prefs::close();
     std::string error;
