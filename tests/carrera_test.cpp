@@ -12,7 +12,7 @@
 #include "tools/pilotoAutomatico.h"
 #include "race/poder.h"
 #include "tools/sesionCarrera.h"
-#include "menus/InicioRapido.h"
+#include "levels/mzonaarcade.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 
@@ -273,7 +273,9 @@ TEST_F(Carrera, TheRaceAfterAFallStartsFromScratch) {
          [] {
              Scenes::load("MenuPrincipal");
              Engine::step();
-             InicioRapido::correr(2, Nivel::idZonaArcade("autopista"), "autopista");
+             // As the zone selection starts a zone.
+             variablesGolbales::modoJuego = 2;
+             mzonaarcade().IniciarJuego("autopista");
          }},
         {"a paid repair and a retry", [] { juego::pulsarBoton("PagarReparacion"); }},
     };
