@@ -28,7 +28,8 @@ void botonSeleccionNivel::actualizar() {
         trofeosNivel->nivel = nivelBoton;
         trofeosNivel->actualizarNumeroTrofeos();
     }
-    const bool hayRegistro = nivelBoton >= 0 && static_cast<std::size_t>(nivelBoton) < PerfilJugador::MiNivel.size();
+    const bool hayRegistro =
+        nivelBoton >= 0 && static_cast<std::size_t>(nivelBoton) < PerfilJugador::MiNivel.size();
     const Nivel* r = hayRegistro ? &PerfilJugador::MiNivel[static_cast<std::size_t>(nivelBoton)] : nullptr;
     const bool bloqueado = !r || r->bloqueado;
     if (candadoNivel) candadoNivel->color.a = bloqueado ? 1.0f : 0.0f;

@@ -24,6 +24,7 @@ public:
     void showMenu() { actualizar(); }
 
     static void expose(Operations<botonSeleccionNivel>& ops) {
-        ops.add("actualizar", &botonSeleccionNivel::actualizar).add("showMenu", &botonSeleccionNivel::showMenu);
+        ops.add("actualizar", &botonSeleccionNivel::actualizar)
+            .add("showMenu", &botonSeleccionNivel::showMenu);
     }
 };

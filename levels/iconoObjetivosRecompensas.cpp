@@ -7,10 +7,20 @@
 #include <charconv>
 
 namespace {
-const std::array<const char*, 14> nombresIconos{
-    "avanza",         "nitroPoder",         "parachoquesPoder",  "repararPoder",       "creditos",
-    "pintura",        "rin",                "especial",          "desafio",            "objetivoMaxToques",
-    "objetivoMinPoderes", "objetivoMinToques", "objetivoMinMonedas", "objetivoMaxPoderes"};
+const std::array<const char*, 14> nombresIconos{"avanza",
+                                                "nitroPoder",
+                                                "parachoquesPoder",
+                                                "repararPoder",
+                                                "creditos",
+                                                "pintura",
+                                                "rin",
+                                                "especial",
+                                                "desafio",
+                                                "objetivoMaxToques",
+                                                "objetivoMinPoderes",
+                                                "objetivoMinToques",
+                                                "objetivoMinMonedas",
+                                                "objetivoMaxPoderes"};
 
 const std::string& de(const std::vector<std::string>& tabla, std::size_t i) {
     static const std::string nada;
@@ -65,9 +75,20 @@ void iconoObjetivosRecompensas::actualizarIcono() {
 }
 
 void iconoObjetivosRecompensas::usarImagenesDelJuego() {
-    iconos = {"avanza",  "slot_nitro", "slot_parachoques",  "slot_reparacion",   "moneda",
-              "pintura", "rin",        "especial",          "desafio",           "objetivoMaxToques",
-              "objetivoMinPoderes", "objetivoMinToques", "objetivoMinMonedas", "objetivoMaxPoderes"};
+    iconos = {"avanza",
+              "slot_nitro",
+              "slot_parachoques",
+              "slot_reparacion",
+              "moneda",
+              "pintura",
+              "rin",
+              "especial",
+              "desafio",
+              "objetivoMaxToques",
+              "objetivoMinPoderes",
+              "objetivoMinToques",
+              "objetivoMinMonedas",
+              "objetivoMaxPoderes"};
     iconoNitro.clear();
     iconoParachoque.clear();
     iconoReparacion.clear();

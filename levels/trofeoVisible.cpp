@@ -6,11 +6,16 @@
 
 int trofeoVisible::bandera(const Nivel& r, nombreTrofeo t) {
     switch (t) {
-    case nombreTrofeo::minPoderes: return r.logroMinPoderesCompleto;
-    case nombreTrofeo::minChoques: return r.logroMinToquesCompleto;
-    case nombreTrofeo::maxChoques: return r.logroMaxToquesCompleto;
-    case nombreTrofeo::maxPoderes: return r.logroMaxPoderesCompleto;
-    case nombreTrofeo::minMonedas: return r.logroMinMonedasCompleto;
+    case nombreTrofeo::minPoderes:
+        return r.logroMinPoderesCompleto;
+    case nombreTrofeo::minChoques:
+        return r.logroMinToquesCompleto;
+    case nombreTrofeo::maxChoques:
+        return r.logroMaxToquesCompleto;
+    case nombreTrofeo::maxPoderes:
+        return r.logroMaxPoderesCompleto;
+    case nombreTrofeo::minMonedas:
+        return r.logroMinMonedasCompleto;
     }
     return 0;
 }

@@ -4,10 +4,14 @@
 
 bool ButtonHide::ocultaEn(plataforma::Tipo t) const {
     switch (t) {
-    case plataforma::Tipo::Android: return hideAndroid;
-    case plataforma::Tipo::Ios: return hideIos;
-    case plataforma::Tipo::WebGL: return hideWebgl;
-    default: return hideDesktop;
+    case plataforma::Tipo::Android:
+        return hideAndroid;
+    case plataforma::Tipo::Ios:
+        return hideIos;
+    case plataforma::Tipo::WebGL:
+        return hideWebgl;
+    default:
+        return hideDesktop;
     }
 }
 

@@ -13,7 +13,9 @@ public:
 
     static bool habilitado();
 
-    static void expose(Operations<DevFunctions>& ops) { ops.add("OnClickClearAll", &DevFunctions::OnClickClearAll); }
+    static void expose(Operations<DevFunctions>& ops) {
+        ops.add("OnClickClearAll", &DevFunctions::OnClickClearAll);
+    }
 
 private:
     float armadoEn_ = -1;

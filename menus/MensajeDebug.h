@@ -14,6 +14,7 @@ public:
     void SetDebugTextLog(const std::string& text);
 
     static void expose(Operations<MensajeDebug>& ops) {
-        ops.add("SetDebugText", &MensajeDebug::SetDebugText).add("SetDebugTextLog", &MensajeDebug::SetDebugTextLog);
+        ops.add("SetDebugText", &MensajeDebug::SetDebugText)
+            .add("SetDebugTextLog", &MensajeDebug::SetDebugTextLog);
     }
 };

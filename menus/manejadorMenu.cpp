@@ -16,7 +16,8 @@ struct ZonaRapida {
     const char* escena;
 };
 // The desert and the snowy mountain are never drawn for quick play.
-constexpr std::array<ZonaRapida, 4> zonasRapidas{{{81, "autopista"}, {82, "rural"}, {83, "ciudad"}, {84, "montana"}}};
+constexpr std::array<ZonaRapida, 4> zonasRapidas{
+    {{81, "autopista"}, {82, "rural"}, {83, "ciudad"}, {84, "montana"}}};
 } // namespace
 
 void manejadorMenu::cambiarScena(const std::string& scena) {

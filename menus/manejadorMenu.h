@@ -21,6 +21,7 @@ public:
     static inline std::function<void()> alSalir;
 
     static void expose(Operations<manejadorMenu>& ops) {
-        ops.add("cambiarScena", &manejadorMenu::cambiarScena).add("setModoDeJuego", &manejadorMenu::setModoDeJuego);
+        ops.add("cambiarScena", &manejadorMenu::cambiarScena)
+            .add("setModoDeJuego", &manejadorMenu::setModoDeJuego);
     }
 };

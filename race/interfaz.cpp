@@ -23,7 +23,7 @@ void interfaz::continuar() {
 void interfaz::repetirNivel() {
     // An arcade zone's stored name is not always its screen's ("Campo" is raced on "rural").
     const std::string escena = Nivel::esZonaArcade(Nivel::nivelID) ? Nivel::escenaDeCarrera(Nivel::nivelID)
-                                                                    : variablesGolbales::nivelActual;
+                                                                   : variablesGolbales::nivelActual;
     if (Scenes::load(escena)) Time::timeScale = 1;
 }
 

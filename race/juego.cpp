@@ -370,7 +370,8 @@ void juego::siguienteNivel() {
     if (!haySiguienteNivel()) {
         // After the last story level there is none to race: back to choosing a level.
         const int id = Nivel::nivelID;
-        if (ObjetivoCompletado && Nivel::existeNivel(id) && !Nivel::esZonaArcade(id) && !Nivel::existeNivel(id + 1))
+        if (ObjetivoCompletado && Nivel::existeNivel(id) && !Nivel::esZonaArcade(id) &&
+            !Nivel::existeNivel(id + 1))
             Scenes::load("MenuSeleccionNivel");
         return;
     }

@@ -8,8 +8,8 @@
 
 namespace estilo {
 
-GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
-                     Vec2 tam) {
+GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote,
+                     Vec2 pos, Vec2 tam) {
     GameObject* o = s.create(nombre, &padre->transform());
     o->addComponent<RectTransform>().place(ancla, pivote, pos, tam);
     return o;
@@ -44,8 +44,8 @@ Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const st
     return l;
 }
 
-Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos, Vec2 tam,
-              Color color, const std::string& texto, std::function<void()> accion) {
+Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
+              Vec2 tam, Color color, const std::string& texto, std::function<void()> accion) {
     GameObject* o = elemento(s, padre, nombre, ancla, pivote, pos, tam);
     imagen(o, "panel", color);
     auto& b = o->addComponent<Button>();
@@ -86,10 +86,11 @@ Label& titulo(Scene& s, GameObject* padre, const std::string& texto) {
 GameObject* contadorCreditos(Scene& s, GameObject* padre) {
     GameObject* o = elemento(s, padre, "Creditos", arribaDer, arribaDer, {-24, 24}, {240, 56});
     imagen(o, "panel", panelOscuro).raycastTarget = false;
-    imagen(elemento(s, o, "Moneda", {0, 0.5f}, {0, 0.5f}, {10, 0}, {40, 40}), "moneda", {1, 1, 1, 1}).raycastTarget =
-        false;
+    imagen(elemento(s, o, "Moneda", {0, 0.5f}, {0, 0.5f}, {10, 0}, {40, 40}), "moneda", {1, 1, 1, 1})
+        .raycastTarget = false;
     GameObject* cuenta = elemento(s, o, "Cuenta", {0, 0.5f}, {0, 0.5f}, {58, 0}, {176, 56});
-    o->addComponent<creditos>().creditosTotales = &etiqueta(s, cuenta, "Texto", "", 28, TextAnchor::MiddleLeft);
+    o->addComponent<creditos>().creditosTotales =
+        &etiqueta(s, cuenta, "Texto", "", 28, TextAnchor::MiddleLeft);
     return o;
 }
 

@@ -31,8 +31,8 @@ inline constexpr Vec2 arribaIzq{0, 0}, arriba{0.5f, 0}, arribaDer{1, 0}, centro{
     abajoIzq{0, 1}, abajoDer{1, 1};
 
 // A fixed-size element placed from a point of its parent.
-GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
-                     Vec2 tam);
+GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote,
+                     Vec2 pos, Vec2 tam);
 // An element covering its parent.
 GameObject* cubrir(Scene& s, GameObject* padre, const std::string& nombre);
 // "panel" pictures keep round corners of one size whatever their shape.
@@ -40,8 +40,8 @@ Image& imagen(GameObject* o, const std::string& picture, Color color);
 Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto, float tam,
                 TextAnchor alineado = TextAnchor::MiddleCenter, Color color = textoClaro);
 // A panel-shaped button with a centred label (none when `texto` is empty).
-Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos, Vec2 tam,
-              Color color, const std::string& texto, std::function<void()> accion);
+Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
+              Vec2 tam, Color color, const std::string& texto, std::function<void()> accion);
 // A menu panel over the whole parent, with its open and close animation.
 GameObject* panelMenu(Scene& s, GameObject* canvas, const std::string& nombre, bool abierto);
 // A dimmed backdrop over the whole parent and a centred box on it; returns the box.

@@ -37,22 +37,31 @@ void construirMenuModoJuego(Scene& escena) {
         std::function<void()> accion;
     };
     const Modo modos[] = {
-        {"ButtonHistoria", {0, 0.5f}, acentoVerde, [] { return textosMenu::texto("historia"); },
+        {"ButtonHistoria",
+         {0, 0.5f},
+         acentoVerde,
+         [] { return textosMenu::texto("historia"); },
          [c] {
              c->setModoDeJuego(1);
              c->cambiarScena(trasElegirModo(1));
          }},
-        {"ButtonArcade", {0.5f, 0.5f}, acentoAzul, [] { return idioma::arcade; },
+        {"ButtonArcade",
+         {0.5f, 0.5f},
+         acentoAzul,
+         [] { return idioma::arcade; },
          [c] {
              c->setModoDeJuego(2);
              c->cambiarScena(trasElegirModo(2));
          }},
-        {"ButtonJuegoRapido", {1, 0.5f}, acentoNaranja, [] { return idioma::juegoRapido; },
+        {"ButtonJuegoRapido",
+         {1, 0.5f},
+         acentoNaranja,
+         [] { return idioma::juegoRapido; },
          [c] { c->cambiarScena("juegoRapido"); }},
     };
     for (const Modo& modo : modos) {
-        Button& b = boton(escena, fila, modo.nombre, modo.ancla, modo.ancla, {0, 0}, {340, 300}, modo.color, "x",
-                          modo.accion);
+        Button& b = boton(escena, fila, modo.nombre, modo.ancla, modo.ancla, {0, 0}, {340, 300}, modo.color,
+                          "x", modo.accion);
         rotular(b, modo.texto);
         b.transform().find("Texto")->gameObject()->getComponent<Label>()->fontSize = 48;
     }

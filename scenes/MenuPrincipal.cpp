@@ -35,7 +35,8 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
             [] { return idioma::juegoRapido; });
 
     GameObject* fila = elemento(s, columna, "Opciones", arriba, arriba, {0, 264}, {520, 96});
-    auto& idiomaBoton = boton(s, fila, "ButtonIdioma", {0, 0.5f}, {0, 0.5f}, {0, 0}, {168, 96}, acentoAzul, "x", {});
+    auto& idiomaBoton =
+        boton(s, fila, "ButtonIdioma", {0, 0.5f}, {0, 0.5f}, {0, 0}, {168, 96}, acentoAzul, "x", {});
     auto& cambiar = idiomaBoton.gameObject()->addComponent<cambiarIdioma>();
     // The button names the language in itself rather than by a flag.
     cambiar.imagenesIdioma = {"es", "en", "fr", "pt", "de"};
@@ -59,7 +60,8 @@ void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* 
     GameObject* c = caja(s, panel, {640, 400});
     palabra(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {560, 56}), "Texto", "", 40),
             "creditosJuego");
-    Label& texto = etiqueta(s, elemento(s, c, "Nombres", centro, centro, {0, -10}, {560, 200}), "Texto", "", 28);
+    Label& texto =
+        etiqueta(s, elemento(s, c, "Nombres", centro, centro, {0, -10}, {560, 200}), "Texto", "", 28);
     textoVivo(texto, [] { return idioma::desarrollador + "\n\n" + idioma::disenno; });
     rotular(boton(s, c, "ButtonCerrar", abajo, abajo, {0, -24}, {280, 80}, acentoAzul, "x",
                   [&m, panelInicio] { m.ShowMenu(panelDe(panelInicio)); }),
@@ -78,13 +80,14 @@ void construirMenuPrincipal(Scene& escena) {
 
     menuManager& m = controlador(escena, "salir");
     GameObject* canvas = lienzo(escena);
-    etiqueta(escena, elemento(escena, canvas, "Titulo", arriba, arriba, {0, 40}, {800, 110}), "Texto", "CARRIL", 96,
-             TextAnchor::MiddleCenter, acentoNaranja);
+    etiqueta(escena, elemento(escena, canvas, "Titulo", arriba, arriba, {0, 40}, {800, 110}), "Texto",
+             "CARRIL", 96, TextAnchor::MiddleCenter, acentoNaranja);
     contadorCreditos(escena, canvas);
     GameObject* perfil = elemento(escena, canvas, "Perfil", arribaIzq, arribaIzq, {24, 24}, {300, 56});
     imagen(perfil, "panel", panelOscuro).raycastTarget = false;
-    textoVivo(etiqueta(escena, perfil, "Texto", "", 26),
-              [] { return textosMenu::texto("nivelPerfil") + ": " + std::to_string(PerfilJugador::nivelPerfil); });
+    textoVivo(etiqueta(escena, perfil, "Texto", "", 26), [] {
+        return textosMenu::texto("nivelPerfil") + ": " + std::to_string(PerfilJugador::nivelPerfil);
+    });
 
     GameObject* inicio = panelMenu(escena, canvas, "PanelInicio", true);
     GameObject* creditos = panelMenu(escena, canvas, "PanelCreditos", false);

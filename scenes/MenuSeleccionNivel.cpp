@@ -39,13 +39,13 @@ void botonNivel(Scene& s, GameObject* rejilla, int id, std::function<void()> alE
     const Vec2 pos{static_cast<float>(id % columnas) * paso.x, static_cast<float>(id / columnas) * paso.y};
     // The drag race and the delivery stand out from the lane races.
     const Color color = id == 10 || id == 20 ? acentoNaranja : acentoAzul;
-    Button& b = boton(s, rejilla, "ButtonNivel" + std::to_string(id), arribaIzq, arribaIzq, pos, tamBoton, color, "",
-                      std::move(alElegir));
+    Button& b = boton(s, rejilla, "ButtonNivel" + std::to_string(id), arribaIzq, arribaIzq, pos, tamBoton,
+                      color, "", std::move(alElegir));
     GameObject* o = b.gameObject();
     auto& numero = elemento(s, o, "Numero", arriba, arriba, {0, 4}, {100, 46})->addComponent<Label>();
     numero.fontSize = 38;
-    imagen(elemento(s, o, "Completo", arribaIzq, arribaIzq, {4, 4}, {30, 30}), "tick", {1, 1, 1, 0}).raycastTarget =
-        false;
+    imagen(elemento(s, o, "Completo", arribaIzq, arribaIzq, {4, 4}, {30, 30}), "tick", {1, 1, 1, 0})
+        .raycastTarget = false;
     GameObject* trofeos = elemento(s, o, "Trofeos", abajo, abajo, {0, -4}, {80, 32});
     imagen(elemento(s, trofeos, "Trofeo", {0, 0.5f}, {0, 0.5f}, {0, 0}, {28, 28}), "trofeo", {1, 1, 1, 1})
         .raycastTarget = false;
@@ -65,8 +65,8 @@ void filaObjetivo(Scene& s, GameObject* padre, const std::string& modo, float y,
     auto& icono = i->addComponent<iconoObjetivosRecompensas>();
     icono.modoIcono = modo;
     icono.usarImagenesDelJuego();
-    Label& l = etiqueta(s, elemento(s, fila, "Texto", {0, 0.5f}, {0, 0.5f}, {76, 0}, {290, 72}), "Texto", "", 24,
-                        TextAnchor::MiddleLeft);
+    Label& l = etiqueta(s, elemento(s, fila, "Texto", {0, 0.5f}, {0, 0.5f}, {76, 0}, {290, 72}), "Texto", "",
+                        24, TextAnchor::MiddleLeft);
     l.wrap = true;
     textoVivo(l, [texto] { return *texto; });
     GameObject* t = elemento(s, fila, "Tick", {1, 0.5f}, {1, 0.5f}, {0, 0}, {44, 44});
@@ -80,18 +80,33 @@ void pantallaNivel(Scene& s, GameObject* panel, menuManager& m, GameObject* list
     textoVivo(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {600, 64}), "Texto", "", 48),
               [] { return idioma::nivel + " " + std::to_string(Nivel::nivelID); });
     GameObject* columnas2 = elemento(s, c, "Columnas", arriba, arriba, {0, 100}, {880, 330});
-    GameObject* izq = elemento(s, columnas2, "Objetivos", arribaIzq, arribaIzq, {0, 0}, {420, 330});
-    palabra(etiqueta(s, elemento(s, izq, "Encabezado", arribaIzq, arribaIzq, {0, 0}, {420, 44}), "Texto", "", 30,
-                     TextAnchor::MiddleLeft, textoSuave),
-            "objetivos");
-    filaObjetivo(s, izq, "objetivo1", 56, &Nivel::objetivo1);
-    filaObjetivo(s, izq, "objetivo2", 140, &Nivel::objetivo2);
-    GameObject* der = elemento(s, columnas2, "Recompensas", arribaDer, arribaDer, {0, 0}, {420, 330});
-    palabra(etiqueta(s, elemento(s, der, "Encabezado", arribaIzq, arribaIzq, {0, 0}, {420, 44}), "Texto", "", 30,
-                     TextAnchor::MiddleLeft, textoSuave),
-            "recompensas");
-    filaObjetivo(s, der, "recompensa1", 56, &Nivel::recompensa1);
-    filaObjetivo(s, der, "recompensa2", 140, &Nivel::recompensa2);
+    struct Columna {
+        const char* nombre;
+        const char* encabezado;
+        Vec2 ancla;
+        const char* modos[2];
+        const std::string* textos[2];
+    };
+    const Columna lados[] = {
+        {"Objetivos",
+         "objetivos",
+         arribaIzq,
+         {"objetivo1", "objetivo2"},
+         {&Nivel::objetivo1, &Nivel::objetivo2}},
+        {"Recompensas",
+         "recompensas",
+         arribaDer,
+         {"recompensa1", "recompensa2"},
+         {&Nivel::recompensa1, &Nivel::recompensa2}},
+    };
+    for (const Columna& lado : lados) {
+        GameObject* col = elemento(s, columnas2, lado.nombre, lado.ancla, lado.ancla, {0, 0}, {420, 330});
+        palabra(etiqueta(s, elemento(s, col, "Encabezado", arribaIzq, arribaIzq, {0, 0}, {420, 44}), "Texto",
+                         "", 30, TextAnchor::MiddleLeft, textoSuave),
+                lado.encabezado);
+        filaObjetivo(s, col, lado.modos[0], 56, lado.textos[0]);
+        filaObjetivo(s, col, lado.modos[1], 140, lado.textos[1]);
+    }
 
     GameObject* trofeos = elemento(s, c, "Trofeos", arriba, arriba, {0, 340}, {5 * 84, 76});
     for (int t = 0; t < 5; ++t) {
@@ -137,8 +152,9 @@ void construirMenuSeleccionNivel(Scene& escena) {
     GameObject* proximamente = panelProximamente(escena, canvas, [&m, nivel] { m.ShowMenu(panelDe(nivel)); });
 
     palabra(titulo(escena, lista, ""), "seleccionNivel");
-    GameObject* rejilla = elemento(escena, lista, "Niveles", arriba, arriba, {0, 100},
-                                   {columnas * paso.x - (paso.x - tamBoton.x), 5 * paso.y - (paso.y - tamBoton.y)});
+    GameObject* rejilla =
+        elemento(escena, lista, "Niveles", arriba, arriba, {0, 100},
+                 {columnas * paso.x - (paso.x - tamBoton.x), 5 * paso.y - (paso.y - tamBoton.y)});
     // The catalogue's story levels only; ids past the last one are never offered.
     for (int id = 0; Nivel::existeNivel(id) && !Nivel::esZonaArcade(id); ++id)
         botonNivel(escena, rejilla, id, [&m, &pantalla, nivel, id] {

@@ -51,13 +51,14 @@ void construirMenuSeleccionZona(Scene& escena) {
         {"desierto", [] { return textosMenu::texto("zonaDesierto"); }, {0.85f, 0.6f, 0.25f, 1}},
         {"montana_nevada", [] { return textosMenu::texto("zonaNevada"); }, {0.45f, 0.65f, 0.8f, 1}},
     };
-    GameObject* rejilla = elemento(escena, lista, "Zonas", centro, centro, {0, 20}, {3 * 360 - 24, 2 * 220 - 24});
+    GameObject* rejilla =
+        elemento(escena, lista, "Zonas", centro, centro, {0, 20}, {3 * 360 - 24, 2 * 220 - 24});
     int i = 0;
     for (const Zona& z : zonas) {
         const Vec2 pos{static_cast<float>(i % 3) * 360, static_cast<float>(i / 3) * 220};
         const std::string nombre = z.escena;
-        rotular(boton(escena, rejilla, std::string("ButtonZona_") + z.escena, arribaIzq, arribaIzq, pos, {336, 196},
-                      z.color, "x",
+        rotular(boton(escena, rejilla, std::string("ButtonZona_") + z.escena, arribaIzq, arribaIzq, pos,
+                      {336, 196}, z.color, "x",
                       [&m, carga, proximamente, elegida, nombre] {
                           *elegida = nombre;
                           if (Scenes::has(nombre))

@@ -79,12 +79,13 @@ GameObject* panelProximamente(Scene& s, GameObject* canvas, std::function<void()
     GameObject* c = caja(s, panel, {640, 340});
     palabra(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {560, 56}), "Texto", "", 40),
             "proximamente");
-    Label& texto = etiqueta(s, elemento(s, c, "Mensaje", centro, centro, {0, -10}, {560, 120}), "Texto", "", 28,
-                            TextAnchor::MiddleCenter, textoSuave);
+    Label& texto = etiqueta(s, elemento(s, c, "Mensaje", centro, centro, {0, -10}, {560, 120}), "Texto", "",
+                            28, TextAnchor::MiddleCenter, textoSuave);
     texto.wrap = true;
     palabra(texto, "proximamenteTexto");
-    rotular(boton(s, c, "ButtonCerrar", abajo, abajo, {0, -24}, {280, 80}, acentoAzul, "x", std::move(alCerrar)),
-            [] { return textosMenu::texto("cerrar"); });
+    rotular(
+        boton(s, c, "ButtonCerrar", abajo, abajo, {0, -24}, {280, 80}, acentoAzul, "x", std::move(alCerrar)),
+        [] { return textosMenu::texto("cerrar"); });
     return panel;
 }
 

@@ -79,8 +79,8 @@ TEST_F(IdiomaV2, DocumentsThatMustNotLoadLeaveALogLineAndTheFallback) {
     enorme += "</ES></r>";
     std::string profundo;
     for (int i = 0; i < 5000; ++i) profundo += "<ES>";
-    const std::string casos[] = {"<r><ES><texto id=\"comprar\">Comprar</ES>", risa, externa, enorme, profundo,
-                                 "no es xml"};
+    const std::string casos[] = {
+        "<r><ES><texto id=\"comprar\">Comprar</ES>", risa, externa, enorme, profundo, "no es xml"};
     for (const std::string& doc : casos) {
         SCOPED_TRACE(doc.substr(0, 60));
         idiomaV2::restablecer();

@@ -87,7 +87,8 @@ protected:
     static bool igual(const std::string& a, const std::string& b) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            if (std::tolower(static_cast<unsigned char>(a[i])) !=
+                std::tolower(static_cast<unsigned char>(b[i])))
                 return false;
         return true;
     }
@@ -249,11 +250,20 @@ TEST_F(Menus, LevelScreenShowsTheRecordsTicksAndTrophies) {
     EXPECT_EQ(tick("objetivo2"), "circulo");
     std::vector<float> alfas;
     for (int t = 0; t < 5; ++t)
-        alfas.push_back(
-            objeto("Hueco" + std::to_string(t))->transform().find("Trofeo")->gameObject()->getComponent<Image>()->color.a);
+        alfas.push_back(objeto("Hueco" + std::to_string(t))
+                            ->transform()
+                            .find("Trofeo")
+                            ->gameObject()
+                            ->getComponent<Image>()
+                            ->color.a);
     // minPoderes, minChoques, maxChoques, maxPoderes, minMonedas.
     EXPECT_EQ(alfas, (std::vector<float>{0, 0, 0, 1, 1}));
-    EXPECT_EQ(objeto("ButtonNivel3")->transform().find("Trofeos/Cuenta/Texto")->gameObject()->getComponent<Label>()->text,
+    EXPECT_EQ(objeto("ButtonNivel3")
+                  ->transform()
+                  .find("Trofeos/Cuenta/Texto")
+                  ->gameObject()
+                  ->getComponent<Label>()
+                  ->text,
               "2");
 }
 
@@ -276,11 +286,20 @@ TEST(IconoObjetivos, NamesPickTheirPictures) {
     iconoObjetivosRecompensas i;
     i.usarImagenesDelJuego();
     const std::pair<const char*, const char*> casos[] = {
-        {"avanza", "avanza"},           {"creditos", "moneda"},         {"objetivoMaxPoderes", "objetivoMaxPoderes"},
-        {"nitro0", "nitro1"},           {"nitro1", "nitro1"},           {"nitro5", "nitro5"},
-        {"nitro6", "avanza"},           {"parachoques7", "parachoques7"}, {"reparacion11", "reparacion11"},
-        {"reparacion2", "reparacion2"}, {"Nitro1", "avanza"},           {"", "avanza"},
-        {"nitro01", "avanza"},          {"rin", "rin"},
+        {"avanza", "avanza"},
+        {"creditos", "moneda"},
+        {"objetivoMaxPoderes", "objetivoMaxPoderes"},
+        {"nitro0", "nitro1"},
+        {"nitro1", "nitro1"},
+        {"nitro5", "nitro5"},
+        {"nitro6", "avanza"},
+        {"parachoques7", "parachoques7"},
+        {"reparacion11", "reparacion11"},
+        {"reparacion2", "reparacion2"},
+        {"Nitro1", "avanza"},
+        {"", "avanza"},
+        {"nitro01", "avanza"},
+        {"rin", "rin"},
     };
     for (const auto& [nombre, imagen] : casos) EXPECT_EQ(i.seleccionarIcono(nombre), imagen) << nombre;
 }
