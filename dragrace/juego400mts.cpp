@@ -14,11 +14,13 @@
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/manejarCamara.h"
+#include "race/tacometro.h"
 #include "race/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 
 int juego400mts::idApuesta = 0;
 float juego400mts::nitro = 0;
@@ -218,6 +220,7 @@ void juego400mts::embragueDown() {
 }
 
 void juego400mts::update() {
+    if (tacometroHud) tacometroHud->mostrar(porcentajeTacometro, tiempoParaIniciar);
     if (!PerfilJugador::juegoActivo) return;
     const float dt = Time::deltaTime;
 
@@ -518,6 +521,20 @@ void juego400mts::abrirMenuResultado() {
 
 void juego400mts::cerrarMenuResultado() {
     juego::menuResultadoVisible = false;
+}
+
+std::string juego400mts::resumen() {
+    const char* final = !juego::finJuego                     ? "none"
+                        : juego::vida <= 0                   ? "wrecked"
+                        : resultadoPique                     ? "won"
+                                                             : "lost";
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "drag: result=%s bet=%d %s stake=%d paid=%d gear=%d opponent=%s opponent-distance=%.1fm",
+                  final, idApuesta, automatico ? "automatic" : "manual",
+                  ApuestaAceptada ? apuestaDe(idApuesta) : 0, premioPique, velocidadCaja + 1,
+                  nombreOponente.c_str(), static_cast<double>(recorridoOponente));
+    return buf;
 }
 
 nlohmann::json juego400mts::volcarEstado() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class carro;
+class tacometro;
 
 class juego400mts : public Component {
 public:
@@ -43,6 +44,8 @@ public:
     ObjectRef apuesta;
     ObjectRef pausaMenu;
     float constanteTacometro = 6000;
+    // The HUD's rev counter, fed every frame.
+    tacometro* tacometroHud = nullptr;
 
     // Found when the race starts.
     ObjectRef jugador;
@@ -113,6 +116,9 @@ public:
     // How many gears the rules may use: the car's count, held to its gear table and to the
     // eight change-quality entries.
     static int marchas(const carro& c);
+
+    // One line for the headless runner: the outcome, the bet and what it paid.
+    static std::string resumen();
 
     static nlohmann::json volcarEstado();
     static void restablecer();

@@ -1,5 +1,6 @@
 #include "race/sesionCarrera.h"
 
+#include "dragrace/juego400mts.h"
 #include "levels/mnivel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -109,5 +110,6 @@ std::string sesionCarrera::resumen(const ResultadoCarrera& r) {
                   "credits=%+d",
                   r.final.c_str(), r.tiempo, r.recorrido, r.toques, r.poderes, r.monedas, r.puntos,
                   r.creditosGanados);
+    if (juego400mts::director()) return buf + ("\n" + juego400mts::resumen());
     return buf;
 }

@@ -26,8 +26,6 @@
 #include "scenes/Recolectables.h"
 #include "scenes/Trafico.h"
 
-namespace {
-
 void llenarNavegador(NavegarCarros& n) {
     // The browser's fields by name; each model knows its own field name.
     struct Campo {
@@ -54,6 +52,8 @@ void llenarNavegador(NavegarCarros& n) {
             if (t.name == c.nombre) n.*(c.campo) = t;
     }
 }
+
+namespace {
 
 void llenarTerreno(TerrenoControlador& t, Zona zona) {
     Template* campos[] = {&t.terreno,   &t.terreno2,  &t.terreno3,  &t.terreno4,  &t.terreno5,  &t.terreno6,

@@ -19,4 +19,8 @@ inline constexpr float xControladorTerreno = 175;
 inline constexpr float xMeta = 87.5f;
 inline constexpr float xLimpieza = -45;
 
+class NavegarCarros;
+
 void construirCarrera(Scene& escena, Zona zona);
+// Gives the car browser every player car model.
+void llenarNavegador(NavegarCarros& n);
