@@ -116,7 +116,7 @@ void construirPista(Scene& s) {
     for (int d = 100; d < largoPista; d += 100) {
         GameObject* cartel = ensamblaje::hijo(*pista, "Cartel" + std::to_string(d),
                                               {xSalida + static_cast<float>(d), 2.2f, anchoCarril + 1.5f},
-                                              {0, 270, 0});
+                                              {0, 90, 0});
         auto& t = cartel->addComponent<TextMesh>();
         t.text = std::to_string(d) + " m";
         t.characterSize = 0.05f;
@@ -206,20 +206,20 @@ void construirMarcador(Scene& s, GameObject* canvas) {
 void construirTacometro(Scene& s, GameObject* canvas, juego400mts& director) {
     GameObject* t = elemento(s, canvas, "Tacometro", abajo, abajo, {-150, -24}, {240, 240});
     imagen(t, "circulo", {0.07f, 0.08f, 0.11f, 0.9f}).raycastTarget = false;
-    // The needle turns clockwise from straight up, 70 degrees at full scale; the green window
-    // of a good change and the red over-rev band sit along its path.
-    auto banda = [&](const char* nombre, float desde, float hasta, Color color) {
+    // The needle turns clockwise from straight up, 70 degrees at full scale. The scale is
+    // three fans from straight up laid over each other, longest first, so what shows is the
+    // plain range, the green window of a good change and the red over-rev band.
+    auto banda = [&](const char* nombre, float hasta, Color color) {
         GameObject* b = elemento(s, t, nombre, centro, centro, {0, 0}, {220, 220});
         auto& img = imagen(b, "circulo", color);
         img.type = Image::Type::Filled;
         img.fillMethod = Image::FillMethod::Radial360;
-        img.setFillAmount((hasta - desde) * 70 / 360);
+        img.setFillAmount(hasta * 70 / 360);
         img.raycastTarget = false;
-        b->getComponent<RectTransform>()->rotation = -70 * desde;
     };
-    banda("Escala", 0, 0.85f, {0.35f, 0.35f, 0.4f, 1});
-    banda("Ventana", 0.85f, 1, {0.1f, 0.8f, 0.2f, 1});
-    banda("Exceso", 1, 1.2f, {0.85f, 0.1f, 0.1f, 1});
+    banda("Exceso", 1.2f, {0.85f, 0.1f, 0.1f, 1});
+    banda("Ventana", 1, {0.1f, 0.8f, 0.2f, 1});
+    banda("Escala", 0.85f, {0.35f, 0.35f, 0.4f, 1});
     GameObject* tapa = elemento(s, t, "Tapa", centro, centro, {0, 0}, {170, 170});
     imagen(tapa, "circulo", {0.07f, 0.08f, 0.11f, 1}).raycastTarget = false;
     GameObject* aguja = elemento(s, t, "Aguja", centro, {0.5f, 1}, {0, 0}, {8, 104});
@@ -325,13 +325,13 @@ void construirResultado(Scene& s, GameObject* canvas) {
          }},
         {"Rival", "Rival", [] { return juego400mts::nombreOponente; }},
     };
-    float y = 90;
+    float y = 84;
     for (const Dato& d : datos) {
         Label& v = fila(s, c, d.nombre, d.texto, y);
         auto& l = v.gameObject()->addComponent<lecturaHud>();
         l.texto = &v;
         l.leer = d.leer;
-        y += 44;
+        y += 40;
     }
     struct Accion {
         const char* nombre;
@@ -350,13 +350,13 @@ void construirResultado(Scene& s, GameObject* canvas) {
          [] { return juego::vida <= 0 && PerfilJugador::reparacionRapida > 0.99f; }},
         {"buttonContinuarConOtroCarro", "Otro carro", "repetirConOtroCarro", acentoAzul, [] { return true; }},
     };
-    y = 330;
+    y = 292;
     for (const Accion& a : acciones) {
         const char* op = a.operacion;
-        Button& b = boton(s, c, a.nombre, arriba, arriba, {0, y}, {460, 56}, a.color, a.texto,
+        Button& b = boton(s, c, a.nombre, arriba, arriba, {0, y}, {460, 52}, a.color, a.texto,
                           [op] { alDirector(op); });
         b.gameObject()->addComponent<habilitarSi>().puede = a.puede;
-        y += 64;
+        y += 60;
     }
     boton(s, c, "ButtonGarajePique", abajo, abajo, {-125, -16}, {230, 52}, acentoGris, "Garaje", [] {
         aInterfaz("garaje");

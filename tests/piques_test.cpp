@@ -340,3 +340,171 @@ TEST_F(Piques, ResumingAnEndedRaceDoesNotRunItAgain) {
 }
 
 } // namespace
+
+// --- the screen, played through its controls ---
+
+#include "dragrace/luzSemaforo.h"
+#include "dragrace/pilotoPiques.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Ui.h"
+#include "race/sesionCarrera.h"
+#include "scenes/Escenas.h"
+
+namespace {
+
+template <class T> T* en(const std::string& ruta) {
+    const auto corte = ruta.find('/');
+    for (GameObject* o : Engine::objects()) {
+        if (o->isDestroyed() || o->transform().parent() || o->name != ruta.substr(0, corte)) continue;
+        Transform* t = corte == std::string::npos ? &o->transform() : o->transform().find(ruta.substr(corte + 1));
+        if (t) return t->gameObject()->getComponent<T>();
+    }
+    return nullptr;
+}
+
+class PiquesPantalla : public ::testing::Test {
+protected:
+    FreshGame fresco;
+    PiquesPantalla() {
+        Engine::reset();
+        juego400mts::restablecer();
+        Engine::useHeadless(1.0f / 60);
+        registerGameScenes();
+    }
+    ~PiquesPantalla() override {
+        Engine::reset();
+        juego400mts::restablecer();
+    }
+    static void abrir(int credito) {
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar("carreras400mts", 1, 10, error)) << error;
+        PerfilJugador::credito = credito;
+        Engine::step();
+    }
+    static Button* boton(const std::string& nombre) { return en<Button>("Canvas/" + nombre); }
+    static void pulsar(const std::string& nombre) {
+        Button* b = boton(nombre);
+        ASSERT_NE(b, nullptr) << nombre;
+        ASSERT_TRUE(b->isInteractable()) << nombre;
+        b->click();
+    }
+    static Color luz(int id) {
+        for (GameObject* o : Engine::objects())
+            if (auto* l = o->getComponent<luzSemaforo>(); l && l->id == id) return l->imagen->color;
+        return {};
+    }
+};
+
+TEST_F(PiquesPantalla, StartLightsFollowTheCountdownAndStayLit) {
+    abrir(5000);
+    const Color gris = luzSemaforo::gris, amarillo = luzSemaforo::amarillo;
+    juego400mts::tiempoParaIniciar = 2.5f;
+    Engine::step();
+    const Color esperado[] = {gris, gris, gris, amarillo, amarillo};
+    for (int id = 0; id < 5; ++id) EXPECT_EQ(luz(id), esperado[id]) << "light " << id;
+    juego400mts::tiempoParaIniciar = -0.1f;
+    Engine::step();
+    EXPECT_EQ(luz(0), luzSemaforo::rojo);
+    EXPECT_EQ(luz(1), luzSemaforo::verde);
+    juego400mts::tiempoParaIniciar = 4.5f;
+    Engine::step();
+    EXPECT_EQ(luz(0), luzSemaforo::rojo) << "a light that has lit stays lit";
+}
+
+TEST_F(PiquesPantalla, BetMenuStaysOpenWhenNoBetCanBePaid) {
+    abrir(90);
+    for (const char* b : {"ApuestaBajaAutomatica", "ApuestaBajaManual", "ApuestaAltaManual"})
+        EXPECT_FALSE(boton(std::string("MenuApuesta/Caja/") + b)->isInteractable()) << b;
+    boton("MenuApuesta/Caja/ApuestaBajaAutomatica")->click();
+    Engine::runFrames(10);
+    auto* cg = en<CanvasGroup>("Canvas/MenuApuesta");
+    EXPECT_EQ(cg->alpha, 1);
+    EXPECT_TRUE(cg->interactable);
+    EXPECT_FALSE(juego400mts::ApuestaAceptada);
+    EXPECT_EQ(PerfilJugador::credito, 90);
+}
+
+TEST_F(PiquesPantalla, ClutchPedalWorksOnlyWithTheManualBet) {
+    for (bool manual : {false, true}) {
+        abrir(5000);
+        pulsar(std::string("MenuApuesta/Caja/ApuestaBaja") + (manual ? "Manual" : "Automatica"));
+        Engine::step();
+        EXPECT_EQ(boton("Embrague")->isInteractable(), manual);
+        EXPECT_EQ(en<CanvasGroup>("Canvas/MenuApuesta")->alpha, 0);
+    }
+}
+
+TEST_F(PiquesPantalla, PedalsAreHeldWhileThePointerIsDownOnThem) {
+    abrir(5000);
+    pulsar("MenuApuesta/Caja/ApuestaBajaManual");
+    Engine::step();
+    auto centro = [](const char* nombre) {
+        const Rect r = en<RectTransform>(std::string("Canvas/") + nombre)->screenRect();
+        return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    const Vec2 a = centro("Acelerador");
+    Input::inject(InputEvent::pointerDown(a.x, a.y));
+    Engine::runFrames(3);
+    EXPECT_TRUE(juego400mts::acelerando);
+    EXPECT_GT(juego400mts::rpmActual, 0) << "the engine revs during the countdown";
+    Input::inject(InputEvent::pointerUp(a.x, a.y));
+    Engine::runFrames(2);
+    EXPECT_FALSE(juego400mts::acelerando);
+
+    const Vec2 e = centro("Embrague");
+    Input::inject(InputEvent::pointerDown(e.x, e.y));
+    Engine::runFrames(2);
+    EXPECT_FALSE(juego400mts::embrague) << "too early in the countdown";
+    Input::inject(InputEvent::pointerUp(e.x, e.y));
+    Engine::runFrames(2);
+    juego400mts::tiempoParaIniciar = 0.25f;
+    Input::inject(InputEvent::pointerDown(e.x, e.y));
+    Engine::runFrames(2);
+    EXPECT_TRUE(juego400mts::embrague);
+    Input::inject(InputEvent::pointerUp(e.x, e.y));
+    Engine::runFrames(2);
+    EXPECT_FALSE(juego400mts::embrague);
+}
+
+TEST_F(PiquesPantalla, LightsHideThreeSecondsIntoTheRace) {
+    abrir(5000);
+    pulsar("MenuApuesta/Caja/ApuestaBajaAutomatica");
+    Engine::runFor(5.5f);
+    EXPECT_EQ(en<CanvasGroup>("Canvas/Semaforo")->alpha, 1);
+    Engine::runFor(3.0f);
+    EXPECT_EQ(en<CanvasGroup>("Canvas/Semaforo")->alpha, 0);
+    EXPECT_FALSE(juego::finJuego);
+}
+
+TEST_F(PiquesPantalla, WholeRacesWonAndLostPayAndSave) {
+    bool gano = false, perdio = false;
+    for (uint64_t semilla = 1; semilla <= 8 && !(gano && perdio); ++semilla) {
+        Random::seed(semilla);
+        abrir(1000);
+        GameObject::create("pilotoPiques")->addComponent<pilotoPiques>();
+        const ResultadoCarrera r = sesionCarrera::correr(120, 0);
+        ASSERT_EQ(r.final, "finish") << "seed " << semilla;
+        EXPECT_EQ(juego400mts::idApuesta, 0);
+        EXPECT_EQ(juego400mts::velocidadCaja, 3) << "car 3 has four gears";
+        const int esperado = 1000 - 100 + (juego400mts::resultadoPique ? 200 : 0);
+        EXPECT_EQ(PerfilJugador::credito, esperado) << "seed " << semilla;
+        EXPECT_EQ(Prefs::getInt("credito"), esperado);
+        EXPECT_EQ(PerfilJugador::MiNivel[10].completoObjetivo1, juego400mts::resultadoPique ? 1 : 0);
+        (juego400mts::resultadoPique ? gano : perdio) = true;
+    }
+    EXPECT_TRUE(gano && perdio);
+}
+
+TEST_F(PiquesPantalla, ManualDriverChangesWithTheClutch) {
+    Random::seed(2);
+    abrir(1000);
+    GameObject::create("pilotoPiques")->addComponent<pilotoPiques>().manual = true;
+    const ResultadoCarrera r = sesionCarrera::correr(120, 0);
+    EXPECT_EQ(r.final, "finish");
+    EXPECT_EQ(juego400mts::idApuesta, 3);
+    EXPECT_FALSE(juego400mts::automatico);
+    EXPECT_EQ(juego400mts::velocidadCaja, 3);
+    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+}
+
+} // namespace
