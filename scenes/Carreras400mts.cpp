@@ -19,6 +19,8 @@
 #include "race/DestruirDetras.h"
 #include "race/acelerador.h"
 #include "race/interfaz.h"
+#include "race/lecturaHud.h"
+#include "race/ranuraPoder.h"
 #include "race/juego.h"
 #include "race/manejarCamara.h"
 #include "race/menuResultado.h"

@@ -344,10 +344,10 @@ TEST_F(Piques, ResumingAnEndedRaceDoesNotRunItAgain) {
 // --- the screen, played through its controls ---
 
 #include "dragrace/luzSemaforo.h"
-#include "dragrace/pilotoPiques.h"
+#include "tools/pilotoPiques.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Ui.h"
-#include "race/sesionCarrera.h"
+#include "tools/sesionCarrera.h"
 #include "scenes/Escenas.h"
 
 namespace {

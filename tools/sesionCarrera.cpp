@@ -1,4 +1,4 @@
-#include "race/sesionCarrera.h"
+#include "tools/sesionCarrera.h"
 
 #include "dragrace/juego400mts.h"
 #include "levels/mnivel.h"

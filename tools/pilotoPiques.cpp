@@ -1,4 +1,4 @@
-#include "dragrace/pilotoPiques.h"
+#include "tools/pilotoPiques.h"
 
 #include "dragrace/juego400mts.h"
 #include "platform/core/Engine.h"
