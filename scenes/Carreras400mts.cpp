@@ -371,11 +371,7 @@ void construirResultado(Scene& s, GameObject* canvas) {
 } // namespace
 
 void construirCarreras400mts(Scene& escena) {
-    GameObject* globales = escena.create("variablesGolbales");
-    globales->addComponent<variablesGolbales>();
-    globales->addComponent<costo>();
-    globales->addComponent<PerfilJugador>();
-    globales->addComponent<idioma>();
+    crearEstadoGlobal(escena);
     escena.create("Nivel")->addComponent<Nivel>();
 
     GameObject* navegador = escena.create("NavegarCarros");

@@ -26,6 +26,14 @@
 #include "scenes/Recolectables.h"
 #include "scenes/Trafico.h"
 
+void crearEstadoGlobal(Scene& escena) {
+    GameObject* globales = escena.create("variablesGolbales");
+    globales->addComponent<variablesGolbales>();
+    globales->addComponent<costo>();
+    globales->addComponent<PerfilJugador>();
+    globales->addComponent<idioma>();
+}
+
 void llenarNavegador(NavegarCarros& n) {
     // The browser's fields by name; each model knows its own field name.
     struct Campo {
@@ -83,12 +91,7 @@ void sembrarEscenario(const GeneradorZona& g) {
 void construirCarrera(Scene& escena, Zona zona) {
     const EstiloZona& estilo = estiloZona(zona);
 
-    // Process-wide state: the same set as the main menu, for a race opened directly.
-    GameObject* globales = escena.create("variablesGolbales");
-    globales->addComponent<variablesGolbales>();
-    globales->addComponent<costo>();
-    globales->addComponent<PerfilJugador>();
-    globales->addComponent<idioma>();
+    crearEstadoGlobal(escena);
 
     escena.create("Nivel")->addComponent<Nivel>();
 

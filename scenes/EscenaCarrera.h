@@ -22,5 +22,7 @@ inline constexpr float xLimpieza = -45;
 class NavegarCarros;
 
 void construirCarrera(Scene& escena, Zona zona);
+// Process-wide state: the same set as the main menu, for a race screen opened directly.
+void crearEstadoGlobal(Scene& escena);
 // Gives the car browser every player car model.
 void llenarNavegador(NavegarCarros& n);
