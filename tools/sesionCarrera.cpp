@@ -110,6 +110,9 @@ std::string sesionCarrera::resumen(const ResultadoCarrera& r) {
                   "credits=%+d",
                   r.final.c_str(), r.tiempo, r.recorrido, r.toques, r.poderes, r.monedas, r.puntos,
                   r.creditosGanados);
-    if (juego400mts::director()) return buf + ("\n" + juego400mts::resumen());
-    return buf;
+    std::string linea = buf;
+    // Credits that did not reach the disk are not the player's yet: say so.
+    if (!PerfilJugador::guardadoEnDisco()) linea += " (credits not saved)";
+    if (juego400mts::director()) linea += "\n" + juego400mts::resumen();
+    return linea;
 }
