@@ -86,34 +86,47 @@ void trasporte::abrir() {
     PerfilJugador::guardarPerfil();
 }
 
-void trasporte::preparar(int oferta) {
+trasporte::Oferta trasporte::calcularOferta(int oferta) {
     static constexpr int kVeces[] = {4, 6, 9};
     static constexpr float kPorDistancia[] = {0.06f, 0.08f, 0.1f};
     static constexpr float kPrecio[] = {0.5f, 0.3f, 0.25f};
     static constexpr float kVida[] = {50, 80, 120};
     static constexpr int kCajas[] = {1, 2, 6};
+    oferta = std::clamp(oferta, 0, 2);
     // The screen offers for the garage's car; before the garage has run, the same list it
     // builds picks the profile's car.
     if (!NavegarCarros::carroSeleccionado()) NavegarCarros::construirLista();
     const carro* car = NavegarCarros::carroSeleccionado();
     const int c = car ? car->capacidadDeCarga : 0;
-    const int k = tipoDeOferta(oferta);
+    Oferta o;
+    o.tipo = tipoDeOferta(oferta);
     // Every size goes as far as the small offer's cargo.
-    distanciaTransporte = kVeces[oferta] * distanciaBase(PerfilJugador::transporte1);
-    const float distancia = static_cast<float>(distanciaTransporte);
-    const float carga = static_cast<float>(cargaDe(k));
+    o.distancia = kVeces[oferta] * distanciaBase(PerfilJugador::transporte1);
+    const float distancia = static_cast<float>(o.distancia);
+    const float carga = static_cast<float>(cargaDe(o.tipo));
     int n = 1;
     if (oferta == 0) {
-        pagoTeorico = static_cast<float>(truncToInt(kPorDistancia[0] * distancia + carga));
+        o.pago = truncToInt(kPorDistancia[0] * distancia + carga);
     } else {
         n = c < kCajas[oferta] + 1 ? c : kCajas[oferta];
-        pagoTeorico = static_cast<float>(truncToInt(static_cast<float>(n) * carga + kPorDistancia[oferta] * distancia));
+        o.pago = truncToInt(static_cast<float>(n) * carga + kPorDistancia[oferta] * distancia);
     }
-    cargaUsada = std::to_string(n) + "/" + std::to_string(c);
-    costoReal = static_cast<float>(truncToInt(kPrecio[oferta] * pagoTeorico));
-    vidaTrasporte = vidaActualTrasporte = kVida[oferta];
-    numeroDeCajas = kCajas[oferta];
-    cargaVisible::idCarga = k;
+    o.cajas = std::to_string(n) + "/" + std::to_string(c);
+    o.costo = truncToInt(kPrecio[oferta] * static_cast<float>(o.pago));
+    o.vida = kVida[oferta];
+    o.cajasVisibles = kCajas[oferta];
+    return o;
+}
+
+void trasporte::preparar(int oferta) {
+    const Oferta o = calcularOferta(oferta);
+    distanciaTransporte = o.distancia;
+    pagoTeorico = static_cast<float>(o.pago);
+    costoReal = static_cast<float>(o.costo);
+    cargaUsada = o.cajas;
+    vidaTrasporte = vidaActualTrasporte = o.vida;
+    numeroDeCajas = o.cajasVisibles;
+    cargaVisible::idCarga = o.tipo;
 }
 
 void trasporte::trasportePequeno() {

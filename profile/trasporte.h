@@ -37,6 +37,19 @@ public:
     // Pays for the prepared offer and opens the delivery race; false when nothing happened.
     static bool iniciarTransporte();
 
+    // What offer 0, 1 or 2 (small, medium, large) would be for the selected car, without
+    // preparing it: the screen shows all three.
+    struct Oferta {
+        int tipo = 0;
+        int distancia = 0;
+        int pago = 0;
+        int costo = 0;
+        float vida = 0;
+        std::string cajas;
+        int cajasVisibles = 0;
+    };
+    static Oferta calcularOferta(int oferta);
+
     // The cargo kind of offer 0, 1 or 2 (small, medium, large), always a valid kind.
     static int tipoDeOferta(int oferta);
     static int tiposDeCarga();

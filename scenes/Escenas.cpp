@@ -10,6 +10,8 @@ void construirMontana(Scene& escena);
 void construirDesierto(Scene& escena);
 void construirMontanaNevada(Scene& escena);
 void construirTransCiudad(Scene& escena);
+void construirMenuMejoras(Scene& escena);
+void construirMenuTransporte(Scene& escena);
 
 void registerGameScenes() {
     Scenes::add("MenuPrincipal", &construirMenuPrincipal);
@@ -20,4 +22,6 @@ void registerGameScenes() {
     Scenes::add("desierto", &construirDesierto);
     Scenes::add("montana_nevada", &construirMontanaNevada);
     Scenes::add("transCiudad", &construirTransCiudad);
+    Scenes::add("MenuMejoras", &construirMenuMejoras);
+    Scenes::add("MenuTransporte", &construirMenuTransporte);
 }
