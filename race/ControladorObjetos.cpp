@@ -1,9 +1,12 @@
 #include "race/ControladorObjetos.h"
 
+#include "levels/Nivel.h"
 #include "platform/services/Log.h"
 #include "race/juego.h"
 
 void ControladorObjetos::update() {
+    // An arcade run has no goal: its distance to go is always a metre.
+    if (Nivel::esZonaArcade(Nivel::nivelID)) return;
     // The first seconds are skipped: the goal distance is not yet known when the race starts.
     if (juego::tiempo <= 5 || juego::restanteEstatico >= 90 || meta) return;
     meta = true;
@@ -11,5 +14,5 @@ void ControladorObjetos::update() {
         linea->transform().rotate(0, 0, 90);
         linea->transform().translate(5, 0, 0);
     }
-    Log::write("Debe salir la meta");
+    Log::debug("race", "Debe salir la meta");
 }
