@@ -6,6 +6,7 @@
 #include "profile/iconoMejora.h"
 #include "profile/mejoraPerfil.h"
 #include "profile/nivelPerfilJugador.h"
+#include "race/barraDinamica.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 #include "tools/pilotoAutomatico.h"
@@ -206,6 +207,22 @@ TEST_F(Mejoras, RaceRunsWithTheBoughtSkills) {
     juego::vida = 1;
     juego::activarReparar();
     EXPECT_GE(juego::vida, 21);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Mejoras, ProfileBarShowsTheShareOnce) {
+    GameObject* o = GameObject::create("barra");
+    o->addComponent<RectTransform>();
+    auto* img = &o->addComponent<Image>();
+    o->addComponent<barraDinamica>().modoBarra = "ExperienciaPerfil";
+    PerfilJugador::porcentajeNivel = 0.5f;
+    for (int i = 0; i < 3; ++i) Engine::step();
+    // Filled to half and not also shrunk to half, which would show a quarter.
+    EXPECT_FLOAT_EQ(img->fillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(o->getComponent<RectTransform>()->scale.x, 1.0f);
 }
 
 } // namespace
