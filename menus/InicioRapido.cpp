@@ -22,7 +22,7 @@ void InicioRapido::correr(int modo, int nivel, const std::string& escena) {
 
 void InicioRapido::onGui() {
     const Vec2 pantalla = Draw2D::screenSize();
-    const Rect area{pantalla.x * 0.3f, pantalla.y * 0.3f, pantalla.x * 0.4f, pantalla.y * 0.4f};
+    const Rect area{pantalla.x * 0.3f, pantalla.y * 0.22f, pantalla.x * 0.4f, pantalla.y * 0.56f};
     box(area);
     beginArea({area.x + 16, area.y + 16, area.w - 32, area.h - 32});
     label("Carril");
@@ -32,5 +32,13 @@ void InicioRapido::onGui() {
         correr(1, nivel, mnivel::escenaParaIniciar(nivel));
     else if (button(idioma::arcade + ": " + idioma::zonaAutoPista))
         correr(2, Nivel::idZonaArcade("autopista"), "autopista");
+    // The skills and transport screens, until the menus lead to them.
+    else if (button(idioma::mejoraPerfil) && Scenes::has("MenuMejoras"))
+        Scenes::load("MenuMejoras");
+    else if (button(idioma::transporte) && Scenes::has("MenuTransporte")) {
+        // A delivery pays only in story mode, which is where the menus open this screen.
+        variablesGolbales::modoJuego = 1;
+        Scenes::load("MenuTransporte");
+    }
     endArea();
 }

@@ -11,6 +11,8 @@ void construirDesierto(Scene& escena);
 void construirMontanaNevada(Scene& escena);
 void construirTransCiudad(Scene& escena);
 void construirCarreras400mts(Scene& escena);
+void construirMenuMejoras(Scene& escena);
+void construirMenuTransporte(Scene& escena);
 
 void registerGameScenes() {
     Scenes::add("MenuPrincipal", &construirMenuPrincipal);
@@ -22,4 +24,6 @@ void registerGameScenes() {
     Scenes::add("montana_nevada", &construirMontanaNevada);
     Scenes::add("transCiudad", &construirTransCiudad);
     Scenes::add("carreras400mts", &construirCarreras400mts);
+    Scenes::add("MenuMejoras", &construirMenuMejoras);
+    Scenes::add("MenuTransporte", &construirMenuTransporte);
 }
