@@ -1,6 +1,8 @@
 // carril: the game, its headless runner and the save-data tool.
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
+#include "dragrace/juego400mts.h"
+#include "tools/pilotoPiques.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataDir.h"
 #include "platform/core/Engine.h"
@@ -202,7 +204,10 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     } else {
         Scenes::load(o.scene);
     }
-    if (o.autoplay) GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
+    if (o.autoplay && juego400mts::director())
+        GameObject::create("pilotoPiques")->addComponent<pilotoPiques>();
+    else if (o.autoplay)
+        GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
     if (!guion.empty()) GameObject::create("guionEntrada")->addComponent<guionEntrada>().acciones = guion;
 
     const bool porLotes = !w || o.frames || !o.screenshot.empty();

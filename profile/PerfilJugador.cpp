@@ -487,10 +487,60 @@ void PerfilJugador::cobrarVideoRecompensa() {
     guardarPerfil();
 }
 
-// The mechanics catch up on repair time and the skill values are recomputed by the
-// repair and skill screens; until they exist these keep the stored values unchanged.
+// The mechanics catch up on repair time by the repair screen; until it exists this keeps
+// the stored values unchanged.
 void PerfilJugador::mecanicoRepara() {}
-void PerfilJugador::calcularMejorasCuenta() {}
+
+void PerfilJugador::calcularMejorasCuenta() {
+    // The effects are never stored: each value starts from its base and every bought skill
+    // of its group changes it in index order. A skill that sets a value replaces the base, so
+    // a later skill bought without it adds to the base.
+    auto comprada = [](int k) {
+        return k < static_cast<int>(mejoraPerfil.size()) && !mejoraPerfil[static_cast<size_t>(k)].bloqueado;
+    };
+    tMaximoNitro = 3;
+    if (comprada(0)) tMaximoNitro = 4;
+    if (comprada(1)) tMaximoNitro += 1;
+    if (comprada(2)) tMaximoNitro += 1;
+
+    tMaximoReparar = 0;
+    if (comprada(3)) tMaximoReparar = 5;
+    if (comprada(4)) tMaximoReparar += 5;
+    if (comprada(5)) tMaximoReparar += 10;
+
+    tMaximoParachoques = 5;
+    if (comprada(6)) tMaximoParachoques = 6;
+    if (comprada(7)) tMaximoParachoques += 2;
+    if (comprada(8)) tMaximoParachoques += 2;
+
+    aceleracionCuenta = 0;
+    if (comprada(9)) aceleracionCuenta = 0.1f;
+    if (comprada(10)) aceleracionCuenta += 0.1f;
+    if (comprada(11)) aceleracionCuenta += 0.2f;
+
+    vidaCuenta = 0;
+    if (comprada(12)) vidaCuenta = 4;
+    if (comprada(13)) vidaCuenta += 6;
+    if (comprada(14)) vidaCuenta += 8;
+    if (comprada(15)) vidaCuenta += 12;
+
+    presicionManejo = -0.2f;
+    if (comprada(16)) presicionManejo = -0.3f;
+    if (comprada(17)) presicionManejo -= 0.1f;
+    if (comprada(18)) presicionManejo -= 0.1f;
+
+    velocidadMecanido = 30;
+    numeroMecanicos = 1;
+    if (comprada(19)) velocidadMecanido = 25;
+    if (comprada(20)) numeroMecanicos += 1;
+    if (comprada(21)) velocidadMecanido -= 5;
+    if (comprada(22)) numeroMecanicos += 1;
+
+    limiteReparacionRapida = 3;
+    if (comprada(23)) limiteReparacionRapida = 4;
+    if (comprada(24)) limiteReparacionRapida += 1;
+    if (comprada(25)) limiteReparacionRapida += 1;
+}
 
 namespace {
 // `clave` is prefijo + a decimal number below `cuantos` + sufijo.

@@ -1,15 +1,73 @@
 #pragma once
-// The delivery contract being prepared or driven. Only what the races read lives here for
-// now: the delivery's distance, its pay without cargo damage and the cargo's health.
-class trasporte {
+// The delivery contract being prepared or driven, and the transport screen's controller:
+// opening the screen draws new cargo kinds when they are due, the offer buttons prepare
+// one of three contracts for the selected car, and the start button pays for it and opens
+// the delivery race.
+#include "platform/core/Component.h"
+
+#include <string>
+
+class trasporte : public Component {
 public:
     static float pagoTeorico;
+    static float costoReal;
     static int distanciaTransporte;
     // Cargo health at the start of the delivery and what is left of it; every hit taken
     // without the reinforced bumper lowers what is left.
     static float vidaTrasporte;
     static float vidaActualTrasporte;
+    // Boxes counted and the car's capacity, "n/c".
+    static std::string cargaUsada;
+    // Boxes shown on the car.
+    static int numeroDeCajas;
+
+    // The level the delivery is driven as.
+    static constexpr int nivelTransporte = 20;
+    static constexpr const char* escenaTransporte = "transCiudad";
+
+    void awake() override { abrir(); }
+    // What opening the screen does: the prepared offer is cleared and, when due, three new
+    // cargo kinds are drawn and saved.
+    static void abrir();
+    // Whether a new draw is due now.
+    static bool sorteoPendiente();
+    static void trasportePequeno();
+    static void trasporteMediano();
+    static void trasporteGrande();
+    // Pays for the prepared offer and opens the delivery race; false when nothing happened.
+    static bool iniciarTransporte();
+
+    // What offer 0, 1 or 2 (small, medium, large) would be for the selected car, without
+    // preparing it: the screen shows all three.
+    struct Oferta {
+        int tipo = 0;
+        int distancia = 0;
+        int pago = 0;
+        int costo = 0;
+        float vida = 0;
+        std::string cajas;
+        int cajasVisibles = 0;
+    };
+    static Oferta calcularOferta(int oferta);
+
+    // The cargo kind of offer 0, 1 or 2 (small, medium, large), always a valid kind.
+    static int tipoDeOferta(int oferta);
+    static int tiposDeCarga();
+
+    static void expose(Operations<trasporte>& ops) {
+        ops.add("trasportePequeno", &trasporte::pequenoBoton);
+        ops.add("trasporteMediano", &trasporte::medianoBoton);
+        ops.add("trasporteGrande", &trasporte::grandeBoton);
+        ops.add("iniciarTransporte", &trasporte::iniciarBoton);
+    }
+    void pequenoBoton() { trasportePequeno(); }
+    void medianoBoton() { trasporteMediano(); }
+    void grandeBoton() { trasporteGrande(); }
+    void iniciarBoton() { iniciarTransporte(); }
 
     // Back to the values of a fresh process (tests).
     static void restablecer();
+
+private:
+    static void preparar(int oferta);
 };

@@ -49,9 +49,12 @@ void barraDinamica::update() {
     };
 
     if (modoBarra == "ExperienciaPerfil") {
+        // The fill alone shows the share; scaling the bar as well would show its square.
         actual = scala = PerfilJugador::porcentajeNivel;
-        if (imagen) imagen->setFillAmount(scala);
-        if (rt) rt->scale.x = scala;
+        if (imagen)
+            imagen->setFillAmount(scala);
+        else if (rt)
+            rt->scale.x = scala;
     } else if (modoBarra == "vidaTrasporte") {
         actual = std::max(trasporte::vidaActualTrasporte, 0.0f);
         scala = sinNegativos(actual / trasporte::vidaTrasporte);

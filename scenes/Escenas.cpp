@@ -15,6 +15,9 @@ void construirMontana(Scene& escena);
 void construirDesierto(Scene& escena);
 void construirMontanaNevada(Scene& escena);
 void construirTransCiudad(Scene& escena);
+void construirCarreras400mts(Scene& escena);
+void construirMenuMejoras(Scene& escena);
+void construirMenuTransporte(Scene& escena);
 
 void registerGameScenes() {
     Scenes::add("MenuPrincipal", &construirMenuPrincipal);
@@ -30,4 +33,7 @@ void registerGameScenes() {
     Scenes::add("desierto", &construirDesierto);
     Scenes::add("montana_nevada", &construirMontanaNevada);
     Scenes::add("transCiudad", &construirTransCiudad);
+    Scenes::add("carreras400mts", &construirCarreras400mts);
+    Scenes::add("MenuMejoras", &construirMenuMejoras);
+    Scenes::add("MenuTransporte", &construirMenuTransporte);
 }

@@ -36,9 +36,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-using namespace estilo;
+namespace hud {
 
 // Greyed out, rather than a button that does nothing, in a build with no garage screen.
 bool hayGaraje() {
@@ -46,16 +44,6 @@ bool hayGaraje() {
 }
 
 // A button of the director's table: the tap goes through the table by the button's name.
-Button& botonDirector(Scene& s, GameObject* padre, const std::string& nombre, Vec2 pos, Vec2 tam, Color color,
-                      const std::string& texto) {
-    return boton(s, padre, nombre, centro, centro, pos, tam, color, texto,
-                 [nombre] { juego::pulsarBoton(nombre); });
-}
-
-void alDirector(const char* operacion, const OpArg& arg = {}) {
-    if (juego* d = juego::director()) callOperation(*d, operacion, arg);
-}
-
 void aInterfaz(const char* operacion) {
     if (GameObject* c = GameObject::find("Canvas"))
         if (auto* i = c->getComponent<interfaz>()) callOperation(*i, operacion);
@@ -70,6 +58,22 @@ Label& fila(Scene& s, GameObject* padre, const std::string& nombre, const std::s
     GameObject* o = elemento(s, padre, nombre, arriba, arriba, {0, y}, {460, 40});
     etiqueta(s, o, "Nombre", texto, 28, TextAnchor::MiddleLeft, textoSuave);
     return etiqueta(s, o, "Valor", "", 28, TextAnchor::MiddleRight);
+}
+
+} // namespace hud
+
+using namespace hud;
+
+namespace {
+
+Button& botonDirector(Scene& s, GameObject* padre, const std::string& nombre, Vec2 pos, Vec2 tam, Color color,
+                      const std::string& texto) {
+    return boton(s, padre, nombre, centro, centro, pos, tam, color, texto,
+                 [nombre] { juego::pulsarBoton(nombre); });
+}
+
+void alDirector(const char* operacion, const OpArg& arg = {}) {
+    if (juego* d = juego::director()) callOperation(*d, operacion, arg);
 }
 
 void construirBarraSuperior(Scene& s, GameObject* canvas) {

@@ -26,7 +26,7 @@ manejadorMenu* controladorDe(menuManager& m) {
 
 void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* panelCreditos) {
     manejadorMenu* c = controladorDe(m);
-    GameObject* columna = elemento(s, panel, "Botones", centro, centro, {0, 40}, {520, 420});
+    GameObject* columna = elemento(s, panel, "Botones", centro, centro, {0, 70}, {520, 480});
     rotular(boton(s, columna, "ButtonJugar", arriba, arriba, {0, 0}, {520, 120}, acentoVerde, "x",
                   [c] { c->cambiarScena("menuModoJuego"); }),
             [] { return textosMenu::texto("jugar"); });
@@ -54,6 +54,19 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
     rotular(boton(s, fila, "ButtonCreditos", {1, 0.5f}, {1, 0.5f}, {0, 0}, {168, 96}, acentoGris, "x",
                   [&m, panelCreditos] { m.ShowMenu(panelDe(panelCreditos)); }),
             [] { return textosMenu::texto("creditosJuego"); });
+
+    // The profile upgrades and the transport offers.
+    GameObject* fila2 = elemento(s, columna, "Perfil", arriba, arriba, {0, 384}, {520, 84});
+    rotular(boton(s, fila2, "ButtonMejoras", {0, 0.5f}, {0, 0.5f}, {0, 0}, {256, 84}, acentoGris, "x",
+                  [c] { c->cambiarScena("MenuMejoras"); }),
+            [] { return idioma::mejoraPerfil; });
+    rotular(boton(s, fila2, "ButtonTransporte", {1, 0.5f}, {1, 0.5f}, {0, 0}, {256, 84}, acentoGris, "x",
+                  [c] {
+                      // A delivery pays only in story mode.
+                      variablesGolbales::modoJuego = 1;
+                      c->cambiarScena("MenuTransporte");
+                  }),
+            [] { return idioma::transporte; });
 }
 
 void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* panelInicio) {

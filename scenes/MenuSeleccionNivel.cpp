@@ -124,6 +124,11 @@ void pantallaNivel(Scene& s, GameObject* panel, menuManager& m, GameObject* list
             [] { return textosMenu::texto("atras"); });
     rotular(boton(s, c, "ButtonIniciar", abajoDer, abajoDer, {-32, -24}, {320, 88}, acentoVerde, "x",
                   [&m, carga, proximamente] {
+                      // The delivery is chosen among the transport offers, which start it.
+                      if (Nivel::nivelID == 20 && Scenes::has("MenuTransporte")) {
+                          Scenes::load("MenuTransporte");
+                          return;
+                      }
                       if (Scenes::has(escenaDeJuego(Nivel::nivelID)))
                           mostrarCarga(m, carga);
                       else

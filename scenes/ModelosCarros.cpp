@@ -1,3 +1,4 @@
+#include "profile/cargaVisible.h"
 #include "scenes/ModelosCarros.h"
 
 #include "platform/physics/Physics.h"
@@ -448,6 +449,26 @@ void construirVisualCarro(GameObject& raiz, const FormaCarro& f, const std::stri
     }
 }
 
+// Six cargo boxes on a roof rack, two rows of three; each shows itself only during a
+// delivery that loads at least its number of boxes.
+void ponerCajasDeCarga(GameObject& raiz, const FormaCarro& f) {
+    constexpr float lado = 0.42f;
+    const float y = techoCuerpo(f) + (f.sinTecho ? 0.0f : f.altoCabina) + lado * 0.5f;
+    const float centroX = f.sinTecho ? f.cabinaAtras - lado * 1.6f : (f.techoAtras + f.techoDelante) * 0.5f;
+    auto malla = ensamblaje::mallaCompartida("cajaCarga", [](Mesh& m) { m.addBox({}, {lado, lado, lado}); });
+    for (int k = 0; k < 6; ++k) {
+        const float x = centroX + static_cast<float>(k % 3 - 1) * (lado + 0.04f);
+        const float z = (k < 3 ? 1.0f : -1.0f) * (lado * 0.5f + 0.02f);
+        GameObject* caja = hijo(raiz, "Carga" + std::to_string(k), {x, y, z});
+        MeshRenderer& r = ponerMalla(*caja, malla, "materialcarga", {1, 1, 1, 1});
+        r.material().setTexture("_MainTex", "caja");
+        auto& c = caja->addComponent<cargaVisible>();
+        c.idCaja = k;
+        c.mesh = &r;
+        c.tipoDeCarga = cargaVisible::iconosDeCarga();
+    }
+}
+
 void construirModeloCarro(GameObject& raiz, int id) {
     const FormaCarro f = formaCarro(id);
     auto& rb = raiz.addComponent<RigidBody>();
@@ -463,6 +484,7 @@ void construirModeloCarro(GameObject& raiz, int id) {
     ensamblaje::ponerCaja(raiz, {0, top * 0.5f, 0}, {f.largo, top, f.ancho}).friction = carro::friccion;
 
     construirVisualCarro(raiz, f, "carro" + std::to_string(id));
+    ponerCajasDeCarga(raiz, f);
 
     // Contact sensors just beyond the bumpers, narrower than the car so a car in the next
     // lane does not touch them, and clear of the road surface.

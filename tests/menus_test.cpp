@@ -110,6 +110,8 @@ TEST_F(Menus, EveryButtonLeadsToItsScreen) {
     };
     const Caso casos[] = {
         {"MenuPrincipal", "ButtonJugar", "menuModoJuego", -1},
+        {"MenuPrincipal", "ButtonMejoras", "MenuMejoras", -1},
+        {"MenuPrincipal", "ButtonTransporte", "MenuTransporte", 1},
         {"menuModoJuego", "ButtonHistoria", trasModo("MenuSeleccionNivel"), 1},
         {"menuModoJuego", "ButtonArcade", trasModo("MenuSeleccionZona"), 2},
         {"menuModoJuego", "ButtonAtras", "MenuPrincipal", -1},
@@ -223,13 +225,21 @@ TEST_F(Menus, LockedLevelCannotBePressedAndShowsItsLock) {
     EXPECT_FALSE(objeto("ButtonNivel41"));
 }
 
-TEST_F(Menus, ARaceWithoutItsScreenSaysItIsComing) {
-    if (Scenes::has("carreras400mts")) GTEST_SKIP() << "the drag race has its screen";
+// The drag race goes through the loading panel once it has its screen, and says it is
+// coming while it has none.
+TEST_F(Menus, TheDragRaceLevelLoadsItsScreenOrSaysItIsComing) {
     abrir("MenuSeleccionNivel");
     PerfilJugador::MiNivel[10].bloqueado = false;
     Engine::runFor(1.1f);
     tocar("ButtonNivel10");
     tocar("ButtonIniciar");
+    if (Scenes::has("carreras400mts")) {
+        EXPECT_TRUE(abierto("PanelCarga"));
+        Engine::runFor(1.5f);
+        tocar("ButtonContinuar");
+        EXPECT_EQ(escenaActual(), "carreras400mts");
+        return;
+    }
     EXPECT_TRUE(abierto("PanelProximamente"));
     tocar("ButtonCerrar");
     EXPECT_TRUE(abierto("PanelNivel"));

@@ -1,6 +1,9 @@
 #include "tools/sesionCarrera.h"
 
+#include "dragrace/juego400mts.h"
 #include "levels/mnivel.h"
+#include "platform/core/Numeric.h"
+#include "profile/trasporte.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -28,6 +31,20 @@ bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo,
         return false;
     }
     creditoInicial = PerfilJugador::credito;
+    if (escena == trasporte::escenaTransporte) {
+        // A delivery is driven under a contract: as the transport screen does, the small
+        // offer is taken unless one was prepared, and starting it pays and opens the race.
+        if (!(trasporte::pagoTeorico > 0)) {
+            trasporte::abrir();
+            trasporte::trasportePequeno();
+        }
+        if (!trasporte::iniciarTransporte()) {
+            error = "the delivery contract costs " + std::to_string(truncToInt(trasporte::costoReal)) +
+                    " credits and the profile has " + std::to_string(PerfilJugador::credito);
+            return false;
+        }
+        return true;
+    }
     Scenes::load(escena);
     return true;
 }
@@ -117,7 +134,17 @@ std::string sesionCarrera::resumen(const ResultadoCarrera& r) {
                   "credits=%+d",
                   r.final.c_str(), r.tiempo, r.recorrido, r.toques, r.poderes, r.monedas, r.puntos,
                   r.creditosGanados);
+    std::string linea = buf;
+    if (Nivel::nivelID == trasporte::nivelTransporte && trasporte::vidaTrasporte > 0) {
+        std::snprintf(buf, sizeof buf, " delivery: cargo=%g/%g pay=%d of %d (contract cost %d)",
+                      static_cast<double>(trasporte::vidaActualTrasporte),
+                      static_cast<double>(trasporte::vidaTrasporte),
+                      r.final == "finish" && variablesGolbales::modoJuego == 1 ? juego::pagoEntrega() : 0,
+                      truncToInt(trasporte::pagoTeorico), truncToInt(trasporte::costoReal));
+        linea += buf;
+    }
     // Credits that did not reach the disk are not the player's yet: say so.
-    if (!PerfilJugador::guardadoEnDisco()) return std::string(buf) + " (credits not saved)";
-    return buf;
+    if (!PerfilJugador::guardadoEnDisco()) linea += " (credits not saved)";
+    if (juego400mts::director()) linea += "\n" + juego400mts::resumen();
+    return linea;
 }

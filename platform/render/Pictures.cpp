@@ -328,6 +328,100 @@ Pictures::Bitmap slot(Color base, const Shape& s) {
     return p.bitmap();
 }
 
+
+// --- the skills and the cargo ---
+
+Shape heart() {
+    return unite(unite(circle({0.39f, 0.42f}, 0.13f), circle({0.61f, 0.42f}, 0.13f)),
+                 polygon({{0.27f, 0.47f}, {0.73f, 0.47f}, {0.5f, 0.78f}}));
+}
+Shape gauge() {
+    // A speedometer: the upper arc and a needle swung toward the top.
+    const Shape arc = subtract(ring({0.5f, 0.58f}, 0.26f, 0.06f), box({0.5f, 0.8f}, {0.4f, 0.16f}));
+    return unite(unite(arc, segment({0.5f, 0.58f}, {0.66f, 0.4f}, 0.045f)), circle({0.5f, 0.58f}, 0.07f));
+}
+Shape steering() {
+    Shape s = unite(ring({0.5f, 0.5f}, 0.28f, 0.07f), circle({0.5f, 0.5f}, 0.08f));
+    s = unite(s, segment({0.24f, 0.5f}, {0.76f, 0.5f}, 0.04f));
+    return unite(s, segment({0.5f, 0.5f}, {0.5f, 0.77f}, 0.04f));
+}
+Shape clockFace() {
+    return unite(unite(ring({0.5f, 0.5f}, 0.27f, 0.06f), segment({0.5f, 0.5f}, {0.5f, 0.33f}, 0.04f)),
+                 segment({0.5f, 0.5f}, {0.63f, 0.56f}, 0.04f));
+}
+Shape mechanic() {
+    // A person: head and shoulders.
+    return unite(circle({0.5f, 0.34f}, 0.12f),
+                 subtract(circle({0.5f, 0.78f}, 0.27f), box({0.5f, 0.95f}, {0.4f, 0.1f})));
+}
+Shape quickRepair() {
+    // A wrench crossed by a small bolt: a repair done at once.
+    return unite(wrench(), polygon({{0.3f, 0.16f}, {0.18f, 0.38f}, {0.27f, 0.38f}, {0.22f, 0.54f},
+                                   {0.38f, 0.32f}, {0.29f, 0.32f}, {0.36f, 0.16f}}));
+}
+Shape question() {
+    const Shape hook = subtract(ring({0.5f, 0.38f}, 0.14f, 0.06f), box({0.36f, 0.5f}, {0.14f, 0.12f}));
+    return unite(unite(hook, segment({0.56f, 0.5f}, {0.5f, 0.6f}, 0.045f)), circle({0.5f, 0.74f}, 0.05f));
+}
+Shape crate() {
+    const Shape outer = box({0.5f, 0.52f}, {0.28f, 0.26f}, 0.03f);
+    const Shape planks = unite(segment({0.27f, 0.3f}, {0.73f, 0.74f}, 0.035f),
+                               segment({0.73f, 0.3f}, {0.27f, 0.74f}, 0.035f));
+    return subtract(outer, subtract(box({0.5f, 0.52f}, {0.22f, 0.2f}), planks));
+}
+Shape fruit() {
+    return unite(circle({0.5f, 0.58f}, 0.22f),
+                 polygon({{0.5f, 0.36f}, {0.6f, 0.2f}, {0.72f, 0.22f}, {0.6f, 0.34f}}));
+}
+Shape glass() {
+    // A wine glass: the fragile load.
+    return unite(unite(polygon({{0.32f, 0.18f}, {0.68f, 0.18f}, {0.62f, 0.44f}, {0.38f, 0.44f}}),
+                       circle({0.5f, 0.4f}, 0.12f)),
+                 unite(box({0.5f, 0.62f}, {0.03f, 0.14f}), box({0.5f, 0.78f}, {0.14f, 0.03f}, 0.01f)));
+}
+
+// Skill k: its group's colour and symbol, one pip per rank within the group.
+Pictures::Bitmap skill(int k) {
+    struct Grupo {
+        int primero, ultimo;
+        Color color;
+        Shape (*forma)();
+    };
+    static const Grupo grupos[] = {
+        {0, 2, colorNitro, &flame},
+        {3, 5, colorRepair, &wrench},
+        {6, 8, colorBumper, &shield},
+        {9, 11, {0.95f, 0.55f, 0.15f, 1}, &gauge},
+        {12, 15, {0.88f, 0.2f, 0.42f, 1}, &heart},
+        {16, 18, {0.15f, 0.7f, 0.7f, 1}, &steering},
+        {23, 25, colorGold, &quickRepair},
+        {26, 29, colorNeutral, &question},
+    };
+    k = std::clamp(k, 0, 29);
+    // The mechanics interleave: 19 and 21 repair faster, 20 and 22 add a mechanic.
+    if (k >= 19 && k <= 22) {
+        const Color c{0.45f, 0.5f, 0.75f, 1};
+        return k % 2 ? icon(c, clockFace(), (k - 19) / 2 + 1) : icon(c, mechanic(), (k - 20) / 2 + 1);
+    }
+    for (const Grupo& g : grupos)
+        if (k >= g.primero && k <= g.ultimo) return icon(g.color, g.forma(), k - g.primero + 1);
+    return icon(colorNeutral, question());
+}
+
+// Cargo kind k, on the power-up tile so it never reads as a skill.
+Pictures::Bitmap cargo(int k) {
+    struct Tipo {
+        Color color;
+        Shape (*forma)();
+    };
+    static const Tipo tipos[] = {
+        {{0.72f, 0.5f, 0.28f, 1}, &crate}, {{0.2f, 0.5f, 0.85f, 1}, &drop},   {{0.35f, 0.7f, 0.25f, 1}, &fruit},
+        {{0.85f, 0.7f, 0.15f, 1}, &bolt},  {{0.4f, 0.42f, 0.5f, 1}, &wheel}, {{0.7f, 0.35f, 0.8f, 1}, &glass},
+    };
+    const Tipo& t = tipos[static_cast<std::size_t>(std::clamp(k, 0, 5))];
+    return slot(t.color, t.forma());
+}
+
 const std::map<std::string, Drawer, std::less<>>& drawers() {
     static const std::map<std::string, Drawer, std::less<>> table = {
         {"slot_vacio",
@@ -448,6 +542,16 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
         {"nitro", [](int n) { return icon(colorNitro, flame(), n); }},
         {"parachoques", [](int n) { return icon(colorBumper, shield(), n); }},
         {"reparacion", [](int n) { return icon(colorRepair, wrench(), n); }},
+        {"mejora", [](int n) { return skill(n); }},
+        {"carga", [](int n) { return cargo(n); }},
+        {"caja",
+         [](int) {
+             // The box on the car and on the offers: a wooden crate.
+             Painter p(128, 128);
+             p.fill(box({0.5f, 0.5f}, {0.46f, 0.46f}, 0.04f), {0.6f, 0.4f, 0.2f, 1});
+             p.fill(crate(), {0.85f, 0.65f, 0.38f, 1});
+             return p.bitmap();
+         }},
     };
     return table;
 }
@@ -455,7 +559,7 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
 // The families drawn with a number: which accept one, and which need it.
 bool numbered(std::string_view family) {
     return family == "nitro" || family == "parachoques" || family == "reparacion" ||
-           family == "flash_parachoques";
+           family == "flash_parachoques" || family == "mejora" || family == "carga";
 }
 
 const Drawer* lookup(std::string_view name, int& number) {

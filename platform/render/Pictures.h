@@ -9,7 +9,8 @@
 // ("avanza", "desafio", "especial", "pintura", "rin", "objetivoMinMonedas",
 // "objetivoMinToques", "objetivoMaxToques", "objetivoMinPoderes", "objetivoMaxPoderes",
 // "nitro0".., "parachoques0".., "reparacion0"..), and the HUD's "pausa", "camara",
-// "flecha_izquierda", "flecha_derecha", "moneda", "circulo", "panel".
+// "flecha_izquierda", "flecha_derecha", "moneda", "circulo", "panel", and the skills
+// ("mejora0".."mejora29"), the cargo kinds ("carga0".."carga5") and the cargo box "caja".
 #include "platform/render/Draw2D.h"
 
 #include <cstdint>

@@ -1,0 +1,34 @@
+#include "profile/cargaVisible.h"
+
+#include "levels/Nivel.h"
+#include "platform/render/Render.h"
+#include "profile/PerfilJugador.h"
+#include "profile/trasporte.h"
+
+int cargaVisible::idCarga = 0;
+
+namespace {
+constexpr int kTipos = 6;
+} // namespace
+
+std::string cargaVisible::nombreIcono(int k) {
+    return "carga" + std::to_string(k);
+}
+
+std::vector<std::string> cargaVisible::iconosDeCarga() {
+    std::vector<std::string> v;
+    for (int k = 0; k < kTipos; ++k) v.push_back(nombreIcono(k));
+    return v;
+}
+
+void cargaVisible::awake() {
+    if (!mesh) mesh = getComponent<MeshRenderer>();
+    if (!mesh) return;
+    const bool mostrar = PerfilJugador::juegoActivo && Nivel::nivelID == trasporte::nivelTransporte &&
+                         idCaja < trasporte::numeroDeCajas;
+    mesh->enabled = mostrar;
+    if (!mostrar || idCarga < 0 || idCarga >= static_cast<int>(tipoDeCarga.size())) return;
+    for (Material& m : mesh->materials)
+        if (m.name.find("materialcarga") != std::string::npos)
+            m.setTexture("_MainTex", tipoDeCarga[static_cast<size_t>(idCarga)]);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// One skill button of the skills screen. Bought skills show white, the rest grey; tapping
+// one selects it for the skill message, whose buy control buys the selected skill.
+#include "platform/core/Component.h"
+
+class Image;
+
+class mejoraPerfil : public Component {
+public:
+    // The skill this button shows; -1 for a button with no skill, which does nothing.
+    int idMejora = -1;
+    Image* imagen = nullptr;
+    // 2 while the skill message is requested; the menu manager shows it and clears it.
+    static int mensajeMejora;
+
+    void awake() override;
+    void update() override;
+    void seleccionar();
+    static void comprarMejora();
+
+    // Whether skill k exists and is bought.
+    static bool comprada(int k);
+    // Whether k names one of the skills.
+    static bool valida(int k);
+
+    static void expose(Operations<mejoraPerfil>& ops) {
+        ops.add("seleccionar", &mejoraPerfil::seleccionar);
+        ops.add("comprarMejora", &mejoraPerfil::comprarMejoraBoton);
+    }
+    void comprarMejoraBoton() { comprarMejora(); }
+
+    static void restablecer();
+
+private:
+    void colorear();
+};

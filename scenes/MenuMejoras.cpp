@@ -1,0 +1,134 @@
+// The skills screen: thirty skill buttons, the profile level and its bar, and the skill
+// message with the selected skill's picture, description, price and buy control.
+#include "localisation/idioma.h"
+#include "platform/core/Scene.h"
+#include "profile/PerfilJugador.h"
+#include "profile/costo.h"
+#include "profile/iconoMejora.h"
+#include "profile/mejoraPerfil.h"
+#include "profile/nivelPerfilJugador.h"
+#include "race/barraDinamica.h"
+#include "race/variablesGolbales.h"
+#include "scenes/PantallaPerfil.h"
+
+using namespace pantallaPerfil;
+
+namespace {
+
+constexpr int kColumnas = 10;
+constexpr int kMejoras = 30;
+constexpr float kLado = 100, kPaso = 112;
+
+void construirNivel(Scene& s, GameObject* canvas) {
+    GameObject* caja = elemento(s, canvas, "NivelPerfil", {0.5f, 0}, {0.5f, 0}, {0, 100}, {520, 70});
+    imagen(caja, "panel", panelOscuro);
+    GameObject* texto = elemento(s, caja, "Nivel", {0, 0.5f}, {0, 0.5f}, {18, 0}, {170, 50});
+    Label& l = texto->addComponent<Label>();
+    l.fontSize = 30;
+    l.alignment = TextAnchor::MiddleLeft;
+    texto->addComponent<nivelPerfilJugador>();
+    GameObject* fondo = elemento(s, caja, "FondoBarra", {1, 0.5f}, {1, 0.5f}, {-18, 0}, {300, 22});
+    imagen(fondo, "barra", {0.2f, 0.2f, 0.22f, 1});
+    GameObject* barra = elemento(s, fondo, "BarraPerfil", {0, 0.5f}, {0, 0.5f}, {0, 0}, {300, 22});
+    imagen(barra, "barra", acentoAzul);
+    barra->addComponent<barraDinamica>().modoBarra = "ExperienciaPerfil";
+}
+
+void construirRejilla(Scene& s, GameObject* canvas) {
+    const float ancho = kColumnas * kPaso - (kPaso - kLado);
+    GameObject* rejilla = elemento(s, canvas, "Mejoras", {0.5f, 0}, {0.5f, 0}, {0, 200}, {ancho, 3 * kPaso});
+    for (int k = 0; k < kMejoras; ++k) {
+        const float x = static_cast<float>(k % kColumnas) * kPaso, y = static_cast<float>(k / kColumnas) * kPaso;
+        GameObject* fondo = elemento(s, rejilla, "Marco" + std::to_string(k), {0, 0}, {0, 0}, {x, y}, {kLado, kLado});
+        imagen(fondo, "panel", panelOscuro).raycastTarget = false;
+        GameObject* o = elemento(s, fondo, "Mejora" + std::to_string(k), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                 {kLado - 12, kLado - 12});
+        imagen(o, iconoMejora::nombreIcono(k), {1, 1, 1, 1});
+        auto& m = o->addComponent<mejoraPerfil>();
+        m.idMejora = k;
+        auto& b = o->addComponent<Button>();
+        b.addListener([&m] { m.seleccionar(); });
+        // A tick in the corner says "bought" even to a player who cannot tell the greys apart.
+        GameObject* tick = elemento(s, fondo, "Comprada", {1, 0}, {1, 0}, {-4, 4}, {30, 30});
+        imagen(tick, "tick", acentoVerde).raycastTarget = false;
+        tick->addComponent<alCuadro>().accion = [tick, k] {
+            if (auto* i = tick->getComponent<Image>()) i->color.a = mejoraPerfil::comprada(k) ? 1.0f : 0.0f;
+        };
+    }
+}
+
+std::string descripcion(int k) {
+    if (k < 0 || k >= static_cast<int>(idioma::textoMejora.size())) return "";
+    return idioma::textoMejora[static_cast<size_t>(k)];
+}
+
+void construirMensaje(Scene& s, GameObject* canvas) {
+    GameObject* velo = s.create("MensajeMejora", &canvas->transform());
+    velo->addComponent<RectTransform>().stretch();
+    imagen(velo, "", {0, 0, 0, 0.6f}); // takes the taps meant for the grid below
+    GameObject* panel = elemento(s, velo, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 380});
+    imagen(panel, "panel", panelOscuro);
+    GameObject* marco = elemento(s, panel, "Marco", {0, 0}, {0, 0}, {30, 30}, {180, 180});
+    imagen(marco, "panel", {0.16f, 0.17f, 0.22f, 1});
+    GameObject* icono = elemento(s, marco, "Icono", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 160});
+    imagen(icono, "", {1, 1, 1, 1}).raycastTarget = false;
+    icono->addComponent<iconoMejora>().iconos = iconoMejora::iconosDeMejoras();
+
+    GameObject* texto = elemento(s, panel, "Descripcion", {0, 0}, {0, 0}, {240, 30}, {450, 180});
+    Label& d = texto->addComponent<Label>();
+    d.fontSize = 30;
+    d.wrap = true;
+    d.alignment = TextAnchor::UpperLeft;
+    texto->addComponent<textoVivo>().texto = [] { return descripcion(iconoMejora::idIcono); };
+
+    GameObject* precio = elemento(s, panel, "Precio", {0, 1}, {0, 1}, {30, -30}, {300, 64});
+    GameObject* moneda = elemento(s, precio, "Moneda", {0, 0.5f}, {0, 0.5f}, {0, 0}, {44, 44});
+    imagen(moneda, "moneda", {1, 1, 1, 1}).raycastTarget = false;
+    Label& p = etiqueta(s, precio, "Valor", "", 34, TextAnchor::MiddleLeft);
+    p.gameObject()->getComponent<RectTransform>()->anchoredPosition = {56, 0};
+    p.gameObject()->addComponent<textoVivo>().texto = [] {
+        return std::to_string(variablesGolbales::costoEquipar);
+    };
+
+    Button& comprar = boton(s, panel, "Comprar", {1, 1}, {1, 1}, {-210, -30}, {180, 64}, acentoVerde, "",
+                            [] { mejoraPerfil::comprarMejora(); });
+    Label& c = etiqueta(s, comprar.gameObject(), "Texto", "", 28);
+    c.gameObject()->addComponent<textoVivo>().texto = [] {
+        return mejoraPerfil::comprada(iconoMejora::idIcono) ? idioma::desbloqueado : idioma::habilidades + " +";
+    };
+    Button& cerrar = boton(s, panel, "Cerrar", {1, 1}, {1, 1}, {-20, -30}, {170, 64}, acentoGris, "",
+                           [velo] { velo->setActive(false); });
+    etiqueta(s, cerrar.gameObject(), "Texto", "", 28).gameObject()->addComponent<textoVivo>().texto = [] {
+        return idioma::salir;
+    };
+
+    // Bought, or too dear for the credits: the buy control shows that it would do nothing.
+    Button* b = &comprar;
+    panel->addComponent<alCuadro>().accion = [b] {
+        const int k = iconoMejora::idIcono;
+        b->interactable = mejoraPerfil::valida(k) && !mejoraPerfil::comprada(k) &&
+                          PerfilJugador::credito >= costo::mejoraPerfil[static_cast<size_t>(k)];
+    };
+    velo->setActive(false);
+
+    // The skill buttons ask for the message; this shows it and clears the request.
+    canvas->addComponent<alCuadro>().accion = [velo] {
+        if (mejoraPerfil::mensajeMejora != 2) return;
+        mejoraPerfil::mensajeMejora = 0;
+        velo->setActive(true);
+    };
+}
+
+} // namespace
+
+void construirMenuMejoras(Scene& escena) {
+    globales(escena);
+    mejoraPerfil::restablecer();
+    GameObject* canvas = lienzo(escena, {0.1f, 0.11f, 0.15f, 1});
+    titulo(escena, canvas, &idioma::mejoraPerfil);
+    creditos(escena, canvas);
+    volver(escena, canvas);
+    construirNivel(escena, canvas);
+    construirRejilla(escena, canvas);
+    construirMensaje(escena, canvas);
+}

@@ -1,0 +1,82 @@
+// The skills and transport screens played by taps, as a person does in the window.
+#include "platform/backends/Headless.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Ui.h"
+#include "profile/iconoMejora.h"
+#include "profile/mejoraPerfil.h"
+#include "scenes/Escenas.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PantallasPerfil : public ::testing::Test {
+protected:
+    FreshGame game;
+    PantallasPerfil() {
+        Engine::reset();
+        headless = &Engine::useHeadless(1.0f / 60);
+        registerGameScenes();
+        Clock::fixTime(1798000000);
+        Scenes::load(primeraEscena);
+        Engine::step();
+    }
+    ~PantallasPerfil() override { Engine::reset(); }
+
+    static void abrir(const char* escena) {
+        ASSERT_TRUE(Scenes::has(escena));
+        Scenes::load(escena);
+        for (int i = 0; i < 3; ++i) Engine::step();
+    }
+    // Taps the middle of the named object, as the window delivers a tap.
+    void tocar(const char* nombre) {
+        GameObject* o = GameObject::find(nombre);
+        ASSERT_NE(o, nullptr) << nombre;
+        const Rect r = o->getComponent<RectTransform>()->screenRect();
+        headless->script({{0.0f, InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2)}});
+        Engine::runFrames(2);
+    }
+    HeadlessBackend* headless = nullptr;
+    static bool visible(const char* nombre) {
+        GameObject* o = GameObject::find(nombre);
+        return o && o->activeInHierarchy();
+    }
+};
+
+TEST_F(PantallasPerfil, SkillIsBoughtThroughItsMessage) {
+    abrir("MenuMejoras");
+    EXPECT_FALSE(visible("MensajeMejora"));
+    PerfilJugador::credito = 1000;
+    tocar("Mejora0");
+    EXPECT_TRUE(visible("MensajeMejora"));
+    EXPECT_EQ(iconoMejora::idIcono, 0);
+    EXPECT_EQ(variablesGolbales::costoEquipar, 1000);
+    tocar("Comprar");
+    EXPECT_TRUE(mejoraPerfil::comprada(0));
+    EXPECT_EQ(PerfilJugador::credito, 0);
+    EXPECT_FLOAT_EQ(PerfilJugador::tMaximoNitro, 4);
+    tocar("Cerrar");
+    EXPECT_FALSE(visible("MensajeMejora"));
+    // The next skill costs more than is left: the buy control does nothing.
+    tocar("Mejora1");
+    tocar("Comprar");
+    EXPECT_FALSE(mejoraPerfil::comprada(1));
+}
+
+TEST_F(PantallasPerfil, ContractIsTakenAndStartsTheDelivery) {
+    abrir("MenuTransporte");
+    const int credito = PerfilJugador::credito;
+    tocar("IniciarTransporte"); // nothing prepared yet
+    EXPECT_EQ(Scenes::activeName(), "MenuTransporte");
+    tocar("Oferta1");
+    EXPECT_GT(trasporte::pagoTeorico, 0);
+    const int precio = static_cast<int>(trasporte::costoReal);
+    tocar("IniciarTransporte");
+    EXPECT_EQ(Scenes::activeName(), "transCiudad");
+    EXPECT_EQ(PerfilJugador::credito, credito - precio);
+    EXPECT_EQ(Nivel::distanciaEstatica, trasporte::distanciaTransporte);
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+// Transport contracts: the three offers' figures, the timed draw of cargo kinds, starting a
+// contract and a whole delivery driven to its pay.
+#include "platform/core/Engine.h"
+#include "platform/core/Numeric.h"
+#include "platform/core/Scene.h"
+#include "profile/cargaVisible.h"
+#include "scenes/Escenas.h"
+#include "support.h"
+#include "tools/pilotoAutomatico.h"
+#include "tools/sesionCarrera.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int64_t kAhora = 1798000000;
+
+class Transporte : public ::testing::Test {
+protected:
+    FreshGame game;
+    Transporte() {
+        Engine::reset();
+        registerGameScenes();
+        Clock::fixTime(kAhora);
+        // The first screen brings up the profile, the tables and the selected car.
+        Scenes::load(primeraEscena);
+        Engine::step();
+    }
+    ~Transporte() override { Engine::reset(); }
+
+    static carro& carroActual() {
+        if (!NavegarCarros::carroSeleccionado()) NavegarCarros::construirLista();
+        return *NavegarCarros::carroSeleccionado();
+    }
+};
+
+struct CasoOferta {
+    const char* nombre;
+    int oferta; // 0 small, 1 medium, 2 large
+    int t1, t2, t3, capacidad;
+    int distancia, pago, precio;
+    float vida;
+    const char* cajas;
+    int mostradas;
+};
+
+class Ofertas : public Transporte, public ::testing::WithParamInterface<CasoOferta> {};
+
+TEST_P(Ofertas, FiguresFollowCargoAndCapacity) {
+    const CasoOferta& c = GetParam();
+    carroActual().capacidadDeCarga = c.capacidad;
+    PerfilJugador::transporte1 = c.t1;
+    PerfilJugador::transporte2 = c.t2;
+    PerfilJugador::transporte3 = c.t3;
+    if (c.oferta == 0) trasporte::trasportePequeno();
+    if (c.oferta == 1) trasporte::trasporteMediano();
+    if (c.oferta == 2) trasporte::trasporteGrande();
+    EXPECT_EQ(trasporte::distanciaTransporte, c.distancia);
+    EXPECT_FLOAT_EQ(trasporte::pagoTeorico, static_cast<float>(c.pago));
+    EXPECT_FLOAT_EQ(trasporte::costoReal, static_cast<float>(c.precio));
+    EXPECT_FLOAT_EQ(trasporte::vidaTrasporte, c.vida);
+    EXPECT_FLOAT_EQ(trasporte::vidaActualTrasporte, c.vida);
+    EXPECT_EQ(trasporte::cargaUsada, c.cajas);
+    EXPECT_EQ(trasporte::numeroDeCajas, c.mostradas);
+    EXPECT_EQ(cargaVisible::idCarga, std::clamp(c.oferta == 0 ? c.t1 : c.oferta == 1 ? c.t2 : c.t3, 0, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Ofertas,
+    ::testing::Values(
+        CasoOferta{"smallIgnoresCapacity", 0, 0, 1, 2, 4, 1600, 396, 198, 50, "1/4", 1},
+        CasoOferta{"smallFarCargo", 0, 5, 0, 0, 1, 3240, 744, 372, 50, "1/1", 1},
+        CasoOferta{"mediumTwoBoxes", 1, 0, 1, 2, 4, 2400, 1392, 417, 80, "2/4", 2},
+        CasoOferta{"mediumOneBoxCar", 1, 0, 3, 2, 1, 2400, 642, 192, 80, "1/1", 2},
+        // Every size goes as far as the small offer's cargo, whatever its own kind.
+        CasoOferta{"largeOneBoxCar", 2, 0, 1, 5, 1, 3600, 910, 227, 120, "1/1", 6},
+        CasoOferta{"largeFull", 2, 2, 1, 1, 8, 5220, 4122, 1030, 120, "6/8", 6},
+        // Kinds set out of range (by hand or a shorter table) read the nearest kind.
+        CasoOferta{"outOfRangeKinds", 1, -3, 99, 0, 2, 2400, 1292, 387, 80, "2/2", 2}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Transporte, DrawIsDueEveryHundredSecondsAndSurvivesBadDates) {
+    struct Caso {
+        const char* nombre;
+        std::string fecha;
+        bool sortea;
+    };
+    for (const Caso& c : {Caso{"99 s ago", Clock::formatUtc(kAhora - 99), false},
+                          Caso{"100 s ago", Clock::formatUtc(kAhora - 100), true},
+                          Caso{"unreadable", "ayer por la tarde", false},
+                          Caso{"in the future", Clock::formatUtc(kAhora + 5000), true}}) {
+        SCOPED_TRACE(c.nombre);
+        PerfilJugador::transporte1 = PerfilJugador::transporte2 = PerfilJugador::transporte3 = -1;
+        PerfilJugador::fechaUltimoTransporte = c.fecha;
+        Prefs::setString("fechaUltimoTransporte", c.fecha);
+        trasporte::pagoTeorico = 77;
+        Log::startCapture();
+        trasporte::abrir();
+        // Opening always clears the prepared offer.
+        EXPECT_FLOAT_EQ(trasporte::pagoTeorico, 0);
+        EXPECT_EQ(trasporte::distanciaTransporte, 0);
+        if (c.sortea) {
+            for (int k : {PerfilJugador::transporte1, PerfilJugador::transporte2, PerfilJugador::transporte3}) {
+                EXPECT_GE(k, 0);
+                EXPECT_LT(k, 6);
+            }
+            EXPECT_EQ(PerfilJugador::fechaUltimoTransporte, Clock::formatUtc(kAhora));
+            EXPECT_EQ(Prefs::getString("fechaUltimoTransporte"), Clock::formatUtc(kAhora));
+            EXPECT_EQ(Prefs::getInt("transporte2"), PerfilJugador::transporte2);
+        } else {
+            EXPECT_EQ(PerfilJugador::transporte1, -1);
+            EXPECT_EQ(Prefs::getString("fechaUltimoTransporte"), c.fecha);
+        }
+        bool avisado = false;
+        for (const std::string& linea : Log::captured()) avisado |= linea.find("cannot be read") != std::string::npos;
+        EXPECT_EQ(avisado, c.fecha == "ayer por la tarde");
+    }
+}
+
+TEST_F(Transporte, StartNeedsAPreparedOfferAndTheCredits) {
+    trasporte::abrir();
+    const int credito = PerfilJugador::credito;
+    EXPECT_FALSE(trasporte::iniciarTransporte());
+    EXPECT_EQ(PerfilJugador::credito, credito);
+
+    PerfilJugador::transporte1 = 0;
+    trasporte::trasportePequeno(); // costs 198
+    PerfilJugador::credito = 197;
+    EXPECT_FALSE(trasporte::iniciarTransporte());
+    EXPECT_EQ(PerfilJugador::credito, 197);
+
+    PerfilJugador::credito = 198;
+    EXPECT_TRUE(trasporte::iniciarTransporte());
+    EXPECT_EQ(PerfilJugador::credito, 0);
+    EXPECT_EQ(Nivel::nivelID, 20);
+    EXPECT_EQ(Nivel::distanciaEstatica, 1600);
+    Engine::step();
+    EXPECT_EQ(Scenes::activeName(), "transCiudad");
+}
+
+TEST_F(Transporte, DeliveryIsPaidByTheCargoLeftAndSaved) {
+    // The built-in driver takes more hits in the city than a player who reaches the delivery:
+    // the car gets life to spare, so the run ends at the distance and the cargo tells the pay.
+    carroActual().resitenciaActual = 1000;
+    Random::seed(4);
+    // The nearest cargo, so the delivery is short.
+    trasporte::abrir();
+    PerfilJugador::transporte1 = 0;
+    trasporte::trasportePequeno();
+    std::string error;
+    ASSERT_TRUE(sesionCarrera::preparar("transCiudad", 1, std::nullopt, error)) << error;
+    GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
+    const int trasCobro = PerfilJugador::credito;
+    const ResultadoCarrera r = sesionCarrera::correr(900, 0);
+    ASSERT_EQ(r.final, "finish") << sesionCarrera::resumen(r);
+    EXPECT_GE(r.recorrido, static_cast<float>(trasporte::distanciaTransporte));
+    // The share of the pay the cargo kept; a cargo beaten below nothing is paid nothing.
+    const int esperado = std::max(
+        0, truncToInt(trasporte::vidaActualTrasporte / trasporte::vidaTrasporte * trasporte::pagoTeorico));
+    const int carrera = truncToInt(static_cast<double>(juego::puntosPartida) * 0.092);
+    EXPECT_EQ(PerfilJugador::credito - trasCobro, carrera + esperado) << sesionCarrera::resumen(r);
+    EXPECT_NE(sesionCarrera::resumen(r).find("pay=" + std::to_string(esperado)), std::string::npos);
+    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+    EXPECT_EQ(Prefs::getInt("nivelPerfil"), PerfilJugador::nivelPerfil);
+    EXPECT_GE(PerfilJugador::nivelPerfil, 20);
+}
+
+TEST_F(Transporte, PayIsTheShareOfTheCargoLeft) {
+    trasporte::pagoTeorico = 397;
+    trasporte::vidaTrasporte = 50;
+    for (const auto [queda, pago] : {std::pair{50.0f, 397}, {25.0f, 198}, {1.0f, 7}, {0.0f, 0}}) {
+        trasporte::vidaActualTrasporte = queda;
+        EXPECT_EQ(juego::pagoEntrega(), pago) << queda;
+    }
+}
+
+} // namespace
