@@ -12,11 +12,11 @@
 #include "platform/core/Scene.h"
 #include "platform/backends/SdlBackend.h"
 #include "profile/PerfilJugador.h"
-#include "race/guionEntrada.h"
+#include "tools/guionEntrada.h"
 #include "race/juego.h"
-#include "race/medicionDibujo.h"
-#include "race/pilotoAutomatico.h"
-#include "race/sesionCarrera.h"
+#include "tools/medicionDibujo.h"
+#include "tools/pilotoAutomatico.h"
+#include "tools/sesionCarrera.h"
 #include "scenes/Escenas.h"
 
 #include <CLI/CLI.hpp>

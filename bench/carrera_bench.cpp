@@ -8,8 +8,8 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "race/juego.h"
-#include "race/pilotoAutomatico.h"
-#include "race/sesionCarrera.h"
+#include "tools/pilotoAutomatico.h"
+#include "tools/sesionCarrera.h"
 #include "scenes/Escenas.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/backends/SdlBackend.h"
-#include "race/medicionDibujo.h"
+#include "tools/medicionDibujo.h"
 #include "scenes/Escenas.h"
 
 #include <benchmark/benchmark.h>

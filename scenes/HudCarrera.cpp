@@ -16,13 +16,17 @@
 #include "race/humo.h"
 #include "race/interfaz.h"
 #include "race/juego.h"
+#include "race/lecturaHud.h"
 #include "race/manejarCamara.h"
 #include "race/menuFinJuegoArcade.h"
 #include "race/menuResultado.h"
 #include "race/ocultarTiempo.h"
 #include "race/pausa.h"
+#include "race/ranuraPoder.h"
+#include "race/seguirJugador.h"
 #include "race/textoDinamico.h"
 #include "race/variablesGolbales.h"
+#include "race/vistaResultadoHistoria.h"
 
 #include <cmath>
 #include <cstdio>
@@ -371,66 +375,6 @@ void construirEfectos(Scene& s) {
 }
 
 } // namespace
-
-void lecturaHud::start() {
-    if (!texto) texto = getComponentInChildren<Label>(true);
-}
-
-void lecturaHud::update() {
-    if (texto && leer) texto->text = leer();
-}
-
-const char* ranuraPoder::pictureFor(int poder) {
-    static const char* const pictures[] = {"slot_vacio", "slot_nitro", "slot_parachoques", "slot_reparacion"};
-    return poder >= 0 && poder < 4 ? pictures[poder] : pictures[0];
-}
-
-void ranuraPoder::update() {
-    const bool usable = posicion < PerfilJugador::maximoPoderes;
-    const int poder = posicion >= 0 && posicion < static_cast<int>(juego::poderes.size())
-                          ? juego::poderes[static_cast<std::size_t>(posicion)]
-                          : 0;
-    if (icono) icono->picture = pictureFor(usable ? poder : 0);
-    if (candado) candado->enabled = !usable;
-    if (boton) boton->interactable = usable;
-}
-
-void vistaResultadoHistoria::showMenu() {
-    update();
-}
-
-void vistaResultadoHistoria::update() {
-    const bool vivo = juego::vida > 0;
-    auto mostrar = [&](const char* nombre, bool visible, bool puede = true) {
-        Transform* t = transform().find(std::string("Caja/") + nombre);
-        if (!t) return;
-        t->gameObject()->setActive(visible);
-        if (auto* b = t->gameObject()->getComponent<Button>()) b->interactable = puede;
-    };
-    mostrar("ButtonHistoriaSiguienteNivel", vivo, juego::ObjetivoCompletado);
-    mostrar("ButtonRepetirNivelHistoria", vivo);
-    mostrar("ReparacionRapida", !vivo, PerfilJugador::reparacionRapida > 0.99f);
-    mostrar("PagarReparacion", !vivo, PerfilJugador::credito >= costo::costoReparar);
-    mostrar("buttonContinuarConOtroCarro", !vivo);
-    if (Transform* t = transform().find("Caja/PagarReparacion/Texto"))
-        if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = "Reparar (" + std::to_string(costo::costoReparar) + " C)";
-    if (Transform* t = transform().find("Caja/ReparacionRapida/Texto"))
-        if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = "Reparación rápida (" +
-                      std::to_string(static_cast<int>(PerfilJugador::reparacionRapida)) + ")";
-    if (Transform* t = transform().find("Caja/Titulo/Texto"))
-        if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = !vivo                       ? "Carro destruido"
-                      : juego::ObjetivoCompletado ? "¡Nivel superado!"
-                                                  : "Objetivo no cumplido";
-}
-
-void seguirJugador::lateUpdate() {
-    const juego* d = juego::director();
-    const GameObject* j = d ? d->jugador.get() : nullptr;
-    if (j) transform().setPosition(j->transform().position() + desplazamiento);
-}
 
 void construirHudCarrera(Scene& escena) {
     GameObject* canvas = escena.create("Canvas");

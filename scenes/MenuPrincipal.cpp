@@ -5,7 +5,7 @@
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "race/variablesGolbales.h"
-#include "scenes/InicioRapido.h"
+#include "menus/InicioRapido.h"
 
 void construirMenuPrincipal(Scene& escena) {
     GameObject* globales = escena.create("variablesGolbales");

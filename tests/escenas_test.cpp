@@ -27,7 +27,7 @@
 #include "race/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "scenes/Escenografia.h"
-#include "scenes/InicioRapido.h"
+#include "menus/InicioRapido.h"
 #include "scenes/ModelosCarros.h"
 #include "scenes/PiezasCamino.h"
 #include "scenes/Recolectables.h"

@@ -13,7 +13,7 @@
 #include "race/juego.h"
 #include "race/manejarCamara.h"
 #include "race/menuFinJuegoArcade.h"
-#include "race/sesionCarrera.h"
+#include "tools/sesionCarrera.h"
 #include "race/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"

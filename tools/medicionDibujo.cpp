@@ -1,11 +1,11 @@
-#include "race/medicionDibujo.h"
+#include "tools/medicionDibujo.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/backends/SdlBackend.h"
 #include "race/juego.h"
-#include "race/pilotoAutomatico.h"
-#include "race/sesionCarrera.h"
+#include "tools/pilotoAutomatico.h"
+#include "tools/sesionCarrera.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "race/sesionCarrera.h"
+#include "tools/sesionCarrera.h"
 
 #include "levels/mnivel.h"
 #include "platform/core/Engine.h"

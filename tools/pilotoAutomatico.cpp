@@ -1,4 +1,4 @@
-#include "race/pilotoAutomatico.h"
+#include "tools/pilotoAutomatico.h"
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
@@ -7,7 +7,7 @@
 #include "race/MovimientoTerreno.h"
 #include "race/TerrenoControlador.h"
 #include "race/carro.h"
-#include "race/guionEntrada.h"
+#include "tools/guionEntrada.h"
 #include "race/juego.h"
 #include "race/objetosActivos.h"
 #include "race/oponente.h"

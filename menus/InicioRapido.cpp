@@ -1,4 +1,4 @@
-#include "scenes/InicioRapido.h"
+#include "menus/InicioRapido.h"
 
 #include "levels/Nivel.h"
 #include "levels/mnivel.h"

@@ -1,4 +1,4 @@
-#include "race/guionEntrada.h"
+#include "tools/guionEntrada.h"
 
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"

@@ -1,0 +1,37 @@
+#include "race/vistaResultadoHistoria.h"
+
+#include "platform/ui/Ui.h"
+#include "profile/PerfilJugador.h"
+#include "profile/costo.h"
+#include "race/juego.h"
+
+void vistaResultadoHistoria::showMenu() {
+    update();
+}
+
+void vistaResultadoHistoria::update() {
+    const bool vivo = juego::vida > 0;
+    auto mostrar = [&](const char* nombre, bool visible, bool puede = true) {
+        Transform* t = transform().find(std::string("Caja/") + nombre);
+        if (!t) return;
+        t->gameObject()->setActive(visible);
+        if (auto* b = t->gameObject()->getComponent<Button>()) b->interactable = puede;
+    };
+    mostrar("ButtonHistoriaSiguienteNivel", vivo, juego::ObjetivoCompletado);
+    mostrar("ButtonRepetirNivelHistoria", vivo);
+    mostrar("ReparacionRapida", !vivo, PerfilJugador::reparacionRapida > 0.99f);
+    mostrar("PagarReparacion", !vivo, PerfilJugador::credito >= costo::costoReparar);
+    mostrar("buttonContinuarConOtroCarro", !vivo);
+    if (Transform* t = transform().find("Caja/PagarReparacion/Texto"))
+        if (auto* l = t->gameObject()->getComponent<Label>())
+            l->text = "Reparar (" + std::to_string(costo::costoReparar) + " C)";
+    if (Transform* t = transform().find("Caja/ReparacionRapida/Texto"))
+        if (auto* l = t->gameObject()->getComponent<Label>())
+            l->text = "Reparación rápida (" +
+                      std::to_string(static_cast<int>(PerfilJugador::reparacionRapida)) + ")";
+    if (Transform* t = transform().find("Caja/Titulo/Texto"))
+        if (auto* l = t->gameObject()->getComponent<Label>())
+            l->text = !vivo                       ? "Carro destruido"
+                      : juego::ObjetivoCompletado ? "¡Nivel superado!"
+                                                  : "Objetivo no cumplido";
+}
