@@ -16,6 +16,7 @@
 #include "levels/Nivel.h"
 #include "levels/mnivel.h"
 #include "localisation/idioma.h"
+#include "menus/InicioRapido.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
@@ -25,7 +26,6 @@
 #include "race/carro.h"
 #include "race/variablesGolbales.h"
 #include "scenes/Ensamblaje.h"
-#include "scenes/InicioRapido.h"
 #include "scenes/ModelosCarros.h"
 
 #include <functional>
