@@ -79,6 +79,9 @@ void ConfigurarCarros::awake() {
     limiteDeTiempo = 0;
     variablesGolbales::costoEquipar = 0;
     variablesGolbales::estado = "menuCarro";
+    // Quick play has no garage; a garage opened in that mode (or the development one)
+    // shows and plays the story's way.
+    if (variablesGolbales::modoJuego != 1 && variablesGolbales::modoJuego != 2) variablesGolbales::modoJuego = 1;
     idCarroFijo = -1;
     tomarSnapshot();
     origen_ = destino_ = camaraPrincipal;

@@ -218,7 +218,9 @@ void botonConfigura::tocar() {
         ConfigurarCarros::tipoPendiente = 0;
         variablesGolbales::costoEquipar = 0;
     }
-    actualizarBoton();
+    // The marks of the whole row follow at once, not at their next refresh.
+    if (Transform* fila = transform().parent())
+        for (botonConfigura* b : fila->gameObject()->getComponentsInChildren<botonConfigura>()) b->actualizarBoton();
 }
 
 bool botonConfigura::puedeEquipar() {

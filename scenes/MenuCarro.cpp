@@ -179,8 +179,10 @@ void construirMundo(Scene& s) {
     GameObject* rig = s.create("CamaraGaraje");
     GameObject* camara = s.create("Main Camera", &rig->transform());
     camara->tag = "MainCamera";
-    camara->transform().setLocalPosition({0, 1.7f, 0});
-    camara->transform().setLocalEulerAngles({7, 0, 0});
+    // The rig's positions are those of the controller; the lens sits above them, so the
+    // lowest view (the rims) looks at the wheels from just above the stand.
+    camara->transform().setLocalPosition({0, 2.4f, 0});
+    camara->transform().setLocalEulerAngles({10, 0, 0});
     auto& cam = camara->addComponent<Camera>();
     cam.fieldOfView = 50;
     cam.farClipPlane = 200;
@@ -201,8 +203,8 @@ void construirMundo(Scene& s) {
 
     GameObject* soporte = s.create("Soporte");
     ensamblaje::ponerMalla(*soporte, ensamblaje::mallaCompartida("garaje/soporte", [](Mesh& m) {
-                               m.addCylinder({0, 0.5f, 0}, 3.2f, 1.0f, 1, 40, {0.42f, 0.44f, 0.5f, 1});
-                               m.addCylinder({0, 0.98f, 0}, 3.0f, 0.06f, 1, 40, {0.6f, 0.62f, 0.68f, 1});
+                               m.addCylinder({0, 0.5f, 0}, 2.7f, 1.0f, 1, 40, {0.42f, 0.44f, 0.5f, 1});
+                               m.addCylinder({0, 0.98f, 0}, 2.55f, 0.06f, 1, 40, {0.6f, 0.62f, 0.68f, 1});
                            }),
                            "soporte", {1, 1, 1, 1});
     auto& nav = soporte->addComponent<NavegarCarros>();
@@ -426,7 +428,8 @@ void construirSubMenu(Pantalla& p, GameObject* canvas, const std::string& nombre
 
 void construirEstadisticas(Pantalla& p, GameObject* canvas) {
     GameObject* menu = p.panel(canvas, "MenuEstadisticas", [] { return ConfigurarCarros::modoActual == 1; });
-    GameObject* caja = p.el(menu, "Caja", der, der, {-30, 20}, {470, 330});
+    // On the left: the statistics camera moves the car to the right.
+    GameObject* caja = p.el(menu, "Caja", izq, izq, {30, 20}, {470, 330});
     p.img(caja, "panel", panelOscuro).raycastTarget = false;
     struct Fila {
         const char* nombre;

@@ -4,6 +4,7 @@
 #include "garage/NavegarCarros.h"
 #include "garage/botonConfigura.h"
 #include "platform/backends/Headless.h"
+#include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Clock.h"
@@ -297,6 +298,55 @@ TEST_F(Garaje, RepairsSpendAQuickRepairOrCreditsAndGrantNoReward) {
     EXPECT_TRUE(ConfigurarCarros::menuReparacionVisible);
     tocar("MenuReparar/Caja/ButtonCerrar");
     EXPECT_FALSE(ConfigurarCarros::menuReparacionVisible);
+}
+
+// The garage in a real window: a car for sale shows its padlock and price panel in gold
+// (padlock, coin), an owned car shows neither.
+class GarajeVentana : public ::testing::Test {
+protected:
+    FreshGame fresco;
+    SdlBackend* ventana = nullptr;
+
+    void SetUp() override {
+        Engine::reset();
+        Clock::fixDayOfWeek(1);
+        std::string error;
+        auto b = SdlBackend::create(ventanaDePrueba(640, 360), error);
+        if (!b) GTEST_SKIP() << "no GL context can be made on this machine: " << error;
+        ventana = b.get();
+        ventana->keepFrames(true);
+        Engine::setBackend(std::move(b));
+        registerGameScenes();
+        Scenes::load("MenuCarro");
+        Engine::runFrames(10);
+    }
+    void TearDown() override { Engine::reset(); }
+
+    // Pixels of padlock or coin gold inside an element's rectangle.
+    int dorados(const std::string& ruta) {
+        const Rect r = objeto("Canvas/" + ruta)->getComponent<RectTransform>()->screenRect();
+        const auto& f = ventana->lastFrame();
+        const int w = ventana->drawableWidth();
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+                n += f[i] > 170 && f[i + 1] > 100 && f[i + 2] < 110 && f[i] > f[i + 2] + 90;
+            }
+        return n;
+    }
+};
+
+TEST_F(GarajeVentana, LockedCarShowsPadlockAndPriceOwnedCarNeither) {
+    ASSERT_TRUE(PerfilJugador::MiCarro[3].bloqueado);
+    EXPECT_GT(dorados("Principal/CandadoCarro"), 400);
+    EXPECT_GT(dorados("Principal/PanelPrecio"), 100);
+
+    PerfilJugador::MiCarro[3].bloqueado = false;
+    objeto("Soporte")->sendMessage("ActualizarUI");
+    Engine::runFrames(3);
+    EXPECT_EQ(dorados("Principal/CandadoCarro"), 0);
+    EXPECT_EQ(dorados("Principal/PanelPrecio"), 0);
 }
 
 } // namespace
