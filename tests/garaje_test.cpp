@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -126,6 +127,33 @@ TEST_F(Garaje, ArrowsStepThroughTheListAndBackLeavesForTheMainMenu) {
     EXPECT_EQ(NavegarCarros::idCarroActual(), 3);
     atras();
     EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
+}
+
+TEST_F(Garaje, DraggingOnTheStandTurnsItAndStopsItsOwnTurning) {
+    auto* nav = objeto("Soporte")->getComponent<NavegarCarros>();
+    ASSERT_TRUE(nav->rotando);
+    headless->script({{0.0f, InputEvent::pointerDown(640, 200)},
+                      {0.05f, InputEvent::pointerMove(700, 200)},
+                      {0.1f, InputEvent::pointerMove(760, 200)},
+                      {0.15f, InputEvent::pointerUp(760, 200)}});
+    const float antes = nav->transform().eulerAngles().y;
+    Engine::runFor(0.3f);
+    EXPECT_FALSE(nav->rotando);
+    // Degrees turned since `desde`, in (-180, 180].
+    auto giro = [&](float desde) {
+        float d = std::fmod(nav->transform().eulerAngles().y - desde + 540.0f, 360.0f) - 180.0f;
+        return d;
+    };
+    EXPECT_NEAR(giro(antes), -4, 1e-3f) << "two drag steps to the right";
+    EXPECT_NEAR(nav->carroActual->transform().eulerAngles().y, nav->transform().eulerAngles().y, 1e-3f);
+    Engine::runFor(0.3f);
+    EXPECT_NEAR(giro(antes), -4, 1e-3f) << "still until the next car";
+
+    // A press on a button is a tap, not a drag.
+    headless->script({{0.0f, InputEvent::pointerDown(1215, 48)}, {0.05f, InputEvent::pointerMove(1100, 48)}});
+    const float quieto = nav->transform().eulerAngles().y;
+    Engine::runFor(0.2f);
+    EXPECT_NEAR(giro(quieto), 0, 1e-3f);
 }
 
 TEST_F(Garaje, MondayResistanceUpgradeTakesTheLastCredit) {
