@@ -24,64 +24,58 @@ namespace {
 // Sub-menu numbers of the kinds.
 constexpr int kPintura = 2, kRin = 3, kParachoques = 4, kNitro = 5, kReparacion = 6;
 
-struct Rango {
-    int primero, cuantos, modo;
+// Everything the garage reads and writes for one kind of item.
+struct Tipo {
+    int modo, primero, cuantos;
+    int carro::*campo;
+    int* fijo;
+    const std::vector<int>& (*precios)();
+    // Items in the profile's list.
+    std::size_t (*largo)();
+    bool (*bloqueado)(int k);
+    int (*nivel)(int k);
 };
-const Rango rangos[] = {{0, 20, kPintura}, {20, 20, kRin}, {50, 12, kReparacion}, {70, 6, kNitro},
-                        {80, 8, kParachoques}};
 
-int tamano(int modo) {
-    switch (modo) {
-    case kPintura:
-        return static_cast<int>(std::min({PerfilJugador::miColor.size(), costo::pintura.size(),
-                                          variablesGolbales::colorPintura.size()}));
-    case kRin:
-        return std::min({static_cast<int>(PerfilJugador::miRin.size()), static_cast<int>(costo::rin.size()),
-                         PerfilJugador::limiteDeRines});
-    case kReparacion:
-        return static_cast<int>(std::min(PerfilJugador::MiReparacion.size(), costo::reparacion.size()));
-    case kNitro:
-        return static_cast<int>(std::min(PerfilJugador::MiNitro.size(), costo::nitro.size()));
-    case kParachoques:
-        return static_cast<int>(std::min(PerfilJugador::MiParaChoques.size(), costo::parachoques.size()));
-    default:
-        return 0;
-    }
+template <class T> std::size_t largoDe(const std::vector<T>& v) {
+    return v.size();
 }
 
-// The car's field and the snapshot's field for a kind.
+const Tipo tipos[] = {
+    {kPintura, 0, 20, &carro::idColor, &ConfigurarCarros::colorFijo, []() -> const std::vector<int>& { return costo::pintura; },
+     [] { return std::min(largoDe(PerfilJugador::miColor), variablesGolbales::colorPintura.size()); },
+     [](int k) { return PerfilJugador::miColor[k].bloqueado; }, [](int) { return 0; }},
+    {kRin, 20, 20, &carro::idRin, &ConfigurarCarros::rinFijo, []() -> const std::vector<int>& { return costo::rin; },
+     [] {
+         return std::min(largoDe(PerfilJugador::miRin), static_cast<std::size_t>(std::max(PerfilJugador::limiteDeRines, 0)));
+     },
+     [](int k) { return PerfilJugador::miRin[k].bloqueado; }, [](int) { return 0; }},
+    {kReparacion, 50, 12, &carro::idReparacion, &ConfigurarCarros::reparacionFijo,
+     []() -> const std::vector<int>& { return costo::reparacion; }, [] { return largoDe(PerfilJugador::MiReparacion); },
+     [](int k) { return PerfilJugador::MiReparacion[k].bloqueado; },
+     [](int k) { return PerfilJugador::MiReparacion[k].nivel; }},
+    {kNitro, 70, 6, &carro::idNitro, &ConfigurarCarros::nitroFijo, []() -> const std::vector<int>& { return costo::nitro; },
+     [] { return largoDe(PerfilJugador::MiNitro); }, [](int k) { return PerfilJugador::MiNitro[k].bloqueado; },
+     [](int k) { return PerfilJugador::MiNitro[k].nivel; }},
+    {kParachoques, 80, 8, &carro::idParachoques, &ConfigurarCarros::parachoquesFijo,
+     []() -> const std::vector<int>& { return costo::parachoques; }, [] { return largoDe(PerfilJugador::MiParaChoques); },
+     [](int k) { return PerfilJugador::MiParaChoques[k].bloqueado; },
+     [](int k) { return PerfilJugador::MiParaChoques[k].nivel; }},
+};
+
+const Tipo* tipo(int modo) {
+    for (const Tipo& t : tipos)
+        if (t.modo == modo) return &t;
+    return nullptr;
+}
+
 int* campo(carro& c, int modo) {
-    switch (modo) {
-    case kPintura:
-        return &c.idColor;
-    case kRin:
-        return &c.idRin;
-    case kReparacion:
-        return &c.idReparacion;
-    case kNitro:
-        return &c.idNitro;
-    case kParachoques:
-        return &c.idParachoques;
-    default:
-        return nullptr;
-    }
+    const Tipo* t = tipo(modo);
+    return t ? &(c.*(t->campo)) : nullptr;
 }
 
 int* fijo(int modo) {
-    switch (modo) {
-    case kPintura:
-        return &ConfigurarCarros::colorFijo;
-    case kRin:
-        return &ConfigurarCarros::rinFijo;
-    case kReparacion:
-        return &ConfigurarCarros::reparacionFijo;
-    case kNitro:
-        return &ConfigurarCarros::nitroFijo;
-    case kParachoques:
-        return &ConfigurarCarros::parachoquesFijo;
-    default:
-        return nullptr;
-    }
+    const Tipo* t = tipo(modo);
+    return t ? t->fijo : nullptr;
 }
 
 void reconstruirRines() {
@@ -104,59 +98,28 @@ botonConfigura::Item itemComprometido() {
 } // namespace
 
 botonConfigura::Item botonConfigura::item(int idBoton) {
-    for (const Rango& r : rangos)
-        if (idBoton >= r.primero && idBoton < r.primero + r.cuantos) return {r.modo, idBoton - r.primero};
+    for (const Tipo& t : tipos)
+        if (idBoton >= t.primero && idBoton < t.primero + t.cuantos) return {t.modo, idBoton - t.primero};
     return {};
 }
 
 bool botonConfigura::valido(Item i) {
-    return i.modo != 0 && i.k >= 0 && i.k < tamano(i.modo);
+    const Tipo* t = tipo(i.modo);
+    if (!t || i.k < 0) return false;
+    const auto k = static_cast<std::size_t>(i.k);
+    return k < t->largo() && k < t->precios().size();
 }
 
 bool botonConfigura::bloqueado(Item i) {
-    if (!valido(i)) return true;
-    switch (i.modo) {
-    case kPintura:
-        return PerfilJugador::miColor[i.k].bloqueado;
-    case kRin:
-        return PerfilJugador::miRin[i.k].bloqueado;
-    case kReparacion:
-        return PerfilJugador::MiReparacion[i.k].bloqueado;
-    case kNitro:
-        return PerfilJugador::MiNitro[i.k].bloqueado;
-    default:
-        return PerfilJugador::MiParaChoques[i.k].bloqueado;
-    }
+    return !valido(i) || tipo(i.modo)->bloqueado(i.k);
 }
 
 int botonConfigura::nivel(Item i) {
-    if (!valido(i)) return 0;
-    switch (i.modo) {
-    case kReparacion:
-        return PerfilJugador::MiReparacion[i.k].nivel;
-    case kNitro:
-        return PerfilJugador::MiNitro[i.k].nivel;
-    case kParachoques:
-        return PerfilJugador::MiParaChoques[i.k].nivel;
-    default:
-        return 0;
-    }
+    return valido(i) ? tipo(i.modo)->nivel(i.k) : 0;
 }
 
 int botonConfigura::precio(Item i) {
-    if (!valido(i)) return 0;
-    switch (i.modo) {
-    case kPintura:
-        return costo::pintura[i.k];
-    case kRin:
-        return costo::rin[i.k];
-    case kReparacion:
-        return costo::reparacion[i.k];
-    case kNitro:
-        return costo::nitro[i.k];
-    default:
-        return costo::parachoques[i.k];
-    }
+    return valido(i) ? tipo(i.modo)->precios()[static_cast<std::size_t>(i.k)] : 0;
 }
 
 void botonConfigura::start() {
@@ -270,17 +233,12 @@ void botonConfigura::mejorar() {
     if (!puedeMejorar()) return;
     const Item i = itemComprometido();
     const int p = precioMejora();
-    switch (i.modo) {
-    case kReparacion:
+    if (i.modo == kReparacion)
         PerfilJugador::MiReparacion[i.k].nivel += 1;
-        break;
-    case kNitro:
+    else if (i.modo == kNitro)
         PerfilJugador::MiNitro[i.k].nivel += 1;
-        break;
-    default:
+    else
         PerfilJugador::MiParaChoques[i.k].nivel += 1;
-        break;
-    }
     PerfilJugador::sumarCredito(-static_cast<long long>(p));
 }
 

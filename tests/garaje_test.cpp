@@ -7,6 +7,7 @@
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Render.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Ui.h"
@@ -326,6 +327,32 @@ TEST_F(Garaje, RepairsSpendAQuickRepairOrCreditsAndGrantNoReward) {
     EXPECT_TRUE(ConfigurarCarros::menuReparacionVisible);
     tocar("MenuReparar/Caja/ButtonCerrar");
     EXPECT_FALSE(ConfigurarCarros::menuReparacionVisible);
+}
+
+TEST_F(Garaje, PlayTakesTheCarWithItsLooksIntoTheStoryRace) {
+    comprarCoche3();
+    tocar("Principal/ButtonPintura");
+    tocar("MenuPintura/Opciones/Opcion3");
+    tocar("MenuPintura/Controles/ButtonEquipar");
+    atras();
+    tocar("Principal/ButtonJugar");
+    Engine::runFrames(3);
+    EXPECT_EQ(PerfilJugador::modeloCarro, 3);
+    EXPECT_EQ(variablesGolbales::modoJuego, 1);
+    ASSERT_NE(Scenes::activeName(), "MenuCarro");
+    const carro* jugador = nullptr;
+    for (GameObject* o : Engine::objects())
+        if (!o->isDestroyed())
+            if (auto* c = o->getComponent<carro>(); c && !c->oponentePiques && o->transform().find("carroceria"))
+                jugador = c;
+    ASSERT_TRUE(jugador);
+    EXPECT_EQ(jugador->id, 3);
+    auto* cuerpo = jugador->transform().find("carroceria")->gameObject()->getComponent<MeshRenderer>();
+    bool pintado = false;
+    for (const Material& m : cuerpo->materials)
+        pintado |= m.name.find("carroseria") != std::string::npos &&
+                   m.getColor("_BaseColor") == variablesGolbales::colorPintura[3];
+    EXPECT_TRUE(pintado) << "the race shows the paint bought in the garage";
 }
 
 // The garage in a real window: a car for sale shows its padlock and price panel in gold
