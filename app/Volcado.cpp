@@ -3,6 +3,7 @@
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "localisation/idioma.h"
+#include "platform/core/Utf8.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "race/juego.h"
@@ -24,6 +25,22 @@ void floatsLegibles(nlohmann::json& j) {
         for (auto& v : j) floatsLegibles(v);
     }
 }
+
+// Stored text may hold bytes that are not UTF-8, and JSON refuses them.
+void textosValidos(nlohmann::json& j) {
+    if (j.is_string()) {
+        j = validUtf8(j.get_ref<const std::string&>());
+    } else if (j.is_object()) {
+        nlohmann::json limpio = nlohmann::json::object();
+        for (auto& [k, v] : j.items()) {
+            textosValidos(v);
+            limpio[validUtf8(k)] = std::move(v);
+        }
+        j = std::move(limpio);
+    } else if (j.is_array()) {
+        for (auto& v : j) textosValidos(v);
+    }
+}
 } // namespace
 
 nlohmann::json volcarEstado() {
@@ -37,5 +54,6 @@ nlohmann::json volcarEstado() {
         {"NavegarCarros", NavegarCarros::volcarEstado()},
     };
     floatsLegibles(estado);
+    textosValidos(estado);
     return estado;
 }
