@@ -78,6 +78,18 @@ int* fijo(int modo) {
     return t ? t->fijo : nullptr;
 }
 
+// The garage car shows a kit working for a moment.
+void verNitro() {
+    manejadorNitro::nuevoNitro = true;
+    juego::nitroActivo = true;
+    ConfigurarCarros::limiteDeTiempo = ConfigurarCarros::tiempo + 3;
+}
+void verReparacion() {
+    manejadorReparacion::nuevoReparacion = true;
+    juego::reparacionActivo = true;
+    ConfigurarCarros::limiteDeTiempo = ConfigurarCarros::tiempo + 1;
+}
+
 void reconstruirRines() {
     cauchos::cambiarRin = true;
     cauchos::totalRuedas = 0;
@@ -154,14 +166,10 @@ void botonConfigura::tocar() {
         reconstruirRines();
         break;
     case kReparacion:
-        manejadorReparacion::nuevoReparacion = true;
-        juego::reparacionActivo = true;
-        ConfigurarCarros::limiteDeTiempo = t + 1;
+        verReparacion();
         break;
     case kNitro:
-        manejadorNitro::nuevoNitro = true;
-        juego::nitroActivo = true;
-        ConfigurarCarros::limiteDeTiempo = t + 3;
+        verNitro();
         break;
     case kParachoques:
         juego::paraChoquesActivo = true;
@@ -251,14 +259,10 @@ void botonConfigura::probar() {
         ConfigurarCarros::limiteDeTiempo = t + 6;
         break;
     case kNitro:
-        manejadorNitro::nuevoNitro = true;
-        juego::nitroActivo = true;
-        ConfigurarCarros::limiteDeTiempo = t + 3;
+        verNitro();
         break;
     case kReparacion:
-        manejadorReparacion::nuevoReparacion = true;
-        juego::reparacionActivo = true;
-        ConfigurarCarros::limiteDeTiempo = t + 1;
+        verReparacion();
         break;
     default:
         break;

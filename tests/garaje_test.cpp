@@ -364,6 +364,7 @@ protected:
 
     void SetUp() override {
         Engine::reset();
+        pantallaAntes = Draw2D::screenSize();
         Clock::fixDayOfWeek(1);
         std::string error;
         auto b = SdlBackend::create(ventanaDePrueba(640, 360), error);
@@ -375,7 +376,12 @@ protected:
         Scenes::load("MenuCarro");
         Engine::runFrames(10);
     }
-    void TearDown() override { Engine::reset(); }
+    // The window leaves its size as the screen size; the headless tests after expect theirs.
+    void TearDown() override {
+        Engine::reset();
+        Draw2D::setScreenSize(pantallaAntes);
+    }
+    Vec2 pantallaAntes{};
 
     // Pixels of padlock or coin gold inside an element's rectangle.
     int dorados(const std::string& ruta) {
