@@ -12,14 +12,19 @@ float reparacionRapida::vidaReparada(const carro& c) {
         truncToInt(c.resitencia * (1 + 0.25f * static_cast<float>(c.nivelResistencia))));
 }
 
+namespace {
+// A car that a repair would not improve takes none: it would only cost a repair or credits.
+bool necesitaReparacion(const carro* c) {
+    return c && !c->bloqueado && c->resitenciaActual < reparacionRapida::vidaReparada(*c);
+}
+} // namespace
+
 bool reparacionRapida::puedeRepararRapido() {
-    const carro* c = NavegarCarros::carroSeleccionado();
-    return c && !c->bloqueado && PerfilJugador::reparacionRapida > 0.99f;
+    return necesitaReparacion(NavegarCarros::carroSeleccionado()) && PerfilJugador::reparacionRapida > 0.99f;
 }
 
 bool reparacionRapida::puedeRepararConCreditos() {
-    const carro* c = NavegarCarros::carroSeleccionado();
-    return c && !c->bloqueado && PerfilJugador::credito >= costo::costoReparar;
+    return necesitaReparacion(NavegarCarros::carroSeleccionado()) && PerfilJugador::credito >= costo::costoReparar;
 }
 
 void reparacionRapida::reparar() {
@@ -35,6 +40,7 @@ void reparacionRapida::repararRapido() {
 }
 
 void reparacionRapida::tocar() {
+    if (!necesitaReparacion(NavegarCarros::carroSeleccionado())) return;
     if (puedeRepararRapido())
         reparar();
     else

@@ -13,6 +13,7 @@
 #include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
+#include "profile/reparacionRapida.h"
 #include "race/carro.h"
 #include "race/variablesGolbales.h"
 #include "scenes/Escenas.h"
@@ -327,6 +328,16 @@ TEST_F(Garaje, RepairsSpendAQuickRepairOrCreditsAndGrantNoReward) {
     EXPECT_TRUE(ConfigurarCarros::menuReparacionVisible);
     tocar("MenuReparar/Caja/ButtonCerrar");
     EXPECT_FALSE(ConfigurarCarros::menuReparacionVisible);
+
+    // A car at full life is not repaired for credits or a quick repair.
+    coche().resitenciaActual = 20;
+    PerfilJugador::credito = 5000;
+    PerfilJugador::reparacionRapida = 2;
+    EXPECT_FALSE(activo("PanelReparacion/Caja/ButtonRepararCreditos"));
+    objeto("Reparaciones")->getComponent<reparacionRapida>()->repararConCreditos();
+    objeto("Reparaciones")->getComponent<reparacionRapida>()->repararRapido();
+    EXPECT_EQ(PerfilJugador::credito, 5000);
+    EXPECT_FLOAT_EQ(PerfilJugador::reparacionRapida, 2);
 }
 
 TEST_F(Garaje, PlayTakesTheCarWithItsLooksIntoTheStoryRace) {
