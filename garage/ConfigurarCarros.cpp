@@ -93,6 +93,13 @@ void ConfigurarCarros::awake() {
     invokeRepeating("ProcentajeDeReparacionRapida", 0, 1);
 }
 
+void ConfigurarCarros::onDestroy() {
+    restaurarSnapshot();
+    variablesGolbales::costoEquipar = 0;
+    MensajeConfirma = 0;
+    tipoPendiente = 0;
+}
+
 void ConfigurarCarros::update() {
     // The preview clock runs on the physics step, so a preview lasts as long whatever the
     // frame rate.

@@ -42,6 +42,8 @@ public:
 
     void awake() override;
     void update() override;
+    // Leaving the garage takes any unpaid preview off the car.
+    void onDestroy() override;
 
     void m_principal() {}
     void m_estadisticas();

@@ -239,6 +239,11 @@ TEST_F(Garaje, NoSaveStoresAnUnpaidPreview) {
     EXPECT_EQ(coche().idColor, 2) << "the preview stays on the car";
     EXPECT_EQ(campoGuardado(8), "0") << "idColor in the store is the committed one";
     EXPECT_EQ(campoGuardado(12), "11") << "the repair itself is stored";
+
+    // Leaving the garage in the middle of a preview takes it off the car.
+    Scenes::load("MenuPrincipal");
+    Engine::runFrames(2);
+    EXPECT_EQ(coche().idColor, 0);
 }
 
 TEST_F(Garaje, SwitchingSubMenuAfterDecliningNeverCommitsThePreview) {
