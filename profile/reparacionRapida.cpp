@@ -12,19 +12,18 @@ float reparacionRapida::vidaReparada(const carro& c) {
         truncToInt(c.resitencia * (1 + 0.25f * static_cast<float>(c.nivelResistencia))));
 }
 
-namespace {
 // A car that a repair would not improve takes none: it would only cost a repair or credits.
-bool necesitaReparacion(const carro* c) {
-    return c && !c->bloqueado && c->resitenciaActual < reparacionRapida::vidaReparada(*c);
+bool reparacionRapida::necesitaReparacion() {
+    const carro* c = NavegarCarros::carroSeleccionado();
+    return c && !c->bloqueado && c->resitenciaActual < vidaReparada(*c);
 }
-} // namespace
 
 bool reparacionRapida::puedeRepararRapido() {
-    return necesitaReparacion(NavegarCarros::carroSeleccionado()) && PerfilJugador::reparacionRapida > 0.99f;
+    return necesitaReparacion() && PerfilJugador::reparacionRapida > 0.99f;
 }
 
 bool reparacionRapida::puedeRepararConCreditos() {
-    return necesitaReparacion(NavegarCarros::carroSeleccionado()) && PerfilJugador::credito >= costo::costoReparar;
+    return necesitaReparacion() && PerfilJugador::credito >= costo::costoReparar;
 }
 
 void reparacionRapida::reparar() {
@@ -40,7 +39,7 @@ void reparacionRapida::repararRapido() {
 }
 
 void reparacionRapida::tocar() {
-    if (!necesitaReparacion(NavegarCarros::carroSeleccionado())) return;
+    if (!necesitaReparacion()) return;
     if (puedeRepararRapido())
         reparar();
     else

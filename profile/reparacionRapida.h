@@ -15,6 +15,8 @@ public:
     // Whether each repair would happen now (the disabled look follows these).
     static bool puedeRepararRapido();
     static bool puedeRepararConCreditos();
+    // The current car is owned and below the life a repair restores.
+    static bool necesitaReparacion();
     // The life a repair restores: full life without the skill's extra points.
     static float vidaReparada(const class carro& c);
 

@@ -309,7 +309,8 @@ void construirReparaciones(Pantalla& p, GameObject* canvas, ConfigurarCarros& co
                                  [] {
                                      if (GameObject* o = GameObject::find("Reparaciones"))
                                          o->getComponent<reparacionRapida>()->tocar();
-                                 })
+                                 },
+                                 reparacionRapida::necesitaReparacion)
                              .gameObject();
     control.TiempoProximaReparacion = &p.texto(rapida, "Texto", "", 24);
     p.boton(caja, "ButtonRepararCreditos", arribaIzq, arribaIzq, {10, 136}, {280, 46}, naranja,

@@ -338,7 +338,9 @@ TEST_F(Garaje, RepairsSpendAQuickRepairOrCreditsAndGrantNoReward) {
     coche().resitenciaActual = 20;
     PerfilJugador::credito = 5000;
     PerfilJugador::reparacionRapida = 2;
+    Engine::runFrames(1);
     EXPECT_FALSE(activo("PanelReparacion/Caja/ButtonRepararCreditos"));
+    EXPECT_FALSE(activo("PanelReparacion/Caja/ButtonReparacionRapida"));
     objeto("Reparaciones")->getComponent<reparacionRapida>()->repararConCreditos();
     objeto("Reparaciones")->getComponent<reparacionRapida>()->repararRapido();
     EXPECT_EQ(PerfilJugador::credito, 5000);
