@@ -1,5 +1,6 @@
 #include "app/Volcado.h"
 
+#include "dragrace/juego400mts.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "localisation/idioma.h"
@@ -51,6 +52,7 @@ nlohmann::json volcarEstado() {
         {"idioma", idioma::volcarEstado()},
         {"Nivel", Nivel::volcarEstado()},
         {"juego", juego::volcarEstado()},
+        {"juego400mts", juego400mts::volcarEstado()},
         {"NavegarCarros", NavegarCarros::volcarEstado()},
     };
     floatsLegibles(estado);

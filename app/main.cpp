@@ -1,6 +1,8 @@
 // carril: the game, its headless runner and the save-data tool.
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
+#include "dragrace/juego400mts.h"
+#include "tools/pilotoPiques.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataDir.h"
 #include "platform/core/Engine.h"
@@ -160,8 +162,9 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     if (w) {
         w->onMinimise = pausarCarrera;
         Engine::setBackend(std::move(ventana));
-        // Drawn now rather than on first sight, so no race frame stalls on a picture.
-        Pictures::registerAll();
+        // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
+        // picture and the first screen does not wait for all of them.
+        Pictures::drawAheadOfUse();
     } else {
         Engine::useHeadless(o.frameTime);
     }
@@ -205,7 +208,10 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     } else {
         Scenes::load(o.scene);
     }
-    if (o.autoplay) GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
+    if (o.autoplay && juego400mts::director())
+        GameObject::create("pilotoPiques")->addComponent<pilotoPiques>();
+    else if (o.autoplay)
+        GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
     if (!guion.empty()) GameObject::create("guionEntrada")->addComponent<guionEntrada>().acciones = guion;
 
     const bool porLotes = !w || o.frames || !o.screenshot.empty();
@@ -288,7 +294,7 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     Random::seed(o.seed.value_or(7));
     SdlBackend* w = ventana.get();
     Engine::setBackend(std::move(ventana));
-    Pictures::registerAll();
+    Pictures::drawAheadOfUse();
     registerGameScenes();
     Prefs::close();
     std::string error;

@@ -19,6 +19,7 @@
 #include "race/juego.h"
 #include "scenes/Escenas.h"
 #include "tools/pilotoAutomatico.h"
+#include "tools/pilotoPiques.h"
 #include "tools/sesionCarrera.h"
 
 #include <benchmark/benchmark.h>
@@ -150,6 +151,24 @@ void BM_MemoriaArcade20Minutos(benchmark::State& state) {
     state.counters["peak_kb_20min"] = picoFinal;
 }
 BENCHMARK(BM_MemoriaArcade20Minutos)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The drag race: the built-in driver bets, the countdown runs out, and 20 s of the race are
+// timed (it lasts about 23 s, so every timed frame has both cars moving).
+void BM_Pique400(benchmark::State& state) {
+    Log::setEcho(false);
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60.0f);
+    registerGameScenes();
+    Random::seed(7);
+    Prefs::close();
+    std::string error;
+    if (!sesionCarrera::preparar("carreras400mts", 1, 10, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    GameObject::create("pilotoPiques")->addComponent<pilotoPiques>();
+    Engine::runFrames(330);
+    medir(state, "drag race (level 10)");
+    Engine::reset();
+}
+BENCHMARK(BM_Pique400)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
 

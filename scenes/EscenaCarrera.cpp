@@ -26,7 +26,13 @@
 #include "scenes/Recolectables.h"
 #include "scenes/Trafico.h"
 
-namespace {
+void crearEstadoGlobal(Scene& escena) {
+    GameObject* globales = escena.create("variablesGolbales");
+    globales->addComponent<variablesGolbales>();
+    globales->addComponent<costo>();
+    globales->addComponent<PerfilJugador>();
+    globales->addComponent<idioma>();
+}
 
 void llenarNavegador(NavegarCarros& n) {
     // The browser's fields by name; each model knows its own field name.
@@ -54,6 +60,8 @@ void llenarNavegador(NavegarCarros& n) {
             if (t.name == c.nombre) n.*(c.campo) = t;
     }
 }
+
+namespace {
 
 void llenarTerreno(TerrenoControlador& t, Zona zona) {
     Template* campos[] = {&t.terreno,   &t.terreno2,  &t.terreno3,  &t.terreno4,  &t.terreno5,  &t.terreno6,
@@ -83,12 +91,7 @@ void sembrarEscenario(const GeneradorZona& g) {
 void construirCarrera(Scene& escena, Zona zona) {
     const EstiloZona& estilo = estiloZona(zona);
 
-    // Process-wide state: the same set as the main menu, for a race opened directly.
-    GameObject* globales = escena.create("variablesGolbales");
-    globales->addComponent<variablesGolbales>();
-    globales->addComponent<costo>();
-    globales->addComponent<PerfilJugador>();
-    globales->addComponent<idioma>();
+    crearEstadoGlobal(escena);
 
     escena.create("Nivel")->addComponent<Nivel>();
 

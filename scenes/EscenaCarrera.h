@@ -19,4 +19,10 @@ inline constexpr float xControladorTerreno = 175;
 inline constexpr float xMeta = 87.5f;
 inline constexpr float xLimpieza = -45;
 
+class NavegarCarros;
+
 void construirCarrera(Scene& escena, Zona zona);
+// Process-wide state: the same set as the main menu, for a race screen opened directly.
+void crearEstadoGlobal(Scene& escena);
+// Gives the car browser every player car model.
+void llenarNavegador(NavegarCarros& n);

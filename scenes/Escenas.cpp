@@ -11,6 +11,7 @@ void construirMontana(Scene& escena);
 void construirDesierto(Scene& escena);
 void construirMontanaNevada(Scene& escena);
 void construirTransCiudad(Scene& escena);
+void construirCarreras400mts(Scene& escena);
 
 void registerGameScenes() {
     Scenes::add("MenuPrincipal", &construirMenuPrincipal);
@@ -22,4 +23,5 @@ void registerGameScenes() {
     Scenes::add("desierto", &construirDesierto);
     Scenes::add("montana_nevada", &construirMontanaNevada);
     Scenes::add("transCiudad", &construirTransCiudad);
+    Scenes::add("carreras400mts", &construirCarreras400mts);
 }

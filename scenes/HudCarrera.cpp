@@ -31,20 +31,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-// The look: dark translucent panels, white text, one accent per action.
-constexpr Color panelOscuro{0.07f, 0.08f, 0.11f, 0.88f};
-constexpr Color fondoMenu{0, 0, 0, 0.6f};
-constexpr Color textoClaro{1, 1, 1, 1};
-constexpr Color textoSuave{0.78f, 0.82f, 0.9f, 1};
-constexpr Color acentoVerde{0.2f, 0.68f, 0.32f, 1};
-constexpr Color acentoAzul{0.16f, 0.48f, 0.9f, 1};
-constexpr Color acentoNaranja{0.93f, 0.55f, 0.15f, 1};
-constexpr Color acentoGris{0.32f, 0.35f, 0.42f, 1};
-
-constexpr Vec2 arribaIzq{0, 0}, arriba{0.5f, 0}, arribaDer{1, 0}, centro{0.5f, 0.5f}, abajo{0.5f, 1},
-    abajoDer{1, 1};
+namespace hud {
 
 GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote,
                      Vec2 pos, Vec2 tam) {
@@ -73,7 +60,7 @@ Image& imagen(GameObject* o, const std::string& picture, Color color) {
 }
 
 Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto, float tam,
-                TextAnchor alineado = TextAnchor::MiddleCenter, Color color = textoClaro) {
+                TextAnchor alineado, Color color) {
     GameObject* o = cubrir(s, padre, nombre);
     auto& l = o->addComponent<Label>();
     l.text = texto;
@@ -99,16 +86,6 @@ Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla
 }
 
 // A button of the director's table: the tap goes through the table by the button's name.
-Button& botonDirector(Scene& s, GameObject* padre, const std::string& nombre, Vec2 pos, Vec2 tam, Color color,
-                      const std::string& texto) {
-    return boton(s, padre, nombre, centro, centro, pos, tam, color, texto,
-                 [nombre] { juego::pulsarBoton(nombre); });
-}
-
-void alDirector(const char* operacion, const OpArg& arg = {}) {
-    if (juego* d = juego::director()) callOperation(*d, operacion, arg);
-}
-
 void aInterfaz(const char* operacion) {
     if (GameObject* c = GameObject::find("Canvas"))
         if (auto* i = c->getComponent<interfaz>()) callOperation(*i, operacion);
@@ -140,6 +117,22 @@ Label& fila(Scene& s, GameObject* padre, const std::string& nombre, const std::s
     GameObject* o = elemento(s, padre, nombre, arriba, arriba, {0, y}, {460, 40});
     etiqueta(s, o, "Nombre", texto, 28, TextAnchor::MiddleLeft, textoSuave);
     return etiqueta(s, o, "Valor", "", 28, TextAnchor::MiddleRight);
+}
+
+} // namespace hud
+
+using namespace hud;
+
+namespace {
+
+Button& botonDirector(Scene& s, GameObject* padre, const std::string& nombre, Vec2 pos, Vec2 tam, Color color,
+                      const std::string& texto) {
+    return boton(s, padre, nombre, centro, centro, pos, tam, color, texto,
+                 [nombre] { juego::pulsarBoton(nombre); });
+}
+
+void alDirector(const char* operacion, const OpArg& arg = {}) {
+    if (juego* d = juego::director()) callOperation(*d, operacion, arg);
 }
 
 void construirBarraSuperior(Scene& s, GameObject* canvas) {

@@ -327,10 +327,10 @@ TEST(App, LevelAloneStartsTheRaceOfItsOwnScreen) {
     const auto j = nlohmann::json::parse(zona.texto, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << zona.texto;
     EXPECT_GT(j["juego"]["recorrido"].get<float>(), 10.0f);
-    const Salida arrastre = ejecutar("--headless --mode 1 --level 10 --autoplay" + d);
-    EXPECT_EQ(arrastre.codigo, 2);
-    EXPECT_NE(arrastre.texto.find("level 10 is raced on the screen 'carreras400mts'"), std::string::npos)
-        << arrastre.texto;
+    // Level 10 alone opens its own screen, the drag race.
+    const Salida arrastre = ejecutar("--headless --mode 1 --level 10 --autoplay --seed 1" + d, "", false);
+    EXPECT_EQ(arrastre.codigo, 0);
+    EXPECT_NE(arrastre.texto.find("drag: result="), std::string::npos) << arrastre.texto;
 }
 
 TEST(App, RaceSummaryComesWhenTheRaceEndsInEveryBackend) {

@@ -126,7 +126,7 @@ TEST_F(Escena, ElMenuPrincipalLlevaDeNuevoAUnaCarrera) {
     Engine::step();
     EXPECT_EQ(InicioRapido::nivelHistoria(), 0);
     PerfilJugador::MiNivel[3].bloqueado = false;
-    PerfilJugador::MiNivel[10].bloqueado = false; // open, but raced on a screen of its own
+    PerfilJugador::MiNivel[20].bloqueado = false; // open, but started from the transport screen
     PerfilJugador::MiNivel[85].bloqueado = false; // an arcade zone is not a story level
     EXPECT_EQ(InicioRapido::nivelHistoria(), 3);
 

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
 #include "platform/render/Render.h"
+#include "platform/render/RenderScale.h"
 #include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
@@ -159,3 +160,34 @@ TEST_F(RenderEstado, MixerKeepsDecibelsAndResetPutsEverythingBack) {
 }
 
 } // namespace
+
+// A window lowers its render scale one step for each stretch of frames in which more than a
+// tenth came late, never for a lone slow frame such as a scene load, and never below the
+// last step or back up.
+TEST(AutoRenderScale, StepsDownOnlyWhileFramesRunLong) {
+    struct Case {
+        const char* what;
+        float start;
+        int longEveryNth; // 0: none
+        int windows;
+        float want;
+    };
+    const Case cases[] = {
+        {"every frame on time", 1, 0, 5, 1},
+        {"one slow frame a window", 1, 120, 5, 1},
+        {"a fifth of the frames late, one window", 1, 5, 1, 0.85f},
+        {"a fifth late for long", 1, 5, 10, 0.5f},
+        {"kept scale is where it starts", 0.7f, 0, 3, 0.7f},
+        {"kept scale between steps goes to the next one down", 0.9f, 5, 1, 0.85f},
+        {"a kept scale below the last step is raised to it", 0.1f, 5, 2, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AutoRenderScale a(c.start);
+        int changes = 0;
+        for (int i = 0; i < c.windows * AutoRenderScale::window; ++i)
+            changes += a.frame(c.longEveryNth && i % c.longEveryNth == 0 ? 30.0 : 16.7);
+        EXPECT_FLOAT_EQ(a.scale(), c.want);
+        EXPECT_LE(changes, c.windows);
+    }
+}

@@ -88,6 +88,54 @@ TEST_F(Render, OpaqueBoxShowsItsColourOverTheCameraBackground) {
     expectNear(pixel(2, 2), {255, 0, 0});
 }
 
+// At a reduced render scale the 3D scene keeps its colours and its place on the screen,
+// while the interface over it still draws at the window's own pixels.
+TEST_F(Render, ReducedRenderScaleKeepsTheSceneAndASharpOverlay) {
+    camera({1, 0, 0, 1});
+    box({0, 0, 5}, {2, 2, 0.2f}, {0, 1, 0, 1});
+    for (float scale : {0.5f, 0.75f, 1.0f}) {
+        SCOPED_TRACE(scale);
+        window->renderer().setRenderScale(scale);
+        const Engine::HookId hook = Engine::addDrawHook([] { Draw2D::quad({10, 10, 1, 20}, {1, 1, 1, 1}); });
+        Engine::step();
+        Engine::removeHook(hook);
+        expectNear(centre(), {0, 255, 0});
+        expectNear(pixel(2, 60), {255, 0, 0});
+        expectNear(pixel(10, 20), {255, 255, 255});
+        expectNear(pixel(11, 20), {255, 0, 0});
+        expectNear(pixel(9, 20), {255, 0, 0});
+    }
+}
+
+// The same picture from an OpenGL ES 3.0 context, which phones have.
+TEST(RenderGles, BoxShowsItsColourUnderGles) {
+    Engine::reset();
+    WindowOptions o = ventanaDePrueba(W, H);
+    o.preferGles = true;
+    std::string error;
+    auto b = SdlBackend::create(o, error);
+    if (!b) GTEST_SKIP() << "no GL context can be made on this machine: " << error;
+    SdlBackend* window = b.get();
+    ASSERT_TRUE(window->gles()) << window->glDescription();
+    window->keepFrames(true);
+    Engine::setBackend(std::move(b));
+    RenderSettings::ambientLight = {1, 1, 1, 1};
+    GameObject::create("camara")->addComponent<Camera>().backgroundColor = {1, 0, 0, 1};
+    GameObject* o2 = GameObject::create("caja");
+    o2->transform().setPosition({0, 0, 5});
+    auto& r = o2->addComponent<MeshRenderer>();
+    r.mesh = Mesh::make("caja");
+    r.mesh->addBox({}, {2, 2, 0.2f});
+    r.materials = {Material("caja", {0, 1, 0, 1})};
+    Engine::step();
+    const auto& f = window->lastFrame();
+    const std::size_t mid = (static_cast<std::size_t>(H / 2) * W + W / 2) * 4, corner = (2 * W + 2) * 4;
+    EXPECT_NEAR(f[mid + 1], 255, 3);
+    EXPECT_NEAR(f[mid], 0, 3);
+    EXPECT_NEAR(f[corner], 255, 3);
+    Engine::reset();
+}
+
 // Hidden renderers and inactive objects draw nothing; a mesh changed in place is uploaded
 // again only when its revision moves, and then shows the change.
 TEST_F(Render, HiddenRenderersAndMeshRevisions) {

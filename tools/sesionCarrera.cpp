@@ -1,5 +1,6 @@
 #include "tools/sesionCarrera.h"
 
+#include "dragrace/juego400mts.h"
 #include "levels/mnivel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -117,7 +118,9 @@ std::string sesionCarrera::resumen(const ResultadoCarrera& r) {
                   "credits=%+d",
                   r.final.c_str(), r.tiempo, r.recorrido, r.toques, r.poderes, r.monedas, r.puntos,
                   r.creditosGanados);
+    std::string linea = buf;
     // Credits that did not reach the disk are not the player's yet: say so.
-    if (!PerfilJugador::guardadoEnDisco()) return std::string(buf) + " (credits not saved)";
-    return buf;
+    if (!PerfilJugador::guardadoEnDisco()) linea += " (credits not saved)";
+    if (juego400mts::director()) linea += "\n" + juego400mts::resumen();
+    return linea;
 }

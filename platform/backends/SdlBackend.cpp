@@ -4,13 +4,15 @@
 #include "platform/audio/AudioSdl.h"
 #include "platform/render/Draw2D.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/GlLoader.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/services/Log.h"
 #include "platform/render/Png.h"
+#include "platform/render/RenderScale.h"
+#include "platform/services/Prefs.h"
 #include "platform/core/Time.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,8 +55,19 @@ std::optional<Key> keyOf(SDL_Keycode k) {
     case SDLK_SPACE:
         return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
         return Key::Enter;
+    case SDLK_KP_ENTER:
+        return Key::KeypadEnter;
+    case SDLK_r:
+        return Key::R;
+    case SDLK_e:
+        return Key::E;
+    case SDLK_f:
+        return Key::F;
+    case SDLK_LSHIFT:
+        return Key::LeftShift;
+    case SDLK_RSHIFT:
+        return Key::RightShift;
     default:
         return std::nullopt;
     }
@@ -200,8 +213,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
         error = e.what();
         return nullptr;
     }
-    const auto* version = reinterpret_cast<const char*>(gl::GetString(GL_VERSION));
-    const auto* renderer = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     b->glDescription_ = std::string(b->gles_ ? "OpenGL ES " : "OpenGL ") + (version ? version : "?") +
                         " on " + (renderer ? renderer : "?");
 
@@ -217,6 +230,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
         b->audio_ = SdlAudioOutput::open();
         if (b->audio_) Audio::setOutput(b->audio_.get());
     }
+    if (o.fixedFrameTime <= 0) b->autoScale_ = std::make_unique<AutoRenderScale>();
     b->updateSize();
     b->lastCounter_ = SDL_GetPerformanceCounter();
     return b;
@@ -395,13 +409,37 @@ float SdlBackend::frameTime() {
     return real > 0 ? static_cast<float>(real) : 1.0f / 60;
 }
 
+void SdlBackend::chooseRenderScale() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (lastFrameEnd_ == 0) {
+        // The store is open by the first frame; the window is made before it.
+        const float kept = Prefs::getFloat(AutoRenderScale::prefsKey, 1.0f);
+        autoScale_ = std::make_unique<AutoRenderScale>(kept);
+        renderer_->setRenderScale(autoScale_->scale());
+    } else {
+        const double ms = static_cast<double>(now - lastFrameEnd_) * 1000.0 /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        if (autoScale_->frame(ms)) {
+            renderer_->setRenderScale(autoScale_->scale());
+            Prefs::setFloat(AutoRenderScale::prefsKey, autoScale_->scale());
+            Log::write("window: frames run long; the scene is now drawn at " +
+                       std::to_string(static_cast<int>(std::lround(autoScale_->scale() * 100))) +
+                       " % of the window's width and height");
+        }
+    }
+    lastFrameEnd_ = now;
+}
+
 void SdlBackend::present() {
     ++presented_;
     Audio::update();
     if (minimised_ && screenshotPath_.empty() && !keepFrames_) {
+        // Time away does not count as a long frame.
+        lastFrameEnd_ = lastFrameEnd_ ? SDL_GetPerformanceCounter() : 0;
         Draw2D::take();
         return;
     }
+    if (autoScale_) chooseRenderScale();
     renderer_->drawScene(drawW_, drawH_);
     renderer_->drawOverlay(drawW_, drawH_);
     if (keepFrames_ || !screenshotPath_.empty()) {

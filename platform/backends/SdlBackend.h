@@ -22,6 +22,9 @@
 // back. While minimised no frames are drawn, the loop sleeps between events and sound is
 // held where it is.
 //
+// A window the player sees starts at the render scale kept in the preference store and
+// lowers it when frames run long (RenderScale.h); fixed-frame-time runs draw every pixel.
+//
 // Sound: a window the player sees opens the sound card (SdlAudioOutput) and plays every
 // sound the game starts; with no sound card it plays to SDL's dummy driver, and if even that
 // fails it runs silent after one log line. Offscreen and fixed-frame-time runs (screenshots,
@@ -35,6 +38,7 @@
 #include <string>
 #include <vector>
 
+class AutoRenderScale;
 class GlRenderer;
 class SdlAudioOutput;
 
@@ -100,6 +104,7 @@ private:
     SdlBackend() = default;
     void updateSize();
     void setMinimised(bool m);
+    void chooseRenderScale();
 
     void* window_ = nullptr;
     void* context_ = nullptr;
@@ -116,6 +121,10 @@ private:
     bool offscreen_ = false;
     bool paceFrames_ = false;
     uint64_t lastPresent_ = 0;
+    // A window the player sees picks its render scale from its frame times; batch runs
+    // (screenshots, tests, benchmarks) draw every pixel unless told otherwise.
+    std::unique_ptr<AutoRenderScale> autoScale_;
+    uint64_t lastFrameEnd_ = 0;
     std::vector<uint8_t> lastFrame_;
     std::string screenshotPath_;
     std::optional<bool> screenshotOk_;

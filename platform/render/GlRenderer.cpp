@@ -1,15 +1,15 @@
 #include "platform/render/GlRenderer.h"
 
+#include <epoxy/gl.h>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/GlLoader.h"
-#include "platform/render/GlyphAtlas.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Render.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-
-#include <SDL.h>
+#include "platform/render/DrawList.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/Particles.h"
+#include "platform/render/Render.h"
 
 #include <algorithm>
 #include <array>
@@ -18,18 +18,6 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
-
-bool gl::load(const char** missing) {
-#define CARRIL_GL_LOAD(type, name)                                                                           \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                                        \
-    if (!name) {                                                                                             \
-        if (missing) *missing = "gl" #name;                                                                  \
-        return false;                                                                                        \
-    }
-    CARRIL_GL_FUNCTIONS(CARRIL_GL_LOAD)
-#undef CARRIL_GL_LOAD
-    return true;
-}
 
 namespace {
 
@@ -108,6 +96,7 @@ Mat4 perspective(float fovDeg, float aspect, float zn, float zf) {
 // axes are left-handed: the normal cross(b - a, c - a) points out), so the front is CW.
 constexpr GLenum normalFront = GL_CW, mirroredFront = GL_CCW;
 
+
 // Lighting is worked out per vertex: every mesh is made of flat faces whose vertices share
 // the face's normal, so per pixel it would only cost the software rasteriser time.
 const char* const meshVertex = R"(
@@ -135,19 +124,30 @@ void main() {
 }
 )";
 
+
+// Each fragment program is built once per fog mode (and per texture use or sprite mode), so
+// a pixel runs only the lines its draw needs: the software rasteriser runs every branch of
+// a shader for every pixel, taken or not.
 const char* const fogFunction = R"(
-uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 uniform vec3 uCamPos;
 vec3 applyFog(vec3 c, vec3 world) {
-    if (uFogMode == 0) return c;
-    float d = length(world - uCamPos);
-    float f;
-    if (uFogMode == 1) f = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001), 0.0, 1.0);
-    else if (uFogMode == 2) f = exp(-uFogParams.x * d);
-    else f = exp(-(uFogParams.x * d) * (uFogParams.x * d));
+#if FOG_MODE == 0
+    return c;
+#else
+    vec3 v = world - uCamPos;
+#if FOG_MODE == 1
+    float d = length(v);
+    float f = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001), 0.0, 1.0);
+#elif FOG_MODE == 2
+    float f = exp(-uFogParams.x * length(v));
+#else
+    // exp(-(density * distance)^2), with no square root.
+    float f = exp(-(uFogParams.x * uFogParams.x) * dot(v, v));
+#endif
     return mix(uFogColor, c, f);
+#endif
 }
 )";
 
@@ -155,22 +155,21 @@ const char* const meshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-uniform int uUseTex;
 uniform float uTexScale;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (uUseTex == 1) {
-        vec3 a = abs(vNormal);
-        vec2 uv = a.x > a.y && a.x > a.z ? vWorld.zy : (a.y > a.z ? vWorld.xz : vWorld.xy);
-        c *= texture(uTex, uv * uTexScale);
-    }
+#if TEXTURED
+    vec3 a = abs(vNormal);
+    vec2 uv = a.x > a.y && a.x > a.z ? vWorld.zy : (a.y > a.z ? vWorld.xz : vWorld.xy);
+    c *= texture(uTex, uv * uTexScale);
+#endif
     fragColor = vec4(applyFog(c.rgb, vWorld), c.a);
 }
 )";
 
-// Sprites: particles, glyphs, UI quads. uMode 0: plain colour, 1: RGBA texture,
+// Sprites: particles, glyphs, UI quads. SPRITE_MODE 0: plain colour, 1: RGBA texture,
 // 2: glyph coverage in the red channel, 3: a soft round particle.
 const char* const spriteVertex = R"(
 in vec3 aPos;
@@ -192,37 +191,35 @@ const char* const spriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
-uniform int uMode;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (uMode == 1) c *= texture(uTex, vUv);
-    else if (uMode == 2) c.a *= texture(uTex, vUv).r;
-    else if (uMode == 3) {
-        vec2 d = vUv * 2.0 - 1.0;
-        c.a *= clamp(1.0 - dot(d, d), 0.0, 1.0);
-    }
+#if SPRITE_MODE == 1
+    c *= texture(uTex, vUv);
+#elif SPRITE_MODE == 2
+    c.a *= texture(uTex, vUv).r;
+#elif SPRITE_MODE == 3
+    vec2 d = vUv * 2.0 - 1.0;
+    c.a *= clamp(1.0 - dot(d, d), 0.0, 1.0);
+#endif
     if (c.a <= 0.002) discard;
     fragColor = vec4(applyFog(c.rgb, vWorld), c.a);
 }
 )";
 
+constexpr int fogModes = 4, spriteModes = 4;
+
+int currentFogMode() {
+    if (!RenderSettings::fog) return 0;
+    return RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
+}
+
+
 struct SpriteVertex {
     float x, y, z, u, v, r, g, b, a;
 };
 
-struct Particle {
-    Vec3 position, velocity;
-    float age = 0, life = 1, size = 1;
-    Color color;
-};
-
-struct ParticleState {
-    std::vector<Particle> particles;
-    float pending = 0;
-    bool seen = false;
-};
 
 struct MeshEntry {
     std::weak_ptr<Mesh> mesh;
@@ -261,98 +258,169 @@ Vec2 anchorOffset(TextAnchor a, Vec2 box) {
     return {box.x * 0.5f * static_cast<float>(i % 3), box.y * 0.5f * static_cast<float>(i / 3)};
 }
 
-uint32_t nextRandom(uint32_t& s) {
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    return s;
-}
-float random01(uint32_t& s) {
-    return static_cast<float>(nextRandom(s) & 0xFFFFFF) / static_cast<float>(0x1000000);
-}
-
-Color materialColor(const Material& m) {
-    const bool base = m.hasProperty("_BaseColor"), tint = m.hasProperty("_Color");
-    Color c = base ? m.getColor("_BaseColor") : tint ? m.getColor("_Color") : Color{1, 1, 1, 1};
-    if (base && tint) c.a = std::min(c.a, m.getColor("_Color").a);
-    return c;
-}
-
 } // namespace
 
 struct GlRenderer::Impl {
     bool gles = false;
-    GLuint meshProgram = 0, spriteProgram = 0;
+
+    // One program of a family, built on first use, with the uniforms it reads.
+    struct Program {
+        GLuint id = 0;
+        GLint model = -1, normalMat = -1, viewProj = -1, color = -1, lightDir = -1, lightColor = -1,
+              ambient = -1, texScale = -1, tex = -1, fogColor = -1, fogParams = -1, camPos = -1;
+        // The pass whose shared uniforms it holds.
+        uint64_t pass = 0;
+    };
+    std::array<Program, fogModes * 2> meshPrograms{};
+    std::array<Program, fogModes * spriteModes> spritePrograms{};
+    GLuint currentProgram = 0;
+
+    // What every program of a pass (the scene, the overlay) shares.
+    struct Pass {
+        uint64_t id = 0;
+        Mat4 viewProj;
+        Vec3 camPos;
+        int fog = 0;
+        Vec3 lightDir;
+        Color lightColor;
+    } pass;
+
     GLuint spriteVao = 0, spriteVbo = 0;
     GLuint whiteTexture = 0, glyphTexture = 0;
     uint64_t glyphRevision = ~0ull;
     std::unordered_map<const Mesh*, MeshEntry> meshes;
     std::unordered_map<TextureId, TextureEntry> textures;
-    std::unordered_map<const ParticleSystem*, ParticleState> particles;
-    uint32_t seed = 0x9E3779B9u;
+    ParticleSimulation particles;
+    DrawList::GroundMeshes ground;
 
-    // Uniform locations.
-    struct {
-        GLint model, normalMat, viewProj, color, lightDir, lightColor, ambient, useTex, texScale, tex;
-        GLint fogMode, fogColor, fogParams, camPos;
-    } mu{};
-    struct {
-        GLint viewProj, mode, tex, fogMode, fogColor, fogParams, camPos;
-    } su{};
+    // The scene drawn at a fraction of the window's pixels, then stretched over it.
+    float renderScale = 1;
+    GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0;
+    int sceneWidth = 0, sceneHeight = 0;
 
     std::vector<SpriteVertex> batch;
 
-    GLuint compile(GLenum type, const std::string& body) const {
+    GLuint compile(GLenum type, const std::string& defines, const char* body) const {
         const std::string header =
             gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
-        const std::string src = header + (type == GL_FRAGMENT_SHADER ? std::string(fogFunction) : "") + body;
-        GLuint s = gl::CreateShader(type);
+        const std::string src =
+            header + defines + (type == GL_FRAGMENT_SHADER ? std::string(fogFunction) : "") + body;
+        GLuint s = glCreateShader(type);
         const char* p = src.c_str();
-        gl::ShaderSource(s, 1, &p, nullptr);
-        gl::CompileShader(s);
+        glShaderSource(s, 1, &p, nullptr);
+        glCompileShader(s);
         GLint ok = 0;
-        gl::GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+        glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
         if (!ok) {
             char log[2048] = {};
-            gl::GetShaderInfoLog(s, sizeof log, nullptr, log);
-            gl::DeleteShader(s);
+            glGetShaderInfoLog(s, sizeof log, nullptr, log);
+            glDeleteShader(s);
             throw std::runtime_error(std::string("shader does not compile: ") + log);
         }
         return s;
     }
 
-    GLuint link(const char* vs, const char* fs, std::initializer_list<const char*> attributes) const {
-        GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
-        GLuint p = gl::CreateProgram();
-        gl::AttachShader(p, v);
-        gl::AttachShader(p, f);
+    Program link(const char* vs, const char* fs, const std::string& defines,
+                 std::initializer_list<const char*> attributes) const {
+        GLuint v = compile(GL_VERTEX_SHADER, defines, vs), f = compile(GL_FRAGMENT_SHADER, defines, fs);
+        GLuint p = glCreateProgram();
+        glAttachShader(p, v);
+        glAttachShader(p, f);
         GLuint i = 0;
-        for (const char* a : attributes) gl::BindAttribLocation(p, i++, a);
-        gl::LinkProgram(p);
-        gl::DeleteShader(v);
-        gl::DeleteShader(f);
+        for (const char* a : attributes) glBindAttribLocation(p, i++, a);
+        glLinkProgram(p);
+        glDeleteShader(v);
+        glDeleteShader(f);
         GLint ok = 0;
-        gl::GetProgramiv(p, GL_LINK_STATUS, &ok);
+        glGetProgramiv(p, GL_LINK_STATUS, &ok);
         if (!ok) {
             char log[2048] = {};
-            gl::GetProgramInfoLog(p, sizeof log, nullptr, log);
-            gl::DeleteProgram(p);
+            glGetProgramInfoLog(p, sizeof log, nullptr, log);
+            glDeleteProgram(p);
             throw std::runtime_error(std::string("shaders do not link: ") + log);
         }
+        Program r;
+        r.id = p;
+        auto loc = [&](const char* n) { return glGetUniformLocation(p, n); };
+        r.model = loc("uModel");
+        r.normalMat = loc("uNormalMat");
+        r.viewProj = loc("uViewProj");
+        r.color = loc("uColor");
+        r.lightDir = loc("uLightDir");
+        r.lightColor = loc("uLightColor");
+        r.ambient = loc("uAmbient");
+        r.texScale = loc("uTexScale");
+        r.tex = loc("uTex");
+        r.fogColor = loc("uFogColor");
+        r.fogParams = loc("uFogParams");
+        r.camPos = loc("uCamPos");
+        return r;
+    }
+
+    void beginPass(const Mat4& viewProj, Vec3 camPos, int fog, Vec3 lightDir = {}, Color lightColor = {}) {
+        pass = {pass.id + 1, viewProj, camPos, fog, lightDir, lightColor};
+    }
+
+    // Makes `p` current and gives it the pass's shared uniforms if it does not have them yet.
+    void use(Program& p) {
+        if (currentProgram != p.id) {
+            glUseProgram(p.id);
+            currentProgram = p.id;
+        }
+        if (p.pass == pass.id) return;
+        p.pass = pass.id;
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, pass.viewProj.m.data());
+        glUniform1i(p.tex, 0);
+        const Color& c = RenderSettings::fogColor;
+        glUniform3f(p.fogColor, c.r, c.g, c.b);
+        glUniform3f(p.fogParams, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+                    RenderSettings::fogEndDistance);
+        glUniform3f(p.camPos, pass.camPos.x, pass.camPos.y, pass.camPos.z);
+        if (p.lightDir >= 0) {
+            const Vec3 ld = pass.lightDir.normalized();
+            glUniform3f(p.lightDir, ld.x, ld.y, ld.z);
+            glUniform3f(p.lightColor, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
+            const Color& a = RenderSettings::ambientLight;
+            const float ai = RenderSettings::ambientIntensity;
+            glUniform3f(p.ambient, a.r * ai, a.g * ai, a.b * ai);
+        }
+    }
+
+    Program& meshProgram(bool textured) {
+        Program& p = meshPrograms[static_cast<std::size_t>(pass.fog * 2 + (textured ? 1 : 0))];
+        if (!p.id)
+            p = link(meshVertex, meshFragment,
+                     "#define FOG_MODE " + std::to_string(pass.fog) + "\n#define TEXTURED " +
+                         (textured ? "1" : "0") + "\n",
+                     {"aPos", "aNormal", "aColor"});
+        use(p);
         return p;
     }
 
+    Program& spriteProgram(int mode) {
+        Program& p = spritePrograms[static_cast<std::size_t>(pass.fog * spriteModes + mode)];
+        if (!p.id)
+            p = link(spriteVertex, spriteFragment,
+                     "#define FOG_MODE " + std::to_string(pass.fog) + "\n#define SPRITE_MODE " +
+                         std::to_string(mode) + "\n",
+                     {"aPos", "aUv", "aColor"});
+        use(p);
+        return p;
+    }
+
+
+
     static GLuint makeTexture(int w, int h, GLenum internal, GLenum format, const void* pixels) {
         GLuint t = 0;
-        gl::GenTextures(1, &t);
-        gl::BindTexture(GL_TEXTURE_2D, t);
-        gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE,
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE,
                        pixels);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         return t;
     }
 
@@ -361,7 +429,7 @@ struct GlRenderer::Impl {
         if (!img || img->width <= 0 || img->height <= 0) return 0;
         TextureEntry& e = textures[id];
         if (e.id == 0 || e.revision != img->revision) {
-            if (e.id) gl::DeleteTextures(1, &e.id);
+            if (e.id) glDeleteTextures(1, &e.id);
             e.id = makeTexture(img->width, img->height, GL_RGBA8, GL_RGBA, img->rgba.data());
             e.revision = img->revision;
             if (uploads) ++*uploads;
@@ -372,11 +440,11 @@ struct GlRenderer::Impl {
     GLuint glyphs() {
         auto& atlas = GlyphAtlas::instance();
         if (glyphTexture == 0 || glyphRevision != atlas.revision()) {
-            if (glyphTexture) gl::DeleteTextures(1, &glyphTexture);
+            if (glyphTexture) glDeleteTextures(1, &glyphTexture);
             glyphTexture = makeTexture(GlyphAtlas::atlasSize, GlyphAtlas::atlasSize, GL_R8, GL_RED,
                                        atlas.pixels().data());
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glyphRevision = atlas.revision();
             if (uploads) ++*uploads;
         }
@@ -392,30 +460,30 @@ struct GlRenderer::Impl {
             e.mesh = m;
         }
         if (e.vao == 0) {
-            gl::GenVertexArrays(1, &e.vao);
-            gl::GenBuffers(1, &e.vbo);
-            gl::GenBuffers(1, &e.ibo);
-            gl::BindVertexArray(e.vao);
-            gl::BindBuffer(GL_ARRAY_BUFFER, e.vbo);
-            gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+            glGenVertexArrays(1, &e.vao);
+            glGenBuffers(1, &e.vbo);
+            glGenBuffers(1, &e.ibo);
+            glBindVertexArray(e.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
             const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-            gl::EnableVertexAttribArray(0);
-            gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
                                     reinterpret_cast<void*>(offsetof(Vertex, position)));
-            gl::EnableVertexAttribArray(1);
-            gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                                     reinterpret_cast<void*>(offsetof(Vertex, normal)));
-            gl::EnableVertexAttribArray(2);
-            gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                                     reinterpret_cast<void*>(offsetof(Vertex, color)));
             e.revision = ~0ull;
         }
         if (e.revision != m->revision) {
-            gl::BindVertexArray(e.vao);
-            gl::BindBuffer(GL_ARRAY_BUFFER, e.vbo);
-            gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->vertices.size() * sizeof(Vertex)),
+            glBindVertexArray(e.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->vertices.size() * sizeof(Vertex)),
                            m->vertices.data(), GL_STATIC_DRAW);
-            gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                            static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)), m->indices.data(),
                            GL_STATIC_DRAW);
             e.count = static_cast<GLsizei>(m->indices.size());
@@ -426,24 +494,10 @@ struct GlRenderer::Impl {
     }
 
     static void release(MeshEntry& e) {
-        if (e.vao) gl::DeleteVertexArrays(1, &e.vao);
-        if (e.vbo) gl::DeleteBuffers(1, &e.vbo);
-        if (e.ibo) gl::DeleteBuffers(1, &e.ibo);
+        if (e.vao) glDeleteVertexArrays(1, &e.vao);
+        if (e.vbo) glDeleteBuffers(1, &e.vbo);
+        if (e.ibo) glDeleteBuffers(1, &e.ibo);
         e.vao = e.vbo = e.ibo = 0;
-    }
-
-    void setFog(GLint mode, GLint color, GLint params, GLint camPos, Vec3 cam) const {
-        int m = 0;
-        if (RenderSettings::fog)
-            m = RenderSettings::fogMode == FogMode::Linear        ? 1
-                : RenderSettings::fogMode == FogMode::Exponential ? 2
-                                                                  : 3;
-        gl::Uniform1i(mode, m);
-        const Color& c = RenderSettings::fogColor;
-        gl::Uniform3f(color, c.r, c.g, c.b);
-        gl::Uniform3f(params, RenderSettings::fogDensity, RenderSettings::fogStartDistance,
-                      RenderSettings::fogEndDistance);
-        gl::Uniform3f(camPos, cam.x, cam.y, cam.z);
     }
 
     // Sprite batches: one texture and mode at a time.
@@ -453,22 +507,23 @@ struct GlRenderer::Impl {
     int* uploads = nullptr;
 
     static void bindTexture(GLuint t, GLint wrap) {
-        gl::ActiveTexture(GL_TEXTURE0);
-        gl::BindTexture(GL_TEXTURE_2D, t);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     }
 
     void flushSprites() {
         if (batch.empty()) return;
-        gl::Uniform1i(su.mode, batchMode);
+        spriteProgram(batchMode);
+        glDisable(GL_CULL_FACE);
         // Images and glyphs end at their edges; only faces of 3D objects repeat textures.
         bindTexture(batchTexture ? batchTexture : whiteTexture, GL_CLAMP_TO_EDGE);
-        gl::BindVertexArray(spriteVao);
-        gl::BindBuffer(GL_ARRAY_BUFFER, spriteVbo);
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(SpriteVertex)),
-                       batch.data(), GL_STREAM_DRAW);
-        gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+        glBindVertexArray(spriteVao);
+        glBindBuffer(GL_ARRAY_BUFFER, spriteVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(SpriteVertex)),
+                     batch.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
         if (drawCalls) ++*drawCalls;
         batch.clear();
     }
@@ -497,63 +552,138 @@ struct GlRenderer::Impl {
             batch.push_back({p[i].x, p[i].y, 0, uv[i].x, uv[i].y, col.r, col.g, col.b, col.a});
     }
 
-    void simulate(ParticleSystem& ps, ParticleState& st) {
-        const float dt = Time::deltaTime;
-        for (auto& p : st.particles) {
-            p.age += dt;
-            p.position += p.velocity * dt;
+    void drawMesh(MeshRenderer& mr, GlRenderer::Stats& stats) {
+        MeshEntry* e = mesh(mr.mesh);
+        if (!e) return;
+        const Material* mat = mr.materials.empty() ? nullptr : &mr.materials.front();
+        GLuint tex = 0;
+        if (mat && mat->hasProperty("_MainTex")) tex = texture(Textures::find(mat->getTexture("_MainTex")));
+        const Program& p = meshProgram(tex != 0);
+        glEnable(GL_CULL_FACE);
+        const Transform& t = mr.transform();
+        const Quat q = t.rotation();
+        const Vec3 s = t.lossyScale();
+        const Mat4 model = trs(t.position(), q, s);
+        const Mat4 normal = trs({}, q, {safeInverse(s.x), safeInverse(s.y), safeInverse(s.z)});
+        // A mirroring scale turns the winding inside out.
+        glFrontFace(s.x * s.y * s.z < 0 ? mirroredFront : normalFront);
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, model.m.data());
+        glUniformMatrix4fv(p.normalMat, 1, GL_FALSE, normal.m.data());
+        const Color c = mat ? materialColor(*mat) : Color{1, 1, 1, 1};
+        glUniform4f(p.color, c.r, c.g, c.b, c.a);
+        if (tex) {
+            const float scale = mat->hasProperty("_MainTex_Scale") ? mat->getFloat("_MainTex_Scale") : 1.0f;
+            glUniform1f(p.texScale, scale);
+            bindTexture(tex, GL_REPEAT);
         }
-        std::erase_if(st.particles, [](const Particle& p) { return p.age >= p.life; });
-        int births = ps.takeBurst();
-        if (ps.isPlaying()) {
-            st.pending += std::max(ps.emissionRate, 0.0f) * dt;
-            births += static_cast<int>(st.pending);
-            st.pending -= std::floor(st.pending);
+        glBindVertexArray(e->vao);
+        glDrawElements(GL_TRIANGLES, e->count, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+        stats.triangles += e->count / 3;
+    }
+
+    void drawParticles(const ParticleSystem& ps, Vec3 camPos, Vec3 camRight, Vec3 camUp, Vec3 camFwd,
+                       GlRenderer::Stats& stats) {
+        const auto& list = particles.particles(&ps);
+        std::vector<std::pair<float, const Particle*>> order;
+        order.reserve(list.size());
+        for (const auto& p : list) order.emplace_back(Vec3::dot(p.position - camPos, camFwd), &p);
+        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [depth, p] : order) {
+            const float h = p->size * 0.5f;
+            Color c = p->color;
+            c.a *= 1.0f - p->age / p->life;
+            const Vec3 rx = camRight * h, uy = camUp * h;
+            sprite(0, 3, p->position - rx + uy, p->position + rx + uy, p->position + rx - uy, p->position - rx - uy,
+                   {0, 0, 1, 1}, c);
         }
-        births = std::min(births, 2000 - static_cast<int>(st.particles.size()));
-        const Transform& t = ps.transform();
-        const Vec3 origin = t.position(), fwd = t.forward(), right = t.right(), up = t.up();
-        for (int i = 0; i < births; ++i) {
-            // A cone of about 25 degrees around the object's forward axis.
-            const float ang = random01(seed) * 6.2831853f, spread = 0.45f * std::sqrt(random01(seed));
-            const Vec3 dir = (fwd + (right * std::cos(ang) + up * std::sin(ang)) * spread).normalized();
-            Particle p;
-            p.position = origin;
-            p.velocity = dir * ps.startSpeed;
-            p.life = std::max(ps.startLifetime, 0.01f);
-            p.size = ps.startSize;
-            p.color = ps.startColor;
-            st.particles.push_back(p);
+        stats.particles += static_cast<int>(list.size());
+    }
+
+    void drawText(const TextMesh& tm) {
+        const Transform& t = tm.transform();
+        const Mat4 model = trs(t.position(), t.rotation(), t.lossyScale());
+        // World units per raster pixel: a line is characterSize * fontSize / 10 tall.
+        const float line = tm.characterSize * static_cast<float>(tm.fontSize > 0 ? tm.fontSize : 13) * 0.1f;
+        const float k = line / GlyphAtlas::rasterHeight;
+        const Vec2 box = layoutText(tm.text, [](const GlyphAtlas::Glyph&, float, float) {});
+        const Vec2 off = anchorOffset(tm.anchor, box);
+        const GLuint atlas = glyphs();
+        const float inv = 1.0f / GlyphAtlas::atlasSize;
+        layoutText(tm.text, [&](const GlyphAtlas::Glyph& g, float x, float y) {
+            const float x0 = (x - off.x) * k, x1 = (x - off.x + static_cast<float>(g.w)) * k;
+            const float y0 = -(y - off.y) * k, y1 = -(y - off.y + static_cast<float>(g.h)) * k;
+            sprite(atlas, 2, model.point({x0, y0, 0}), model.point({x1, y0, 0}), model.point({x1, y1, 0}),
+                   model.point({x0, y1, 0}),
+                   {static_cast<float>(g.x) * inv, static_cast<float>(g.y) * inv, static_cast<float>(g.w) * inv,
+                    static_cast<float>(g.h) * inv},
+                   tm.color);
+        });
+    }
+
+    // Where the scene is drawn this frame: the window's framebuffer, or at a reduced scale
+    // a framebuffer of our own of that many pixels. Returns its size.
+    std::pair<int, int> sceneTarget(int width, int height) {
+        if (renderScale >= 1) return {width, height};
+        const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * renderScale)));
+        const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * renderScale)));
+        if (!sceneFramebuffer) {
+            glGenFramebuffers(1, &sceneFramebuffer);
+            glGenRenderbuffers(1, &sceneColor);
+            glGenRenderbuffers(1, &sceneDepth);
         }
+        if (w != sceneWidth || h != sceneHeight) {
+            glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+            glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+            sceneWidth = w;
+            sceneHeight = h;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
+        return {w, h};
+    }
+
+    void releaseSceneTarget() {
+        if (sceneFramebuffer) glDeleteFramebuffers(1, &sceneFramebuffer);
+        if (sceneColor) glDeleteRenderbuffers(1, &sceneColor);
+        if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
+        sceneFramebuffer = sceneColor = sceneDepth = 0;
+        sceneWidth = sceneHeight = 0;
     }
 };
 
 GlRenderer::GlRenderer(bool gles) : impl_(std::make_unique<Impl>()) {
-    const char* missing = nullptr;
-    if (!gl::load(&missing)) throw std::runtime_error(std::string("the GL driver lacks ") + missing);
+    // The context must give what both dialects share: GL 3.3 or GLES 3.0.
+    const int version = epoxy_gl_version();
+    if (epoxy_is_desktop_gl() ? version < 33 : version < 30)
+        throw std::runtime_error("the GL driver offers version " + std::to_string(version / 10) + "." +
+                                 std::to_string(version % 10) + ", too old to draw with");
     Impl& r = *impl_;
     r.gles = gles;
-    r.meshProgram = r.link(meshVertex, meshFragment, {"aPos", "aNormal", "aColor"});
-    r.spriteProgram = r.link(spriteVertex, spriteFragment, {"aPos", "aUv", "aColor"});
-    auto mloc = [&](const char* n) { return gl::GetUniformLocation(r.meshProgram, n); };
-    r.mu = {mloc("uModel"),      mloc("uNormalMat"), mloc("uViewProj"),  mloc("uColor"),    mloc("uLightDir"),
-            mloc("uLightColor"), mloc("uAmbient"),   mloc("uUseTex"),    mloc("uTexScale"), mloc("uTex"),
-            mloc("uFogMode"),    mloc("uFogColor"),  mloc("uFogParams"), mloc("uCamPos")};
-    auto sloc = [&](const char* n) { return gl::GetUniformLocation(r.spriteProgram, n); };
-    r.su = {sloc("uViewProj"), sloc("uMode"),      sloc("uTex"),   sloc("uFogMode"),
-            sloc("uFogColor"), sloc("uFogParams"), sloc("uCamPos")};
+    // The scene's usual programs now, so the first race frame does not build them.
+    r.beginPass({}, {}, 3);
+    r.meshProgram(false);
+    r.spriteProgram(0);
+    r.beginPass({}, {}, 0);
+    r.spriteProgram(0);
+    r.spriteProgram(1);
+    r.spriteProgram(2);
 
-    gl::GenVertexArrays(1, &r.spriteVao);
-    gl::GenBuffers(1, &r.spriteVbo);
-    gl::BindVertexArray(r.spriteVao);
-    gl::BindBuffer(GL_ARRAY_BUFFER, r.spriteVbo);
+    glGenVertexArrays(1, &r.spriteVao);
+    glGenBuffers(1, &r.spriteVbo);
+    glBindVertexArray(r.spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, r.spriteVbo);
     const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
-    gl::EnableVertexAttribArray(0);
-    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    gl::EnableVertexAttribArray(1);
-    gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    gl::EnableVertexAttribArray(2);
-    gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
     const uint8_t white[4] = {255, 255, 255, 255};
     r.whiteTexture = Impl::makeTexture(1, 1, GL_RGBA8, GL_RGBA, white);
 }
@@ -561,13 +691,25 @@ GlRenderer::GlRenderer(bool gles) : impl_(std::make_unique<Impl>()) {
 GlRenderer::~GlRenderer() {
     Impl& r = *impl_;
     for (auto& [k, e] : r.meshes) Impl::release(e);
-    for (auto& [k, e] : r.textures) gl::DeleteTextures(1, &e.id);
-    if (r.glyphTexture) gl::DeleteTextures(1, &r.glyphTexture);
-    gl::DeleteTextures(1, &r.whiteTexture);
-    gl::DeleteBuffers(1, &r.spriteVbo);
-    gl::DeleteVertexArrays(1, &r.spriteVao);
-    gl::DeleteProgram(r.meshProgram);
-    gl::DeleteProgram(r.spriteProgram);
+    for (auto& [k, e] : r.textures) glDeleteTextures(1, &e.id);
+    if (r.glyphTexture) glDeleteTextures(1, &r.glyphTexture);
+    glDeleteTextures(1, &r.whiteTexture);
+    glDeleteBuffers(1, &r.spriteVbo);
+    glDeleteVertexArrays(1, &r.spriteVao);
+    for (auto& p : r.meshPrograms)
+        if (p.id) glDeleteProgram(p.id);
+    for (auto& p : r.spritePrograms)
+        if (p.id) glDeleteProgram(p.id);
+    r.releaseSceneTarget();
+}
+
+void GlRenderer::setRenderScale(float scale) {
+    impl_->renderScale = std::clamp(scale, minRenderScale, 1.0f);
+    if (impl_->renderScale >= 1) impl_->releaseSceneTarget();
+}
+
+float GlRenderer::renderScale() const {
+    return impl_->renderScale;
 }
 
 void GlRenderer::drawScene(int width, int height) {
@@ -575,197 +717,68 @@ void GlRenderer::drawScene(int width, int height) {
     stats_ = {};
     r.drawCalls = &stats_.drawCalls;
     r.uploads = &stats_.uploads;
-    gl::Viewport(0, 0, width, height);
-    gl::DepthMask(GL_TRUE);
-    Camera* cam = Camera::main();
+    GLint window = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    const auto [sceneW, sceneH] = width > 0 && height > 0 ? r.sceneTarget(width, height) : std::pair{width, height};
+    glViewport(0, 0, sceneW, sceneH);
+    glDepthMask(GL_TRUE);
+
+    DrawList list = width > 0 && height > 0 ? DrawList::gather() : DrawList{};
+    r.particles.step(Time::deltaTime, list.particleSystems);
+    list.order(r.particles, r.ground);
+
+    Camera* cam = list.camera;
     const Color bg = cam ? cam->backgroundColor : RenderSettings::clearColor;
-    gl::ClearColor(bg.r, bg.g, bg.b, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     for (auto& [k, e] : r.meshes) e.seen = false;
-    for (auto& [k, st] : r.particles) st.seen = false;
 
-    if (cam && width > 0 && height > 0) {
+    if (cam) {
         const Transform& ct = cam->transform();
-        const Vec3 camPos = ct.position();
-        const Mat4 viewProj =
-            perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
-                        cam->nearClipPlane, cam->farClipPlane) *
-            viewMatrix(ct);
+        const Vec3 camPos = list.cameraPosition;
+        const Mat4 viewProj = perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
+                                          cam->nearClipPlane, cam->farClipPlane) *
+                              viewMatrix(ct);
+        r.beginPass(viewProj, camPos, currentFogMode(), list.lightDirection, list.lightColor);
 
-        Vec3 lightDir{0.3f, -1, 0.4f};
-        Color lightColor{0, 0, 0, 1};
-        bool haveLight = false;
-        struct Item {
-            MeshRenderer* renderer = nullptr;
-            ParticleSystem* particles = nullptr;
-            TextMesh* text = nullptr;
-            float distance = 0;
-        };
-        std::vector<Item> opaque, clear;
-        for (GameObject* o : Engine::objects()) {
-            if (o->isDestroyed() || !o->activeInHierarchy()) continue;
-            o->forEachComponent([&](Component* c) {
-                if (!c->enabled) return;
-                if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
-                    if (!mr->mesh) return;
-                    const float d = (o->transform().position() - camPos).length();
-                    const Color col =
-                        mr->materials.empty() ? Color{1, 1, 1, 1} : materialColor(mr->materials.front());
-                    (col.a < 0.999f ? clear : opaque).push_back({mr, nullptr, nullptr, d});
-                } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
-                    ParticleState& st = r.particles[ps];
-                    st.seen = true;
-                    r.simulate(*ps, st);
-                    if (!st.particles.empty())
-                        clear.push_back(
-                            {nullptr, ps, nullptr, (o->transform().position() - camPos).length()});
-                } else if (auto* tm = dynamic_cast<TextMesh*>(c)) {
-                    if (!tm->text.empty())
-                        clear.push_back(
-                            {nullptr, nullptr, tm, (o->transform().position() - camPos).length()});
-                } else if (auto* l = dynamic_cast<Light*>(c)) {
-                    if (!haveLight && l->type == LightType::Directional) {
-                        haveLight = true;
-                        lightDir = l->transform().forward();
-                        lightColor = {l->color.r * l->intensity, l->color.g * l->intensity,
-                                      l->color.b * l->intensity, 1};
-                    }
-                }
-            });
-        }
-        std::sort(clear.begin(), clear.end(),
-                  [](const Item& a, const Item& b) { return a.distance > b.distance; });
-        // Near to far, so the depth test throws away hidden pixels before they are shaded.
-        std::sort(opaque.begin(), opaque.end(),
-                  [](const Item& a, const Item& b) { return a.distance < b.distance; });
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        glCullFace(GL_BACK);
+        for (const DrawList::Item& it : list.opaque) r.drawMesh(*it.renderer, stats_);
 
-        gl::Enable(GL_DEPTH_TEST);
-        gl::DepthFunc(GL_LEQUAL);
-        gl::Disable(GL_CULL_FACE);
-
-        auto useMeshProgram = [&] {
-            gl::UseProgram(r.meshProgram);
-            gl::UniformMatrix4fv(r.mu.viewProj, 1, GL_FALSE, viewProj.m.data());
-            const Vec3 ld = lightDir.normalized();
-            gl::Uniform3f(r.mu.lightDir, ld.x, ld.y, ld.z);
-            gl::Uniform3f(r.mu.lightColor, lightColor.r, lightColor.g, lightColor.b);
-            const Color& a = RenderSettings::ambientLight;
-            const float ai = RenderSettings::ambientIntensity;
-            gl::Uniform3f(r.mu.ambient, a.r * ai, a.g * ai, a.b * ai);
-            gl::Uniform1i(r.mu.tex, 0);
-            r.setFog(r.mu.fogMode, r.mu.fogColor, r.mu.fogParams, r.mu.camPos, camPos);
-        };
-        auto useSpriteProgram = [&] {
-            gl::UseProgram(r.spriteProgram);
-            gl::UniformMatrix4fv(r.su.viewProj, 1, GL_FALSE, viewProj.m.data());
-            gl::Uniform1i(r.su.tex, 0);
-            r.setFog(r.su.fogMode, r.su.fogColor, r.su.fogParams, r.su.camPos, camPos);
-            r.batchMode = -1;
-        };
-        auto drawMesh = [&](MeshRenderer& mr) {
-            MeshEntry* e = r.mesh(mr.mesh);
-            if (!e) return;
-            const Transform& t = mr.transform();
-            const Quat q = t.rotation();
-            const Vec3 s = t.lossyScale();
-            const Mat4 model = trs(t.position(), q, s);
-            const Mat4 normal = trs({}, q, {safeInverse(s.x), safeInverse(s.y), safeInverse(s.z)});
-            // A mirroring scale turns the winding inside out.
-            gl::FrontFace(s.x * s.y * s.z < 0 ? mirroredFront : normalFront);
-            gl::UniformMatrix4fv(r.mu.model, 1, GL_FALSE, model.m.data());
-            gl::UniformMatrix4fv(r.mu.normalMat, 1, GL_FALSE, normal.m.data());
-            const Material* mat = mr.materials.empty() ? nullptr : &mr.materials.front();
-            const Color c = mat ? materialColor(*mat) : Color{1, 1, 1, 1};
-            gl::Uniform4f(r.mu.color, c.r, c.g, c.b, c.a);
-            GLuint tex = 0;
-            if (mat && mat->hasProperty("_MainTex"))
-                tex = r.texture(Textures::find(mat->getTexture("_MainTex")));
-            gl::Uniform1i(r.mu.useTex, tex ? 1 : 0);
-            if (tex) {
-                const float scale =
-                    mat->hasProperty("_MainTex_Scale") ? mat->getFloat("_MainTex_Scale") : 1.0f;
-                gl::Uniform1f(r.mu.texScale, scale);
-                Impl::bindTexture(tex, GL_REPEAT);
-            }
-            gl::BindVertexArray(e->vao);
-            gl::DrawElements(GL_TRIANGLES, e->count, GL_UNSIGNED_INT, nullptr);
-            ++stats_.drawCalls;
-            stats_.triangles += e->count / 3;
-        };
-
-        gl::Disable(GL_BLEND);
-        useMeshProgram();
-        gl::Enable(GL_CULL_FACE);
-        gl::CullFace(GL_BACK);
-        for (const Item& it : opaque) drawMesh(*it.renderer);
-
-        gl::Enable(GL_BLEND);
-        gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        gl::DepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
         const Vec3 camRight = ct.right(), camUp = ct.up(), camFwd = ct.forward();
-        bool spriteMode = false;
-        for (const Item& it : clear) {
+        r.batchMode = -1;
+        for (const DrawList::Item& it : list.clear) {
             if (it.renderer) {
-                if (spriteMode) {
-                    r.flushSprites();
-                    useMeshProgram();
-                    gl::Enable(GL_CULL_FACE);
-                    spriteMode = false;
-                }
-                drawMesh(*it.renderer);
-                continue;
-            }
-            if (!spriteMode) {
-                useSpriteProgram();
-                spriteMode = true;
-                gl::Disable(GL_CULL_FACE);
-            }
-            if (it.particles) {
-                auto& list = r.particles[it.particles].particles;
-                std::vector<std::pair<float, const Particle*>> order;
-                order.reserve(list.size());
-                for (const auto& p : list) order.emplace_back(Vec3::dot(p.position - camPos, camFwd), &p);
-                std::sort(order.begin(), order.end(),
-                          [](const auto& a, const auto& b) { return a.first > b.first; });
-                for (const auto& [depth, p] : order) {
-                    const float h = p->size * 0.5f;
-                    Color c = p->color;
-                    c.a *= 1.0f - p->age / p->life;
-                    const Vec3 rx = camRight * h, uy = camUp * h;
-                    r.sprite(0, 3, p->position - rx + uy, p->position + rx + uy, p->position + rx - uy,
-                             p->position - rx - uy, {0, 0, 1, 1}, c);
-                }
-                stats_.particles += static_cast<int>(list.size());
+                // Sprites batched so far go first, so the far-to-near order holds.
+                r.flushSprites();
+                r.drawMesh(*it.renderer, stats_);
+            } else if (it.particles) {
+                r.drawParticles(*it.particles, camPos, camRight, camUp, camFwd, stats_);
             } else if (it.text) {
-                const TextMesh& tm = *it.text;
-                const Transform& t = tm.transform();
-                const Mat4 model = trs(t.position(), t.rotation(), t.lossyScale());
-                // World units per raster pixel: a line is characterSize * fontSize / 10 tall.
-                const float line =
-                    tm.characterSize * static_cast<float>(tm.fontSize > 0 ? tm.fontSize : 13) * 0.1f;
-                const float k = line / GlyphAtlas::rasterHeight;
-                const Vec2 box = layoutText(tm.text, [](const GlyphAtlas::Glyph&, float, float) {});
-                const Vec2 off = anchorOffset(tm.anchor, box);
-                const GLuint atlas = r.glyphs();
-                const float inv = 1.0f / GlyphAtlas::atlasSize;
-                layoutText(tm.text, [&](const GlyphAtlas::Glyph& g, float x, float y) {
-                    const float x0 = (x - off.x) * k, x1 = (x - off.x + static_cast<float>(g.w)) * k;
-                    const float y0 = -(y - off.y) * k, y1 = -(y - off.y + static_cast<float>(g.h)) * k;
-                    r.sprite(atlas, 2, model.point({x0, y0, 0}), model.point({x1, y0, 0}),
-                             model.point({x1, y1, 0}), model.point({x0, y1, 0}),
-                             {static_cast<float>(g.x) * inv, static_cast<float>(g.y) * inv,
-                              static_cast<float>(g.w) * inv, static_cast<float>(g.h) * inv},
-                             tm.color);
-                });
+                r.drawText(*it.text);
             }
         }
         r.flushSprites();
-        gl::DepthMask(GL_TRUE);
-        gl::Disable(GL_CULL_FACE);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
     }
 
+    if (sceneW != width || sceneH != height) {
+        // Stretched over the window; the overlay then draws at the window's own pixels.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, r.sceneFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(window));
+        glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+
     // Let go of what nobody draws any more.
+    r.ground.prune();
     for (auto it = r.meshes.begin(); it != r.meshes.end();) {
         if (!it->second.seen && it->second.mesh.expired()) {
             Impl::release(it->second);
@@ -774,7 +787,6 @@ void GlRenderer::drawScene(int width, int height) {
             ++it;
         }
     }
-    std::erase_if(r.particles, [](const auto& kv) { return !kv.second.seen; });
 }
 
 void GlRenderer::drawOverlay(int width, int height) {
@@ -783,22 +795,20 @@ void GlRenderer::drawOverlay(int width, int height) {
     const std::vector<Draw2D::Command> commands = Draw2D::take();
     if (commands.empty() || width <= 0 || height <= 0) return;
     const Vec2 screen = Draw2D::screenSize();
-    gl::Viewport(0, 0, width, height);
-    gl::Disable(GL_DEPTH_TEST);
-    gl::Disable(GL_CULL_FACE);
-    gl::Enable(GL_BLEND);
-    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    gl::UseProgram(r.spriteProgram);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     Mat4 ortho;
     ortho.at(0, 0) = 2.0f / screen.x;
     ortho.at(0, 3) = -1;
     ortho.at(1, 1) = -2.0f / screen.y;
     ortho.at(1, 3) = 1;
-    gl::UniformMatrix4fv(r.su.viewProj, 1, GL_FALSE, ortho.m.data());
-    gl::Uniform1i(r.su.tex, 0);
-    gl::Uniform1i(r.su.fogMode, 0);
+    r.beginPass(ortho, {}, 0);
     r.batchMode = -1;
     const float inv = 1.0f / GlyphAtlas::atlasSize;
+
     for (const auto& c : commands) {
         if (c.kind == Draw2D::Kind::Fan) {
             const GLuint tex = c.texture ? r.texture(c.texture) : 0;
@@ -828,19 +838,20 @@ void GlRenderer::drawOverlay(int width, int height) {
         });
     }
     r.flushSprites();
-    gl::Enable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
 }
 
+
 void GlRenderer::finish() const {
-    gl::Finish();
+    glFinish();
 }
 
 std::vector<uint8_t> GlRenderer::readPixels(int width, int height) const {
     std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     if (width <= 0 || height <= 0) return pixels;
-    gl::Finish();
-    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // GL's rows start at the bottom.
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     std::vector<uint8_t> row(stride);
@@ -854,20 +865,3 @@ std::vector<uint8_t> GlRenderer::readPixels(int width, int height) const {
     return pixels;
 }
 
-Ray screenPointToRay(const Camera& camera, Vec2 pixel, Vec2 screen) {
-    const Transform& t = camera.transform();
-    const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
-    const float tanHalf = std::tan(camera.fieldOfView * 3.14159265f / 360.0f);
-    const float nx = (pixel.x / std::max(screen.x, 1.0f)) * 2 - 1;
-    const float ny = 1 - (pixel.y / std::max(screen.y, 1.0f)) * 2;
-    const Vec3 dir = t.forward() + t.right() * (nx * tanHalf * aspect) + t.up() * (ny * tanHalf);
-    return {t.position(), dir.normalized()};
-}
-
-GameObject* objectAtScreenPoint(Vec2 pixel) {
-    Camera* cam = Camera::main();
-    if (!cam) return nullptr;
-    const Ray ray = screenPointToRay(*cam, pixel, Draw2D::screenSize());
-    auto hit = Physics::raycast(ray.origin, ray.direction, cam->farClipPlane, true);
-    return hit ? hit->gameObject() : nullptr;
-}

@@ -5,33 +5,30 @@
 //   - every visible MeshRenderer: one lit shader (the first directional light plus the
 //     scene's ambient light, vertex colour times the material colour, the scene's fog);
 //     meshes are uploaded again when their revision changes;
-//   - particle systems as camera-facing soft billboards, animated here;
+//   - particle systems as camera-facing soft billboards (Particles.h animates them, once a
+//     frame before they are drawn);
 //   - TextMesh as glyph quads in the object's x-y plane, readable from behind the object
 //     (looking along its forward axis);
 //   - then the Draw2D commands of the frame, over everything.
 // Opaque things are drawn first, then the see-through ones (alpha below 1, particles, text)
-// from the farthest to the nearest.
+// from the farthest to the nearest; DrawList.h gathers them from the scene, and this file
+// only makes the GL calls. At a render scale below 1 the 3D scene is drawn at that fraction
+// of the window's width and height and stretched over the window; the overlay always draws
+// at the window's own pixels, so text and icons stay sharp.
 //
 // The material colour is "_BaseColor" when set, else "_Color", else white; its alpha is the
 // lower of the two alphas, so a script fading "_Color" fades a painted body too. A
 // "_MainTex" naming a registered texture (Draw2D.h) is projected on each face along its
 // dominant axis, one repeat per world unit times "_MainTex_Scale" (1 when unset).
 #include "platform/core/Color.h"
-#include "platform/render/Draw2D.h"
 #include "platform/core/Math.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/Picking.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
-
-class Camera;
-class GameObject;
-
-struct Ray {
-    Vec3 origin;
-    Vec3 direction; // unit length
-};
 
 class GlRenderer {
 public:
@@ -44,6 +41,11 @@ public:
 
     // The 3D scene into the current framebuffer of `width` x `height` pixels.
     void drawScene(int width, int height);
+    // The share of the window's width and height the 3D scene is drawn at, from
+    // minRenderScale to 1 (every pixel, the default).
+    static constexpr float minRenderScale = 0.25f;
+    void setRenderScale(float scale);
+    float renderScale() const;
     // This frame's Draw2D commands over it.
     void drawOverlay(int width, int height);
     // Waits until everything drawn so far is on the framebuffer (timing, read-backs).
@@ -66,10 +68,3 @@ private:
     std::unique_ptr<Impl> impl_;
     Stats stats_;
 };
-
-// The ray from `camera` through a point of the screen (pixels, origin top left) of the
-// given size.
-Ray screenPointToRay(const Camera& camera, Vec2 pixel, Vec2 screenSize);
-// The object whose collider the ray from the main camera through `pixel` hits first
-// (triggers included), or nullptr. Uses Draw2D::screenSize() as the screen.
-GameObject* objectAtScreenPoint(Vec2 pixel);

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -501,10 +504,38 @@ Pictures::Bitmap Pictures::draw(std::string_view name) {
     return d ? (*d)(n) : Bitmap{};
 }
 
+namespace {
+
+// Pictures drawn ahead of use by the start-up worker, taken by the first texture() of each.
+struct Ahead {
+    std::mutex lock;
+    std::map<std::string, Pictures::Bitmap, std::less<>> done;
+    std::jthread worker;
+};
+Ahead& ahead() {
+    static Ahead a;
+    return a;
+}
+
+std::optional<Pictures::Bitmap> takeAhead(std::string_view name) {
+    Ahead& a = ahead();
+    const std::lock_guard<std::mutex> hold(a.lock);
+    auto it = a.done.find(name);
+    if (it == a.done.end()) return std::nullopt;
+    Pictures::Bitmap b = std::move(it->second);
+    a.done.erase(it);
+    return b;
+}
+
+} // namespace
+
 TextureId Pictures::texture(std::string_view name) {
     if (TextureId id = Textures::find(name)) return id;
     if (!known(name)) return 0;
-    Bitmap b = draw(name);
+    // Drawing a picture is a pure function of its name, so one drawn here while the worker
+    // is still on it looks exactly the same.
+    Bitmap b = takeAhead(name).value_or(Bitmap{});
+    if (b.width == 0) b = draw(name);
     return Textures::add(std::string(name), b.width, b.height, std::move(b.rgba));
 }
 
@@ -518,6 +549,18 @@ const std::vector<std::string>& Pictures::names() {
     return list;
 }
 
-void Pictures::registerAll() {
-    for (const std::string& n : names()) texture(n);
+void Pictures::drawAheadOfUse() {
+    // The tables are built here, on the caller's thread and before the worker's state, so
+    // the worker only reads them and they outlive it at exit.
+    const std::vector<std::string>& list = names();
+    Ahead& a = ahead();
+    if (a.worker.joinable()) return;
+    a.worker = std::jthread([&a, &list](std::stop_token stop) {
+        for (const std::string& n : list) {
+            if (stop.stop_requested()) return;
+            Bitmap b = draw(n);
+            const std::lock_guard<std::mutex> hold(a.lock);
+            a.done.emplace(n, std::move(b));
+        }
+    });
 }

@@ -33,9 +33,11 @@ public:
     // Its texture, drawn and registered on first use; 0 for an unknown name that is not
     // a registered texture either.
     static TextureId texture(std::string_view name);
-    // Draws and registers every picture at once (start-up), so the first race frame
-    // does no rasterising.
-    static void registerAll();
+    // Starts drawing every picture on a worker thread, so start-up does not wait for them
+    // and the first race frame finds them drawn; texture() takes them from there (or draws
+    // one itself if the worker has not reached it yet). Textures are still registered on
+    // the caller's thread, at first use.
+    static void drawAheadOfUse();
     // The fixed names (the numbered families once each, with 0).
     static const std::vector<std::string>& names();
 };

@@ -1,0 +1,20 @@
+#include "dragrace/embrague.h"
+
+#include "dragrace/juego400mts.h"
+#include "platform/ui/Ui.h"
+
+void embrague::awake() {
+    if (!boton) boton = getComponent<Button>();
+}
+
+void embrague::update() {
+    if (boton && juego400mts::tiempoParaIniciar > 0) boton->interactable = !juego400mts::automatico;
+}
+
+void embrague::presionar() {
+    if (GameObject* o = juego400.get()) o->sendMessage("embragueDown");
+}
+
+void embrague::soltar() {
+    if (GameObject* o = juego400.get()) o->sendMessage("embragueUp");
+}

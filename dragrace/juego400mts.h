@@ -1,0 +1,135 @@
+#pragma once
+// The 400-metre drag race: a bet, the start lights, then the player's engine, gears,
+// clutch and nitro against one computer opponent. It runs on the lane race's shared state
+// (time, distance, speed, life, power-up slots: the statics of `juego`) and keeps its own
+// drag-race state in static fields, which the pedals, lights and HUD read.
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+class carro;
+class tacometro;
+
+class juego400mts : public Component {
+public:
+    static int idApuesta;
+    static float nitro;
+    static float rpmBase, rpmBaseOponente;
+    static float rpmActual, rpmActualOponente;
+    static float porcentajeTacometro, porcentajeTacometroOponente;
+    static int velocidadCaja, velocidadCajaOponente;
+    static float recorridoOponente;
+    static float velocidadBaseOponente, velocidadActualOponente;
+    static float distanciaEntreCarros;
+    static float restanteEstatico;
+    static float tiempoParaIniciar;
+    static std::string nombreOponente;
+    static int puntosPartida;
+    static bool ApuestaAceptada;
+    static bool acelerando;
+    static bool embrague;
+    static bool automatico;
+    static bool resultadoPique;
+    // Credits the ending paid (the win's double stake, a wreck's consolation), for the
+    // result panel; the stake itself is not counted.
+    static int premioPique;
+
+    // Scene values.
+    ObjectRef navegarCarros;
+    ObjectRef camara;
+    ObjectRef resultado;
+    ObjectRef apuesta;
+    ObjectRef pausaMenu;
+    float constanteTacometro = 6000;
+    // The HUD's rev counter, fed every frame.
+    tacometro* tacometroHud = nullptr;
+
+    // Found when the race starts.
+    ObjectRef jugador;
+    ObjectRef jugador2;
+    carro* carro2 = nullptr;
+    std::vector<float> presicionCambio;
+    std::vector<float> presicionCambioOponente;
+    int idCarro = 0;
+    int dificultad = 0;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    void crearCarro();
+    void apuestaBaja(bool conAutomatico) { apostar(0, conAutomatico); }
+    void apuestaMedia(bool conAutomatico) { apostar(1, conAutomatico); }
+    void apuestaAlta(bool conAutomatico) { apostar(2, conAutomatico); }
+    void aceleradorDown() { acelerando = true; }
+    void aceleradorUP() { acelerando = false; }
+    void embragueDown();
+    void embragueUp() { embrague = false; }
+    void subirVelocidad();
+    void subirVelocidadOponente();
+    void motorEncendido();
+    void motorOponente();
+    void activarPoder(int posicion);
+    void verificaFinDejuego();
+    void pausa();
+    void continuar();
+    void repetirNivel();
+    void cambiarOponente();
+    void repetirConCreditos();
+    void repetirConReparacion();
+    void repetirConOtroCarro();
+    void abrirMenuResultado();
+    void cerrarMenuResultado();
+
+    static void expose(Operations<juego400mts>& ops) {
+        ops.add("apuestaBaja", &juego400mts::apuestaBaja)
+            .add("apuestaMedia", &juego400mts::apuestaMedia)
+            .add("apuestaAlta", &juego400mts::apuestaAlta)
+            .add("aceleradorDown", &juego400mts::aceleradorDown)
+            .add("aceleradorUP", &juego400mts::aceleradorUP)
+            .add("embragueDown", &juego400mts::embragueDown)
+            .add("embragueUp", &juego400mts::embragueUp)
+            .add("subirVelocidad", &juego400mts::subirVelocidad)
+            .add("activarPoder", &juego400mts::activarPoder)
+            .add("pausa", &juego400mts::pausa)
+            .add("continuar", &juego400mts::continuar)
+            .add("repetirNivel", &juego400mts::repetirNivel)
+            .add("cambiarOponente", &juego400mts::cambiarOponente)
+            .add("repetirConCreditos", &juego400mts::repetirConCreditos)
+            .add("repetirConReparacion", &juego400mts::repetirConReparacion)
+            .add("repetirConOtroCarro", &juego400mts::repetirConOtroCarro)
+            .add("abrirMenuResultado", &juego400mts::abrirMenuResultado)
+            .add("cerrarMenuResultado", &juego400mts::cerrarMenuResultado)
+            .add("crearCarro", &juego400mts::crearCarro);
+    }
+
+    // The director of the drag race screen now loaded, or nullptr.
+    static juego400mts* director() { return activo; }
+    // The stake of a bet index, 0 when the table does not hold it.
+    static int apuestaDe(int id);
+    // The ratio of gear `g` of a car; a gear the car does not have adds nothing.
+    static float relacion(const carro& c, int g);
+    // How many gears the rules may use: the car's count, held to its gear table and to the
+    // eight change-quality entries.
+    static int marchas(const carro& c);
+
+    // One line for the headless runner: the outcome, the bet and what it paid.
+    static std::string resumen();
+
+    static nlohmann::json volcarEstado();
+    static void restablecer();
+
+private:
+    void apostar(int nivelApuesta, bool conAutomatico);
+    void abrirMenu(const ObjectRef& menu);
+    const carro* carroOponente() const;
+    static void recargarEscena();
+    // One whole number of credits added to the profile, and remembered as the ending's pay.
+    static void pagar(long long creditos);
+
+    static inline juego400mts* activo = nullptr;
+};

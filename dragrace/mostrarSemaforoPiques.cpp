@@ -1,0 +1,18 @@
+#include "dragrace/mostrarSemaforoPiques.h"
+
+#include "dragrace/juego400mts.h"
+#include "platform/ui/Ui.h"
+#include "race/juego.h"
+
+void mostrarSemaforoPiques::awake() {
+    if (!cg) cg = getComponent<CanvasGroup>();
+    update();
+}
+
+void mostrarSemaforoPiques::update() {
+    if (!cg) return;
+    const bool visible = juego400mts::ApuestaAceptada && juego::tiempo < 3;
+    cg->alpha = visible ? 1.0f : 0.0f;
+    cg->interactable = visible;
+    cg->blocksRaycasts = visible;
+}

@@ -1,0 +1,420 @@
+// The drag race screen: two cars side by side on a straight strip with a finish line at
+// 400 m, the bet menu, the start lights, the pedals, tachometer, gear lever and nitro
+// slots, and the result menu.
+#include "dragrace/embrague.h"
+#include "dragrace/iconoVelocidades.h"
+#include "dragrace/juego400mts.h"
+#include "dragrace/luzSemaforo.h"
+#include "dragrace/menuApuesta.h"
+#include "dragrace/mostrarSemaforoPiques.h"
+#include "dragrace/pedalPiques.h"
+#include "dragrace/pistaPiques.h"
+#include "garage/NavegarCarros.h"
+#include "levels/Nivel.h"
+#include "localisation/idioma.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Render.h"
+#include "profile/PerfilJugador.h"
+#include "profile/costo.h"
+#include "race/DestruirDetras.h"
+#include "race/acelerador.h"
+#include "race/interfaz.h"
+#include "race/lecturaHud.h"
+#include "race/ranuraPoder.h"
+#include "race/juego.h"
+#include "race/manejarCamara.h"
+#include "race/menuResultado.h"
+#include "race/movimientoObjetos.h"
+#include "race/pausa.h"
+#include "race/tacometro.h"
+#include "race/variablesGolbales.h"
+#include "scenes/Ensamblaje.h"
+#include "scenes/EscenaCarrera.h"
+#include "scenes/HudCarrera.h"
+#include "scenes/MetaFinal.h"
+
+#include <cmath>
+#include <cstdio>
+
+using namespace hud;
+
+namespace {
+
+// The player's nose at the start, where the start line is drawn; the line at 400 m is
+// that far down the strip.
+constexpr float xSalida = -0.3f;
+constexpr float largoPista = 400;
+constexpr float anchoCarril = 3.0f;
+
+// A button that can be pressed only while its condition holds (a bet the credits cover).
+class habilitarSi : public Component {
+public:
+    std::function<bool()> puede;
+    void update() override {
+        if (auto* b = getComponent<Button>(); b && puede) b->interactable = puede();
+    }
+};
+
+// A nitro slot of the drag race: both slots are usable whatever the profile's slot count.
+class ranuraPique : public Component {
+public:
+    int posicion = 0;
+    void update() override {
+        auto* img = getComponent<Image>();
+        if (!img || posicion >= static_cast<int>(juego::poderes.size())) return;
+        img->picture = ranuraPoder::pictureFor(juego::poderes[static_cast<std::size_t>(posicion)]);
+    }
+};
+
+void alDirector(const char* operacion, const OpArg& arg = {}) {
+    if (juego400mts* d = juego400mts::director()) callOperation(*d, operacion, arg);
+}
+
+Label& lectura(Scene& s, GameObject* padre, const std::string& nombre, float tam, std::function<std::string()> leer,
+               TextAnchor alineado = TextAnchor::MiddleCenter) {
+    Label& l = etiqueta(s, padre, nombre, "", tam, alineado);
+    auto& h = l.gameObject()->addComponent<lecturaHud>();
+    h.texto = &l;
+    h.leer = std::move(leer);
+    return l;
+}
+
+std::string conSigno(float metros) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%+.1f m", metros);
+    return buf;
+}
+
+void mallaPista(Mesh& m) {
+    const Color asfalto{0.16f, 0.16f, 0.18f, 1}, blanco{0.95f, 0.95f, 0.95f, 1}, cesped{0.22f, 0.42f, 0.2f, 1};
+    const float desde = -80, hasta = largoPista + 160;
+    const float largo = hasta - desde, medio = (desde + hasta) / 2;
+    m.addQuadUp({medio, -0.01f, 0}, {largo, 0, 60}, cesped);
+    m.addQuadUp({medio, 0, 0}, {largo, 0, 2 * anchoCarril + 1}, asfalto);
+    for (float z : {-anchoCarril, anchoCarril}) m.addQuadUp({medio, 0.005f, z}, {largo, 0, 0.15f}, blanco);
+    for (float x = desde; x < hasta; x += 6) m.addQuadUp({x + 1.5f, 0.005f, 0}, {3, 0, 0.12f}, blanco);
+    // The start line, and posts every 25 m so the speed shows.
+    m.addQuadUp({xSalida + 0.2f, 0.01f, 0}, {0.4f, 0, 2 * anchoCarril}, blanco);
+    for (float x = 0; x <= largoPista + 100; x += 25)
+        for (float z : {-anchoCarril - 1.5f, anchoCarril + 1.5f})
+            m.addBox({xSalida + x, 0.6f, z}, {0.2f, 1.2f, 0.2f},
+                     x > largoPista ? Color{0.85f, 0.1f, 0.1f, 1} : Color{0.9f, 0.9f, 0.9f, 1});
+}
+
+void construirPista(Scene& s) {
+    GameObject* suelo = s.create("Suelo");
+    ensamblaje::ponerCaja(*suelo, {0, -0.5f, 0}, {2000, 1, 40});
+
+    GameObject* pista = s.create("Pista");
+    ensamblaje::ponerMalla(*pista, ensamblaje::mallaCompartida("pistaPiques", mallaPista), "pista", {1, 1, 1, 1});
+    pista->addComponent<pistaPiques>();
+    // The finish arch of the lane races, standing still on the strip.
+    if (GameObject* meta = Component::instantiate(plantillaMeta(), &pista->transform())) {
+        meta->transform().setLocalPosition({xSalida + largoPista + 5, 0, 0});
+        // The strip carries it; it neither drives itself nor clears itself away.
+        for (auto* m : meta->getComponentsInChildren<movimientoObjetos>(true)) Component::destroy(m);
+        for (auto* d : meta->getComponentsInChildren<DestruirDetras>(true)) Component::destroy(d);
+    }
+    for (int d = 100; d < largoPista; d += 100) {
+        GameObject* cartel = ensamblaje::hijo(*pista, "Cartel" + std::to_string(d),
+                                              {xSalida + static_cast<float>(d), 2.2f, anchoCarril + 1.5f},
+                                              {0, 90, 0});
+        auto& t = cartel->addComponent<TextMesh>();
+        t.text = std::to_string(d) + " m";
+        t.characterSize = 0.05f;
+        t.fontSize = 64;
+        t.anchor = TextAnchor::MiddleCenter;
+        t.color = {1, 0.9f, 0.2f, 1};
+    }
+}
+
+void construirApuesta(Scene& s, GameObject* canvas) {
+    GameObject* m = cubrir(s, canvas, "MenuApuesta");
+    m->addComponent<CanvasGroup>();
+    m->addComponent<menuApuesta>();
+    GameObject* c = caja(s, m, {720, 600});
+    etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {660, 56}), "Texto", "Pique de 400 m", 42);
+    lectura(s, elemento(s, c, "Oponente", arriba, arriba, {0, 78}, {660, 40}), "Texto", 28,
+            [] { return "Rival: " + juego400mts::nombreOponente; });
+    lectura(s, elemento(s, c, "Credito", arriba, arriba, {0, 118}, {660, 40}), "Texto", 26,
+            [] { return "Tus créditos: " + std::to_string(PerfilJugador::credito); });
+    etiqueta(s, elemento(s, c, "Cabecera", arriba, arriba, {0, 168}, {660, 36}), "Texto",
+             "Automático                         Manual (con embrague)", 22, TextAnchor::MiddleCenter, textoSuave);
+    struct Apuesta {
+        const char* nombre;
+        const char* texto;
+        const char* operacion;
+        int indice;
+    };
+    const Apuesta apuestas[] = {{"Baja", "Baja", "apuestaBaja", 0},
+                                {"Media", "Media", "apuestaMedia", 1},
+                                {"Alta", "Alta", "apuestaAlta", 2}};
+    float y = 214;
+    for (const Apuesta& a : apuestas) {
+        for (bool automatico : {true, false}) {
+            const int id = a.indice + (automatico ? 0 : 3);
+            const std::string nombre = std::string("Apuesta") + a.nombre + (automatico ? "Automatica" : "Manual");
+            const std::string texto = std::string(a.texto) + " · " + std::to_string(juego400mts::apuestaDe(id)) + " C";
+            const char* op = a.operacion;
+            Button& b = boton(s, c, nombre, arriba, arriba, {automatico ? -170.0f : 170.0f, y}, {310, 96},
+                              automatico ? acentoAzul : acentoNaranja, texto,
+                              [op, automatico] { alDirector(op, automatico); });
+            b.gameObject()->addComponent<habilitarSi>().puede = [id] {
+                return PerfilJugador::credito >= juego400mts::apuestaDe(id);
+            };
+        }
+        y += 112;
+    }
+    etiqueta(s, elemento(s, c, "Ayuda", abajo, abajo, {0, -16}, {680, 40}), "Texto",
+             "Gana y cobras el doble de tu apuesta", 22, TextAnchor::MiddleCenter, textoSuave);
+}
+
+void construirSemaforo(Scene& s, GameObject* canvas) {
+    GameObject* panel = elemento(s, canvas, "Semaforo", arriba, arriba, {0, 96}, {5 * 84 + 24, 108});
+    panel->addComponent<CanvasGroup>();
+    panel->addComponent<mostrarSemaforoPiques>();
+    imagen(panel, "panel", panelOscuro);
+    // Left to right in the order they light: three yellows, the green, the red.
+    const int ids[] = {4, 3, 2, 1, 0};
+    for (int i = 0; i < 5; ++i) {
+        GameObject* luz = elemento(s, panel, "Luz" + std::to_string(ids[i]), {0, 0.5f}, {0, 0.5f},
+                                   {24 + i * 84.0f, -8}, {64, 64});
+        imagen(luz, "circulo", luzSemaforo::gris);
+        luz->addComponent<luzSemaforo>().id = ids[i];
+    }
+    lectura(s, elemento(s, panel, "Cuenta", abajo, abajo, {0, 0}, {400, 28}), "Texto", 22, [] {
+        const float c = juego400mts::tiempoParaIniciar;
+        return c > 0 ? "Salida en " + std::to_string(static_cast<int>(std::ceil(c))) : std::string("¡Ya!");
+    });
+}
+
+void construirMarcador(Scene& s, GameObject* canvas) {
+    GameObject* info = elemento(s, canvas, "Marcador", arribaIzq, arribaIzq, {24, 20}, {330, 150});
+    imagen(info, "panel", panelOscuro).raycastTarget = false;
+    lectura(s, elemento(s, info, "Rival", arriba, arriba, {0, 8}, {310, 40}), "Texto", 26,
+            [] { return "vs " + juego400mts::nombreOponente; });
+    lectura(s, elemento(s, info, "Restante", arriba, arriba, {0, 54}, {310, 40}), "Texto", 26, [] {
+        return "Faltan " + entero(static_cast<float>(Nivel::distanciaEstatica) - juego::recorrido) + " m";
+    });
+    // Positive: we lead.
+    lectura(s, elemento(s, info, "Diferencia", arriba, arriba, {0, 100}, {310, 40}), "Texto", 26,
+            [] { return "Ventaja " + conSigno(-juego400mts::distanciaEntreCarros); });
+
+    GameObject* vel = elemento(s, canvas, "Velocidad", arribaDer, arribaDer, {-132, 20}, {200, 64});
+    imagen(vel, "panel", panelOscuro).raycastTarget = false;
+    lectura(s, vel, "Texto", 30, [] { return entero(juego::velocidadActual * 3.6f) + " km/h"; });
+}
+
+void construirTacometro(Scene& s, GameObject* canvas, juego400mts& director) {
+    GameObject* t = elemento(s, canvas, "Tacometro", abajo, abajo, {-150, -24}, {240, 240});
+    imagen(t, "circulo", {0.07f, 0.08f, 0.11f, 0.9f}).raycastTarget = false;
+    // The needle turns clockwise from straight up, 70 degrees at full scale. The scale is
+    // three fans from straight up laid over each other, longest first, so what shows is the
+    // plain range, the green window of a good change and the red over-rev band.
+    auto banda = [&](const char* nombre, float hasta, Color color) {
+        GameObject* b = elemento(s, t, nombre, centro, centro, {0, 0}, {220, 220});
+        auto& img = imagen(b, "circulo", color);
+        img.type = Image::Type::Filled;
+        img.fillMethod = Image::FillMethod::Radial360;
+        img.setFillAmount(hasta * 70 / 360);
+        img.raycastTarget = false;
+    };
+    banda("Exceso", 1.2f, {0.85f, 0.1f, 0.1f, 1});
+    banda("Ventana", 1, {0.1f, 0.8f, 0.2f, 1});
+    banda("Escala", 0.85f, {0.35f, 0.35f, 0.4f, 1});
+    GameObject* tapa = elemento(s, t, "Tapa", centro, centro, {0, 0}, {170, 170});
+    imagen(tapa, "circulo", {0.07f, 0.08f, 0.11f, 1}).raycastTarget = false;
+    GameObject* aguja = elemento(s, t, "Aguja", centro, {0.5f, 1}, {0, 0}, {8, 104});
+    auto& img = imagen(aguja, "", {1, 1, 0, 1});
+    img.raycastTarget = false;
+    auto& tac = t->addComponent<tacometro>();
+    tac.aguja = &img;
+    tac.agujaRect = aguja->getComponent<RectTransform>();
+    director.tacometroHud = &tac;
+    lectura(s, elemento(s, t, "Rpm", centro, centro, {0, 50}, {200, 40}), "Texto", 24,
+            [] { return entero(juego400mts::rpmActual) + " rpm"; });
+}
+
+void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
+    // The pedals: large, at the bottom corners, held down while pressed.
+    GameObject* emb = elemento(s, canvas, "Embrague", {0, 1}, {0, 1}, {24, -24}, {220, 300});
+    imagen(emb, "panel", acentoGris);
+    emb->addComponent<Button>();
+    etiqueta(s, emb, "Texto", "EMBRAGUE\n(E / Shift)", 28).wrap = true;
+    auto& e = emb->addComponent<embrague>();
+    e.juego400 = director;
+    auto& pe = emb->addComponent<pedalPiques>();
+    pe.alPresionar = [&e] { e.presionar(); };
+    pe.alSoltar = [&e] { e.soltar(); };
+
+    GameObject* acel = elemento(s, canvas, "Acelerador", abajoDer, abajoDer, {-24, -24}, {240, 340});
+    imagen(acel, "panel", acentoVerde);
+    acel->addComponent<Button>();
+    etiqueta(s, acel, "Texto", "ACELERADOR\n(R)", 30).wrap = true;
+    auto& a = acel->addComponent<acelerador>();
+    a.juego400 = director;
+    auto& pa = acel->addComponent<pedalPiques>();
+    pa.alPresionar = [&a] { a.presionar(); };
+    pa.alSoltar = [&a] { a.soltar(); };
+
+    // The gear lever shows the gear engaged; a tap changes up.
+    Button& b = boton(s, canvas, "Cambio", abajo, abajo, {130, -24}, {180, 180}, acentoAzul, "",
+                      [] { alDirector("subirVelocidad"); });
+    GameObject* bo = b.gameObject();
+    bo->getComponent<Image>()->picture = "circulo";
+    auto& iv = bo->addComponent<iconoVelocidades>();
+    iv.iconoVelocidad.assign(8, "circulo");
+    lectura(s, bo, "Marcha", 64, [] { return std::to_string(juego400mts::velocidadCaja + 1); });
+    etiqueta(s, elemento(s, bo, "Ayuda", abajo, abajo, {0, -14}, {180, 30}), "Texto", "CAMBIO (F)", 20);
+
+    GameObject* fila = elemento(s, canvas, "Nitros", abajo, abajo, {-150, -280}, {2 * 104 - 8, 96});
+    for (int i = 0; i < 2; ++i) {
+        GameObject* o = elemento(s, fila, "ButtonPoder" + std::to_string(i), {0, 0.5f}, {0, 0.5f},
+                                 {i * 104.0f, 0}, {96, 96});
+        imagen(o, "slot_vacio", {1, 1, 1, 1});
+        o->addComponent<Button>().addListener([i] { alDirector("activarPoder", i); });
+        o->addComponent<ranuraPique>().posicion = i;
+    }
+
+    boton(s, canvas, "ButtonPausaJuego", arribaDer, arribaDer, {-24, 20}, {96, 96}, {1, 1, 1, 1}, "",
+          [] { alDirector("pausa"); })
+        .gameObject()
+        ->getComponent<Image>()
+        ->picture = "pausa";
+}
+
+void construirPausaPique(Scene& s, GameObject* canvas) {
+    GameObject* m = panelMenu(s, canvas, "PausaMenu", true);
+    GameObject* panel = cubrir(s, m, "Panel");
+    panel->addComponent<CanvasGroup>();
+    panel->addComponent<pausa>();
+    GameObject* c = caja(s, panel, {520, 430});
+    etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {460, 60}), "Texto", "Pausa", 44);
+    boton(s, c, "ButtonContinuarJuego", centro, centro, {0, -40}, {400, 80}, acentoVerde, "Continuar",
+          [] { alDirector("continuar"); });
+    boton(s, c, "ButtonRepetirNivelDesdePausa", centro, centro, {0, 56}, {400, 80}, acentoAzul, "Repetir",
+          [] { alDirector("repetirNivel"); });
+    boton(s, c, "ButtonSalirPausa", centro, centro, {0, 152}, {400, 80}, acentoGris, "Menú principal",
+          [] { aInterfaz("salir"); });
+    m->setActive(false);
+}
+
+std::string tituloResultado() {
+    if (juego::vida <= 0) return "Carro destruido";
+    return juego400mts::resultadoPique ? "¡Ganaste el pique!" : "Perdiste el pique";
+}
+
+void construirResultado(Scene& s, GameObject* canvas) {
+    GameObject* m = panelMenu(s, canvas, "Resultado_Piques", false);
+    m->addComponent<menuResultado>().modo = "piques";
+    GameObject* c = caja(s, m, {600, 700});
+    Label& titulo = lectura(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {560, 60}), "Texto", 40,
+                            tituloResultado);
+    (void)titulo;
+    struct Dato {
+        const char* nombre;
+        const char* texto;
+        std::function<std::string()> leer;
+    };
+    const Dato datos[] = {
+        {"Apuesta", "Apuesta", [] { return std::to_string(juego400mts::apuestaDe(juego400mts::idApuesta)) + " C"; }},
+        {"Premio", "Cobras", [] { return "+" + std::to_string(juego400mts::premioPique) + " C"; }},
+        {"Creditos", "Tus créditos", [] { return std::to_string(PerfilJugador::credito) + " C"; }},
+        {"Tiempo", "Tiempo", [] {
+             char buf[16];
+             std::snprintf(buf, sizeof buf, "%.2f s", static_cast<double>(juego::tiempo));
+             return std::string(buf);
+         }},
+        {"Rival", "Rival", [] { return juego400mts::nombreOponente; }},
+    };
+    float y = 84;
+    for (const Dato& d : datos) {
+        Label& v = fila(s, c, d.nombre, d.texto, y);
+        auto& l = v.gameObject()->addComponent<lecturaHud>();
+        l.texto = &v;
+        l.leer = d.leer;
+        y += 40;
+    }
+    struct Accion {
+        const char* nombre;
+        std::string texto;
+        const char* operacion;
+        Color color;
+        std::function<bool()> puede;
+    };
+    const Accion acciones[] = {
+        {"ButtonRepetirPique", "Repetir", "repetirNivel", acentoVerde, [] { return juego::vida > 0; }},
+        {"ButtonCambiarOponente", "Otro rival (30 C)", "cambiarOponente", acentoAzul,
+         [] { return juego::vida > 0 && PerfilJugador::credito >= 30; }},
+        {"PagarReparacion", "Reparar (" + std::to_string(costo::costoReparar) + " C)", "repetirConCreditos",
+         acentoNaranja, [] { return juego::vida <= 0 && PerfilJugador::credito >= costo::costoReparar; }},
+        {"ReparacionRapida", "Reparación rápida", "repetirConReparacion", acentoVerde,
+         [] { return juego::vida <= 0 && PerfilJugador::reparacionRapida > 0.99f; }},
+        {"buttonContinuarConOtroCarro", "Otro carro", "repetirConOtroCarro", acentoAzul, [] { return true; }},
+    };
+    y = 292;
+    for (const Accion& a : acciones) {
+        const char* op = a.operacion;
+        Button& b = boton(s, c, a.nombre, arriba, arriba, {0, y}, {460, 52}, a.color, a.texto,
+                          [op] { alDirector(op); });
+        b.gameObject()->addComponent<habilitarSi>().puede = a.puede;
+        y += 60;
+    }
+    boton(s, c, "ButtonGarajePique", abajo, abajo, {-125, -16}, {230, 52}, acentoGris, "Garaje", [] {
+        aInterfaz("garaje");
+    }).interactable = hayGaraje();
+    boton(s, c, "ButtonSalirPique", abajo, abajo, {125, -16}, {230, 52}, acentoGris, "Menú",
+          [] { aInterfaz("salir"); });
+    m->setActive(false);
+}
+
+} // namespace
+
+void construirCarreras400mts(Scene& escena) {
+    crearEstadoGlobal(escena);
+    escena.create("Nivel")->addComponent<Nivel>();
+
+    GameObject* navegador = escena.create("NavegarCarros");
+    llenarNavegador(navegador->addComponent<NavegarCarros>());
+
+    // The camera starts before the director, which turns it to the front view.
+    GameObject* camara = escena.create("Main Camera");
+    camara->tag = "MainCamera";
+    auto& cam = camara->addComponent<Camera>();
+    cam.fieldOfView = 60;
+    cam.farClipPlane = 700;
+    cam.backgroundColor = {0.55f, 0.72f, 0.9f, 1};
+    camara->addComponent<manejarCamara>();
+
+    GameObject* sol = escena.create("Directional Light");
+    sol->transform().setEulerAngles({50, 60, 0});
+    sol->addComponent<Light>().type = LightType::Directional;
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::ExponentialSquared;
+    RenderSettings::fogColor = {0.62f, 0.75f, 0.88f, 1};
+    RenderSettings::fogDensity = 0.004f;
+    RenderSettings::ambientLight = {0.45f, 0.45f, 0.5f, 1};
+    RenderSettings::clearColor = cam.backgroundColor;
+
+    construirPista(escena);
+
+    GameObject* director = escena.create("juego400mts");
+    auto& d = director->addComponent<juego400mts>();
+    d.navegarCarros = navegador;
+    d.camara = camara;
+
+    GameObject* canvas = escena.create("Canvas");
+    canvas->addComponent<Canvas>().screenMatch = Canvas::ScreenMatch::Expand;
+    canvas->addComponent<RectTransform>().stretch();
+    canvas->addComponent<interfaz>();
+    construirMarcador(escena, canvas);
+    construirTacometro(escena, canvas, d);
+    construirMandos(escena, canvas, director);
+    construirSemaforo(escena, canvas);
+    construirApuesta(escena, canvas);
+    construirPausaPique(escena, canvas);
+    construirResultado(escena, canvas);
+    d.apuesta = canvas->transform().find("MenuApuesta")->gameObject();
+    d.pausaMenu = canvas->transform().find("PausaMenu")->gameObject();
+    d.resultado = canvas->transform().find("Resultado_Piques")->gameObject();
+}

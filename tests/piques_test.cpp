@@ -1,0 +1,510 @@
+// The drag race director's rules on a bare screen (the director alone, no car models):
+// engine, gear changes, clutch, bets, the end check and the result actions.
+#include "dragrace/juego400mts.h"
+
+#include "garage/NavegarCarros.h"
+#include "levels/Nivel.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Random.h"
+#include "profile/PerfilJugador.h"
+#include "profile/costo.h"
+#include "race/carro.h"
+#include "race/juego.h"
+#include "race/variablesGolbales.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class Piques : public ::testing::Test {
+protected:
+    FreshGame fresco;
+
+    Piques() {
+        Engine::reset();
+        NavegarCarros::restablecer();
+        carro::restablecer();
+        juego400mts::restablecer();
+        PerfilJugador::crearPerfil();
+        costo::Inicializar();
+        variablesGolbales::iniciar();
+        variablesGolbales::modoJuego = 1;
+        Nivel::nivelID = 10;
+        Nivel::distanciaEstatica = 400;
+        // Car 3 bought and chosen: the first car listed.
+        car(3).bloqueado = false;
+        NavegarCarros::construirLista();
+        NavegarCarros::actual = 0;
+        Scenes::add("pique", [](Scene& s) { s.create("juego400")->addComponent<juego400mts>(); });
+        Scenes::load("pique");
+        Engine::step();
+    }
+    ~Piques() override {
+        Engine::reset();
+        NavegarCarros::restablecer();
+        carro::restablecer();
+        juego400mts::restablecer();
+    }
+    static carro& car(int id) { return PerfilJugador::MiCarro[id]; }
+    static juego400mts& d() { return *juego400mts::director(); }
+    // One engine step of `dt` seconds, as the per-frame step runs it.
+    static void motor(float dt, int veces = 1) {
+        Time::deltaTime = dt;
+        for (int i = 0; i < veces; ++i) d().motorEncendido();
+    }
+    static void arrancar() {
+        PerfilJugador::credito = 5000;
+        d().apuestaBaja(true);
+        juego400mts::tiempoParaIniciar = -0.1f;
+    }
+};
+
+// --- the engine ---
+
+struct CasoMotor {
+    const char* nombre;
+    float aceleracion;
+    int marcha;
+    bool acelerador, embrague, nitro;
+    float desde;
+    float segundos;
+    float rpm;
+};
+
+class PiquesMotor : public Piques, public ::testing::WithParamInterface<CasoMotor> {};
+
+TEST_P(PiquesMotor, EngineSpeedFollowsPedalsGearAndNitro) {
+    const CasoMotor c = GetParam();
+    car(3).aceleracion = c.aceleracion;
+    PerfilJugador::aceleracionCuenta = 0;
+    juego400mts::velocidadCaja = c.marcha;
+    juego400mts::acelerando = c.acelerador;
+    juego400mts::embrague = c.embrague;
+    juego::nitroActivo = c.nitro;
+    juego400mts::rpmActual = c.desde;
+    motor(0.25f, static_cast<int>(c.segundos / 0.25f));
+    EXPECT_FLOAT_EQ(juego400mts::rpmActual, c.rpm) << c.nombre;
+    EXPECT_FLOAT_EQ(juego400mts::porcentajeTacometro, c.rpm / 5000) << c.nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglas, PiquesMotor,
+    ::testing::Values(
+        // (5 - 2) * 1000 + 0.5 * 6000 = 6000 over 2: 3000 a second in first gear.
+        CasoMotor{"gain", 2, 0, true, false, false, 0, 1, 3000},
+        // It reaches 1.2 of full scale after 2 s and gains no more.
+        CasoMotor{"limiter", 2, 0, true, false, false, 0, 3, 6000},
+        // Released: (3000 + 1500) / 2 = 2250 a second.
+        CasoMotor{"loss", 2, 0, false, false, false, 6000, 1, 3750},
+        CasoMotor{"clutch cuts the throttle", 2, 0, true, true, false, 6000, 1, 3750},
+        // Nitro: (3000 + 6000) / 2.
+        CasoMotor{"nitro", 2, 0, true, false, true, 0, 1, 4500},
+        // Second gear halves the rate again: 6000 / 4.
+        CasoMotor{"second gear", 2, 1, true, false, false, 0, 1, 1500},
+        CasoMotor{"idle floor", 2, 0, false, false, false, 40, 1, 40}),
+    [](const auto& info) {
+        std::string n = info.param.nombre;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n;
+    });
+
+TEST_F(Piques, SpeedCountsEachFinishedGearByItsChangeQuality) {
+    // Car 3: four gears 0.25, 0.30, 0.25, 0.20 and top speed 70.
+    juego400mts::velocidadCaja = 2;
+    d().presicionCambio[0] = 0.5f;
+    d().presicionCambio[1] = 1;
+    juego400mts::rpmActual = 2500;
+    juego400mts::acelerando = false;
+    motor(0);
+    EXPECT_FLOAT_EQ(juego::velocidadBase, 0.25f * (70 * (0.25f * 0.5f + 0.30f * 1) + 70 * 0.25f * 0.5f));
+}
+
+// --- gear changes ---
+
+struct CasoCambio {
+    bool automatico;
+    float fraccion;
+    float calidad;
+    float rpmMin, rpmMax;
+};
+
+class PiquesCambio : public Piques, public ::testing::WithParamInterface<CasoCambio> {};
+
+TEST_P(PiquesCambio, ChangeQualityAndEngineSpeedAfterIt) {
+    const CasoCambio c = GetParam();
+    arrancar();
+    juego400mts::automatico = c.automatico;
+    juego400mts::embrague = true;
+    juego400mts::porcentajeTacometro = c.fraccion;
+    d().subirVelocidad();
+    EXPECT_EQ(juego400mts::velocidadCaja, 1);
+    EXPECT_FLOAT_EQ(d().presicionCambio[0], c.calidad);
+    EXPECT_GE(juego400mts::rpmActual, c.rpmMin);
+    EXPECT_LE(juego400mts::rpmActual, c.rpmMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reglas, PiquesCambio,
+                         ::testing::Values(CasoCambio{true, 0.5f, 0.5f, 0, 599},
+                                           CasoCambio{false, 0.5f, 0.5f, 0, 599},
+                                           CasoCambio{true, 0.9f, 1, 2000, 2499},
+                                           CasoCambio{false, 0.9f, 1, 2500, 2500},
+                                           CasoCambio{true, 1.1f, 0.9f, 100, 799},
+                                           CasoCambio{false, 1.0f, 0.9f, 100, 799}));
+
+TEST_F(Piques, ChangesAreRefusedBeforeTheStartInTopGearAndWithoutTheClutch) {
+    PerfilJugador::credito = 5000;
+    d().apuestaBaja(false);
+    juego400mts::embrague = true;
+    juego400mts::porcentajeTacometro = 0.9f;
+    juego400mts::tiempoParaIniciar = 0;
+    d().subirVelocidad();
+    EXPECT_EQ(juego400mts::velocidadCaja, 0) << "before the start";
+    juego400mts::tiempoParaIniciar = -0.1f;
+    juego400mts::embrague = false;
+    d().subirVelocidad();
+    EXPECT_EQ(juego400mts::velocidadCaja, 0) << "manual without the clutch";
+    juego400mts::embrague = true;
+    juego400mts::velocidadCaja = 3;
+    d().subirVelocidad();
+    EXPECT_EQ(juego400mts::velocidadCaja, 3) << "car 3 has four gears";
+}
+
+TEST_F(Piques, ClutchIsTakenOnlyInTheLastTenthsOfTheCountdown) {
+    juego400mts::tiempoParaIniciar = 0.4f;
+    d().embragueDown();
+    EXPECT_FALSE(juego400mts::embrague);
+    juego400mts::tiempoParaIniciar = 0.3f;
+    d().embragueDown();
+    EXPECT_TRUE(juego400mts::embrague);
+    d().embragueUp();
+    EXPECT_FALSE(juego400mts::embrague);
+}
+
+TEST_F(Piques, GearReadsStayInsideTheCarsGears) {
+    // A record whose gear table is shorter than its gear count.
+    car(3).caja = {0.5f, 0.5f};
+    car(3).totalVelodidades = 6;
+    arrancar();
+    juego400mts::porcentajeTacometro = 0.9f;
+    for (int i = 0; i < 6; ++i) d().subirVelocidad();
+    EXPECT_EQ(juego400mts::velocidadCaja, 1);
+    juego400mts::velocidadCaja = 5;
+    juego400mts::rpmActual = 2500;
+    motor(0.1f);
+    EXPECT_FLOAT_EQ(juego::velocidadBase, 0.25f * 70 * (0.5f * d().presicionCambio[0] + 0.5f * d().presicionCambio[1]));
+}
+
+TEST_F(Piques, OpponentTakesTheStrongerVariantOnlyWhereTheCarTableHasIt) {
+    // Listed: only the variant 33, whose +30 would be 63, past the car list.
+    for (int id = 0; id < 60; ++id) car(id).visible = id == 33;
+    NavegarCarros::construirLista();
+    for (uint64_t semilla = 0; semilla < 12; ++semilla) {
+        Random::seed(semilla);
+        Scenes::load("pique");
+        Engine::step();
+        EXPECT_EQ(d().idCarro, 33) << "seed " << semilla;
+    }
+    // Listed: car 3 alone; its variant 33 has a record and a model.
+    for (int id = 0; id < 60; ++id) car(id).visible = id == 3;
+    NavegarCarros::construirLista();
+    bool base = false, variante = false;
+    for (uint64_t semilla = 0; semilla < 30; ++semilla) {
+        Random::seed(semilla);
+        Scenes::load("pique");
+        Engine::step();
+        base |= d().idCarro == 3;
+        variante |= d().idCarro == 33;
+        EXPECT_TRUE(d().idCarro == 3 || d().idCarro == 33);
+    }
+    EXPECT_TRUE(base && variante);
+}
+
+// --- bets ---
+
+TEST_F(Piques, BetPaysTheStakeSavesAndSetsTheOpponentsSkill) {
+    PerfilJugador::credito = 1000;
+    d().apuestaMedia(false);
+    EXPECT_TRUE(juego400mts::ApuestaAceptada);
+    EXPECT_EQ(juego400mts::idApuesta, 4);
+    EXPECT_FALSE(juego400mts::automatico);
+    EXPECT_EQ(PerfilJugador::credito, 600);
+    EXPECT_EQ(Prefs::getInt("credito"), 600) << "the stake is saved at once";
+    for (int g = 0; g < 6; ++g) {
+        EXPECT_GE(d().presicionCambioOponente[g], 0.8f);
+        EXPECT_LE(d().presicionCambioOponente[g], 0.95f);
+    }
+    EXPECT_EQ(d().presicionCambioOponente[6], 0);
+}
+
+TEST_F(Piques, UnaffordableBetDoesNothing) {
+    PerfilJugador::credito = 499;
+    d().apuestaAlta(true);
+    EXPECT_FALSE(juego400mts::ApuestaAceptada);
+    EXPECT_EQ(PerfilJugador::credito, 499);
+    Engine::runFrames(30);
+    EXPECT_FLOAT_EQ(juego400mts::tiempoParaIniciar, 5) << "no countdown without a bet";
+}
+
+// --- the race and its end ---
+
+TEST_F(Piques, SetUpResetsTheLaneRacesCountersAndGivesTwoNitros) {
+    juego::toquesPartida = 7;
+    juego::poderesPartida = 3;
+    Scenes::load("pique");
+    EXPECT_EQ(juego::toquesPartida, 0);
+    EXPECT_EQ(juego::poderesPartida, 0);
+    EXPECT_EQ(juego::poderes, (std::vector<int>{1, 1, 0, 0}));
+}
+
+TEST_F(Piques, NitroFreezesTheOpponentsMovingSpeed) {
+    arrancar();
+    juego400mts::velocidadActualOponente = 12;
+    juego::activarNitro();
+    Engine::runFrames(10);
+    EXPECT_FLOAT_EQ(juego400mts::velocidadActualOponente, 12);
+    EXPECT_GT(juego400mts::velocidadBaseOponente, 0);
+    EXPECT_FLOAT_EQ(juego::velocidadActual, juego::velocidadBase * juego400mts::nitro);
+}
+
+struct CasoMeta {
+    float oponente;
+    bool gana;
+};
+
+class PiquesMeta : public Piques, public ::testing::WithParamInterface<CasoMeta> {};
+
+TEST_P(PiquesMeta, PlayerWinsOnlyIfTheOpponentIsShortOfTheLine) {
+    arrancar();
+    const int credito = PerfilJugador::credito;
+    juego::recorrido = 400.01f;
+    juego400mts::recorridoOponente = GetParam().oponente;
+    d().verificaFinDejuego();
+    EXPECT_TRUE(juego::finJuego);
+    EXPECT_EQ(juego400mts::resultadoPique, GetParam().gana);
+    EXPECT_EQ(PerfilJugador::credito, credito + (GetParam().gana ? 200 : 0));
+    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+    EXPECT_EQ(PerfilJugador::MiNivel[10].mejorDistanciaTotal, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reglas, PiquesMeta, ::testing::Values(CasoMeta{399.9f, true}, CasoMeta{400, false}));
+
+TEST_F(Piques, WreckInStoryPaysOnPointsAndSaves) {
+    arrancar();
+    const int credito = PerfilJugador::credito;
+    juego::tiempo = 10;
+    juego::recorrido = 100;
+    juego::vida = 0;
+    d().verificaFinDejuego();
+    EXPECT_TRUE(juego::finJuego);
+    EXPECT_EQ(juego400mts::puntosPartida, 200);
+    // 0.092 and 0.25 of the points, each truncated.
+    EXPECT_EQ(PerfilJugador::credito, credito + 18 + 50);
+    EXPECT_EQ(car(3).resitenciaActual, 0);
+    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+}
+
+TEST_F(Piques, WreckInQuickPlayLeavesTheProfileUnsaved) {
+    variablesGolbales::modoJuego = 0;
+    arrancar();
+    const int guardado = Prefs::getInt("credito");
+    juego::recorrido = 100;
+    juego::vida = 0;
+    d().verificaFinDejuego();
+    EXPECT_TRUE(juego::finJuego);
+    EXPECT_EQ(Prefs::getInt("credito"), guardado);
+}
+
+TEST_F(Piques, ChangingOpponentCostsThirtyAndIsSaved) {
+    PerfilJugador::credito = 100;
+    d().cambiarOponente();
+    EXPECT_EQ(PerfilJugador::credito, 70);
+    EXPECT_EQ(Prefs::getInt("credito"), 70);
+    PerfilJugador::credito = 29;
+    d().cambiarOponente();
+    EXPECT_EQ(PerfilJugador::credito, 29);
+}
+
+TEST_F(Piques, ResumingAnEndedRaceDoesNotRunItAgain) {
+    arrancar();
+    juego::recorrido = 401;
+    d().verificaFinDejuego();
+    d().continuar();
+    EXPECT_FALSE(PerfilJugador::juegoActivo);
+}
+
+} // namespace
+
+// --- the screen, played through its controls ---
+
+#include "dragrace/luzSemaforo.h"
+#include "tools/pilotoPiques.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Ui.h"
+#include "tools/sesionCarrera.h"
+#include "scenes/Escenas.h"
+
+namespace {
+
+template <class T> T* en(const std::string& ruta) {
+    const auto corte = ruta.find('/');
+    for (GameObject* o : Engine::objects()) {
+        if (o->isDestroyed() || o->transform().parent() || o->name != ruta.substr(0, corte)) continue;
+        Transform* t = corte == std::string::npos ? &o->transform() : o->transform().find(ruta.substr(corte + 1));
+        if (t) return t->gameObject()->getComponent<T>();
+    }
+    return nullptr;
+}
+
+class PiquesPantalla : public ::testing::Test {
+protected:
+    FreshGame fresco;
+    PiquesPantalla() {
+        Engine::reset();
+        juego400mts::restablecer();
+        Engine::useHeadless(1.0f / 60);
+        registerGameScenes();
+    }
+    ~PiquesPantalla() override {
+        Engine::reset();
+        juego400mts::restablecer();
+    }
+    static void abrir(int credito) {
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar("carreras400mts", 1, 10, error)) << error;
+        PerfilJugador::credito = credito;
+        Engine::step();
+    }
+    static Button* boton(const std::string& nombre) { return en<Button>("Canvas/" + nombre); }
+    static void pulsar(const std::string& nombre) {
+        Button* b = boton(nombre);
+        ASSERT_NE(b, nullptr) << nombre;
+        ASSERT_TRUE(b->isInteractable()) << nombre;
+        b->click();
+    }
+    static Color luz(int id) {
+        for (GameObject* o : Engine::objects())
+            if (auto* l = o->getComponent<luzSemaforo>(); l && l->id == id) return l->imagen->color;
+        return {};
+    }
+};
+
+TEST_F(PiquesPantalla, StartLightsFollowTheCountdownAndStayLit) {
+    abrir(5000);
+    const Color gris = luzSemaforo::gris, amarillo = luzSemaforo::amarillo;
+    juego400mts::tiempoParaIniciar = 2.5f;
+    Engine::step();
+    const Color esperado[] = {gris, gris, gris, amarillo, amarillo};
+    for (int id = 0; id < 5; ++id) EXPECT_EQ(luz(id), esperado[id]) << "light " << id;
+    juego400mts::tiempoParaIniciar = -0.1f;
+    Engine::step();
+    EXPECT_EQ(luz(0), luzSemaforo::rojo);
+    EXPECT_EQ(luz(1), luzSemaforo::verde);
+    juego400mts::tiempoParaIniciar = 4.5f;
+    Engine::step();
+    EXPECT_EQ(luz(0), luzSemaforo::rojo) << "a light that has lit stays lit";
+}
+
+TEST_F(PiquesPantalla, BetMenuStaysOpenWhenNoBetCanBePaid) {
+    abrir(90);
+    for (const char* b : {"ApuestaBajaAutomatica", "ApuestaBajaManual", "ApuestaAltaManual"})
+        EXPECT_FALSE(boton(std::string("MenuApuesta/Caja/") + b)->isInteractable()) << b;
+    boton("MenuApuesta/Caja/ApuestaBajaAutomatica")->click();
+    Engine::runFrames(10);
+    auto* cg = en<CanvasGroup>("Canvas/MenuApuesta");
+    EXPECT_EQ(cg->alpha, 1);
+    EXPECT_TRUE(cg->interactable);
+    EXPECT_FALSE(juego400mts::ApuestaAceptada);
+    EXPECT_EQ(PerfilJugador::credito, 90);
+}
+
+TEST_F(PiquesPantalla, ClutchPedalWorksOnlyWithTheManualBet) {
+    for (bool manual : {false, true}) {
+        abrir(5000);
+        pulsar(std::string("MenuApuesta/Caja/ApuestaBaja") + (manual ? "Manual" : "Automatica"));
+        Engine::step();
+        EXPECT_EQ(boton("Embrague")->isInteractable(), manual);
+        EXPECT_EQ(en<CanvasGroup>("Canvas/MenuApuesta")->alpha, 0);
+    }
+}
+
+TEST_F(PiquesPantalla, PedalsAreHeldWhileThePointerIsDownOnThem) {
+    abrir(5000);
+    pulsar("MenuApuesta/Caja/ApuestaBajaManual");
+    Engine::step();
+    auto centro = [](const char* nombre) {
+        const Rect r = en<RectTransform>(std::string("Canvas/") + nombre)->screenRect();
+        return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    const Vec2 a = centro("Acelerador");
+    Input::inject(InputEvent::pointerDown(a.x, a.y));
+    Engine::runFrames(3);
+    EXPECT_TRUE(juego400mts::acelerando);
+    EXPECT_GT(juego400mts::rpmActual, 0) << "the engine revs during the countdown";
+    Input::inject(InputEvent::pointerUp(a.x, a.y));
+    Engine::runFrames(2);
+    EXPECT_FALSE(juego400mts::acelerando);
+
+    const Vec2 e = centro("Embrague");
+    Input::inject(InputEvent::pointerDown(e.x, e.y));
+    Engine::runFrames(2);
+    EXPECT_FALSE(juego400mts::embrague) << "too early in the countdown";
+    Input::inject(InputEvent::pointerUp(e.x, e.y));
+    Engine::runFrames(2);
+    juego400mts::tiempoParaIniciar = 0.25f;
+    Input::inject(InputEvent::pointerDown(e.x, e.y));
+    Engine::runFrames(2);
+    EXPECT_TRUE(juego400mts::embrague);
+    Input::inject(InputEvent::pointerUp(e.x, e.y));
+    Engine::runFrames(2);
+    EXPECT_FALSE(juego400mts::embrague);
+}
+
+TEST_F(PiquesPantalla, LightsHideThreeSecondsIntoTheRace) {
+    abrir(5000);
+    pulsar("MenuApuesta/Caja/ApuestaBajaAutomatica");
+    Engine::runFor(5.5f);
+    EXPECT_EQ(en<CanvasGroup>("Canvas/Semaforo")->alpha, 1);
+    Engine::runFor(3.0f);
+    EXPECT_EQ(en<CanvasGroup>("Canvas/Semaforo")->alpha, 0);
+    EXPECT_FALSE(juego::finJuego);
+}
+
+TEST_F(PiquesPantalla, WholeRacesWonAndLostPayAndSave) {
+    bool gano = false, perdio = false;
+    for (uint64_t semilla = 1; semilla <= 8 && !(gano && perdio); ++semilla) {
+        Random::seed(semilla);
+        abrir(1000);
+        GameObject::create("pilotoPiques")->addComponent<pilotoPiques>();
+        const ResultadoCarrera r = sesionCarrera::correr(120, 0);
+        ASSERT_EQ(r.final, "finish") << "seed " << semilla;
+        EXPECT_EQ(juego400mts::idApuesta, 0);
+        EXPECT_EQ(juego400mts::velocidadCaja, 3) << "car 3 has four gears";
+        const int esperado = 1000 - 100 + (juego400mts::resultadoPique ? 200 : 0);
+        EXPECT_EQ(PerfilJugador::credito, esperado) << "seed " << semilla;
+        EXPECT_EQ(Prefs::getInt("credito"), esperado);
+        EXPECT_EQ(PerfilJugador::MiNivel[10].completoObjetivo1, juego400mts::resultadoPique ? 1 : 0);
+        (juego400mts::resultadoPique ? gano : perdio) = true;
+    }
+    EXPECT_TRUE(gano && perdio);
+}
+
+TEST_F(PiquesPantalla, ManualDriverChangesWithTheClutch) {
+    Random::seed(2);
+    abrir(1000);
+    GameObject::create("pilotoPiques")->addComponent<pilotoPiques>().manual = true;
+    const ResultadoCarrera r = sesionCarrera::correr(120, 0);
+    EXPECT_EQ(r.final, "finish");
+    EXPECT_EQ(juego400mts::idApuesta, 3);
+    EXPECT_FALSE(juego400mts::automatico);
+    EXPECT_EQ(juego400mts::velocidadCaja, 3);
+    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+}
+
+} // namespace
