@@ -41,4 +41,12 @@ void InicioRapido::onGui() {
         Scenes::load("MenuTransporte");
     }
     endArea();
+    if (!Scenes::has("MenuCarro")) return;
+    // The garage, under the panel; its play goes on to a story race.
+    beginArea({area.x, area.y + area.h + 8, area.w, lineHeight + 8});
+    if (button(idioma::garaje)) {
+        variablesGolbales::modoJuego = 1;
+        Scenes::load("MenuCarro");
+    }
+    endArea();
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Scene.h"
 
 void construirMenuPrincipal(Scene& escena);
+void construirMenuCarro(Scene& escena);
 void construirAutopista(Scene& escena);
 void construirRural(Scene& escena);
 void construirCiudad(Scene& escena);
@@ -16,6 +17,7 @@ void construirMenuTransporte(Scene& escena);
 
 void registerGameScenes() {
     Scenes::add("MenuPrincipal", &construirMenuPrincipal);
+    Scenes::add("MenuCarro", &construirMenuCarro);
     Scenes::add("autopista", &construirAutopista);
     Scenes::add("rural", &construirRural);
     Scenes::add("ciudad", &construirCiudad);
