@@ -1,11 +1,135 @@
 #pragma once
-// The garage controller. Only its process-wide mode and pending-confirmation word exist
-// so far; the garage screen fills the rest.
+// The garage controller, on the garage's camera rig: the sub-menus and where the camera
+// looks for each, the snapshot of the current car's committed equipment (so an unpaid
+// preview can be undone), the three car upgrades, the bumper finish, play, and the repair
+// clock and displays. The current car is the one selected in the car browser.
+#include "platform/core/Component.h"
 
-class ConfigurarCarros {
+#include <nlohmann/json_fwd.hpp>
+#include <functional>
+#include <string>
+
+class Label;
+class carro;
+
+class ConfigurarCarros : public Component {
 public:
+    // 0 main, 1 statistics, 2 paint, 3 rims, 4 bumpers, 5 nitro, 6 repair kits.
     static int modoActual;
     // 0 nothing pending, 1 a change is pending, 2 the confirmation is open.
     static int MensajeConfirma;
+    // The garage preview of a power-up effect stays on until `tiempo` passes this.
+    static float limiteDeTiempo;
+    static float tiempo;
+    // The current car's committed equipment.
+    static int colorFijo, rinFijo, reparacionFijo, nitroFijo, parachoquesFijo, materialParacFijo;
+    // The car the snapshot was taken of (-1 none): a snapshot of another car says nothing
+    // about what this one has paid for.
+    static int idCarroFijo;
+    // Which sub-menu's item the pending price is for (0 none): only that item is paid for.
+    static int tipoPendiente;
+    static bool menuReparacionVisible;
+    // Where play leads while the game has no level or zone selection screen (scene data):
+    // called with the game mode.
+    static inline std::function<void(int)> sinSeleccion;
+
+    // The three repeating displays; each is skipped when its label is missing.
+    Label* DuracionReparacionTotalText = nullptr;
+    Label* TiempoProximaReparacion = nullptr;
+    Label* VidaCarroActual = nullptr;
+    // How long a camera move takes.
+    float duracionCamara = 0.45f;
+
+    void awake() override;
+    void update() override;
+    // Leaving the garage takes any unpaid preview off the car.
+    void onDestroy() override;
+
+    void m_principal() {}
+    void m_estadisticas();
+    void m_estadisticas_cuenta();
+    void m_pintura();
+    void m_rines();
+    void m_parachoques();
+    void m_nitro();
+    void m_reparacion();
+    void reiniciarCamara();
+    void salir_a_menu_principal();
+    void jugar();
+    void subirMateria();
+    void bajarMaterial();
+    void mejorarResistencia();
+    void mejorarVelocidad();
+    void mejorarManejo();
+    void noEquipar() { MensajeConfirma = 0; }
+    void ActualizarReloj();
+    void CalcularVidaCarroActual();
+    void TiempoTotalReparaTodo();
+    void ProcentajeDeReparacionRapida();
+    // The back key and the back button: a sub-menu or the purchase message first, then
+    // the main menu.
+    void atras();
+
+    static void expose(Operations<ConfigurarCarros>& ops) {
+        ops.add("m_principal", &ConfigurarCarros::m_principal)
+            .add("m_estadisticas", &ConfigurarCarros::m_estadisticas)
+            .add("m_estadisticas_cuenta", &ConfigurarCarros::m_estadisticas_cuenta)
+            .add("m_pintura", &ConfigurarCarros::m_pintura)
+            .add("m_rines", &ConfigurarCarros::m_rines)
+            .add("m_parachoques", &ConfigurarCarros::m_parachoques)
+            .add("m_nitro", &ConfigurarCarros::m_nitro)
+            .add("m_reparacion", &ConfigurarCarros::m_reparacion)
+            .add("reiniciarCamara", &ConfigurarCarros::reiniciarCamara)
+            .add("salir_a_menu_principal", &ConfigurarCarros::salir_a_menu_principal)
+            .add("jugar", &ConfigurarCarros::jugar)
+            .add("subirMateria", &ConfigurarCarros::subirMateria)
+            .add("bajarMaterial", &ConfigurarCarros::bajarMaterial)
+            .add("mejorarResistencia", &ConfigurarCarros::mejorarResistencia)
+            .add("mejorarVelocidad", &ConfigurarCarros::mejorarVelocidad)
+            .add("mejorarManejo", &ConfigurarCarros::mejorarManejo)
+            .add("noEquipar", &ConfigurarCarros::noEquipar)
+            .add("ActualizarReloj", &ConfigurarCarros::ActualizarReloj)
+            .add("CalcularVidaCarroActual", &ConfigurarCarros::CalcularVidaCarroActual)
+            .add("TiempoTotalReparaTodo", &ConfigurarCarros::TiempoTotalReparaTodo)
+            .add("ProcentajeDeReparacionRapida", &ConfigurarCarros::ProcentajeDeReparacionRapida)
+            .add("atras", &ConfigurarCarros::atras);
+    }
+
+    // Where the camera is going (it eases there).
+    Vec3 destinoCamara() const { return destino_; }
+
+    // The current car, owned or not; nullptr when the browser has none.
+    static carro* carroActual();
+    static bool carroPropio();
+    // Copies the current car's committed equipment; an unpaid preview on it is put back
+    // first, so a snapshot never commits anything for free.
+    static void tomarSnapshot();
+    // The current car's six equipment fields back from the snapshot.
+    static void restaurarSnapshot();
+    // The price of the bumper and finish the car shows against the snapshot.
+    static void precioParachoques();
+    // Saves the profile with the committed equipment in place of any unpaid preview.
+    static void guardarPerfil();
+    // The price of the next level of an upgrade (0 resistance, 1 speed, 2 handling) for
+    // the current car; -1 at the top level or with no car.
+    static int precioMejora(int cual);
+    // Whether the upgrade would be sold now.
+    static bool puedeMejorar(int cual);
+    static int& nivelMejora(carro& c, int cual);
+    // The displays' texts.
+    static std::string textoVida(const carro& c);
+    static std::string textoReparacionRapida();
+    static std::string textoTiempoTotal();
+
+    static nlohmann::json volcarEstado();
     static void restablecer();
+
+private:
+    void moverCamara(Vec3 destino);
+    bool subMenu(int modo, const Vec3* camara);
+    void mejorar(int cual);
+    void cambiarMaterial(int paso);
+
+    Vec3 origen_{0, 0, -6}, destino_{0, 0, -6};
+    float inicioMovimiento_ = -1;
 };

@@ -3,6 +3,8 @@
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "profile/PerfilJugador.h"
+#include "profile/costo.h"
+#include "race/carro.h"
 #include "race/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>
@@ -121,13 +123,30 @@ GameObject* NavegarCarros::acualizarCarroRandom() {
 }
 
 void NavegarCarros::comprarCarro() {
+    carro* c = carroSeleccionado();
+    if (!c || !c->bloqueado) return;
+    // The price of the day of the car on the stand, not whatever another screen left in
+    // the pending price since play was pressed.
+    if (c->id < 0 || c->id >= static_cast<int>(costo::carro.size())) return;
+    const int precio = costo::carro[c->id];
     // The credits must be strictly more than the price.
-    if (variablesGolbales::costoEquipar >= PerfilJugador::credito) return;
-    PerfilJugador::sumarCredito(-static_cast<long long>(variablesGolbales::costoEquipar));
+    if (precio >= PerfilJugador::credito) return;
+    PerfilJugador::sumarCredito(-static_cast<long long>(precio));
     variablesGolbales::costoEquipar = 0;
-    if (carro* c = carroSeleccionado()) c->bloqueado = false;
+    c->bloqueado = false;
     PerfilJugador::guardarPerfil();
     sendMessage("ActualizarUI");
+}
+
+void NavegarCarros::alPresionar(float x) {
+    posXDrag = x;
+}
+
+void NavegarCarros::alArrastrar(float x) {
+    rotando = false;
+    if (x == posXDrag) return;
+    transform().rotate({0, x > posXDrag ? -2.0f : 2.0f, 0}, Space::World);
+    if (GameObject* modelo = carroActual.get()) modelo->transform().setRotation(transform().rotation());
 }
 
 Template* NavegarCarros::plantilla(int idCarro) {

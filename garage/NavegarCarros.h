@@ -48,7 +48,11 @@ public:
     GameObject* selecconarCarro(int id, bool sobreEscribirCarro);
     // A random owned car, or car 3 when none is owned.
     GameObject* acualizarCarroRandom();
+    // Buys the selected car at its price of the day.
     void comprarCarro();
+    // The pointer went down on the stand / was dragged over it, at window x.
+    void alPresionar(float x);
+    void alArrastrar(float x);
 
     static void expose(Operations<NavegarCarros>& ops) {
         ops.add("siguienteCarro", &NavegarCarros::siguienteCarro)

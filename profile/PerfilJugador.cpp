@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -487,9 +488,34 @@ void PerfilJugador::cobrarVideoRecompensa() {
     guardarPerfil();
 }
 
-// The mechanics catch up on repair time by the repair screen; until it exists this keeps
-// the stored values unchanged.
-void PerfilJugador::mecanicoRepara() {}
+void PerfilJugador::mecanicoRepara() {
+    // A period of 0 (or less) would divide by zero; it repairs nothing instead.
+    const int n = velocidadMecanido > 0 ? variablesGolbales::segundosDesdeLaUltimaReparacion / velocidadMecanido : 0;
+    int reparados = 0;
+    const std::string ahora = Clock::utcNowText();
+    const int coches = std::min(limiteDeCarros, static_cast<int>(MiCarro.size()));
+    // Each pass is one period; once a pass finds nothing to repair, the later ones would not either.
+    bool repararon = true;
+    for (int paso = 0; paso < n && repararon; ++paso) {
+        int mecanicos = numeroMecanicos;
+        int enPaso = 0;
+        for (int id = 0; id < coches && mecanicos > 0; ++id) {
+            carro& c = MiCarro[id];
+            if (c.bloqueado || truncToInt(c.resitenciaActual) >= costo::vidaMaxima(c)) continue;
+            c.resitenciaActual += 1;
+            --mecanicos;
+            ++enPaso;
+            fechaUltimaReparacion = ahora;
+        }
+        reparados += enPaso;
+        repararon = enPaso > 0;
+    }
+    if (n - reparados > 0) {
+        reparacionRapida += static_cast<float>(n - reparados) * 0.1f;
+        fechaUltimaReparacion = ahora;
+    }
+    if (reparacionRapida > limiteReparacionRapida) reparacionRapida = limiteReparacionRapida;
+}
 
 void PerfilJugador::calcularMejorasCuenta() {
     // The effects are never stored: each value starts from its base and every bought skill

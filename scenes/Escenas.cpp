@@ -8,6 +8,7 @@ void construirMenuSeleccionNivel(Scene& escena);
 void construirMenuSeleccionZona(Scene& escena);
 void construirDesarrollo(Scene& escena);
 void construirDesarrolloModo(Scene& escena);
+void construirMenuCarro(Scene& escena);
 void construirAutopista(Scene& escena);
 void construirRural(Scene& escena);
 void construirCiudad(Scene& escena);
@@ -26,6 +27,7 @@ void registerGameScenes() {
     Scenes::add("MenuSeleccionZona", &construirMenuSeleccionZona);
     Scenes::add("desarrollo", &construirDesarrollo);
     Scenes::add("desarrolloModo", &construirDesarrolloModo);
+    Scenes::add("MenuCarro", &construirMenuCarro);
     Scenes::add("autopista", &construirAutopista);
     Scenes::add("rural", &construirRural);
     Scenes::add("ciudad", &construirCiudad);

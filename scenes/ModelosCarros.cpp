@@ -1,6 +1,9 @@
 #include "profile/cargaVisible.h"
 #include "scenes/ModelosCarros.h"
 
+#include "garage/ColorCarroseriaFijo.h"
+#include "garage/cauchos.h"
+#include "garage/materialPArachoquesFijo.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "race/CarroQLM.h"
@@ -511,6 +514,13 @@ void construirModeloCarro(GameObject& raiz, int id) {
     auto& qlm = raiz.addComponent<CarroQLM>();
     qlm.Id = id;
     qlm.Nombre = f.plantilla;
+    // The garage's looks: paint, rims (after the model's own rim choice, so they win) and
+    // the bumper finish.
+    t.find("carroceria")->gameObject()->addComponent<ColorCarroseriaFijo>();
+    for (int i = 0; i < 4; ++i)
+        t.find((i < 2 ? "TrenDelantero/Rueda" : "Rueda") + std::to_string(i) + "/PuntoMontaje" + std::to_string(i))
+            ->gameObject()
+            ->addComponent<cauchos>();
 
     // Nitro: the exhaust mount at the tail, and the flame with its trail while it burns.
     const float L = f.largo * 0.5f;
@@ -543,6 +553,7 @@ void construirModeloCarro(GameObject& raiz, int id) {
     GameObject* defensaObj = hijo(raiz, "Parachoques", {L, f.despeje + 0.05f, 0});
     ensamblaje::ponerCaja(*defensaObj, {0.1f, 0.1f, 0}, {0.25f, 0.35f, f.ancho}, true);
     auto& pc = defensaObj->addComponent<parachoques>();
+    defensaObj->addComponent<materialPArachoquesFijo>();
     Template* defensas[] = {&pc.skinParachoque,  &pc.skinParachoque2, &pc.skinParachoque3,
                             &pc.skinParachoque4, &pc.skinParachoque5, &pc.skinParachoque6,
                             &pc.skinParachoque7, &pc.skinParachoque8};

@@ -163,8 +163,9 @@ TEST_F(Navegar, RandomCarIsAlwaysAnOwnedOne) {
 }
 
 TEST_F(Navegar, BuyingNeedsMoreCreditsThanThePrice) {
+    Clock::fixDayOfWeek(1); // car 3 is 4200 on a Monday
+    costo::Inicializar();
     montar();
-    variablesGolbales::costoEquipar = 4200;
     PerfilJugador::credito = 4200;
     navegador->comprarCarro();
     EXPECT_TRUE(PerfilJugador::MiCarro[3].bloqueado);
@@ -179,6 +180,11 @@ TEST_F(Navegar, BuyingNeedsMoreCreditsThanThePrice) {
     EXPECT_EQ(panel->actualizaciones, antes + 1);
     EXPECT_EQ(Prefs::getInt("credito"), 1);
     EXPECT_EQ(Prefs::getString("carro3"), PerfilJugador::ToStringCarro(3));
+
+    // An owned car is not sold again.
+    PerfilJugador::credito = 10000;
+    navegador->comprarCarro();
+    EXPECT_EQ(PerfilJugador::credito, 10000);
 }
 
 TEST_F(Navegar, RestoreGivesTheValuesOfAFreshProcess) {

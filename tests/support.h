@@ -30,6 +30,7 @@ private:
 
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
+#include "garage/cauchos.h"
 #include "levels/Nivel.h"
 #include "localisation/idioma.h"
 #include "platform/services/Clock.h"
@@ -60,6 +61,7 @@ inline void restablecerTodo() {
     manejadorNitro::restablecer();
     manejadorReparacion::restablecer();
     parachoques::restablecer();
+    cauchos::restablecer();
     idioma::restablecer();
     trasporte::restablecer();
     Random::seed(0);

@@ -552,13 +552,25 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
              p.fill(crate(), {0.85f, 0.65f, 0.38f, 1});
              return p.bitmap();
          }},
+        // An upgrade level: four rising bars, the first n lit.
+        {"nivel",
+         [](int n) {
+             Painter p(128, 128);
+             for (int i = 0; i < 4; ++i) {
+                 const float alto = 0.16f + 0.09f * static_cast<float>(i);
+                 const Shape barra = box({0.2f + 0.2f * static_cast<float>(i), 0.9f - alto}, {0.07f, alto}, 0.03f);
+                 p.fill(grow(barra, 0.02f), shadow);
+                 p.fill(barra, i < n ? colorGold : Color{0.25f, 0.27f, 0.32f, 1});
+             }
+             return p.bitmap();
+         }},
     };
     return table;
 }
 
 // The families drawn with a number: which accept one, and which need it.
 bool numbered(std::string_view family) {
-    return family == "nitro" || family == "parachoques" || family == "reparacion" ||
+    return family == "nitro" || family == "parachoques" || family == "reparacion" || family == "nivel" ||
            family == "flash_parachoques" || family == "mejora" || family == "carga";
 }
 

@@ -8,9 +8,9 @@
 // "flash_parachoques" (and "flash_parachoques0".."8", one per bumper), the level icons
 // ("avanza", "desafio", "especial", "pintura", "rin", "objetivoMinMonedas",
 // "objetivoMinToques", "objetivoMaxToques", "objetivoMinPoderes", "objetivoMaxPoderes",
-// "nitro0".., "parachoques0".., "reparacion0"..), and the HUD's "pausa", "camara",
-// "flecha_izquierda", "flecha_derecha", "moneda", "circulo", "panel", and the skills
-// ("mejora0".."mejora29"), the cargo kinds ("carga0".."carga5") and the cargo box "caja".
+// "nitro0".., "parachoques0".., "reparacion0"..), the upgrade levels "nivel0".."nivel4", and the
+// HUD's "pausa", "camara", "flecha_izquierda", "flecha_derecha", "moneda", "circulo", "panel", and
+// the skills ("mejora0".."mejora29"), the cargo kinds ("carga0".."carga5") and the cargo box "caja".
 #include "platform/render/Draw2D.h"
 
 #include <cstdint>

@@ -1,0 +1,18 @@
+#include "garage/candadoCarro.h"
+
+#include "garage/NavegarCarros.h"
+#include "race/carro.h"
+
+void candadoCarro::awake() {
+    if (!imagen) imagen = getComponentInChildren<Image>();
+}
+
+void candadoCarro::update() {
+    const carro* c = NavegarCarros::carroSeleccionado();
+    poner(c && c->bloqueado);
+}
+
+void candadoCarro::poner(bool b) {
+    bloqueado = b;
+    if (imagen) imagen->color = {1, 1, 1, b ? 1.0f : 0.0f};
+}

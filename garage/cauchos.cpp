@@ -1,0 +1,37 @@
+#include "garage/cauchos.h"
+
+#include "garage/NavegarCarros.h"
+#include "race/PuntoDeMontajeV2.h"
+#include "race/carro.h"
+#include "race/variablesGolbales.h"
+
+#include <string>
+
+bool cauchos::cambiarRin = false;
+int cauchos::totalRuedas = 0;
+
+int cauchos::rinElegido() {
+    if (variablesGolbales::modoJuego == 0) return 5;
+    const carro* c = NavegarCarros::carroSeleccionado();
+    const int n = c ? c->idRin + 1 : 1;
+    return n >= 2 && n <= 20 ? n : 1;
+}
+
+void cauchos::cargarRines() {
+    rinActual = rinElegido();
+    totalRuedas += 1;
+    if (totalRuedas > 3) cambiarRin = false;
+    // Rim template n is catalogue entry "100 + n" of the car's rims.
+    if (auto* punto = getComponent<PuntoDeMontajeV2>()) punto->montar(std::to_string(100 + rinActual));
+}
+
+void cauchos::ActualizarRuedas(const std::string& rin) {
+    int n = 0;
+    try {
+        n = std::stoi(rin);
+    } catch (...) {
+        return;
+    }
+    if (n < 0 || n >= 20) return;
+    if (auto* punto = getComponent<PuntoDeMontajeV2>()) punto->montar(std::to_string(101 + n));
+}

@@ -1,0 +1,28 @@
+#include "garage/materialPArachoquesFijo.h"
+
+#include "garage/NavegarCarros.h"
+#include "platform/render/Render.h"
+#include "profile/PerfilJugador.h"
+#include "race/carro.h"
+#include "race/variablesGolbales.h"
+
+void materialPArachoquesFijo::update() {
+    if (!PerfilJugador::juegoActivo) cambiarMaterial();
+    if (materialParachoquesActual < 1 || materialParachoquesActual > 6) return;
+    // The bumper model comes and goes with the power-up; each new one takes the finish.
+    const Color acabado = materiales[static_cast<std::size_t>(materialParachoquesActual - 1)];
+    for (MeshRenderer* r : getComponentsInChildren<MeshRenderer>())
+        for (Material& m : r->materials)
+            if (m.getColor("_BaseColor") != acabado) m.setColor("_BaseColor", acabado);
+}
+
+void materialPArachoquesFijo::cambiarMaterial() {
+    int acabado = 3;
+    if (variablesGolbales::modoJuego != 0) {
+        const carro* c = NavegarCarros::carroSeleccionado();
+        if (!c) return;
+        acabado = c->idMateriaParachoques;
+    }
+    if (acabado < 1 || acabado > 6) return;
+    materialParachoquesActual = acabado;
+}

@@ -1,0 +1,532 @@
+// The garage: the selected car on a turning stand, the arrows through the listed cars, the
+// price panel and padlock of a car for sale, the sub-menus of statistics, paint, rims,
+// bumpers, nitro kits and repair kits with their option buttons, the repair displays and
+// controls, credits always in view, and the purchase message. Buttons that would be
+// refused look disabled.
+#include "garage/ConfigurarCarros.h"
+#include "garage/NavegarCarros.h"
+#include "garage/NavegarCarrosUI.h"
+#include "garage/arrastreSoporte.h"
+#include "garage/botonConfigura.h"
+#include "garage/candado.h"
+#include "garage/candadoCarro.h"
+#include "garage/equipado.h"
+#include "garage/infoCostoEquipar.h"
+#include "garage/infoNivelMejora.h"
+#include "levels/Nivel.h"
+#include "levels/mnivel.h"
+#include "localisation/idioma.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Ui.h"
+#include "profile/PerfilJugador.h"
+#include "profile/costo.h"
+#include "profile/reparacionRapida.h"
+#include "race/carro.h"
+#include "race/variablesGolbales.h"
+#include "scenes/Ensamblaje.h"
+#include "scenes/ModelosCarros.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr Color panelOscuro{0.07f, 0.08f, 0.11f, 0.88f};
+constexpr Color textoClaro{1, 1, 1, 1};
+constexpr Color textoSuave{0.78f, 0.82f, 0.9f, 1};
+constexpr Color verde{0.2f, 0.68f, 0.32f, 1};
+constexpr Color azul{0.16f, 0.48f, 0.9f, 1};
+constexpr Color naranja{0.93f, 0.55f, 0.15f, 1};
+constexpr Color gris{0.32f, 0.35f, 0.42f, 1};
+
+constexpr Vec2 arribaIzq{0, 0}, arriba{0.5f, 0}, arribaDer{1, 0}, izq{0, 0.5f}, der{1, 0.5f}, centro{0.5f, 0.5f},
+    abajo{0.5f, 1}, abajoIzq{0, 1}, abajoDer{1, 1};
+
+// What the garage shows follows the game state every frame: which panels are open, which
+// buttons would act, and the labels' texts.
+class reglasGaraje : public Component {
+public:
+    std::vector<std::function<void()>> reglas;
+    // After every update, so the next frame's taps meet what this frame's taps did.
+    void lateUpdate() override {
+        for (auto& r : reglas) r();
+    }
+};
+
+// Texts are read when shown: the language tables and prices are built after the screen.
+using Leer = std::function<std::string()>;
+Leer fijo(std::string t) {
+    return [t] { return t; };
+}
+Leer campo(const std::string* c) {
+    return [c] { return *c; };
+}
+
+struct Pantalla {
+    Scene& s;
+    reglasGaraje& reglas;
+
+    GameObject* el(GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos, Vec2 tam) {
+        GameObject* o = s.create(nombre, padre ? &padre->transform() : nullptr);
+        o->addComponent<RectTransform>().place(ancla, pivote, pos, tam);
+        return o;
+    }
+    GameObject* cubrir(GameObject* padre, const std::string& nombre) {
+        GameObject* o = s.create(nombre, &padre->transform());
+        o->addComponent<RectTransform>().stretch();
+        return o;
+    }
+    Image& img(GameObject* o, const std::string& picture, Color color) {
+        auto& i = o->addComponent<Image>();
+        i.picture = picture;
+        i.color = color;
+        if (picture == "panel") {
+            i.type = Image::Type::Sliced;
+            i.sliceBorder = 0.25f;
+            i.sliceSize = 16;
+        }
+        return i;
+    }
+    Label& texto(GameObject* padre, const std::string& nombre, const std::string& t, float tam,
+                 TextAnchor a = TextAnchor::MiddleCenter, Color c = textoClaro) {
+        auto& l = cubrir(padre, nombre)->addComponent<Label>();
+        l.text = t;
+        l.fontSize = tam;
+        l.alignment = a;
+        l.color = c;
+        return l;
+    }
+    // A label whose text is read every frame.
+    Label& lectura(GameObject* padre, const std::string& nombre, float tam, std::function<std::string()> leer,
+                   TextAnchor a = TextAnchor::MiddleCenter) {
+        Label* l = &texto(padre, nombre, "", tam, a);
+        reglas.reglas.push_back([l, leer = std::move(leer)] { l->text = leer(); });
+        return *l;
+    }
+    // A button that looks disabled whenever `activo` says it would be refused.
+    Button& boton(GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos, Vec2 tam,
+                  Color color, Leer t, std::function<void()> accion, std::function<bool()> activo = nullptr) {
+        GameObject* o = el(padre, nombre, ancla, pivote, pos, tam);
+        img(o, "panel", color);
+        auto& b = o->addComponent<Button>();
+        b.addListener(std::move(accion));
+        if (t) lectura(o, "Texto", 26, std::move(t));
+        if (activo) {
+            Button* pb = &b;
+            reglas.reglas.push_back([pb, activo = std::move(activo)] { pb->interactable = activo(); });
+        }
+        return b;
+    }
+    // A whole panel shown exactly while `abierto` holds.
+    GameObject* panel(GameObject* padre, const std::string& nombre, std::function<bool()> abierto) {
+        GameObject* o = cubrir(padre, nombre);
+        auto* g = &o->addComponent<CanvasGroup>();
+        reglas.reglas.push_back([g, abierto = std::move(abierto)] {
+            const bool a = abierto();
+            g->alpha = a ? 1.0f : 0.0f;
+            g->interactable = a;
+            g->blocksRaycasts = a;
+        });
+        return o;
+    }
+};
+
+ConfigurarCarros* controlador() {
+    GameObject* o = GameObject::find("CamaraGaraje");
+    return o ? o->getComponent<ConfigurarCarros>() : nullptr;
+}
+NavegarCarros* navegador() {
+    GameObject* o = GameObject::find("Soporte");
+    return o ? o->getComponent<NavegarCarros>() : nullptr;
+}
+void alControlador(void (ConfigurarCarros::*op)()) {
+    if (ConfigurarCarros* c = controlador()) (c->*op)();
+}
+void alNavegador(void (NavegarCarros::*op)()) {
+    if (NavegarCarros* n = navegador()) (n->*op)();
+}
+
+bool enPrincipal() {
+    return ConfigurarCarros::modoActual == 0 && NavegarCarros::mensajeCompra != 2;
+}
+
+std::string precioTexto(int p) {
+    return p < 0 ? idioma::max : std::to_string(p);
+}
+
+bool jugarActua() {
+    const carro* c = ConfigurarCarros::carroActual();
+    if (!c) return false;
+    if (c->bloqueado) return true;
+    return (variablesGolbales::modoJuego == 1 && c->resitenciaActual > 0) || variablesGolbales::modoJuego == 2;
+}
+
+void construirMundo(Scene& s) {
+    GameObject* rig = s.create("CamaraGaraje");
+    GameObject* camara = s.create("Main Camera", &rig->transform());
+    camara->tag = "MainCamera";
+    // The rig's positions are those of the controller; the lens sits above them, so the
+    // lowest view (the rims) looks at the wheels from just above the stand.
+    camara->transform().setLocalPosition({0, 2.4f, 0});
+    camara->transform().setLocalEulerAngles({10, 0, 0});
+    auto& cam = camara->addComponent<Camera>();
+    cam.fieldOfView = 50;
+    cam.farClipPlane = 200;
+    cam.backgroundColor = {0.13f, 0.14f, 0.17f, 1};
+
+    GameObject* sol = s.create("Directional Light");
+    sol->transform().setEulerAngles({45, 30, 0});
+    auto& luz = sol->addComponent<Light>();
+    luz.intensity = 1.1f;
+    luz.color = {1, 0.97f, 0.92f, 1};
+
+    GameObject* piso = s.create("Piso");
+    ensamblaje::ponerMalla(*piso, ensamblaje::mallaCompartida("garaje/piso", [](Mesh& m) {
+                               m.addBox({0, -0.05f, 6}, {40, 0.1f, 40}, {0.22f, 0.23f, 0.26f, 1});
+                               m.addBox({0, 4, 16}, {40, 8.2f, 0.2f}, {0.3f, 0.32f, 0.36f, 1});
+                           }),
+                           "piso", {1, 1, 1, 1});
+
+    GameObject* soporte = s.create("Soporte");
+    ensamblaje::ponerMalla(*soporte, ensamblaje::mallaCompartida("garaje/soporte", [](Mesh& m) {
+                               m.addCylinder({0, 0.5f, 0}, 2.7f, 1.0f, 1, 40, {0.42f, 0.44f, 0.5f, 1});
+                               m.addCylinder({0, 0.98f, 0}, 2.55f, 0.06f, 1, 40, {0.6f, 0.62f, 0.68f, 1});
+                           }),
+                           "soporte", {1, 1, 1, 1});
+    auto& nav = soporte->addComponent<NavegarCarros>();
+    for (int id : idsModelosCarro()) *nav.plantilla(id) = plantillaCarro(id);
+    soporte->addComponent<arrastreSoporte>();
+
+    RenderSettings::fog = false;
+    RenderSettings::ambientLight = {0.45f, 0.46f, 0.5f, 1};
+    RenderSettings::clearColor = cam.backgroundColor;
+}
+
+void construirBarraSuperior(Pantalla& p, GameObject* canvas) {
+    GameObject* creditos = p.el(canvas, "Creditos", arribaIzq, arribaIzq, {20, 20}, {240, 56});
+    p.img(creditos, "panel", panelOscuro).raycastTarget = false;
+    p.img(p.el(creditos, "Moneda", izq, izq, {8, 0}, {40, 40}), "moneda", {1, 1, 1, 1});
+    GameObject* cuenta = p.el(creditos, "Cuenta", izq, izq, {56, 0}, {176, 56});
+    p.lectura(cuenta, "Texto", 28, [] { return std::to_string(PerfilJugador::credito); }, TextAnchor::MiddleLeft);
+
+    GameObject* titulo = p.el(canvas, "Titulo", arriba, arriba, {0, 20}, {420, 56});
+    p.img(titulo, "panel", panelOscuro).raycastTarget = false;
+    p.lectura(titulo, "Texto", 28, [] {
+        const carro* c = ConfigurarCarros::carroActual();
+        if (!c) return idioma::garaje;
+        return idioma::garaje + "  " + std::to_string(NavegarCarros::actual + 1) + "/" +
+               std::to_string(PerfilJugador::limiteCarrosDesbloqueados);
+    });
+}
+
+void construirPrincipal(Pantalla& p, GameObject* canvas) {
+    GameObject* principal = p.panel(canvas, "Principal", enPrincipal);
+    p.boton(principal, "ButtonAtrasCarro", izq, izq, {20, 0}, {84, 84}, gris, nullptr, [] {
+         alNavegador(&NavegarCarros::atrasCarro);
+     }, [] { return NavegarCarros::actual > 0; }).gameObject()->getComponent<Image>()->picture = "flecha_izquierda";
+    p.boton(principal, "ButtonSiguienteCarro", der, der, {-20, 0}, {84, 84}, gris, nullptr, [] {
+         alNavegador(&NavegarCarros::siguienteCarro);
+     }, [] { return NavegarCarros::actual < PerfilJugador::limiteCarrosDesbloqueados - 1; })
+        .gameObject()
+        ->getComponent<Image>()
+        ->picture = "flecha_derecha";
+    for (const char* n : {"ButtonAtrasCarro", "ButtonSiguienteCarro"})
+        principal->transform().find(n)->gameObject()->getComponent<Image>()->type = Image::Type::Simple;
+
+    // The sub-menus, down the right-hand side; all but the statistics need an owned car.
+    struct Entrada {
+        const char* nombre;
+        Leer texto;
+        void (ConfigurarCarros::*op)();
+        bool necesitaPropio;
+    };
+    const Entrada entradas[] = {
+        {"ButtonEstadisticas", fijo("Stats"), &ConfigurarCarros::m_estadisticas, false},
+        {"ButtonPintura", campo(&idioma::pintura), &ConfigurarCarros::m_pintura, true},
+        {"ButtonRines", campo(&idioma::rin), &ConfigurarCarros::m_rines, true},
+        {"ButtonParachoques", campo(&idioma::parachoques), &ConfigurarCarros::m_parachoques, true},
+        {"ButtonNitro", campo(&idioma::nitro), &ConfigurarCarros::m_nitro, true},
+        {"ButtonReparacion", campo(&idioma::reparacion), &ConfigurarCarros::m_reparacion, true},
+    };
+    float y = 100;
+    for (const Entrada& e : entradas) {
+        auto op = e.op;
+        std::function<bool()> activo = nullptr;
+        if (e.necesitaPropio) activo = [] { return ConfigurarCarros::carroPropio(); };
+        p.boton(principal, e.nombre, arribaDer, arribaDer, {-130, y}, {210, 56}, azul, e.texto,
+                [op] { alControlador(op); }, activo);
+        y += 66;
+    }
+
+    // The car for sale: its padlock over the stand and its price panel.
+    GameObject* candado = p.el(principal, "CandadoCarro", centro, centro, {0, -40}, {150, 150});
+    p.img(candado, "candado", {1, 1, 1, 0}).raycastTarget = false;
+    candado->addComponent<candadoCarro>();
+
+    GameObject* precio = p.el(principal, "PanelPrecio", abajo, abajo, {0, -110}, {300, 60});
+    auto& grupo = precio->addComponent<CanvasGroup>();
+    grupo.alpha = 0;
+    p.img(precio, "panel", panelOscuro).raycastTarget = false;
+    p.img(p.el(precio, "Moneda", izq, izq, {12, 0}, {40, 40}), "moneda", {1, 1, 1, 1});
+    Label& precioTexto = p.texto(p.el(precio, "Precio", izq, izq, {64, 0}, {224, 60}), "Texto", "", 30,
+                                 TextAnchor::MiddleLeft);
+    auto& ui = navegador()->gameObject()->addComponent<NavegarCarrosUI>();
+    ui.PrecioText = &precioTexto;
+    ui.PrecioVistaPrevia = &grupo;
+
+    p.boton(principal, "ButtonJugar", abajo, abajo, {0, -24}, {260, 72}, verde, nullptr, [] {
+        alControlador(&ConfigurarCarros::jugar);
+    }, jugarActua);
+    p.lectura(principal->transform().find("ButtonJugar")->gameObject(), "Etiqueta", 30, [] {
+        return ConfigurarCarros::carroPropio() ? std::string("Play") : idioma::comprar_carro;
+    });
+}
+
+void construirReparaciones(Pantalla& p, GameObject* canvas, ConfigurarCarros& control) {
+    GameObject* rep = p.panel(canvas, "PanelReparacion", enPrincipal);
+    GameObject* caja = p.el(rep, "Caja", abajoIzq, abajoIzq, {20, -110}, {300, 190});
+    p.img(caja, "panel", panelOscuro).raycastTarget = false;
+    control.VidaCarroActual = &p.texto(p.el(caja, "Vida", arribaIzq, arribaIzq, {14, 8}, {272, 36}), "Texto", "", 26,
+                                       TextAnchor::MiddleLeft);
+    control.DuracionReparacionTotalText =
+        &p.texto(p.el(caja, "Total", arribaIzq, arribaIzq, {14, 44}, {272, 32}), "Texto", "", 22,
+                 TextAnchor::MiddleLeft, textoSuave);
+    GameObject* rapida = p.boton(caja, "ButtonReparacionRapida", arribaIzq, arribaIzq, {10, 84}, {280, 46}, verde, nullptr,
+                                 [] {
+                                     if (GameObject* o = GameObject::find("Reparaciones"))
+                                         o->getComponent<reparacionRapida>()->tocar();
+                                 },
+                                 reparacionRapida::necesitaReparacion)
+                             .gameObject();
+    control.TiempoProximaReparacion = &p.texto(rapida, "Texto", "", 24);
+    p.boton(caja, "ButtonRepararCreditos", arribaIzq, arribaIzq, {10, 136}, {280, 46}, naranja,
+            [] { return idioma::reparacion + " " + std::to_string(costo::costoReparar); }, [] {
+                if (GameObject* o = GameObject::find("Reparaciones"))
+                    o->getComponent<reparacionRapida>()->repararConCreditos();
+            }, reparacionRapida::puedeRepararConCreditos);
+
+    // Opened by a quick repair that cannot be spent.
+    GameObject* menu = p.panel(canvas, "MenuReparar", [] { return ConfigurarCarros::menuReparacionVisible; });
+    p.img(p.cubrir(menu, "Fondo"), "", {0, 0, 0, 0.6f});
+    GameObject* m = p.el(menu, "Caja", centro, centro, {0, 0}, {520, 240});
+    p.img(m, "panel", panelOscuro);
+    p.lectura(p.el(m, "Titulo", arriba, arriba, {0, 16}, {480, 80}), "Texto", 28, [] {
+        return idioma::reparacionRapida + ": " + ConfigurarCarros::textoReparacionRapida();
+    });
+    p.boton(m, "ButtonRepararCreditos", abajo, abajo, {-125, -24}, {230, 64}, naranja,
+            [] { return std::to_string(costo::costoReparar); }, [] {
+                if (GameObject* o = GameObject::find("Reparaciones"))
+                    o->getComponent<reparacionRapida>()->repararConCreditos();
+            }, reparacionRapida::puedeRepararConCreditos);
+    p.boton(m, "ButtonCerrar", abajo, abajo, {125, -24}, {230, 64}, gris, campo(&idioma::no), [] {
+        if (GameObject* o = GameObject::find("Reparaciones")) o->getComponent<reparacionRapida>()->salirDeMenuReparacion();
+    });
+}
+
+// One option button: its colour or icon, padlock, equipped mark, level and price.
+void opcion(Pantalla& p, GameObject* fila, int idBoton, Vec2 pos, const std::string& icono) {
+    Button& b = p.boton(fila, "Opcion" + std::to_string(idBoton), arribaIzq, arribaIzq, pos, {92, 92}, {1, 1, 1, 1},
+                        nullptr, nullptr);
+    GameObject* o = b.gameObject();
+    auto& bc = o->addComponent<botonConfigura>();
+    bc.idBoton = idBoton;
+    b.onClick.clear();
+    b.addListener([&bc] { bc.tocar(); });
+    if (icono.empty()) {
+        bc.imagen = o->getComponent<Image>();
+    } else {
+        o->getComponent<Image>()->color = gris;
+        p.img(p.el(o, "Icono", centro, centro, {0, -8}, {64, 64}), icono, {1, 1, 1, 1}).raycastTarget = false;
+    }
+    const botonConfigura::Item item = botonConfigura::item(idBoton);
+    GameObject* precio = p.el(o, "Precio", abajo, abajo, {0, 0}, {92, 26});
+    p.img(precio, "", {0, 0, 0, 0.55f}).raycastTarget = false;
+    p.lectura(precio, "Texto", 20, [item] { return std::to_string(botonConfigura::precio(item)); });
+    GameObject* lock = p.el(o, "Candado", arribaDer, arribaDer, {4, -4}, {38, 38});
+    p.img(lock, "candado", {1, 1, 1, 0}).raycastTarget = false;
+    lock->addComponent<candado>();
+    GameObject* tick = p.el(o, "Equipado", arribaIzq, arribaIzq, {-4, -4}, {34, 34});
+    p.img(tick, "tick", {1, 1, 1, 0}).raycastTarget = false;
+    tick->addComponent<equipado>();
+    if (item.modo >= 4) {
+        GameObject* nivel = p.el(o, "Nivel", izq, izq, {2, -6}, {30, 30});
+        p.img(nivel, "nivel1", {1, 1, 1, 0}).raycastTarget = false;
+        nivel->addComponent<infoNivelMejora>();
+    }
+}
+
+void construirSubMenu(Pantalla& p, GameObject* canvas, const std::string& nombre, int modo, int primero, int cuantos,
+                      const std::string& icono) {
+    GameObject* menu = p.panel(canvas, nombre, [modo] { return ConfigurarCarros::modoActual == modo; });
+    const int columnas = cuantos > 10 ? (cuantos + 1) / 2 : cuantos;
+    const int filas = (cuantos + columnas - 1) / columnas;
+    const float ancho = static_cast<float>(columnas) * 100 + 20, alto = static_cast<float>(filas) * 100 + 20;
+    GameObject* fila = p.el(menu, "Opciones", abajo, abajo, {0, -20}, {ancho, alto});
+    p.img(fila, "panel", panelOscuro).raycastTarget = false;
+    for (int i = 0; i < cuantos; ++i)
+        opcion(p, fila, primero + i,
+               {14 + static_cast<float>(i % columnas) * 100, 14 + static_cast<float>(i / columnas) * 100}, icono);
+
+    // Equip, and for kits and bumpers the upgrade and the try.
+    GameObject* controles = p.el(menu, "Controles", abajo, abajo, {0, -40 - alto}, {720, 64});
+    Button& equipar = p.boton(controles, "ButtonEquipar", izq, izq, {0, 0}, {230, 64}, verde, nullptr,
+                              [] { botonConfigura::equipar(); }, botonConfigura::puedeEquipar);
+    p.lectura(equipar.gameObject(), "Texto", 26, [] {
+        return variablesGolbales::costoEquipar > 0 || ConfigurarCarros::tipoPendiente != 0 ? std::string("Equip")
+                                                                                          : idioma::montado;
+    });
+    GameObject* precio = p.el(controles, "Costo", izq, der, {-8, 0}, {150, 64});
+    p.img(precio, "panel", panelOscuro).raycastTarget = false;
+    p.img(p.el(precio, "Moneda", izq, izq, {8, 0}, {34, 34}), "moneda", {1, 1, 1, 1});
+    precio->addComponent<infoCostoEquipar>().costoEquipar =
+        &p.texto(p.el(precio, "Valor", izq, izq, {48, 0}, {96, 64}), "Texto", "", 26, TextAnchor::MiddleLeft);
+    if (modo >= 4) {
+        p.boton(controles, "ButtonMejorar", centro, centro, {0, 0}, {230, 64}, azul, nullptr, [] {
+            botonConfigura::mejorar();
+        }, botonConfigura::puedeMejorar);
+        p.lectura(controles->transform().find("ButtonMejorar")->gameObject(), "Texto", 24, [] {
+            return "+1  " + precioTexto(botonConfigura::precioMejora());
+        });
+        p.boton(controles, "ButtonProbar", der, der, {0, 0}, {230, 64}, naranja, campo(&idioma::probando), [] {
+            botonConfigura::probar();
+        });
+    }
+    if (modo == 4) {
+        // The finish of the bumper, stepped with two arrows.
+        GameObject* acabado = p.el(menu, "Acabado", abajo, abajo, {0, -120 - alto}, {420, 56});
+        p.img(acabado, "panel", panelOscuro).raycastTarget = false;
+        p.boton(acabado, "ButtonMaterialAnterior", izq, izq, {4, 0}, {48, 48}, gris, fijo("<"), [] {
+            alControlador(&ConfigurarCarros::bajarMaterial);
+        });
+        p.boton(acabado, "ButtonMaterialSiguiente", der, der, {-4, 0}, {48, 48}, gris, fijo(">"), [] {
+            alControlador(&ConfigurarCarros::subirMateria);
+        });
+        p.lectura(p.el(acabado, "Nombre", centro, centro, {0, 0}, {300, 56}), "Texto", 24, [] {
+            const carro* c = ConfigurarCarros::carroActual();
+            const int m = c ? c->idMateriaParachoques : 0;
+            const auto& nombres = idioma::textoMaterialParachoques;
+            const std::string n = m >= 0 && m < static_cast<int>(nombres.size()) ? nombres[m] : "";
+            return n + "  " + std::to_string(costo::materialp.size() > static_cast<size_t>(m) && m >= 0
+                                                  ? costo::materialp[m]
+                                                  : 0);
+        });
+    }
+}
+
+void construirEstadisticas(Pantalla& p, GameObject* canvas) {
+    GameObject* menu = p.panel(canvas, "MenuEstadisticas", [] { return ConfigurarCarros::modoActual == 1; });
+    // On the left: the statistics camera moves the car to the right.
+    GameObject* caja = p.el(menu, "Caja", izq, izq, {30, 20}, {470, 330});
+    p.img(caja, "panel", panelOscuro).raycastTarget = false;
+    struct Fila {
+        const char* nombre;
+        std::string texto;
+        int cual;
+        void (ConfigurarCarros::*op)();
+        std::function<std::string(const carro&)> valor;
+    };
+    const Fila filas[] = {
+        {"Resistencia", "Life", 0, &ConfigurarCarros::mejorarResistencia,
+         [](const carro& c) { return std::to_string(costo::vidaMaxima(c)); }},
+        {"Velocidad", "Speed", 1, &ConfigurarCarros::mejorarVelocidad,
+         [](const carro& c) { return std::to_string(costo::velocidadMaximaEnCarrera(c)); }},
+        {"Manejo", "Handling", 2, &ConfigurarCarros::mejorarManejo,
+         [](const carro& c) {
+             const int v = static_cast<int>(costo::manejoEnCarrera(c) * 100 + 0.5f);
+             return std::to_string(v / 100) + "." + std::to_string(v / 10 % 10) + std::to_string(v % 10);
+         }},
+    };
+    float y = 16;
+    for (const Fila& f : filas) {
+        GameObject* fila = p.el(caja, f.nombre, arriba, arriba, {0, y}, {440, 96});
+        p.texto(p.el(fila, "Nombre", arribaIzq, arribaIzq, {0, 0}, {220, 36}), "Texto", f.texto, 26,
+                TextAnchor::MiddleLeft, textoSuave);
+        auto valor = f.valor;
+        p.lectura(p.el(fila, "Valor", arribaIzq, arribaIzq, {140, 0}, {120, 36}), "Texto", 26, [valor] {
+            const carro* c = ConfigurarCarros::carroActual();
+            return c ? valor(*c) : std::string();
+        }, TextAnchor::MiddleLeft);
+        // The three levels as bars.
+        const int cual = f.cual;
+        for (int b = 0; b < 3; ++b) {
+            Image* barra = &p.img(p.el(fila, "Barra" + std::to_string(b), arribaIzq, arribaIzq,
+                                       {static_cast<float>(b) * 78, 44}, {70, 20}),
+                                  "barra", gris);
+            barra->raycastTarget = false;
+            p.reglas.reglas.push_back([barra, b, cual] {
+                carro* c = ConfigurarCarros::carroActual();
+                const bool lleno = c && ConfigurarCarros::nivelMejora(*c, cual) > b;
+                barra->color = lleno ? Color{1, 0.78f, 0.2f, 1} : gris;
+            });
+        }
+        auto op = f.op;
+        p.boton(fila, std::string("ButtonMejorar") + f.nombre, arribaDer, arribaDer, {0, 8}, {180, 64}, verde, nullptr,
+                [op] { alControlador(op); }, [cual] { return ConfigurarCarros::puedeMejorar(cual); });
+        p.lectura(fila->transform().find(std::string("ButtonMejorar") + f.nombre)->gameObject(), "Texto", 24,
+                  [cual] { return "+1  " + precioTexto(ConfigurarCarros::precioMejora(cual)); });
+        y += 104;
+    }
+}
+
+void construirCompra(Pantalla& p, GameObject* canvas) {
+    GameObject* menu = p.panel(canvas, "MensajeCompra", [] { return NavegarCarros::mensajeCompra == 2; });
+    p.img(p.cubrir(menu, "Fondo"), "", {0, 0, 0, 0.6f});
+    GameObject* caja = p.el(menu, "Caja", centro, centro, {0, 0}, {520, 260});
+    p.img(caja, "panel", panelOscuro);
+    p.lectura(p.el(caja, "Titulo", arriba, arriba, {0, 20}, {480, 110}), "Texto", 30, [] {
+        const carro* c = ConfigurarCarros::carroActual();
+        const int precio = c && c->id < static_cast<int>(costo::carro.size()) ? costo::carro[c->id] : 0;
+        return idioma::comprar_carro + "\n" + std::to_string(precio) + " " + idioma::creditos;
+    });
+    p.boton(caja, "ButtonSi", abajo, abajo, {-125, -24}, {230, 64}, verde, campo(&idioma::si), [] {
+        alNavegador(&NavegarCarros::comprarCarro);
+        NavegarCarros::mensajeCompra = 0;
+    }, [] {
+        const carro* c = ConfigurarCarros::carroActual();
+        return c && c->bloqueado && c->id < static_cast<int>(costo::carro.size()) &&
+               costo::carro[c->id] < PerfilJugador::credito;
+    });
+    p.boton(caja, "ButtonNo", abajo, abajo, {125, -24}, {230, 64}, gris, campo(&idioma::no), [] {
+        NavegarCarros::mensajeCompra = 0;
+        variablesGolbales::costoEquipar = 0;
+    });
+}
+
+} // namespace
+
+void construirMenuCarro(Scene& escena) {
+    // Process-wide state, for a garage opened directly.
+    GameObject* globales = escena.create("variablesGolbales");
+    globales->addComponent<variablesGolbales>();
+    globales->addComponent<costo>();
+    globales->addComponent<PerfilJugador>();
+    globales->addComponent<idioma>();
+
+    construirMundo(escena);
+    auto& control = GameObject::find("CamaraGaraje")->addComponent<ConfigurarCarros>();
+    escena.create("Reparaciones")->addComponent<reparacionRapida>();
+
+    GameObject* canvas = escena.create("Canvas");
+    auto& c = canvas->addComponent<Canvas>();
+    c.screenMatch = Canvas::ScreenMatch::Expand;
+    canvas->addComponent<RectTransform>();
+    auto& reglas = canvas->addComponent<reglasGaraje>();
+    Pantalla p{escena, reglas};
+
+    construirPrincipal(p, canvas);
+    construirReparaciones(p, canvas, control);
+    construirEstadisticas(p, canvas);
+    construirSubMenu(p, canvas, "MenuPintura", 2, 0, 20, "");
+    construirSubMenu(p, canvas, "MenuRines", 3, 20, 20, "rin");
+    construirSubMenu(p, canvas, "MenuParachoques", 4, 80, 8, "parachoques0");
+    construirSubMenu(p, canvas, "MenuNitro", 5, 70, 6, "nitro0");
+    construirSubMenu(p, canvas, "MenuReparacion", 6, 50, 12, "reparacion0");
+    construirCompra(p, canvas);
+    construirBarraSuperior(p, canvas);
+    // Back, in every view: a sub-menu or message first, then the main menu.
+    p.boton(canvas, "ButtonAtras", arribaDer, arribaDer, {-20, 20}, {100, 56}, gris, fijo("<"), [] {
+        alControlador(&ConfigurarCarros::atras);
+    });
+}

@@ -1,0 +1,431 @@
+// The garage screen, driven headless by taps on its named buttons and the back key, and
+// read back from the profile, the saved store and the interface.
+#include "garage/ConfigurarCarros.h"
+#include "garage/NavegarCarros.h"
+#include "garage/botonConfigura.h"
+#include "platform/backends/Headless.h"
+#include "platform/backends/SdlBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Render.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Prefs.h"
+#include "platform/ui/Ui.h"
+#include "profile/PerfilJugador.h"
+#include "profile/costo.h"
+#include "profile/reparacionRapida.h"
+#include "race/carro.h"
+#include "race/variablesGolbales.h"
+#include "scenes/Escenas.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+GameObject* objeto(const std::string& ruta) {
+    const auto corte = ruta.find('/');
+    for (GameObject* o : Engine::objects()) {
+        if (o->isDestroyed() || o->transform().parent() || o->name != ruta.substr(0, corte)) continue;
+        if (corte == std::string::npos) return o;
+        if (Transform* t = o->transform().find(ruta.substr(corte + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+
+// A fresh profile on Monday, in the garage, on the first listed car (car 3, 4200 credits).
+class Garaje : public ::testing::Test {
+protected:
+    FreshGame fresco;
+    HeadlessBackend* headless = nullptr;
+
+    Garaje() {
+        Engine::reset();
+        Clock::fixTime(1'800'000'000);
+        Clock::fixDayOfWeek(1);
+        registerGameScenes();
+        headless = &Engine::useHeadless(1.0f / 60);
+        variablesGolbales::modoJuego = 1;
+        Scenes::load("MenuCarro");
+        Engine::runFrames(3);
+    }
+    ~Garaje() override { Engine::reset(); }
+
+    carro& coche(int id = 3) { return PerfilJugador::MiCarro[id]; }
+    ConfigurarCarros& control() { return *objeto("CamaraGaraje")->getComponent<ConfigurarCarros>(); }
+
+    // A finger on the middle of a named element; the result shows two frames later.
+    void tocar(const std::string& ruta) {
+        // The screen catches up with what the test changed, as a player sees it before tapping.
+        Engine::runFrames(1);
+        GameObject* o = objeto("Canvas/" + ruta);
+        ASSERT_TRUE(o) << ruta;
+        const Rect r = o->getComponent<RectTransform>()->screenRect();
+        headless->script({{0.0f, InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2)}});
+        Engine::runFrames(2);
+    }
+    bool activo(const std::string& ruta) { return objeto("Canvas/" + ruta)->getComponent<Button>()->isInteractable(); }
+    void atras() {
+        headless->script({{0.0f, InputEvent::press(KeyBack)}});
+        Engine::runFrames(2);
+    }
+    void comprarCoche3() {
+        PerfilJugador::credito = 5000;
+        tocar("Principal/ButtonJugar");
+        tocar("MensajeCompra/Caja/ButtonSi");
+        ASSERT_FALSE(coche().bloqueado);
+    }
+    std::string guardado(int id = 3) { return Prefs::getString("carro" + std::to_string(id)); }
+    // One comma-terminated field of car 3's stored record.
+    std::string campoGuardado(int k) {
+        std::string s = guardado();
+        for (int i = 0; i < k; ++i) s = s.substr(s.find(',') + 1);
+        return s.substr(0, s.find(','));
+    }
+};
+
+TEST_F(Garaje, BuyingCarThreeNeedsOneCreditMoreThanItsPrice) {
+    struct Caso {
+        int creditos;
+        bool compra;
+        int quedan;
+    };
+    for (const Caso& c : {Caso{4200, false, 4200}, Caso{4201, true, 1}}) {
+        SCOPED_TRACE(c.creditos);
+        coche().bloqueado = true;
+        PerfilJugador::credito = c.creditos;
+        tocar("Principal/ButtonJugar");
+        EXPECT_EQ(NavegarCarros::mensajeCompra, 2) << "play on a car for sale offers it";
+        EXPECT_EQ(variablesGolbales::costoEquipar, 4200);
+        EXPECT_EQ(activo("MensajeCompra/Caja/ButtonSi"), c.compra);
+        tocar("MensajeCompra/Caja/ButtonSi");
+        EXPECT_EQ(coche().bloqueado, !c.compra);
+        EXPECT_EQ(PerfilJugador::credito, c.quedan);
+        if (NavegarCarros::mensajeCompra == 2) tocar("MensajeCompra/Caja/ButtonNo");
+        EXPECT_EQ(NavegarCarros::mensajeCompra, 0);
+    }
+    EXPECT_EQ(guardado(), PerfilJugador::ToStringCarro(3));
+    EXPECT_EQ(Prefs::getInt("credito"), 1);
+}
+
+TEST_F(Garaje, PurchaseChargesTheCarsPriceOfTheDayNotAnyPendingPrice) {
+    tocar("Principal/ButtonJugar");
+    // Another screen changed the scratch price after play was pressed.
+    variablesGolbales::costoEquipar = 10;
+    tocar("MensajeCompra/Caja/ButtonSi");
+    EXPECT_FALSE(coche().bloqueado);
+    EXPECT_EQ(PerfilJugador::credito, 5000 - 4200);
+}
+
+TEST_F(Garaje, ArrowsStepThroughTheListAndBackLeavesForTheMainMenu) {
+    EXPECT_FALSE(activo("Principal/ButtonAtrasCarro"));
+    tocar("Principal/ButtonSiguienteCarro");
+    EXPECT_EQ(NavegarCarros::idCarroActual(), 5);
+    EXPECT_EQ(objeto("Soporte")->getComponent<NavegarCarros>()->carroActual->getComponent<carro>()->id, 5);
+    tocar("Principal/ButtonAtrasCarro");
+    EXPECT_EQ(NavegarCarros::idCarroActual(), 3);
+    atras();
+    EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
+}
+
+TEST_F(Garaje, DraggingOnTheStandTurnsItAndStopsItsOwnTurning) {
+    auto* nav = objeto("Soporte")->getComponent<NavegarCarros>();
+    ASSERT_TRUE(nav->rotando);
+    headless->script({{0.0f, InputEvent::pointerDown(640, 200)},
+                      {0.05f, InputEvent::pointerMove(700, 200)},
+                      {0.1f, InputEvent::pointerMove(760, 200)},
+                      {0.15f, InputEvent::pointerUp(760, 200)}});
+    const float antes = nav->transform().eulerAngles().y;
+    Engine::runFor(0.3f);
+    EXPECT_FALSE(nav->rotando);
+    // Degrees turned since `desde`, in (-180, 180].
+    auto giro = [&](float desde) {
+        float d = std::fmod(nav->transform().eulerAngles().y - desde + 540.0f, 360.0f) - 180.0f;
+        return d;
+    };
+    EXPECT_NEAR(giro(antes), -4, 1e-3f) << "two drag steps to the right";
+    EXPECT_NEAR(nav->carroActual->transform().eulerAngles().y, nav->transform().eulerAngles().y, 1e-3f);
+    Engine::runFor(0.3f);
+    EXPECT_NEAR(giro(antes), -4, 1e-3f) << "still until the next car";
+
+    // A press on a button is a tap, not a drag.
+    headless->script({{0.0f, InputEvent::pointerDown(1215, 48)}, {0.05f, InputEvent::pointerMove(1100, 48)}});
+    const float quieto = nav->transform().eulerAngles().y;
+    Engine::runFor(0.2f);
+    EXPECT_NEAR(giro(quieto), 0, 1e-3f);
+}
+
+TEST_F(Garaje, MondayResistanceUpgradeTakesTheLastCredit) {
+    comprarCoche3();
+    PerfilJugador::credito = 1260; // 4200 x 0.5 x 0.6
+    tocar("Principal/ButtonEstadisticas");
+    EXPECT_EQ(ConfigurarCarros::modoActual, 1);
+    tocar("MenuEstadisticas/Caja/Resistencia/ButtonMejorarResistencia");
+    EXPECT_EQ(coche().nivelResistencia, 1);
+    EXPECT_EQ(PerfilJugador::credito, 0);
+    EXPECT_EQ(guardado(), PerfilJugador::ToStringCarro(3));
+    EXPECT_FALSE(activo("MenuEstadisticas/Caja/Velocidad/ButtonMejorarVelocidad")) << "no credits left";
+}
+
+TEST_F(Garaje, UpgradesAreRefusedForACarThatIsNotOwned) {
+    tocar("Principal/ButtonEstadisticas");
+    EXPECT_FALSE(activo("MenuEstadisticas/Caja/Resistencia/ButtonMejorarResistencia"));
+    control().mejorarResistencia();
+    control().mejorarVelocidad();
+    control().mejorarManejo();
+    EXPECT_EQ(coche().nivelResistencia + coche().nivelVelocidad + coche().nivelManejo, 0);
+    EXPECT_EQ(PerfilJugador::credito, 5000);
+}
+
+TEST_F(Garaje, LockedRimCanBePreviewedNotBoughtAndBackPutsTheCommittedOneBack) {
+    comprarCoche3();
+    tocar("Principal/ButtonRines");
+    EXPECT_EQ(ConfigurarCarros::modoActual, 3);
+    tocar("MenuRines/Opciones/Opcion25");
+    EXPECT_EQ(coche().idRin, 5) << "the car shows the locked rim";
+    EXPECT_FALSE(activo("MenuRines/Controles/ButtonEquipar"));
+    botonConfigura::equipar();
+    EXPECT_EQ(coche().idRin, 0);
+    tocar("MenuRines/Opciones/Opcion25");
+    atras();
+    EXPECT_EQ(ConfigurarCarros::modoActual, 0);
+    EXPECT_EQ(coche().idRin, 0);
+    EXPECT_EQ(PerfilJugador::credito, 800);
+}
+
+TEST_F(Garaje, EquipNeedsMoreCreditsThanThePrice) {
+    comprarCoche3();
+    tocar("Principal/ButtonPintura");
+    struct Caso {
+        int creditos;
+        int color;
+        int quedan;
+    };
+    for (const Caso& c : {Caso{100, 0, 100}, Caso{101, 3, 1}}) {
+        SCOPED_TRACE(c.creditos);
+        PerfilJugador::credito = c.creditos;
+        tocar("MenuPintura/Opciones/Opcion3");
+        EXPECT_EQ(coche().idColor, 3);
+        EXPECT_EQ(variablesGolbales::costoEquipar, 100);
+        tocar("MenuPintura/Controles/ButtonEquipar");
+        if (c.color == 0) {
+            atras(); // refused: nothing was bought; leave, undoing it
+        }
+        EXPECT_EQ(coche().idColor, c.color);
+        EXPECT_EQ(PerfilJugador::credito, c.quedan);
+        if (c.color == 0) tocar("Principal/ButtonPintura");
+    }
+    EXPECT_EQ(ConfigurarCarros::colorFijo, 3);
+    EXPECT_EQ(guardado(), PerfilJugador::ToStringCarro(3));
+    // The committed paint again: nothing pending, nothing to pay.
+    tocar("MenuPintura/Opciones/Opcion3");
+    EXPECT_EQ(variablesGolbales::costoEquipar, 0);
+    EXPECT_EQ(ConfigurarCarros::MensajeConfirma, 0);
+}
+
+TEST_F(Garaje, NoSaveStoresAnUnpaidPreview) {
+    comprarCoche3();
+    coche().resitenciaActual = 10;
+    tocar("Principal/ButtonPintura");
+    tocar("MenuPintura/Opciones/Opcion2");
+    ASSERT_EQ(coche().idColor, 2);
+    // The garage clock repairs a point and saves.
+    Clock::advance(PerfilJugador::velocidadMecanido + 1);
+    Engine::runFor(0.5f);
+    EXPECT_EQ(coche().resitenciaActual, 11);
+    EXPECT_EQ(coche().idColor, 2) << "the preview stays on the car";
+    EXPECT_EQ(campoGuardado(8), "0") << "idColor in the store is the committed one";
+    EXPECT_EQ(campoGuardado(12), "11") << "the repair itself is stored";
+
+    // Leaving the garage in the middle of a preview takes it off the car.
+    Scenes::load("MenuPrincipal");
+    Engine::runFrames(2);
+    EXPECT_EQ(coche().idColor, 0);
+}
+
+TEST_F(Garaje, SwitchingSubMenuAfterDecliningNeverCommitsThePreview) {
+    comprarCoche3();
+    tocar("Principal/ButtonRines");
+    tocar("MenuRines/Opciones/Opcion25");
+    control().noEquipar();
+    control().m_pintura();
+    EXPECT_EQ(ConfigurarCarros::rinFijo, 0);
+    EXPECT_EQ(coche().idRin, 0);
+    Engine::runFrames(1);
+    tocar("MenuPintura/Opciones/Opcion3");
+    tocar("MenuPintura/Controles/ButtonEquipar");
+    EXPECT_EQ(coche().idColor, 3);
+    EXPECT_EQ(coche().idRin, 0);
+}
+
+TEST_F(Garaje, EquipCommitsOnlyTheItemThatWasPaidFor) {
+    comprarCoche3();
+    tocar("Principal/ButtonRines");
+    tocar("MenuRines/Opciones/Opcion25");
+    // The paint sub-menu opened without a snapshot, as the confirmation message's flow does.
+    ConfigurarCarros::modoActual = 2;
+    Engine::runFrames(1);
+    tocar("MenuPintura/Opciones/Opcion3");
+    tocar("MenuPintura/Controles/ButtonEquipar");
+    EXPECT_EQ(coche().idColor, 3);
+    EXPECT_EQ(coche().idRin, 0) << "the locked rim was never paid for";
+    EXPECT_EQ(ConfigurarCarros::rinFijo, 0);
+    EXPECT_EQ(PerfilJugador::credito, 700);
+}
+
+TEST_F(Garaje, ButtonsForNoItemOrBeyondTheTablesWriteNothing) {
+    comprarCoche3();
+    PerfilJugador::limiteDeRines = 10;
+    tocar("Principal/ButtonRines");
+    tocar("MenuRines/Opciones/Opcion35");
+    EXPECT_EQ(coche().idRin, 0);
+    for (int id : {-1, 40, 49, 62, 76, 88, 90}) {
+        EXPECT_FALSE(botonConfigura::valido(botonConfigura::item(id))) << id;
+    }
+}
+
+TEST_F(Garaje, BumperAndFinishArePricedTogetherAndCommittedTogether) {
+    comprarCoche3();
+    PerfilJugador::MiParaChoques[2].bloqueado = false;
+    PerfilJugador::credito = 10000;
+    tocar("Principal/ButtonParachoques");
+    tocar("MenuParachoques/Acabado/ButtonMaterialSiguiente");
+    EXPECT_EQ(coche().idMateriaParachoques, 2);
+    EXPECT_EQ(variablesGolbales::costoEquipar, costo::materialp[2]);
+    tocar("MenuParachoques/Opciones/Opcion82");
+    EXPECT_EQ(variablesGolbales::costoEquipar, costo::parachoques[2] + costo::materialp[2]);
+    const int antes = PerfilJugador::credito;
+    tocar("MenuParachoques/Controles/ButtonEquipar");
+    EXPECT_EQ(PerfilJugador::credito, antes - costo::parachoques[2] - costo::materialp[2]);
+    EXPECT_EQ(ConfigurarCarros::parachoquesFijo, 2);
+    EXPECT_EQ(ConfigurarCarros::materialParacFijo, 2);
+    // Bumper 2 at level 0 upgrades for 0.6 x its price; the item keeps the level.
+    const int precio = static_cast<int>(0.6f * static_cast<float>(costo::parachoques[2]));
+    tocar("MenuParachoques/Controles/ButtonMejorar");
+    EXPECT_EQ(PerfilJugador::MiParaChoques[2].nivel, 1);
+    EXPECT_EQ(PerfilJugador::credito, antes - costo::parachoques[2] - costo::materialp[2] - precio);
+}
+
+TEST_F(Garaje, RepairsSpendAQuickRepairOrCreditsAndGrantNoReward) {
+    comprarCoche3();
+    coche().resitenciaActual = 5;
+    tocar("PanelReparacion/Caja/ButtonReparacionRapida");
+    EXPECT_EQ(coche().resitenciaActual, 20);
+    EXPECT_FLOAT_EQ(PerfilJugador::reparacionRapida, 2);
+
+    coche().resitenciaActual = 5;
+    PerfilJugador::credito = 1000;
+    const std::string nivelAntes = PerfilJugador::ToStringNivel(0);
+    tocar("PanelReparacion/Caja/ButtonRepararCreditos");
+    EXPECT_EQ(coche().resitenciaActual, 20);
+    EXPECT_EQ(PerfilJugador::credito, 0);
+    EXPECT_EQ(PerfilJugador::ToStringNivel(0), nivelAntes) << "a repair is no level reward";
+    EXPECT_EQ(Prefs::getInt("credito"), 0);
+
+    // With no whole quick repair the tap opens the repair menu instead.
+    PerfilJugador::reparacionRapida = 0.99f;
+    coche().resitenciaActual = 5;
+    tocar("PanelReparacion/Caja/ButtonReparacionRapida");
+    EXPECT_EQ(coche().resitenciaActual, 5);
+    EXPECT_TRUE(ConfigurarCarros::menuReparacionVisible);
+    tocar("MenuReparar/Caja/ButtonCerrar");
+    EXPECT_FALSE(ConfigurarCarros::menuReparacionVisible);
+
+    // A car at full life is not repaired for credits or a quick repair.
+    coche().resitenciaActual = 20;
+    PerfilJugador::credito = 5000;
+    PerfilJugador::reparacionRapida = 2;
+    Engine::runFrames(1);
+    EXPECT_FALSE(activo("PanelReparacion/Caja/ButtonRepararCreditos"));
+    EXPECT_FALSE(activo("PanelReparacion/Caja/ButtonReparacionRapida"));
+    objeto("Reparaciones")->getComponent<reparacionRapida>()->repararConCreditos();
+    objeto("Reparaciones")->getComponent<reparacionRapida>()->repararRapido();
+    EXPECT_EQ(PerfilJugador::credito, 5000);
+    EXPECT_FLOAT_EQ(PerfilJugador::reparacionRapida, 2);
+}
+
+TEST_F(Garaje, PlayTakesTheCarWithItsLooksIntoTheStoryRace) {
+    comprarCoche3();
+    tocar("Principal/ButtonPintura");
+    tocar("MenuPintura/Opciones/Opcion3");
+    tocar("MenuPintura/Controles/ButtonEquipar");
+    atras();
+    tocar("Principal/ButtonJugar");
+    Engine::runFrames(3);
+    EXPECT_EQ(PerfilJugador::modeloCarro, 3);
+    EXPECT_EQ(variablesGolbales::modoJuego, 1);
+    ASSERT_NE(Scenes::activeName(), "MenuCarro");
+    const carro* jugador = nullptr;
+    for (GameObject* o : Engine::objects())
+        if (!o->isDestroyed())
+            if (auto* c = o->getComponent<carro>(); c && !c->oponentePiques && o->transform().find("carroceria"))
+                jugador = c;
+    ASSERT_TRUE(jugador);
+    EXPECT_EQ(jugador->id, 3);
+    auto* cuerpo = jugador->transform().find("carroceria")->gameObject()->getComponent<MeshRenderer>();
+    bool pintado = false;
+    for (const Material& m : cuerpo->materials)
+        pintado |= m.name.find("carroseria") != std::string::npos &&
+                   m.getColor("_BaseColor") == variablesGolbales::colorPintura[3];
+    EXPECT_TRUE(pintado) << "the race shows the paint bought in the garage";
+}
+
+// The garage in a real window: a car for sale shows its padlock and price panel in gold
+// (padlock, coin), an owned car shows neither.
+class GarajeVentana : public ::testing::Test {
+protected:
+    FreshGame fresco;
+    SdlBackend* ventana = nullptr;
+
+    void SetUp() override {
+        Engine::reset();
+        pantallaAntes = Draw2D::screenSize();
+        Clock::fixDayOfWeek(1);
+        std::string error;
+        auto b = SdlBackend::create(ventanaDePrueba(640, 360), error);
+        if (!b) GTEST_SKIP() << "no GL context can be made on this machine: " << error;
+        ventana = b.get();
+        ventana->keepFrames(true);
+        Engine::setBackend(std::move(b));
+        registerGameScenes();
+        Scenes::load("MenuCarro");
+        Engine::runFrames(10);
+    }
+    // The window leaves its size as the screen size; the headless tests after expect theirs.
+    void TearDown() override {
+        Engine::reset();
+        Draw2D::setScreenSize(pantallaAntes);
+    }
+    Vec2 pantallaAntes{};
+
+    // Pixels of padlock or coin gold inside an element's rectangle.
+    int dorados(const std::string& ruta) {
+        const Rect r = objeto("Canvas/" + ruta)->getComponent<RectTransform>()->screenRect();
+        const auto& f = ventana->lastFrame();
+        const int w = ventana->drawableWidth();
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+                n += f[i] > 170 && f[i + 1] > 100 && f[i + 2] < 110 && f[i] > f[i + 2] + 90;
+            }
+        return n;
+    }
+};
+
+TEST_F(GarajeVentana, LockedCarShowsPadlockAndPriceOwnedCarNeither) {
+    ASSERT_TRUE(PerfilJugador::MiCarro[3].bloqueado);
+    EXPECT_GT(dorados("Principal/CandadoCarro"), 400);
+    EXPECT_GT(dorados("Principal/PanelPrecio"), 100);
+
+    PerfilJugador::MiCarro[3].bloqueado = false;
+    objeto("Soporte")->sendMessage("ActualizarUI");
+    Engine::runFrames(3);
+    EXPECT_EQ(dorados("Principal/CandadoCarro"), 0);
+    EXPECT_EQ(dorados("Principal/PanelPrecio"), 0);
+}
+
+} // namespace
