@@ -3,6 +3,7 @@
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "garage/botonConfigura.h"
+#include "levels/mnivel.h"
 #include "platform/backends/Headless.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
@@ -357,7 +358,11 @@ TEST_F(Garaje, PlayTakesTheCarWithItsLooksIntoTheStoryRace) {
     Engine::runFrames(3);
     EXPECT_EQ(PerfilJugador::modeloCarro, 3);
     EXPECT_EQ(variablesGolbales::modoJuego, 1);
-    ASSERT_NE(Scenes::activeName(), "MenuCarro");
+    // Play opens level selection; the level's start opens its race.
+    ASSERT_EQ(Scenes::activeName(), "MenuSeleccionNivel");
+    ASSERT_TRUE(mnivel::elegirNivel(0));
+    Scenes::load(mnivel::escenaParaIniciar(0));
+    Engine::runFrames(3);
     const carro* jugador = nullptr;
     for (GameObject* o : Engine::objects())
         if (!o->isDestroyed())
