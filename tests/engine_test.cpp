@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,61 @@ TEST_F(EngineFrame, OneFrameRunsInTheDocumentedOrder) {
     Engine::step();
     EXPECT_EQ(events, (std::vector<std::string>{"input", "physics", "fixedUpdate", "update", "invoke",
                                                 "lateUpdate", "onDestroy", "sceneLoad", "draw", "present"}));
+}
+
+// Work added to each phase runs where the table puts it; a callback posted during a frame
+// runs in the Calls phase of the next one, after the due delayed calls.
+TEST_F(EngineFrame, PhaseWorkAndPostedCallbacksRunWhereTheTableSays) {
+    Engine::setBackend(std::make_unique<RecordingBackend>(0.02f));
+    const std::pair<FramePhase, const char*> phases[] = {
+        {FramePhase::Input, "Input"},         {FramePhase::UiEvents, "UiEvents"}, {FramePhase::Fixed, "Fixed"},
+        {FramePhase::Start, "Start"},         {FramePhase::Update, "Update"},     {FramePhase::Calls, "Calls"},
+        {FramePhase::Late, "Late"},           {FramePhase::Destroy, "Destroy"},   {FramePhase::SceneLoad, "SceneLoad"},
+        {FramePhase::UiRecord, "UiRecord"},   {FramePhase::Draw, "Draw"},         {FramePhase::Pace, "Pace"}};
+    for (auto [phase, name] : phases) Engine::addWork(phase, [n = std::string(name)] { note(n); });
+    Engine::post([] { note("posted before the frame"); });
+    auto& probe = GameObject::create("probe")->addComponent<FrameProbe>();
+    probe.victim = GameObject::create("victim");
+    Scenes::add("siguiente", [](Scene&) { note("sceneLoad"); });
+
+    Engine::step();
+    // The recording backend draws nothing, so the interface records nothing.
+    EXPECT_EQ(events, (std::vector<std::string>{"input", "Input", "UiEvents", "Fixed", "start", "Start",
+                                                "update", "Update", "posted before the frame", "Calls",
+                                                "lateUpdate", "Late", "Destroy", "SceneLoad", "Draw",
+                                                "present", "Pace"}));
+
+    events.clear();
+    Engine::post([] {
+        note("posted between frames");
+        Engine::post([] { note("posted from a callback"); });
+    });
+    Engine::step();
+    EXPECT_EQ(count("posted between frames"), 1);
+    EXPECT_EQ(count("posted from a callback"), 0);
+    EXPECT_LT(std::find(events.begin(), events.end(), "invoke"),
+              std::find(events.begin(), events.end(), "posted between frames"));
+    events.clear();
+    Engine::step();
+    EXPECT_EQ(count("posted from a callback"), 1);
+    EXPECT_EQ(count("Calls"), 1);
+
+    // Reset drops added work and posted callbacks; the modules' own work stays.
+    Engine::post([] { note("posted before reset"); });
+    const auto modules = Engine::modules();
+    Engine::reset();
+    events.clear();
+    Engine::runFrames(2);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Engine::modules(), modules);
+}
+
+// The screen is the backend's: a window's size does not outlive the window.
+TEST_F(EngineFrame, ResetGivesTheDefaultScreenBack) {
+    Engine::backend().setScreenSize({64, 48});
+    EXPECT_EQ(Engine::backend().screenSize(), (Vec2{64, 48}));
+    Engine::reset();
+    EXPECT_EQ(Engine::backend().screenSize(), (Vec2{1280, 720}));
 }
 
 TEST_F(EngineFrame, CountsCallsOverManyFrames) {

@@ -143,10 +143,10 @@ TEST_F(Ui_, TapsGoToTheTopMostElementThroughNestedGroups) {
 }
 
 TEST_F(Ui_, EngineTapsReachButtonsInScreenPixelsAndPressingShows) {
-    Draw2D::setScreenSize({2560, 1440});
+    auto& headless = Engine::useHeadless(1.0f / 60);
+    Draw2D::setScreenSize({2560, 1440}); // the backend's screen: after installing it
     std::string ultimo;
     Button& b = boton(canvas, "Boton", {100, 100, 200, 100}, ultimo);
-    auto& headless = Engine::useHeadless(1.0f / 60);
     Engine::step();
     const Color normal = b.targetGraphic->tint;
 

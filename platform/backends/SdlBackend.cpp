@@ -238,7 +238,7 @@ void SdlBackend::updateSize() {
     SDL_GetWindowSize(w, &width_, &height_);
     SDL_GL_GetDrawableSize(w, &drawW_, &drawH_);
     if (width_ > 0 && height_ > 0)
-        Draw2D::setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
+        setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
 }
 
 void SdlBackend::setMinimised(bool m) {
@@ -397,7 +397,6 @@ float SdlBackend::frameTime() {
 
 void SdlBackend::present() {
     ++presented_;
-    Audio::update();
     if (minimised_ && screenshotPath_.empty() && !keepFrames_) {
         Draw2D::take();
         return;
@@ -414,15 +413,17 @@ void SdlBackend::present() {
         }
     }
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
-    if (paceFrames_) {
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
-        const double left = 1.0 / 60 - spent;
-        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
-        lastPresent_ = SDL_GetPerformanceCounter();
-    }
     // Offscreen there is no real swap, and Mesa's software driver keeps every frame's
     // buffers queued until something waits for them: memory then grows by about half a
     // megabyte a frame. Waiting here keeps one frame in flight, as a window does.
     if (offscreen_) renderer_->finish();
+}
+
+void SdlBackend::pace() {
+    if (!paceFrames_) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
+    const double left = 1.0 / 60 - spent;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    lastPresent_ = SDL_GetPerformanceCounter();
 }

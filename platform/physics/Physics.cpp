@@ -1307,3 +1307,7 @@ void Physics::reset() {
     worldSlot().reset();
     g_gravity = defaultGravity;
 }
+
+namespace {
+[[maybe_unused]] const bool registered = Engine::addModule({"physics", &Physics::reset, {}});
+} // namespace

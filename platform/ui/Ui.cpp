@@ -1,5 +1,6 @@
 #include "platform/ui/Ui.h"
 
+#include "platform/core/Engine.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/input/Input.h"
 #include "platform/render/Pictures.h"
@@ -17,11 +18,9 @@ std::vector<Canvas*>& canvases() {
 
 ObjectRef pressedObject;
 
-// The first running canvas does the frame's routing and drawing for all of them, so it
-// happens once whatever the number of canvases.
-bool leads(const Canvas* c) {
+bool anyCanvasRunning() {
     for (Canvas* o : canvases())
-        if (o->isActiveAndEnabled()) return o == c;
+        if (o->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -338,12 +337,7 @@ Canvas::~Canvas() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-void Canvas::update() {
-    if (leads(this)) Ui::frame();
-}
-
-void Canvas::lateUpdate() {
-    if (!leads(this)) return;
+void Ui::record() {
     for (const Ui::DrawItem& d : Ui::collectDrawList()) {
         const TextureId tex = d.picture.empty() ? 0 : Pictures::texture(d.picture);
         if (d.kind == Draw2D::Kind::Quad)
@@ -619,7 +613,8 @@ Selectable* routeTap(Vec2 p) {
     return s;
 }
 
-void frame() {
+void routeEvents() {
+    if (!anyCanvasRunning()) return;
     if (Input::pointerDown()) {
         pressedObject = {};
         if (const Graphic* g = hitTest(Input::pointerPosition()))
@@ -641,3 +636,15 @@ void frame() {
 }
 
 } // namespace Ui
+
+namespace {
+// Taps are routed before the frame's physics and updates see them, and the drawing is
+// recorded once everything has moved; both once a frame whatever the number of canvases.
+[[maybe_unused]] const bool registered = Engine::addModule({"ui",
+                                                            [] {
+                                                                canvases().clear();
+                                                                pressedObject = {};
+                                                            },
+                                                            {{FramePhase::UiEvents, &Ui::routeEvents},
+                                                             {FramePhase::UiRecord, &Ui::record}}});
+} // namespace
