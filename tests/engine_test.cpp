@@ -816,6 +816,31 @@ TEST_F(EngineLookup, EmptyTemplateBuildsNothing) {
     EXPECT_EQ(Log::captured().size(), 1u);
 }
 
+// Lookups answer by the class a component was added as, by its bases and by interfaces
+// it implements, and keep answering right after the answer was first worked out.
+class Golpeable {
+public:
+    virtual ~Golpeable() = default;
+};
+class Pieza : public Component {};
+class Rueda : public Pieza, public Golpeable {};
+class Motor : public Pieza {};
+
+TEST_F(EngineLookup, ComponentsAreFoundByTheirClassBasesAndInterfaces) {
+    for (int vez = 0; vez < 2; ++vez) {
+        auto* o = GameObject::create("carro");
+        auto& motor = o->addComponent<Motor>();
+        auto& rueda = o->addComponent<Rueda>();
+        EXPECT_EQ(o->getComponent<Motor>(), &motor) << vez;
+        EXPECT_EQ(o->getComponent<Rueda>(), &rueda) << vez;
+        EXPECT_EQ(o->getComponent<Pieza>(), &motor) << vez;
+        EXPECT_EQ(o->getComponents<Pieza>().size(), 2u) << vez;
+        EXPECT_EQ(o->getComponent<Golpeable>(), static_cast<Golpeable*>(&rueda)) << vez;
+        EXPECT_EQ(o->getComponent<Recorder>(), nullptr) << vez;
+        EXPECT_EQ(o->getComponent<Component>(), &motor) << vez;
+    }
+}
+
 TEST_F(EngineLookup, ComponentsInChildrenAndParents) {
     auto* o = GameObject::instantiate(Template{"oponente", &buildOponente});
     auto* carroceria = o->transform().find("carroceria")->gameObject();

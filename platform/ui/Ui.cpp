@@ -71,7 +71,7 @@ template <class F> void forEachGraphic(F&& f) {
     for (Canvas* c : sortedCanvases())
         walk(*c->gameObject(), [&](const GameObject& o) {
             o.forEachComponent([&](Component* comp) {
-                if (auto* g = dynamic_cast<Graphic*>(comp); g && g->enabled) f(*g);
+                if (auto* g = componentCast<Graphic>(comp); g && g->enabled) f(*g);
             });
         });
 }
@@ -582,9 +582,9 @@ float effectiveAlpha(const Graphic& g) {
 std::vector<DrawItem> collectDrawList() {
     std::vector<DrawItem> out;
     forEachGraphic([&](const Graphic& g) {
-        if (auto* img = dynamic_cast<const Image*>(&g))
+        if (auto* img = componentCast<Image>(&g))
             emitImage(*img, out);
-        else if (auto* l = dynamic_cast<const Label*>(&g))
+        else if (auto* l = componentCast<Label>(&g))
             emitLabel(*l, out);
     });
     return out;
