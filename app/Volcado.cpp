@@ -1,12 +1,6 @@
 #include "app/Volcado.h"
 
-#include "garage/NavegarCarros.h"
-#include "levels/Nivel.h"
-#include "localisation/idioma.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
-#include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "platform/core/ProcessState.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -27,15 +21,7 @@ void floatsLegibles(nlohmann::json& j) {
 } // namespace
 
 nlohmann::json volcarEstado() {
-    nlohmann::json estado = {
-        {"variablesGolbales", variablesGolbales::volcarEstado()},
-        {"PerfilJugador", PerfilJugador::volcarEstado()},
-        {"costo", costo::volcarEstado()},
-        {"idioma", idioma::volcarEstado()},
-        {"Nivel", Nivel::volcarEstado()},
-        {"juego", juego::volcarEstado()},
-        {"NavegarCarros", NavegarCarros::volcarEstado()},
-    };
+    nlohmann::json estado = ProcessState::dumpAll();
     floatsLegibles(estado);
     return estado;
 }

@@ -1,5 +1,7 @@
 #include "profile/trasporte.h"
 
+#include "platform/core/ProcessState.h"
+
 float trasporte::pagoTeorico = 0;
 int trasporte::distanciaTransporte = 0;
 float trasporte::vidaTrasporte = 0;
@@ -11,3 +13,14 @@ void trasporte::restablecer() {
     vidaTrasporte = 0;
     vidaActualTrasporte = 0;
 }
+
+nlohmann::json trasporte::volcarEstado() {
+    return {{"pagoTeorico", pagoTeorico},
+            {"distanciaTransporte", distanciaTransporte},
+            {"vidaTrasporte", vidaTrasporte},
+            {"vidaActualTrasporte", vidaActualTrasporte}};
+}
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"trasporte", &trasporte::restablecer, &trasporte::volcarEstado});
+} // namespace

@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 // The delivery contract being prepared or driven. Only what the races read lives here for
 // now: the delivery's distance, its pay without cargo damage and the cargo's health.
 class trasporte {
@@ -12,4 +14,5 @@ public:
 
     // Back to the values of a fresh process (tests).
     static void restablecer();
+    static nlohmann::json volcarEstado();
 };

@@ -1,5 +1,6 @@
 #include "race/carro.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
 #include "platform/core/Numeric.h"
@@ -188,3 +189,7 @@ void carro::restablecer() {
     miCarril = 1;
     velocidad = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"carro", &carro::restablecer});
+} // namespace

@@ -1,5 +1,6 @@
 #include "race/juego.h"
 
+#include "platform/core/ProcessState.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "platform/core/Engine.h"
@@ -607,3 +608,7 @@ void juego::restablecer() {
     paraChoquesActivo = nitroActivo = reparacionActivo = humoActivo = false;
     finJuego = ObjetivoCompletado = menuResultadoVisible = false;
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"juego", &juego::restablecer, &juego::volcarEstado});
+} // namespace
