@@ -19,6 +19,7 @@
 #include "race/variablesGolbales.h"
 #include "scenes/Ensamblaje.h"
 #include "scenes/Escenografia.h"
+#include "scenes/EstadoGlobal.h"
 #include "scenes/HudCarrera.h"
 #include "scenes/MetaFinal.h"
 #include "scenes/ModelosCarros.h"
@@ -83,12 +84,8 @@ void sembrarEscenario(const GeneradorZona& g) {
 void construirCarrera(Scene& escena, Zona zona) {
     const EstiloZona& estilo = estiloZona(zona);
 
-    // Process-wide state: the same set as the main menu, for a race opened directly.
-    GameObject* globales = escena.create("variablesGolbales");
-    globales->addComponent<variablesGolbales>();
-    globales->addComponent<costo>();
-    globales->addComponent<PerfilJugador>();
-    globales->addComponent<idioma>();
+    // Process-wide state, for a race opened directly.
+    crearEstadoGlobal(escena);
 
     escena.create("Nivel")->addComponent<Nivel>();
 
