@@ -10,5 +10,5 @@ void ConfigurarCarros::restablecer() {
 }
 
 namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"ConfigurarCarros", &ConfigurarCarros::restablecer});
+[[maybe_unused]] const bool registrado = ProcessState::add({"ConfigurarCarros", &ConfigurarCarros::restablecer, {}});
 } // namespace

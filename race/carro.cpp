@@ -191,5 +191,5 @@ void carro::restablecer() {
 }
 
 namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"carro", &carro::restablecer});
+[[maybe_unused]] const bool registrado = ProcessState::add({"carro", &carro::restablecer, {}});
 } // namespace

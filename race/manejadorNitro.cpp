@@ -42,5 +42,5 @@ void manejadorNitro::restablecer() {
 }
 
 namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"manejadorNitro", &manejadorNitro::restablecer});
+[[maybe_unused]] const bool registrado = ProcessState::add({"manejadorNitro", &manejadorNitro::restablecer, {}});
 } // namespace

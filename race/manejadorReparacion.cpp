@@ -36,5 +36,5 @@ void manejadorReparacion::restablecer() {
 }
 
 namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"manejadorReparacion", &manejadorReparacion::restablecer});
+[[maybe_unused]] const bool registrado = ProcessState::add({"manejadorReparacion", &manejadorReparacion::restablecer, {}});
 } // namespace

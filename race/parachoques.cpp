@@ -79,5 +79,5 @@ void parachoques::restablecer() {
 }
 
 namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"parachoques", &parachoques::restablecer});
+[[maybe_unused]] const bool registrado = ProcessState::add({"parachoques", &parachoques::restablecer, {}});
 } // namespace

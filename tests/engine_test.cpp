@@ -999,6 +999,10 @@ TEST_F(EngineInput, QueuedEventsArriveNextFrameAndKeyNamesParse) {
     EXPECT_EQ(keyFromName("back"), Key::Escape);
     EXPECT_EQ(keyFromName("nope"), std::nullopt);
     EXPECT_STREQ(keyName(Key::D), "d");
+    // Every key reads back from its own name.
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i)
+        EXPECT_EQ(keyFromName(keyName(static_cast<Key>(i))), static_cast<Key>(i)) << keyName(static_cast<Key>(i));
+    EXPECT_EQ(keyFromName("KeypadEnter"), Key::KeypadEnter);
 }
 
 } // namespace

@@ -53,8 +53,19 @@ std::optional<Key> keyOf(SDL_Keycode k) {
     case SDLK_SPACE:
         return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
         return Key::Enter;
+    case SDLK_KP_ENTER:
+        return Key::KeypadEnter;
+    case SDLK_r:
+        return Key::R;
+    case SDLK_e:
+        return Key::E;
+    case SDLK_f:
+        return Key::F;
+    case SDLK_LSHIFT:
+        return Key::LeftShift;
+    case SDLK_RSHIFT:
+        return Key::RightShift;
     default:
         return std::nullopt;
     }

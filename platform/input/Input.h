@@ -21,14 +21,20 @@ enum class Key {
     S,
     Space,
     Enter,
+    R,
+    E,
+    F,
+    LeftShift,
+    RightShift,
+    KeypadEnter,
     Count
 };
 
 // The phone's back key arrives as Escape.
 inline constexpr Key KeyBack = Key::Escape;
 
-// "escape" (or "back"), "left", "right", "up", "down", "a", "d", "w", "s", "space", "enter";
-// any letter case.
+// "escape" (or "back"), "left", "right", "up", "down", "a", "d", "w", "s", "space", "enter",
+// "r", "e", "f", "leftshift", "rightshift", "keypadenter"; any letter case.
 std::optional<Key> keyFromName(std::string_view name);
 const char* keyName(Key key);
 
