@@ -10,6 +10,7 @@
 #include "profile/costo.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"
+#include "race/Mensajes.h"
 
 #include <cmath>
 #include <string>
@@ -126,7 +127,7 @@ void carro::start() {
     manejoActual = manejo + manejo * static_cast<float>(nivelManejo) * 0.25f;
     velocidadMaximaActual = truncToInt(static_cast<float>(velocidadMaxima * nivelVelocidad) * 0.1f +
                                        static_cast<float>(velocidadMaxima));
-    invokeRepeating("MuertePorCaida", 5, 2);
+    invokeRepeating(mensajes::MuertePorCaida, 5, 2);
 }
 
 void carro::update() {
