@@ -1,6 +1,8 @@
 #include "app/PrefsCommand.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/services/Prefs.h"
+#include "profile/PerfilJugador.h"
 
 #include <charconv>
 #include <cmath>
@@ -35,6 +37,12 @@ int runPrefsCommand(const PrefsCommand& cmd, const std::filesystem::path& file, 
             err << "carril prefs set: TYPE must be string, int or float\n";
             return 2;
         }
+        // A key the game reads with one type would read a value of another as missing.
+        if (const char* propio = PerfilJugador::tipoDeClave(cmd.key); propio && cmd.type != propio) {
+            err << "carril prefs set: the game reads '" << cmd.key << "' as " << propio << ", not as " << cmd.type
+                << "; use: carril prefs set " << cmd.key << ' ' << propio << " VALUE\n";
+            return 2;
+        }
     }
     if (cmd.action == "reset" && !cmd.yes) {
         out << "Delete every saved value in " << file.string() << "? This cannot be undone. [y/N] "
@@ -46,31 +54,49 @@ int runPrefsCommand(const PrefsCommand& cmd, const std::filesystem::path& file, 
             return 1;
         }
     }
-    if (!Prefs::open(file)) {
-        err << "carril prefs: cannot open " << file.string() << "\n";
+    // Looking never creates, changes or sets aside anything.
+    const bool lectura = cmd.action == "list" || cmd.action == "get";
+    if (!Prefs::open(file, lectura ? Prefs::Mode::ReadOnly : Prefs::Mode::ReadWrite)) {
+        err << "carril prefs: cannot use " << file.string() << " (" << Prefs::lastError() << ")\n";
+        Prefs::close();
+        return 1;
+    }
+    if (!lectura && Prefs::status() != Prefs::Status::Ok) {
+        err << "carril prefs: " << file.string() << " cannot be written (" << Prefs::lastError()
+            << "); nothing was changed\n";
+        Prefs::close();
         return 1;
     }
     int rc = 0;
+    bool escrito = true;
     if (cmd.action == "list") {
-        for (const auto& e : Prefs::all()) out << e.key << '\t' << e.type << '\t' << e.value << '\n';
+        for (const auto& e : Prefs::all())
+            out << validUtf8(e.key) << '\t' << e.type << '\t' << validUtf8(e.value) << '\n';
     } else if (cmd.action == "get") {
         if (auto e = Prefs::entry(cmd.key)) {
-            out << e->value << '\n';
+            out << validUtf8(e->value) << '\n';
         } else {
             err << "carril prefs get: no key '" << cmd.key << "' in " << file.string() << "\n";
             rc = 1;
         }
     } else if (cmd.action == "set") {
         if (cmd.type == "int")
-            Prefs::setInt(cmd.key, i);
+            escrito = Prefs::setInt(cmd.key, i);
         else if (cmd.type == "float")
-            Prefs::setFloat(cmd.key, f);
+            escrito = Prefs::setFloat(cmd.key, f);
         else
-            Prefs::setString(cmd.key, cmd.value);
+            escrito = Prefs::setString(cmd.key, cmd.value);
     } else if (cmd.action == "reset") {
-        Prefs::deleteAll();
-        out << "The save data was deleted; the next start creates a fresh profile.\n";
+        escrito = Prefs::deleteAll();
+        if (escrito) out << "The save data was deleted; the next start creates a fresh profile.\n";
     }
+    if (!escrito) {
+        err << "carril prefs " << cmd.action << ": the change did not reach " << file.string() << " ("
+            << Prefs::lastError() << "); nothing was changed\n";
+        rc = 1;
+    }
+    // A change that failed is not tried again behind the user's back at close.
+    Prefs::discardPending();
     Prefs::close();
     return rc;
 }

@@ -1,6 +1,7 @@
 #include "app/Volcado.h"
 
 #include "platform/core/ProcessState.h"
+#include "platform/core/Utf8.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -18,10 +19,27 @@ void floatsLegibles(nlohmann::json& j) {
         for (auto& v : j) floatsLegibles(v);
     }
 }
+
+// Stored text may hold bytes that are not UTF-8, and JSON refuses them.
+void textosValidos(nlohmann::json& j) {
+    if (j.is_string()) {
+        j = validUtf8(j.get_ref<const std::string&>());
+    } else if (j.is_object()) {
+        nlohmann::json limpio = nlohmann::json::object();
+        for (auto& [k, v] : j.items()) {
+            textosValidos(v);
+            limpio[validUtf8(k)] = std::move(v);
+        }
+        j = std::move(limpio);
+    } else if (j.is_array()) {
+        for (auto& v : j) textosValidos(v);
+    }
+}
 } // namespace
 
 nlohmann::json volcarEstado() {
     nlohmann::json estado = ProcessState::dumpAll();
     floatsLegibles(estado);
+    textosValidos(estado);
     return estado;
 }

@@ -5,7 +5,9 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/Utf8.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "profile/costo.h"
@@ -14,6 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <climits>
+#include <cstring>
 #include <cmath>
 
 int PerfilJugador::modeloCarro = 0;
@@ -66,6 +70,8 @@ constexpr int kIdiomas = 5;
 constexpr int kTiposDeCarga = 6;
 // Upgrade levels index the price factors, which stop at level 3.
 constexpr int kNivelMaximoMejora = 3;
+// Half a frame at 60 Hz: the longest a save waits for another program's lock.
+constexpr int kEsperaDeGuardadoMs = 8;
 
 const int carrosALaVenta[] = {3, 5, 7, 10, 11, 12, 15, 16, 18, 19, 20, 22, 25};
 
@@ -126,6 +132,75 @@ int indiceValido(int valor, int limite, int porDefecto, const std::string& donde
     return porDefecto;
 }
 
+// What is stored under `clave`, checked before use: missing reads as `siFalta`; a value of
+// another type or outside [minimo, maximo] reads as `creado`, with one log line.
+long long leerEnteroGuardado(const std::string& clave, long long siFalta, long long creado, long long minimo,
+                             long long maximo) {
+    const auto v = Prefs::stored(clave);
+    if (!v) return siFalta;
+    if (v->type == "int" && v->sound && v->i >= minimo && v->i <= maximo) return v->i;
+    Log::write("cargarPerfil: " + clave + " = " + validUtf8(v->s) + " (" + v->type + ") is not a whole number from " +
+               std::to_string(minimo) + " to " + std::to_string(maximo) + ", using " + std::to_string(creado));
+    return creado;
+}
+
+float leerFlotanteGuardado(const std::string& clave, float siFalta, float creado, float minimo, float maximo) {
+    const auto v = Prefs::stored(clave);
+    if (!v) return siFalta;
+    if (v->type == "float" && v->sound && std::isfinite(v->f) && v->f >= minimo && v->f <= maximo)
+        return static_cast<float>(v->f);
+    Log::write("cargarPerfil: " + clave + " = " + validUtf8(v->s) + " (" + v->type + ") is not a number from " +
+               texto(minimo) + " to " + texto(maximo) + ", using " + texto(creado));
+    return creado;
+}
+
+std::string leerTextoGuardado(const std::string& clave, const std::string& siFalta) {
+    const auto v = Prefs::stored(clave);
+    if (!v) return siFalta;
+    if (v->type != "string" || !v->sound) {
+        Log::write("cargarPerfil: " + clave + " is stored as " + v->type + ", not as text; using " +
+                   validUtf8(siFalta));
+        return siFalta;
+    }
+    if (!isValidUtf8(v->s)) {
+        Log::write("cargarPerfil: " + clave + " is not valid UTF-8; its bad bytes are replaced");
+        return validUtf8(v->s);
+    }
+    return v->s;
+}
+
+int leerEnteroGuardado(const std::string& clave, int siFalta, int creado, int minimo = INT_MIN,
+                       int maximo = INT_MAX) {
+    return static_cast<int>(leerEnteroGuardado(clave, static_cast<long long>(siFalta),
+                                               static_cast<long long>(creado), static_cast<long long>(minimo),
+                                               static_cast<long long>(maximo)));
+}
+
+// A profile was saved on this device when any of the keys that only a save writes is there.
+// Keys of other parts of the game (adverts, language) or legacy seeds do not make one.
+bool hayPerfilGuardado() {
+    for (const std::string& k : Prefs::keys()) {
+        if (k == "nombre" || k == "supersonicID") return true;
+        for (const char* registro : {"carro", "nivel"})
+            if (k.rfind(registro, 0) == 0 && k.size() > std::strlen(registro) &&
+                k.find_first_not_of("0123456789", std::strlen(registro)) == std::string::npos)
+                return true;
+    }
+    return false;
+}
+
+bool ultimoGuardadoEnDisco = true;
+bool reintentoInstalado = false;
+
+// A save that another program's lock kept from the disk is tried again each frame.
+void reintentarEnCadaCuadro() {
+    if (reintentoInstalado) return;
+    reintentoInstalado = true;
+    Engine::addDrawHook([] {
+        if (Prefs::hasPending() && Prefs::status() == Prefs::Status::Ok) Prefs::flushPending(2);
+    });
+}
+
 template <class Item> void guardarItems(const char* palabra, const std::vector<Item>& lista, bool conNivel) {
     for (size_t k = 0; k < lista.size(); ++k) {
         const std::string base = palabra + std::to_string(k);
@@ -138,9 +213,7 @@ template <class Item> void cargarItems(const char* palabra, std::vector<Item>& l
     for (size_t k = 0; k < lista.size(); ++k) {
         const std::string base = palabra + std::to_string(k);
         lista[k].bloqueado = Prefs::getString(base + "bloqueado") == "True";
-        if (conNivel)
-            lista[k].nivel =
-                indiceValido(Prefs::getInt(base + "nivel"), kNivelMaximoMejora + 1, 0, base + "nivel");
+        if (conNivel) lista[k].nivel = leerEnteroGuardado(base + "nivel", 0, 0, 0, kNivelMaximoMejora);
     }
 }
 
@@ -166,7 +239,8 @@ void premioAleatorio(std::vector<nitro>& lista, int limite) {
 void PerfilJugador::iniciar() {
     if (variablesGolbales::juegoCargado) return;
     crearPerfil();
-    if (Prefs::getString("nombre") != "jugador") {
+    // Only a store with no profile at all is a first run: one damaged row must not wipe one.
+    if (!hayPerfilGuardado()) {
         variablesGolbales::juegoCargado = true;
         guardarPerfil();
         return;
@@ -216,6 +290,7 @@ void PerfilJugador::crearPerfil() {
 
 void PerfilJugador::guardarPerfil() {
     Log::write("guardarPerfil");
+    // Only rows whose value changed reach the file; the store compares them with what it holds.
     {
         // One transaction: a crash or power cut leaves either the previous save or this one.
         Prefs::Transaction save;
@@ -244,7 +319,12 @@ void PerfilJugador::guardarPerfil() {
         guardarItems("color", miColor, false);
         guardarItems("rin", miRin, false);
         guardarItems("mejora", mejoraPerfil, false);
-        if (!save.commit()) Log::write("guardarPerfil: the save did not reach the disk");
+        // Waits for another program's lock only within the frame; after that the save is kept
+        // and tried again at the next frames.
+        const bool enDisco = save.commit(kEsperaDeGuardadoMs);
+        // A save kept for later counts once it gets through; one that was dropped never does.
+        ultimoGuardadoEnDisco = enDisco || Prefs::hasPending();
+        if (!enDisco && Prefs::hasPending()) reintentarEnCadaCuadro();
     }
     calcularMejorasCuenta();
 }
@@ -254,33 +334,29 @@ void PerfilJugador::cargarPerfil() {
     {
         // Reading inside one transaction sees one save, even if another process writes meanwhile.
         Prefs::Transaction load;
-        Prefs::setString("nombre", "jugador");
-        supersonicID = Prefs::getString("supersonicID", supersonicID);
-        maximoPoderes = Prefs::getInt("maximoPoderes", 0);
-        credito = Prefs::getInt("credito", 5000);
-        miIdioma = Prefs::getInt("idioma", 1);
-        if (miIdioma < 0 || miIdioma >= kIdiomas) {
-            Log::write("cargarPerfil: idioma = " + std::to_string(miIdioma) +
-                       " is out of range, using English");
-            miIdioma = 1;
+        // Written only when it differs: a load that changes nothing costs no commit.
+        if (Prefs::getString("nombre") != "jugador") {
+            Log::write("cargarPerfil: the profile's mark \"nombre\" was damaged; it is repaired");
+            Prefs::setString("nombre", "jugador");
         }
-        velocidadMecanido = Prefs::getInt("velocidadMecanico", velocidadMecanido);
-        numeroMecanicos = Prefs::getInt("numeroMecanicos", 1);
-        fechaUltimaReparacion = Prefs::getString("fechaUltimaR", Clock::utcNowText());
-        reparacionRapida = Prefs::getFloat("ReparacionesRapidas", 3);
-        nivelPerfil = Prefs::getInt("nivelPerfil", 0);
-        porcentajeNivel = Prefs::getFloat("porcentajeNivel", 0);
-        fechaUltimoTransporte = Prefs::getString("fechaUltimoTransporte", fechaUltimoTransporte);
-        transporte1 =
-            indiceValido(Prefs::getInt("transporte1", transporte1), kTiposDeCarga, 1, "transporte1");
-        transporte2 =
-            indiceValido(Prefs::getInt("transporte2", transporte2), kTiposDeCarga, 2, "transporte2");
-        transporte3 =
-            indiceValido(Prefs::getInt("transporte3", transporte3), kTiposDeCarga, 3, "transporte3");
+        supersonicID = leerTextoGuardado("supersonicID", supersonicID);
+        maximoPoderes = leerEnteroGuardado("maximoPoderes", 0, 4, 0, 1000);
+        credito = leerEnteroGuardado("credito", 5000, 5000);
+        miIdioma = leerEnteroGuardado("idioma", 1, 1, 0, kIdiomas - 1);
+        velocidadMecanido = leerEnteroGuardado("velocidadMecanico", velocidadMecanido, 30, 1, INT_MAX);
+        numeroMecanicos = leerEnteroGuardado("numeroMecanicos", 1, 1, 1, 1000);
+        fechaUltimaReparacion = leerTextoGuardado("fechaUltimaR", Clock::utcNowText());
+        reparacionRapida = leerFlotanteGuardado("ReparacionesRapidas", 3, 3, 0, 1000);
+        nivelPerfil = leerEnteroGuardado("nivelPerfil", 0, 0, 0, INT_MAX);
+        porcentajeNivel = leerFlotanteGuardado("porcentajeNivel", 0, 0, 0, 1);
+        fechaUltimoTransporte = leerTextoGuardado("fechaUltimoTransporte", fechaUltimoTransporte);
+        transporte1 = leerEnteroGuardado("transporte1", transporte1, 1, 0, kTiposDeCarga - 1);
+        transporte2 = leerEnteroGuardado("transporte2", transporte2, 2, 0, kTiposDeCarga - 1);
+        transporte3 = leerEnteroGuardado("transporte3", transporte3, 3, 0, kTiposDeCarga - 1);
         const int carros = std::min(limiteDeCarros, static_cast<int>(MiCarro.size()));
-        for (int i = 0; i < carros; ++i) FromStringCarro(Prefs::getString("carro" + std::to_string(i)), i);
+        for (int i = 0; i < carros; ++i) FromStringCarro(leerTextoGuardado("carro" + std::to_string(i), ""), i);
         for (int j = 0; j < static_cast<int>(MiNivel.size()); ++j)
-            FromStringNivel(Prefs::getString("nivel" + std::to_string(j)), j);
+            FromStringNivel(leerTextoGuardado("nivel" + std::to_string(j), ""), j);
         cargarItems("parachoques", MiParaChoques, true);
         cargarItems("nitro", MiNitro, true);
         cargarItems("reparacion", MiReparacion, true);
@@ -417,6 +493,56 @@ void PerfilJugador::cobrarVideoRecompensa() {
 void PerfilJugador::mecanicoRepara() {}
 void PerfilJugador::calcularMejorasCuenta() {}
 
+namespace {
+// `clave` is prefijo + a decimal number below `cuantos` + sufijo.
+bool esClaveNumerada(std::string_view clave, std::string_view prefijo, int cuantos, std::string_view sufijo = "") {
+    if (clave.size() <= prefijo.size() + sufijo.size() || clave.substr(0, prefijo.size()) != prefijo ||
+        clave.substr(clave.size() - sufijo.size()) != sufijo)
+        return false;
+    const std::string_view numero = clave.substr(prefijo.size(), clave.size() - prefijo.size() - sufijo.size());
+    if (numero.size() > 1 && numero[0] == '0') return false;
+    int n = -1;
+    auto [ptr, ec] = std::from_chars(numero.data(), numero.data() + numero.size(), n);
+    return ec == std::errc() && ptr == numero.data() + numero.size() && n >= 0 && n < cuantos;
+}
+} // namespace
+
+const char* PerfilJugador::tipoDeClave(std::string_view clave) {
+    // The keys of a save, in the order guardarPerfil writes them.
+    for (const char* k : {"nombre", "supersonicID", "fechaUltimaR", "fechaUltimoTransporte"})
+        if (clave == k) return "string";
+    for (const char* k : {"maximoPoderes", "credito", "idioma", "velocidadMecanico", "numeroMecanicos",
+                          "nivelPerfil", "transporte1", "transporte2", "transporte3"})
+        if (clave == k) return "int";
+    for (const char* k : {"ReparacionesRapidas", "porcentajeNivel"})
+        if (clave == k) return "float";
+    if (esClaveNumerada(clave, "carro", limiteDeCarros) || esClaveNumerada(clave, "nivel", kNiveles))
+        return "string";
+    const struct {
+        const char* palabra;
+        int cuantos;
+        bool conNivel;
+    } items[] = {{"parachoques", kParachoques, true}, {"nitro", kNitros, true},  {"reparacion", kReparaciones, true},
+                 {"color", kColores, false},          {"rin", kRines, false},    {"mejora", kMejoras, false}};
+    for (const auto& i : items) {
+        if (esClaveNumerada(clave, i.palabra, i.cuantos, "bloqueado")) return "string";
+        if (i.conNivel && esClaveNumerada(clave, i.palabra, i.cuantos, "nivel")) return "int";
+    }
+    // Outside the profile: the adverts' switch and the chosen language.
+    if (clave == "MostrarAds" || clave == "idiomaV2") return "string";
+    // The legacy seed keys.
+    if (clave == "limiteDeCarros" || esClaveNumerada(clave, "c", limiteDeCarros)) return "int";
+    if (esClaveNumerada(clave, "c", limiteDeCarros, "Manejo")) return "float";
+    for (const char* sufijo : {"Resistencia", "NivelManejo", "NivelResistencia"})
+        if (esClaveNumerada(clave, "c", limiteDeCarros, sufijo)) return "int";
+    return nullptr;
+}
+
+bool PerfilJugador::guardadoEnDisco() {
+    return ultimoGuardadoEnDisco && !Prefs::hasPending() && Prefs::status() != Prefs::Status::Unavailable &&
+           Prefs::status() != Prefs::Status::ReadOnly;
+}
+
 void PerfilJugador::sumarCredito(long long cantidad) {
     credito = addSaturated(credito, cantidad);
 }
@@ -425,6 +551,8 @@ void PerfilJugador::sumarCredito(float cantidad) {
 }
 
 void PerfilJugador::restablecer() {
+    ultimoGuardadoEnDisco = true;
+    reintentoInstalado = false;
     modeloCarro = 0;
     colorCarroActual = 0;
     MiCarro.clear();

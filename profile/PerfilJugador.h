@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class PerfilJugador : public Component {
@@ -75,6 +76,14 @@ public:
     // Credits only ever grow up to the largest int; a huge prize never wraps them negative.
     static void sumarCredito(long long cantidad);
     static void sumarCredito(float cantidad);
+
+    // Whether the last save reached the disk (false while it waits to be tried again, or when
+    // the save file cannot be written in this run).
+    static bool guardadoEnDisco();
+
+    // The store type ("string", "int" or "float") of a key the game reads or writes, or
+    // nullptr for a key it does not know.
+    static const char* tipoDeClave(std::string_view clave);
 
     // Every static by its name, for --dump-state.
     static nlohmann::json volcarEstado();

@@ -1,6 +1,7 @@
 #include "race/vistaResultadoHistoria.h"
 
 #include "platform/ui/Ui.h"
+#include "platform/core/Numeric.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "race/juego.h"
@@ -28,7 +29,7 @@ void vistaResultadoHistoria::update() {
     if (Transform* t = transform().find("Caja/ReparacionRapida/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
             l->text = "Reparación rápida (" +
-                      std::to_string(static_cast<int>(PerfilJugador::reparacionRapida)) + ")";
+                      std::to_string(truncToInt(PerfilJugador::reparacionRapida)) + ")";
     if (Transform* t = transform().find("Caja/Titulo/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
             l->text = !vivo                       ? "Carro destruido"

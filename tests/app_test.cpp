@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <sqlite3.h>
 #include <cstdio>
 #include <fstream>
 #include <sys/wait.h>
@@ -77,11 +79,85 @@ TEST(App, CorruptSaveIsReportedAndKept) {
     std::ofstream(dir / "prefs.sqlite3") << std::string(5000, 'x');
     const Salida s = ejecutar("--headless --data-dir " + dir.path().string());
     EXPECT_EQ(s.codigo, 0);
-    EXPECT_NE(s.texto.find("moved it to"), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find("a copy is kept as"), std::string::npos) << s.texto;
     int apartados = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         apartados += e.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0;
     EXPECT_EQ(apartados, 1);
+}
+
+TEST(App, PrefsReadCommandsCreateAndChangeNothing) {
+    TempDir dir;
+    const auto nueva = dir / "a" / "b";
+    EXPECT_EQ(ejecutar("prefs list --data-dir " + nueva.string()).codigo, 0);
+    EXPECT_EQ(ejecutar("prefs get credito --data-dir " + nueva.string()).codigo, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "a")) << "looking creates no folder";
+
+    const std::string d = " --data-dir " + dir.path().string();
+    ASSERT_EQ(ejecutar("--headless --frames 1" + d).codigo, 0);
+    auto archivos = [&] {
+        std::vector<std::pair<std::string, std::uintmax_t>> v;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.is_regular_file()) v.emplace_back(e.path().filename().string(), e.file_size());
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto antes = archivos();
+    EXPECT_EQ(ejecutar("prefs list" + d).codigo, 0);
+    EXPECT_EQ(ejecutar("prefs get credito" + d).texto, "5000\n");
+    EXPECT_EQ(archivos(), antes) << "no -wal, no -shm, nothing changed";
+}
+
+TEST(App, PrefsSetRefusesAnotherTypeThanTheKeysOwn) {
+    TempDir dir;
+    const std::string d = " --data-dir " + dir.path().string();
+    struct Caso {
+        const char* args;
+        const char* propio;
+    };
+    for (const Caso& c : {Caso{"credito string lots", "int"}, Caso{"nombre int 1", "string"},
+                          Caso{"carro3 int 4", "string"}, Caso{"ReparacionesRapidas int 2", "float"},
+                          Caso{"parachoques2nivel string x", "int"}, Caso{"mejora29bloqueado int 0", "string"},
+                          Caso{"MostrarAds int 0", "string"}, Caso{"c4Manejo int 1", "float"}}) {
+        const Salida s = ejecutar(std::string("prefs set ") + c.args + d);
+        EXPECT_EQ(s.codigo, 2) << c.args;
+        EXPECT_NE(s.texto.find(std::string("as ") + c.propio), std::string::npos) << c.args << ": " << s.texto;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3")) << "a refused set touches nothing";
+    EXPECT_EQ(ejecutar("prefs set credito int 12" + d).codigo, 0);
+    EXPECT_EQ(ejecutar("prefs set miClave int 12" + d).codigo, 0) << "keys the game does not know take any type";
+}
+
+TEST(App, PrefsSetFailsWhenTheWriteDidNotReachTheDisk) {
+    TempDir dir;
+    const std::string d = " --data-dir " + dir.path().string();
+    ASSERT_EQ(ejecutar("prefs set credito int 12" + d).codigo, 0);
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite3").c_str(), &otro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Salida s = ejecutar("prefs set credito int 13" + d);
+    sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    EXPECT_EQ(s.codigo, 1) << s.texto;
+    EXPECT_NE(s.texto.find("did not reach"), std::string::npos) << s.texto;
+    EXPECT_EQ(ejecutar("prefs get credito" + d).texto, "12\n");
+}
+
+TEST(App, DumpStateOfAStoredTextThatIsNotUtf8) {
+    TempDir dir;
+    const std::string d = " --data-dir " + dir.path().string();
+    ASSERT_EQ(ejecutar("--headless --frames 1" + d).codigo, 0);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite3").c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "UPDATE prefs SET value = CAST(X'73FF' AS TEXT) WHERE key = 'supersonicID'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    const Salida s = ejecutar("--headless --frames 1 --dump-state -" + d, "", false);
+    EXPECT_EQ(s.codigo, 0);
+    const auto j = nlohmann::json::parse(s.texto, nullptr, false);
+    ASSERT_FALSE(j.is_discarded());
+    EXPECT_EQ(j["PerfilJugador"]["supersonicID"], "s\xEF\xBF\xBD");
 }
 
 TEST(App, BadArgumentsGetAClearMessage) {

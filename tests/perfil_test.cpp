@@ -6,8 +6,25 @@
 
 #include <climits>
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include "tools/sesionCarrera.h"
 
 namespace {
+
+// Another program holding the store's write lock for as long as it lives.
+struct OtroEscritor {
+    explicit OtroEscritor(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    ~OtroEscritor() {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    sqlite3* db = nullptr;
+};
 
 class Perfil : public ::testing::Test {
 protected:
@@ -173,6 +190,131 @@ TEST_F(Perfil, StoredIndexesOutsideTheirTablesReadAsCreated) {
     EXPECT_EQ(c.kilometraje, 1.0f) << "fields after a bad one are still read";
     EXPECT_TRUE(Log::contains("idioma"));
     EXPECT_TRUE(Log::contains("carro3 idNitro"));
+}
+
+// A stored value written by hand, as another tool or a damaged row leaves it.
+void guardarCrudo(const std::string& clave, const char* tipo, const std::string& valorSql) {
+    Prefs::close();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(Prefs::path().c_str(), &raw), SQLITE_OK);
+    const std::string sql = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('" + clave + "', '" + tipo +
+                            "', " + valorSql + ")";
+    ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(raw);
+}
+
+struct CasoValorGuardado {
+    const char* clave;
+    const char* tipo;
+    const char* valorSql;
+    const char* campo; // which static to look at
+    double esperado;
+};
+
+class ValorGuardado : public Perfil, public ::testing::WithParamInterface<CasoValorGuardado> {};
+
+TEST_P(ValorGuardado, IsCheckedBeforeUseAndSaidOnce) {
+    PerfilJugador::iniciar();
+    PerfilJugador::credito = 123456;
+    PerfilJugador::guardarPerfil();
+    const auto file = Prefs::path();
+    const CasoValorGuardado& k = GetParam();
+    guardarCrudo(k.clave, k.tipo, k.valorSql);
+    Prefs::open(file);
+    Log::startCapture();
+    reiniciarProceso();
+    const std::string campo = k.campo;
+    const double visto = campo == "credito"               ? PerfilJugador::credito
+                         : campo == "reparacionRapida"    ? PerfilJugador::reparacionRapida
+                         : campo == "porcentajeNivel"     ? PerfilJugador::porcentajeNivel
+                         : campo == "numeroMecanicos"     ? PerfilJugador::numeroMecanicos
+                         : campo == "velocidadMecanido"   ? PerfilJugador::velocidadMecanido
+                                                          : PerfilJugador::maximoPoderes;
+    EXPECT_EQ(visto, k.esperado);
+    int lineas = 0;
+    for (const auto& l : Log::captured()) lineas += l.find(std::string("cargarPerfil: ") + k.clave) == 0;
+    EXPECT_EQ(lineas, 1) << "one log line names the value";
+    if (campo != "credito") {
+        EXPECT_EQ(PerfilJugador::credito, 123456) << "the rest of the profile is kept";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Perfil, ValorGuardado,
+    ::testing::Values(CasoValorGuardado{"credito", "int", "4294967296", "credito", 5000},
+                      CasoValorGuardado{"credito", "int", "-9999999999", "credito", 5000},
+                      CasoValorGuardado{"credito", "string", "'lots'", "credito", 5000},
+                      CasoValorGuardado{"credito", "int", "'123'", "credito", 5000},
+                      CasoValorGuardado{"ReparacionesRapidas", "float", "1e10", "reparacionRapida", 3},
+                      CasoValorGuardado{"ReparacionesRapidas", "float", "9e999", "reparacionRapida", 3},
+                      CasoValorGuardado{"ReparacionesRapidas", "float", "-1.0", "reparacionRapida", 3},
+                      CasoValorGuardado{"porcentajeNivel", "float", "7.5", "porcentajeNivel", 0},
+                      CasoValorGuardado{"numeroMecanicos", "int", "0", "numeroMecanicos", 1},
+                      CasoValorGuardado{"velocidadMecanico", "string", "'x'", "velocidadMecanido", 30},
+                      CasoValorGuardado{"maximoPoderes", "float", "2.5", "maximoPoderes", 4}),
+    [](const auto& info) { return std::string(info.param.clave) + std::to_string(info.index); });
+
+TEST_F(Perfil, ADamagedMarkAmongAProfileIsRepairedNotAFirstRun) {
+    PerfilJugador::iniciar();
+    PerfilJugador::credito = 123456;
+    PerfilJugador::guardarPerfil();
+    for (const char* dano : {"jugadnr", "1"}) {
+        if (std::string(dano) == "1")
+            Prefs::setInt("nombre", 1);
+        else
+            Prefs::setString("nombre", dano);
+        Log::startCapture();
+        reiniciarProceso();
+        EXPECT_EQ(PerfilJugador::credito, 123456) << dano;
+        EXPECT_EQ(Prefs::getString("nombre"), "jugador") << "the mark is written again";
+        EXPECT_TRUE(Log::contains("\"nombre\" was damaged")) << dano;
+    }
+    // A store holding only keys of other parts of the game has no profile: a first run.
+    Prefs::deleteAll();
+    Prefs::setString("MostrarAds", "no");
+    Prefs::setString("idiomaV2", "ES");
+    Log::startCapture();
+    reiniciarProceso();
+    EXPECT_FALSE(Log::contains("cargarPerfil"));
+    EXPECT_EQ(Prefs::getInt("credito"), 5000);
+}
+
+TEST_F(Perfil, ALoadThatChangesNothingWritesNothing) {
+    PerfilJugador::iniciar();
+    const auto file = Prefs::path();
+    Prefs::close();
+    const auto antes = std::filesystem::last_write_time(file);
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    restablecerTodo();
+    Prefs::open(file);
+    PerfilJugador::crearPerfil();
+    PerfilJugador::cargarPerfil();
+    EXPECT_EQ(std::filesystem::file_size(wal), 0u) << "the load committed nothing";
+    Prefs::close();
+    EXPECT_EQ(std::filesystem::last_write_time(file), antes);
+}
+
+TEST_F(Perfil, TextThatIsNotUtf8IsRepairedBeforeItIsShown) {
+    PerfilJugador::iniciar();
+    Prefs::setString("supersonicID", "sctg2\xff\xfe" "abc");
+    reiniciarProceso();
+    EXPECT_EQ(PerfilJugador::supersonicID, "sctg2\xEF\xBF\xBD\xEF\xBF\xBD" "abc");
+    EXPECT_NO_THROW(PerfilJugador::volcarEstado().dump());
+}
+
+TEST_F(Perfil, AFailedSaveSaysSoOnceAndTheRaceSummaryToo) {
+    PerfilJugador::iniciar();
+    const auto file = Prefs::path();
+    OtroEscritor otro(file);
+    Log::startCapture();
+    PerfilJugador::credito = 9;
+    PerfilJugador::guardarPerfil();
+    int lineas = 0;
+    for (const auto& l : Log::captured()) lineas += l.rfind("prefs:", 0) == 0;
+    EXPECT_EQ(lineas, 1);
+    EXPECT_FALSE(PerfilJugador::guardadoEnDisco());
+    EXPECT_NE(sesionCarrera::resumen({}).find("credits not saved"), std::string::npos);
 }
 
 struct CasoCarro {

@@ -114,7 +114,7 @@ TEST_F(Store, UnusableLocationFallsBackToMemoryWithoutCrashing) {
     const auto blocker = game.dir / "not-a-dir";
     std::ofstream(blocker) << "x";
     EXPECT_FALSE(Prefs::open(blocker / "prefs.sqlite3"));
-    EXPECT_TRUE(Log::contains("not saved"));
+    EXPECT_TRUE(Log::contains("without saving"));
     Prefs::setInt("credito", 9);
     EXPECT_EQ(Prefs::getInt("credito"), 9);
 }

@@ -109,5 +109,7 @@ std::string sesionCarrera::resumen(const ResultadoCarrera& r) {
                   "credits=%+d",
                   r.final.c_str(), r.tiempo, r.recorrido, r.toques, r.poderes, r.monedas, r.puntos,
                   r.creditosGanados);
+    // Credits that did not reach the disk are not the player's yet: say so.
+    if (!PerfilJugador::guardadoEnDisco()) return std::string(buf) + " (credits not saved)";
     return buf;
 }

@@ -5,9 +5,20 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <thread>
 #include <unordered_map>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -15,119 +26,336 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL "
     "CHECK(type IN ('string','int','float')), value NOT NULL)";
 
+using Value = Prefs::Stored;
+
+bool same(const Value& a, const Value& b) {
+    if (a.type != b.type || a.sound != b.sound) return false;
+    if (a.type == "int") return a.i == b.i;
+    if (a.type == "float") return std::memcmp(&a.f, &b.f, sizeof a.f) == 0;
+    return a.s == b.s;
+}
+
 sqlite3* db = nullptr;
-std::filesystem::path dbPath;
-std::optional<std::filesystem::path> lastMovedAside;
+fs::path dbPath;
+Prefs::Mode openMode = Prefs::Mode::ReadWrite;
+Prefs::Status state = Prefs::Status::Memory;
+std::optional<fs::path> lastMovedAside;
+int lastRecovered = 0;
+std::string errorText;
+
+// What the file holds, as of dataVersion; valid only while knownValid.
+std::unordered_map<std::string, Value> known;
+bool knownValid = false;
+long long dataVersion = -1;
+
+// Writes that were committed by the game but have not reached the disk yet, and the writes
+// of the open transaction. nullopt deletes the key.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+};
+using Batch = std::unordered_map<std::string, std::optional<Value>, KeyHash, std::equal_to<>>;
+Batch pending;
+bool pendingClear = false;
+Batch staged;
+bool stagedClear = false;
 int transactionDepth = 0;
-bool transactionFailed = false;
-std::unordered_map<std::string, sqlite3_stmt*> statements;
+bool transactionSpoiled = false;
 
-void finalizeAll() {
-    for (auto& [sql, st] : statements) sqlite3_finalize(st);
-    statements.clear();
+enum class Verdict { Ok, Damaged, Error };
+
+Verdict classify(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Verdict::Damaged : Verdict::Error;
 }
 
-sqlite3_stmt* prepare(const char* sql) {
-    if (!db) return nullptr;
-    auto it = statements.find(sql);
-    if (it != statements.end()) {
-        sqlite3_reset(it->second);
-        sqlite3_clear_bindings(it->second);
-        return it->second;
+std::string message(sqlite3* handle, int rc) {
+    std::string m = sqlite3_errstr(rc);
+    if (handle) {
+        const std::string detail = sqlite3_errmsg(handle);
+        if (detail != m && detail != "not an error") m = detail;
     }
+    return m;
+}
+
+int run(sqlite3* handle, const char* sql) {
+    return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+}
+
+void bindText(sqlite3_stmt* st, int at, std::string_view text) {
+    sqlite3_bind_text(st, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+Value readValue(sqlite3_stmt* st, int typeCol, int valueCol) {
+    Value v;
+    const unsigned char* t = sqlite3_column_text(st, typeCol);
+    v.type = t ? reinterpret_cast<const char*>(t) : "";
+    const int kind = sqlite3_column_type(st, valueCol);
+    if (v.type == "int") {
+        v.sound = kind == SQLITE_INTEGER;
+        v.i = sqlite3_column_int64(st, valueCol);
+    } else if (v.type == "float") {
+        v.sound = kind == SQLITE_FLOAT || kind == SQLITE_INTEGER;
+        v.f = sqlite3_column_double(st, valueCol);
+    } else {
+        v.sound = kind == SQLITE_TEXT;
+    }
+    // Kept as text in every case, so a value of the wrong kind can still be shown.
+    const unsigned char* s = sqlite3_column_text(st, valueCol);
+    v.s = s ? std::string(reinterpret_cast<const char*>(s), static_cast<size_t>(sqlite3_column_bytes(st, valueCol)))
+            : "";
+    return v;
+}
+
+void bindValue(sqlite3_stmt* st, int at, const Value& v) {
+    if (v.type == "int")
+        sqlite3_bind_int64(st, at, v.i);
+    else if (v.type == "float")
+        sqlite3_bind_double(st, at, v.f);
+    else
+        bindText(st, at, v.s);
+}
+
+// Statements of the open connection that every save uses, prepared once. Each is reset
+// right after it is stepped, so none keeps a read snapshot open.
+struct Cached {
+    sqlite3_stmt* version = nullptr;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* del = nullptr;
+} cached;
+
+void finalizeCached() {
+    sqlite3_finalize(cached.version);
+    sqlite3_finalize(cached.put);
+    sqlite3_finalize(cached.del);
+    cached = {};
+}
+
+int prepareCached(sqlite3_stmt*& st, const char* sql) {
+    if (st) return SQLITE_OK;
+    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+}
+
+long long queryDataVersion(sqlite3* handle, int& rc) {
+    sqlite3_stmt* own = nullptr;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
-        Log::write(std::string("prefs: cannot prepare statement: ") + sqlite3_errmsg(db));
-        return nullptr;
+    if (handle == db) {
+        rc = prepareCached(cached.version, "PRAGMA data_version");
+        st = cached.version;
+    } else {
+        rc = sqlite3_prepare_v2(handle, "PRAGMA data_version", -1, &own, nullptr);
+        st = own;
     }
-    statements.emplace(sql, st);
-    return st;
-}
-
-bool exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        Log::write(std::string("prefs: ") + sql + ": " + (err ? err : "error"));
-        sqlite3_free(err);
-        return false;
-    }
-    return true;
-}
-
-void bindKey(sqlite3_stmt* st, int at, std::string_view key) {
-    sqlite3_bind_text(st, at, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-}
-
-// Opens and checks one file; on any trouble leaves db closed and says why.
-bool openChecked(const std::filesystem::path& file, std::string& why) {
-    sqlite3* handle = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        why = handle ? sqlite3_errmsg(handle) : "cannot open";
-        sqlite3_close(handle);
-        return false;
-    }
-    db = handle;
-    sqlite3_busy_timeout(db, 5000);
-    sqlite3_extended_result_codes(db, 1);
-    auto fail = [&](const char* what) {
-        why = std::string(what) + ": " + sqlite3_errmsg(db);
-        finalizeAll();
-        sqlite3_close(db);
-        db = nullptr;
-        return false;
-    };
-    // quick_check reads every page, so a damaged file is caught here and not half-way through a load.
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK)
-        return fail("not a database");
+    if (rc != SQLITE_OK) return -1;
     rc = sqlite3_step(st);
-    std::string verdict = rc == SQLITE_ROW && sqlite3_column_text(st, 0)
-                              ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
-                              : "";
-    sqlite3_finalize(st);
-    if (rc != SQLITE_ROW) return fail("damaged");
-    if (verdict != "ok") {
-        why = "integrity check failed: " + verdict;
-        sqlite3_close(db);
-        db = nullptr;
-        return false;
-    }
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail("journal");
-    if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail("sync");
-    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail("schema");
-    // A table of that name but another shape would break every read later: treat it as damage.
-    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs LIMIT 0", -1, &st, nullptr) != SQLITE_OK)
-        return fail("unexpected prefs table");
-    sqlite3_finalize(st);
-    return true;
+    long long v = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+    if (rc == SQLITE_ROW) rc = SQLITE_OK;
+    sqlite3_reset(st);
+    sqlite3_finalize(own);
+    return v;
 }
 
-std::filesystem::path asideName(const std::filesystem::path& file) {
-    // Compact UTC stamp: no colons, so the name is valid on every file system.
-    std::string stamp;
-    for (char c : Clock::utcNowText())
-        if (c != '-' && c != ':') stamp += c;
-    std::filesystem::path aside = file;
-    aside += ".corrupt-" + stamp;
-    for (int n = 1; std::filesystem::exists(aside); ++n) {
-        aside = file;
-        aside += ".corrupt-" + stamp + "-" + std::to_string(n);
+// Reads the whole table into `known`. Callers hold a transaction or run it as one statement.
+int loadKnown() {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    std::unordered_map<std::string, Value> rows;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const unsigned char* k = sqlite3_column_text(st, 0);
+        if (k) rows[reinterpret_cast<const char*>(k)] = readValue(st, 1, 2);
     }
-    return aside;
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return rc;
+    known = std::move(rows);
+    knownValid = true;
+    return SQLITE_OK;
+}
+
+// Brings `known` up to date with the file when another connection has written to it.
+int refresh() {
+    if (!db) return SQLITE_MISUSE;
+    if (knownValid && transactionDepth > 0) return SQLITE_OK; // one snapshot per transaction
+    int rc = SQLITE_OK;
+    const long long v = queryDataVersion(db, rc);
+    if (rc != SQLITE_OK) return rc;
+    if (knownValid && v == dataVersion) return SQLITE_OK;
+    if ((rc = run(db, "BEGIN")) != SQLITE_OK) return rc;
+    dataVersion = queryDataVersion(db, rc);
+    if (rc == SQLITE_OK) rc = loadKnown();
+    if (rc == SQLITE_OK) rc = run(db, "COMMIT");
+    if (rc != SQLITE_OK) {
+        run(db, "ROLLBACK");
+        knownValid = false;
+    }
+    return rc;
 }
 
 void openInMemory() {
     sqlite3_open(":memory:", &db);
-    exec(kSchema);
+    run(db, kSchema);
+    known.clear();
+    knownValid = true;
+    int rc = SQLITE_OK;
+    dataVersion = queryDataVersion(db, rc);
 }
 
-std::string columnText(sqlite3_stmt* st, int col) {
-    const unsigned char* t = sqlite3_column_text(st, col);
-    return t ? reinterpret_cast<const char*>(t) : "";
+// The value a read sees: the open transaction's writes, then the ones waiting for the
+// disk, then the file.
+const std::optional<Value>* lookupWritten(std::string_view key) {
+    if (auto it = staged.find(key); it != staged.end()) return &it->second;
+    if (stagedClear) {
+        static const std::optional<Value> none;
+        return &none;
+    }
+    if (auto it = pending.find(key); it != pending.end()) return &it->second;
+    if (pendingClear) {
+        static const std::optional<Value> none;
+        return &none;
+    }
+    return nullptr;
+}
+
+std::optional<Value> lookup(std::string_view key) {
+    if (!db) return std::nullopt;
+    if (auto* w = lookupWritten(key)) return *w;
+    refresh();
+    if (auto it = known.find(std::string(key)); it != known.end()) return it->second;
+    return std::nullopt;
+}
+
+// Writes `batch` over what the file holds, in one transaction. Only rows that differ are written.
+int writeBatch(const Batch& batch, bool clearFirst, int waitMs) {
+    std::vector<const Batch::value_type*> changes;
+    auto collect = [&] {
+        changes.clear();
+        for (const auto& entry : batch) {
+            const auto& [key, v] = entry;
+            auto it = known.find(key);
+            const bool differs = !v ? (it != known.end() && !clearFirst)
+                                    : (clearFirst || it == known.end() || !same(it->second, *v));
+            if (differs) changes.push_back(&entry);
+        }
+    };
+    // Nothing to change: no lock, no commit, no fsync.
+    const bool fresh = refresh() == SQLITE_OK;
+    if (fresh) {
+        collect();
+        if (changes.empty() && !(clearFirst && !known.empty())) return SQLITE_OK;
+    }
+    sqlite3_busy_timeout(db, waitMs);
+    int rc = run(db, "BEGIN IMMEDIATE");
+    sqlite3_busy_timeout(db, Prefs::defaultWaitMs);
+    if (rc != SQLITE_OK) return rc;
+    // Under the write lock: if anyone else wrote meanwhile, compare against what they left.
+    const long long v = queryDataVersion(db, rc);
+    if (rc == SQLITE_OK && (!fresh || !knownValid || v != dataVersion)) {
+        rc = loadKnown();
+        dataVersion = v;
+        collect();
+    }
+    if (rc == SQLITE_OK && clearFirst) rc = run(db, "DELETE FROM prefs");
+    // REPLACE rather than an upsert: with no triggers or foreign keys it means the same here,
+    // and it needs no statement journal.
+    if (rc == SQLITE_OK)
+        rc = prepareCached(cached.put, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
+    if (rc == SQLITE_OK) rc = prepareCached(cached.del, "DELETE FROM prefs WHERE key = ?1");
+    for (size_t n = 0; rc == SQLITE_OK && n < changes.size(); ++n) {
+        const auto& [key, val] = *changes[n];
+        sqlite3_stmt* st = val ? cached.put : cached.del;
+        bindText(st, 1, key);
+        if (val) {
+            sqlite3_bind_text(st, 2, val->type.c_str(), -1, SQLITE_TRANSIENT);
+            bindValue(st, 3, *val);
+        }
+        rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    if (rc == SQLITE_OK) rc = run(db, "COMMIT");
+    if (rc != SQLITE_OK) {
+        run(db, "ROLLBACK");
+        // What reached the file is not known for sure: compare against the file next time.
+        knownValid = false;
+        return rc;
+    }
+    if (clearFirst) known.clear();
+    for (const auto* entry : changes) {
+        const auto& [key, val] = *entry;
+        if (val)
+            known[key] = *val;
+        else
+            known.erase(key);
+    }
+    return SQLITE_OK;
+}
+
+void reopenForWriting();
+
+// One line per spell of failures, not one per retry.
+bool failureSaid = false;
+
+bool flush(int waitMs) {
+    if (!db) return pending.empty() && !pendingClear;
+    if (pending.empty() && !pendingClear) return true;
+    if (state == Prefs::Status::ReadOnly && openMode == Prefs::Mode::ReadWrite) {
+        // Within the caller's wait, not the long one of a start.
+        const int startWait = Prefs::openWaitMs;
+        Prefs::openWaitMs = waitMs;
+        reopenForWriting();
+        Prefs::openWaitMs = startWait;
+    }
+    const int rc = writeBatch(pending, pendingClear, waitMs);
+    if (state == Prefs::Status::Unavailable) {
+        // The file could not be read: nothing of this run may replace it. Memory keeps the writes.
+        if (rc == SQLITE_OK) {
+            pending.clear();
+            pendingClear = false;
+        }
+        return false;
+    }
+    if (rc == SQLITE_OK) {
+        pending.clear();
+        pendingClear = false;
+        if (failureSaid) Log::write("prefs: the save reached " + dbPath.string() + " after all");
+        failureSaid = false;
+        return true;
+    }
+    errorText = message(db, rc);
+    if (!failureSaid)
+        Log::write("prefs: the save did not reach " + dbPath.string() + " (" + errorText +
+                   "); it is kept and tried again at the next save");
+    failureSaid = true;
+    return false;
+}
+
+void stage(std::string_view key, std::optional<Value> v) {
+    if (auto it = staged.find(key); it != staged.end())
+        it->second = std::move(v);
+    else
+        staged.emplace(std::string(key), std::move(v));
+}
+
+bool commitStaged(int waitMs) {
+    if (stagedClear) {
+        pending.clear();
+        pendingClear = true;
+    }
+    if (pending.empty())
+        pending.swap(staged);
+    else
+        for (auto& [k, v] : staged) pending.insert_or_assign(k, std::move(v));
+    staged.clear();
+    stagedClear = false;
+    return flush(waitMs);
+}
+
+bool setValue(std::string_view key, Value v) {
+    if (!db) openInMemory();
+    stage(key, std::move(v));
+    if (transactionDepth > 0) return true;
+    return commitStaged(Prefs::defaultWaitMs);
 }
 
 std::string floatText(double v) {
@@ -136,205 +364,617 @@ std::string floatText(double v) {
     return buf;
 }
 
-// The row's stored type, or empty when the key is missing.
-std::string typeOf(std::string_view key, sqlite3_stmt*& row) {
-    row = prepare("SELECT type, value FROM prefs WHERE key = ?1");
-    if (!row) return {};
-    bindKey(row, 1, key);
-    if (sqlite3_step(row) != SQLITE_ROW) return {};
-    return columnText(row, 0);
+std::string shownValue(const Value& v) {
+    if (v.type == "float" && v.sound) return floatText(v.f);
+    if (v.type == "int" && v.sound) return std::to_string(v.i);
+    return v.s;
 }
 
-void put(std::string_view key, const char* type, auto bindValue) {
-    if (!db) openInMemory();
-    // REPLACE rather than an upsert: with no triggers or foreign keys it means the same here,
-    // and it needs no statement journal, which made a whole save several times slower.
-    sqlite3_stmt* st = prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
-    if (!st) return;
-    bindKey(st, 1, key);
-    sqlite3_bind_text(st, 2, type, -1, SQLITE_STATIC);
-    bindValue(st);
-    if (sqlite3_step(st) != SQLITE_DONE) {
-        Log::write(std::string("prefs: cannot write ") + std::string(key) + ": " + sqlite3_errmsg(db));
-        if (transactionDepth > 0) transactionFailed = true;
+fs::path sideFile(const fs::path& file, const char* suffix) {
+    fs::path p = file;
+    p += suffix;
+    return p;
+}
+
+std::uintmax_t sizeOr0(const fs::path& p) {
+    std::error_code ec;
+    const auto n = fs::file_size(p, ec);
+    return ec ? 0 : n;
+}
+
+// ------------------------------------------------------------------ opening
+
+struct Attempt {
+    Verdict verdict = Verdict::Ok;
+    std::string why;
+    int rc = SQLITE_OK;
+    sqlite3* handle = nullptr; // left open when damaged, so it can be set aside and read first
+};
+
+Attempt attemptOpen(const fs::path& file, bool readOnly) {
+    Attempt a;
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            uri += buf;
+        } else {
+            uri += c;
+        }
     }
-    sqlite3_reset(st);
+    int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (readOnly) {
+        flags |= SQLITE_OPEN_READONLY;
+        // With an empty or no -wal, every save is in the main file: read it as it stands, so
+        // that looking leaves no -wal or -shm behind and needs no room on the disk.
+        uri += sizeOr0(sideFile(file, "-wal")) > 0 ? "?mode=ro" : "?immutable=1";
+    } else {
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    }
+    sqlite3* h = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &h, flags, nullptr);
+    auto fail = [&](const std::string& what, int code) {
+        a.rc = code;
+        a.verdict = classify(code);
+        a.why = what + ": " + message(h, code);
+        if (a.verdict == Verdict::Damaged) {
+            a.handle = h;
+        } else {
+            sqlite3_close(h);
+        }
+        return a;
+    };
+    if (rc != SQLITE_OK) return fail("open", rc);
+    sqlite3_extended_result_codes(h, 1);
+    sqlite3_busy_timeout(h, Prefs::openWaitMs);
+
+    // A full check: a quick one does not see an index that no longer matches its table.
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return fail("check", rc);
+    std::string verdict;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        if (verdict.empty() && t) verdict = reinterpret_cast<const char*>(t);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return fail("check", rc);
+    if (verdict != "ok") {
+        a.verdict = Verdict::Damaged;
+        a.why = "integrity check: " + verdict;
+        a.handle = h;
+        return a;
+    }
+    if (!readOnly && sqlite3_db_readonly(h, "main") == 1) {
+        a.rc = SQLITE_READONLY;
+        a.verdict = Verdict::Error;
+        a.why = "the file is read-only";
+        sqlite3_close(h);
+        return a;
+    }
+    if (!readOnly) {
+        if ((rc = run(h, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail("journal", rc);
+        if ((rc = run(h, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail("sync", rc);
+        if ((rc = run(h, kSchema)) != SQLITE_OK) return fail("schema", rc);
+    }
+    rc = sqlite3_prepare_v2(h, "SELECT key, type, value FROM prefs LIMIT 0", -1, &st, nullptr);
+    sqlite3_finalize(st);
+    const bool hasTable = rc == SQLITE_OK;
+    if (!hasTable && !(readOnly && rc == SQLITE_ERROR && std::strstr(sqlite3_errmsg(h), "no such table"))) {
+        // A table of that name but another shape would break every read: damage.
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            a.verdict = Verdict::Damaged;
+            a.why = std::string("unexpected prefs table: ") + sqlite3_errmsg(h);
+            a.handle = h;
+            return a;
+        }
+        return fail("table", rc);
+    }
+    db = h;
+    known.clear();
+    knownValid = !hasTable;
+    if (hasTable && (rc = refresh()) != SQLITE_OK) {
+        finalizeCached();
+        db = nullptr;
+        return fail("read", rc);
+    }
+    if (!hasTable) dataVersion = queryDataVersion(h, rc);
+    a.handle = h;
+    return a;
+}
+
+// A store opened read-only because writing failed: once the disk has room or the file is
+// writable again, the next save gets a connection that can write.
+void reopenForWriting() {
+    sqlite3* old = db;
+    Cached oldCached = cached;
+    cached = {};
+    db = nullptr;
+    const auto oldKnown = known;
+    const bool oldValid = knownValid;
+    const long long oldVersion = dataVersion;
+    Attempt a = attemptOpen(dbPath, false);
+    if (a.verdict == Verdict::Ok) {
+        std::swap(cached, oldCached);
+        finalizeCached();
+        cached = oldCached;
+        sqlite3_close(old);
+        state = Prefs::Status::Ok;
+        return;
+    }
+    if (a.verdict == Verdict::Damaged) {
+        sqlite3_db_config(a.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(a.handle);
+    }
+    db = old;
+    cached = oldCached;
+    known = oldKnown;
+    knownValid = oldValid;
+    dataVersion = oldVersion;
+}
+
+fs::path asideName(const fs::path& file) {
+    // Compact UTC stamp: no colons, so the name is valid on every file system.
+    std::string stamp;
+    for (char c : Clock::utcNowText())
+        if (c != '-' && c != ':') stamp += c;
+    fs::path aside = file;
+    aside += ".corrupt-" + stamp;
+    for (int n = 1; fs::exists(aside); ++n) {
+        aside = file;
+        aside += ".corrupt-" + stamp + "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+bool copyExact(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::exists(from, ec)) return true;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+// A rename is durable only once its folder is.
+void syncFolder(const fs::path& p) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+struct Row {
+    std::string key;
+    Value value;
+};
+
+// Every row of the prefs table that still reads back, newest write of a key last.
+std::vector<Row> salvage(sqlite3* h) {
+    std::vector<Row> rows;
+    std::unordered_map<std::string, size_t> at;
+    sqlite3_stmt* st = nullptr;
+    // NOT INDEXED: walk the table itself; its key index may be the damaged part.
+    if (sqlite3_prepare_v2(h, "SELECT rowid, key, type, value FROM prefs NOT INDEXED WHERE rowid > ?1", -1, &st,
+                           nullptr) != SQLITE_OK)
+        return rows;
+    sqlite3_int64 last = -1;
+    sqlite3_int64 jump = 1;
+    for (int restarts = 0; restarts < 64; ++restarts) {
+        sqlite3_bind_int64(st, 1, last);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            last = sqlite3_column_int64(st, 0);
+            jump = 1;
+            const unsigned char* k = sqlite3_column_text(st, 1);
+            Value v = readValue(st, 2, 3);
+            if (!k || sqlite3_column_type(st, 3) == SQLITE_NULL ||
+                (v.type != "string" && v.type != "int" && v.type != "float"))
+                continue;
+            Row r{reinterpret_cast<const char*>(k), std::move(v)};
+            // REPLACE gives a rewritten key a higher rowid: the later row is the newer value.
+            if (auto it = at.find(r.key); it != at.end()) {
+                rows[it->second] = std::move(r);
+            } else {
+                at[r.key] = rows.size();
+                rows.push_back(std::move(r));
+            }
+        }
+        sqlite3_reset(st);
+        if (rc == SQLITE_DONE) break;
+        // A page that does not read: skip ahead past it, further each time.
+        last += jump;
+        jump = std::min<sqlite3_int64>(jump * 4, 1 << 20);
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+// A -wal whose main file is gone still holds whole pages: give it a blank main file of the
+// same page size and let SQLite read it as usual.
+sqlite3* openOrphanWal(const fs::path& wal, const fs::path& work) {
+    std::ifstream in(wal, std::ios::binary);
+    unsigned char header[32] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (!in) return nullptr;
+    const unsigned pageSize = (unsigned(header[8]) << 24) | (unsigned(header[9]) << 16) |
+                              (unsigned(header[10]) << 8) | unsigned(header[11]);
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return nullptr;
+    std::error_code ec;
+    for (const char* s : {"", "-wal", "-shm"}) fs::remove(sideFile(work, s), ec);
+    sqlite3* h = nullptr;
+    if (sqlite3_open(work.c_str(), &h) != SQLITE_OK) {
+        sqlite3_close(h);
+        return nullptr;
+    }
+    const std::string pragma = "PRAGMA page_size=" + std::to_string(pageSize);
+    run(h, pragma.c_str());
+    run(h, "PRAGMA journal_mode=WAL");
+    sqlite3_close(h);
+    fs::copy_file(wal, sideFile(work, "-wal"), fs::copy_options::overwrite_existing, ec);
+    if (ec || sqlite3_open(work.c_str(), &h) != SQLITE_OK) {
+        sqlite3_close(h);
+        return nullptr;
+    }
+    return h;
+}
+
+// Builds a sound store from `rows` at `file`, by way of a new file renamed over it.
+bool rebuild(const fs::path& file, const std::vector<Row>& rows) {
+    const fs::path work = sideFile(file, ".rebuilding");
+    std::error_code ec;
+    for (const char* s : {"", "-wal", "-shm", "-journal"}) fs::remove(sideFile(work, s), ec);
+    sqlite3* h = nullptr;
+    bool ok = sqlite3_open(work.c_str(), &h) == SQLITE_OK;
+    ok = ok && run(h, "PRAGMA synchronous=FULL") == SQLITE_OK;
+    ok = ok && run(h, kSchema) == SQLITE_OK;
+    ok = ok && run(h, "BEGIN") == SQLITE_OK;
+    sqlite3_stmt* st = nullptr;
+    ok = ok && sqlite3_prepare_v2(h, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1,
+                                  &st, nullptr) == SQLITE_OK;
+    for (size_t k = 0; ok && k < rows.size(); ++k) {
+        bindText(st, 1, rows[k].key);
+        sqlite3_bind_text(st, 2, rows[k].value.type.c_str(), -1, SQLITE_TRANSIENT);
+        if (rows[k].value.sound)
+            bindValue(st, 3, rows[k].value);
+        else
+            bindText(st, 3, rows[k].value.s);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    ok = ok && run(h, "COMMIT") == SQLITE_OK;
+    ok = ok && run(h, "PRAGMA journal_mode=WAL") == SQLITE_OK;
+    sqlite3_close(h);
+    if (!ok) {
+        for (const char* s : {"", "-wal", "-shm", "-journal"}) fs::remove(sideFile(work, s), ec);
+        return false;
+    }
+    // The old -wal must go first: left beside the new file it would be replayed into it.
+    fs::remove(sideFile(file, "-wal"), ec);
+    fs::remove(sideFile(file, "-shm"), ec);
+    fs::rename(work, file, ec);
+    if (ec) return false;
+    syncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+    return true;
 }
 
 } // namespace
 
-bool Prefs::open(const std::filesystem::path& file) {
+bool Prefs::open(const fs::path& file, Mode mode) {
     close();
     lastMovedAside.reset();
+    lastRecovered = 0;
+    errorText.clear();
+    pending.clear();
+    pendingClear = false;
     dbPath = file;
+    openMode = mode;
+    const bool readOnly = mode == Mode::ReadOnly;
+    const fs::path wal = sideFile(file, "-wal");
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::string why;
-    if (openChecked(file, why)) return true;
 
-    if (std::filesystem::exists(file, ec)) {
-        const auto aside = asideName(file);
-        std::filesystem::rename(file, aside, ec);
-        if (!ec) {
-            // The journal files belong to the damaged database; keep them beside it.
-            for (const char* suffix : {"-wal", "-shm"}) {
-                auto side = file;
-                side += suffix;
-                auto sideAside = aside;
-                sideAside += suffix;
-                std::error_code ignore;
-                if (std::filesystem::exists(side, ignore)) std::filesystem::rename(side, sideAside, ignore);
-            }
-            lastMovedAside = aside;
-            Log::write("prefs: " + file.string() + " could not be read (" + why + "); moved it to " +
-                       aside.string() + " and started a fresh profile");
-            std::string again;
-            if (openChecked(file, again)) return true;
-            why = again;
-        } else {
-            Log::write("prefs: " + file.string() + " could not be read (" + why +
-                       ") and could not be moved aside: " + ec.message());
-        }
+    if (readOnly && !fs::exists(file, ec) && !fs::exists(wal, ec)) {
+        // Nothing stored yet, and looking must not create anything.
+        openInMemory();
+        state = Status::Memory;
+        return true;
     }
-    Log::write("prefs: cannot use " + file.string() + " (" + why + "); this run is not saved");
+    if (!readOnly && file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (!readOnly && fs::exists(file, ec) && sizeOr0(file) == 0 && sizeOr0(wal) == 0)
+        Log::write("prefs: " + file.string() + " is empty; a fresh profile starts");
+
+    // A -wal with no main file (or an empty one) holds the newest saves; opening it as it is
+    // would delete it.
+    const bool orphanWal = sizeOr0(wal) > 32 && sizeOr0(file) == 0;
+
+    Attempt a;
+    if (!orphanWal) {
+        // A busy file or a passing I/O error deserves a second look before giving up.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            a = attemptOpen(file, readOnly);
+            if (a.verdict == Verdict::Damaged && attempt == 0) {
+                // A failed read can look like damage once; damage is what a second look confirms.
+                // Closing without a checkpoint leaves the files exactly as they were found.
+                sqlite3_db_config(a.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                sqlite3_close(a.handle);
+                a.handle = nullptr;
+                continue;
+            }
+            if (a.verdict != Verdict::Error) break;
+            const int primary = a.rc & 0xff;
+            // The file or its folder cannot be written: trying again changes nothing.
+            if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
+                primary == SQLITE_AUTH)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(Prefs::openWaitMs / 20 * (attempt + 1)));
+        }
+        if (a.verdict == Verdict::Error && !readOnly && sizeOr0(file) > 0) {
+            // Writing is out of reach now (read-only, a full disk, ...): play the stored profile
+            // as it can still be read.
+            Attempt ro = attemptOpen(file, true);
+            if (ro.verdict == Verdict::Ok) {
+                state = Status::ReadOnly;
+                errorText = a.why;
+                Log::write("prefs: " + file.string() + " cannot be written now (" + a.why +
+                           "); the stored profile is played, and saves are tried again later");
+                return true;
+            }
+            if (ro.verdict == Verdict::Damaged) sqlite3_close(ro.handle);
+        }
+        if (a.verdict == Verdict::Ok) {
+            state = readOnly ? Status::ReadOnly : Status::Ok;
+            return true;
+        }
+    } else {
+        a.verdict = Verdict::Damaged;
+        a.why = "a -wal without its main file";
+    }
+
+    if (a.verdict == Verdict::Damaged && readOnly) {
+        sqlite3_close(a.handle);
+        errorText = a.why;
+        Log::write("prefs: " + file.string() + " is damaged (" + a.why + "); the game repairs it at its next start");
+        openInMemory();
+        state = Status::Unavailable;
+        return false;
+    }
+    if (a.verdict == Verdict::Damaged) {
+        // Kept byte for byte before anything closes over it: closing can checkpoint the -wal
+        // into the main file and delete it.
+        const fs::path aside = asideName(file);
+        bool kept = copyExact(file, aside) && copyExact(wal, sideFile(aside, "-wal")) &&
+                    copyExact(sideFile(file, "-shm"), sideFile(aside, "-shm"));
+        if (orphanWal && !fs::exists(aside, ec)) {
+            // The empty main file is part of what was found too.
+            std::ofstream(aside, std::ios::binary);
+        }
+        std::vector<Row> rows;
+        if (kept) {
+            if (a.handle) {
+                sqlite3_db_config(a.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                rows = salvage(a.handle);
+                sqlite3_close(a.handle);
+                a.handle = nullptr;
+            } else if (sqlite3* h = openOrphanWal(wal, sideFile(file, ".wal-recovery"))) {
+                rows = salvage(h);
+                sqlite3_close(h);
+                for (const char* s : {"", "-wal", "-shm"})
+                    fs::remove(sideFile(sideFile(file, ".wal-recovery"), s), ec);
+            }
+        }
+        if (a.handle) sqlite3_close(a.handle);
+        if (!kept || !rebuild(file, rows)) {
+            errorText = a.why;
+            Log::write("prefs: " + file.string() + " is damaged (" + a.why +
+                       ") and could not be set aside; it is left as it is and this run is not saved");
+            openInMemory();
+            state = Status::Unavailable;
+            return false;
+        }
+        Attempt again = attemptOpen(file, false);
+        if (again.verdict == Verdict::Ok) {
+            state = Status::Ok;
+            lastMovedAside = aside;
+            lastRecovered = static_cast<int>(rows.size());
+            Log::write("prefs: " + file.string() + " was damaged (" + a.why + "); a copy is kept as " +
+                       aside.string() + " and " + std::to_string(rows.size()) +
+                       " saved values were recovered from it");
+            return true;
+        }
+        if (again.handle) sqlite3_close(again.handle);
+        a = again;
+    }
+    errorText = a.why;
+    Log::write("prefs: the save in " + file.string() + " cannot be read now (" + a.why +
+               "); the game plays on without saving and leaves the file as it is");
     openInMemory();
+    state = Status::Unavailable;
     return false;
 }
 
 void Prefs::close() {
+    if (db && state != Status::Unavailable && (!pending.empty() || pendingClear)) flush(2000);
+    staged.clear();
+    stagedClear = false;
+    transactionDepth = 0;
+    transactionSpoiled = false;
+    pending.clear();
+    pendingClear = false;
+    known.clear();
+    knownValid = false;
+    dataVersion = -1;
+    state = Status::Memory;
+    finalizeCached();
     if (!db) return;
-    finalizeAll();
     sqlite3_close(db);
     db = nullptr;
-    transactionDepth = 0;
-    transactionFailed = false;
 }
 
 bool Prefs::isOpen() {
     return db != nullptr;
 }
-const std::filesystem::path& Prefs::path() {
+Prefs::Status Prefs::status() {
+    return state;
+}
+const fs::path& Prefs::path() {
     return dbPath;
 }
-std::optional<std::filesystem::path> Prefs::movedAside() {
+std::optional<fs::path> Prefs::movedAside() {
     return lastMovedAside;
+}
+int Prefs::recoveredRows() {
+    return lastRecovered;
+}
+const std::string& Prefs::lastError() {
+    return errorText;
 }
 sqlite3* Prefs::database() {
     if (!db) openInMemory();
     return db;
 }
 
+std::optional<Prefs::Stored> Prefs::stored(std::string_view key) {
+    return lookup(key);
+}
+
 std::string Prefs::getString(std::string_view key, std::string_view def) {
-    sqlite3_stmt* row;
-    if (typeOf(key, row) != "string") return std::string(def);
-    return columnText(row, 1);
+    auto v = lookup(key);
+    if (!v || v->type != "string" || !v->sound) return std::string(def);
+    return v->s;
 }
 
 int Prefs::getInt(std::string_view key, int def) {
-    sqlite3_stmt* row;
-    if (typeOf(key, row) != "int") return def;
-    const sqlite3_int64 v = sqlite3_column_int64(row, 1);
-    if (v < INT32_MIN || v > INT32_MAX) return def;
-    return static_cast<int>(v);
+    auto v = lookup(key);
+    if (!v || v->type != "int" || !v->sound || v->i < INT32_MIN || v->i > INT32_MAX) return def;
+    return static_cast<int>(v->i);
 }
 
 float Prefs::getFloat(std::string_view key, float def) {
-    sqlite3_stmt* row;
-    if (typeOf(key, row) != "float") return def;
-    return static_cast<float>(sqlite3_column_double(row, 1));
+    auto v = lookup(key);
+    if (!v || v->type != "float" || !v->sound) return def;
+    return static_cast<float>(v->f);
 }
 
-void Prefs::setString(std::string_view key, std::string_view value) {
-    put(key, "string", [&](sqlite3_stmt* st) {
-        sqlite3_bind_text(st, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    });
+bool Prefs::setString(std::string_view key, std::string_view value) {
+    Value v;
+    v.type = "string";
+    v.s = std::string(value);
+    return setValue(key, std::move(v));
 }
 
-void Prefs::setInt(std::string_view key, int value) {
-    put(key, "int", [&](sqlite3_stmt* st) { sqlite3_bind_int(st, 3, value); });
+bool Prefs::setInt(std::string_view key, int value) {
+    Value v;
+    v.type = "int";
+    v.i = value;
+    return setValue(key, std::move(v));
 }
 
-void Prefs::setFloat(std::string_view key, float value) {
+bool Prefs::setFloat(std::string_view key, float value) {
     // SQLite has no NaN; an unreadable number is stored as 0 rather than failing the save.
-    const double v = std::isfinite(value) ? static_cast<double>(value) : 0.0;
-    put(key, "float", [&](sqlite3_stmt* st) { sqlite3_bind_double(st, 3, v); });
+    Value v;
+    v.type = "float";
+    v.f = std::isfinite(value) ? static_cast<double>(value) : 0.0;
+    return setValue(key, std::move(v));
 }
 
 bool Prefs::hasKey(std::string_view key) {
-    sqlite3_stmt* row;
-    return !typeOf(key, row).empty();
+    return lookup(key).has_value();
 }
 
-void Prefs::deleteKey(std::string_view key) {
-    if (!db) return;
-    sqlite3_stmt* st = prepare("DELETE FROM prefs WHERE key = ?1");
-    if (!st) return;
-    bindKey(st, 1, key);
-    sqlite3_step(st);
-    sqlite3_reset(st);
+bool Prefs::deleteKey(std::string_view key) {
+    if (!db) return true;
+    stage(key, std::nullopt);
+    return transactionDepth > 0 || commitStaged(defaultWaitMs);
 }
 
-void Prefs::deleteAll() {
-    if (!db) return;
-    exec("DELETE FROM prefs");
+bool Prefs::deleteAll() {
+    if (!db) return true;
+    staged.clear();
+    stagedClear = true;
+    return transactionDepth > 0 || commitStaged(defaultWaitMs);
+}
+
+std::vector<std::string> Prefs::keys() {
+    std::vector<std::string> out;
+    if (!db) return out;
+    refresh();
+    std::map<std::string, bool> present;
+    if (!pendingClear && !stagedClear)
+        for (const auto& [k, v] : known) present[k] = true;
+    if (!stagedClear)
+        for (const auto& [k, v] : pending) present[k] = v.has_value();
+    for (const auto& [k, v] : staged) present[k] = v.has_value();
+    for (const auto& [k, here] : present)
+        if (here) out.push_back(k);
+    return out;
 }
 
 std::optional<Prefs::Entry> Prefs::entry(std::string_view key) {
-    sqlite3_stmt* row;
-    const std::string type = typeOf(key, row);
-    if (type.empty()) return std::nullopt;
-    Entry e{std::string(key), type,
-            type == "float" ? floatText(sqlite3_column_double(row, 1)) : columnText(row, 1)};
-    return e;
+    auto v = lookup(key);
+    if (!v) return std::nullopt;
+    return Entry{std::string(key), v->type, shownValue(*v)};
 }
 
 std::vector<Prefs::Entry> Prefs::all() {
     std::vector<Entry> out;
-    sqlite3_stmt* st = prepare("SELECT key, type, value FROM prefs ORDER BY key");
-    if (!st) return out;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const std::string type = columnText(st, 1);
-        out.push_back({columnText(st, 0), type,
-                       type == "float" ? floatText(sqlite3_column_double(st, 2)) : columnText(st, 2)});
-    }
-    sqlite3_reset(st);
+    for (const std::string& k : keys())
+        if (auto e = entry(k)) out.push_back(std::move(*e));
     return out;
+}
+
+bool Prefs::hasPending() {
+    return !pending.empty() || pendingClear;
+}
+
+void Prefs::discardPending() {
+    pending.clear();
+    pendingClear = false;
+    knownValid = false;
+}
+
+bool Prefs::flushPending(int waitMs) {
+    return flush(waitMs);
 }
 
 Prefs::Transaction::Transaction() {
     if (!db) openInMemory();
-    if (transactionDepth++ == 0) {
+    if (transactionDepth == 0) {
         owner = true;
-        transactionFailed = false;
-        // IMMEDIATE takes the write lock up front, so a save never fails half-way on a busy file.
-        if (!exec("BEGIN IMMEDIATE")) transactionFailed = true;
+        transactionSpoiled = false;
+        staged.clear();
+        stagedClear = false;
+        // Every read of the scope sees this one snapshot.
+        refresh();
     }
+    ++transactionDepth;
 }
 
 Prefs::Transaction::~Transaction() {
-    if (!done && owner && db) {
-        exec("ROLLBACK");
-        done = true;
-    } else if (!done) {
-        // An inner scope that gave up spoils the whole save.
-        transactionFailed = true;
+    if (!done) {
+        if (owner) {
+            staged.clear();
+            stagedClear = false;
+        } else {
+            // An inner scope that gave up spoils the whole save.
+            transactionSpoiled = true;
+        }
     }
     if (transactionDepth > 0) --transactionDepth;
 }
 
-bool Prefs::Transaction::commit() {
-    if (done) return !transactionFailed;
+bool Prefs::Transaction::commit(int waitMs) {
+    if (done) return !transactionSpoiled;
     done = true;
     if (!owner) return true;
-    if (!db) return false;
-    if (transactionFailed) {
-        exec("ROLLBACK");
-        Log::write("prefs: save rolled back, the previous data is kept");
+    if (transactionSpoiled) {
+        staged.clear();
+        stagedClear = false;
+        Log::write("prefs: save abandoned, the previous data is kept");
         return false;
     }
-    if (!exec("COMMIT")) {
-        exec("ROLLBACK");
-        return false;
-    }
-    return true;
+    // Leave the scope first, so the commit compares against a fresh look at the file.
+    --transactionDepth;
+    const bool ok = commitStaged(waitMs);
+    ++transactionDepth;
+    return ok;
 }

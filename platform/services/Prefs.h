@@ -2,6 +2,13 @@
 // The persistent key-value store the profile lives in: one SQLite file.
 // Reads of a missing key, or of a key stored with another type, give the caller's default.
 // Keys and values are always bound as data, never spliced into SQL.
+//
+// The store keeps in memory what the file holds (one snapshot, refreshed when another
+// process has written), so reads cost no disk access and no read snapshot stays open
+// between calls. Writes are staged and reach the file at commit, and only the rows whose
+// value differs from what the file holds are written. Writes that could not reach the disk
+// (a lock held too long, a full disk, an I/O error) are kept and tried again at the next
+// commit, at flushPending() and at close().
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,25 +21,56 @@ class Prefs {
 public:
     static constexpr const char* fileName = "prefs.sqlite3";
 
-    // Opens (or creates) the store at `file`. A file that cannot be read as our store is
-    // moved aside as <file>.corrupt-<UTC time> and a fresh one is started. Returns false only
-    // when no file could be used at all; the store then lives in memory for this run.
-    static bool open(const std::filesystem::path& file);
+    enum class Mode {
+        ReadWrite, // the game and the commands that change the store: creates folder and file
+        ReadOnly,  // looking only: never creates, changes or sets aside anything
+    };
+    enum class Status {
+        Ok,          // the file was read and can be written
+        ReadOnly,    // the file was read but cannot be written (read-only file or file system)
+        Unavailable, // the file could not be read now; it is left as it is and never written this run
+        Memory,      // no file: a store for this run only
+    };
+
+    // Opens the store at `file`. A file SQLite reports as not a database or as damaged is
+    // copied aside byte for byte as <file>.corrupt-<UTC time> (with its -wal and -shm), what
+    // can still be read from it is recovered into a new store, and that is said once in the
+    // log. Any other trouble (I/O errors, a full disk, permissions, a lock held too long) is
+    // an error, not damage: the file is left untouched and the store lives in memory.
+    // Returns false when the file could not be used at all.
+    static bool open(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
     static void close();
     static bool isOpen();
+    static Status status();
     static const std::filesystem::path& path();
-    // Where the last open() moved a damaged file, if it did.
+    // Where the last open() set a damaged file aside, if it did.
     static std::optional<std::filesystem::path> movedAside();
+    // Values the last open() recovered from a damaged file (0 when nothing was damaged).
+    static int recoveredRows();
+    // Why the last failed open or commit failed, for people.
+    static const std::string& lastError();
 
     static std::string getString(std::string_view key, std::string_view def = "");
     static int getInt(std::string_view key, int def = 0);
     static float getFloat(std::string_view key, float def = 0.0f);
-    static void setString(std::string_view key, std::string_view value);
-    static void setInt(std::string_view key, int value);
-    static void setFloat(std::string_view key, float value);
+    // Outside a transaction each set is its own commit; false when it did not reach the disk.
+    static bool setString(std::string_view key, std::string_view value);
+    static bool setInt(std::string_view key, int value);
+    static bool setFloat(std::string_view key, float value);
     static bool hasKey(std::string_view key);
-    static void deleteKey(std::string_view key);
-    static void deleteAll();
+    static bool deleteKey(std::string_view key);
+    static bool deleteAll();
+
+    // Exactly what is stored under a key, for checking a value before it is used.
+    struct Stored {
+        std::string type; // "string", "int" or "float" as the row says
+        bool sound = true; // false when the value itself is not of that type
+        long long i = 0;
+        double f = 0;
+        std::string s;
+    };
+    static std::optional<Stored> stored(std::string_view key);
+    static std::vector<std::string> keys();
 
     struct Entry {
         std::string key;
@@ -43,19 +81,33 @@ public:
     static std::optional<Entry> entry(std::string_view key);
 
     // Groups writes so they reach the disk together or not at all. Nested scopes join the
-    // outermost one. Leaving the scope without commit() rolls back.
+    // outermost one. Leaving the scope without commit() drops its writes. Reads inside the
+    // scope all see one snapshot of the file.
     class Transaction {
     public:
         Transaction();
         ~Transaction();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
-        bool commit();
+        // waitMs: how long to wait for another writer's lock before keeping the writes for
+        // later. True when everything written in the scope is on the disk.
+        bool commit(int waitMs = defaultWaitMs);
 
     private:
         bool owner = false;
         bool done = false;
     };
+    static constexpr int defaultWaitMs = 5000;
+    // How long open() waits for another program's lock, each of its three tries.
+    static inline int openWaitMs = 2000;
+
+    // Writes that did not reach the disk yet.
+    static bool hasPending();
+    // Tries them again, waiting at most waitMs for a lock; true when none is left.
+    static bool flushPending(int waitMs);
+
+    // Forgets them: the caller has told the user they did not reach the disk.
+    static void discardPending();
 
     // For other platform services that keep a table in the same database.
     static sqlite3* database();
