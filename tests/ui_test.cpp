@@ -167,6 +167,8 @@ TEST_F(Ui_, EngineTapsReachButtonsInScreenPixelsAndPressingShows) {
     headless.script({{0.0f, InputEvent::tap(150, 150)}});
     Engine::runFrames(2);
     EXPECT_TRUE(ultimo.empty()) << "a tap outside the scaled button reached it";
+    EXPECT_TRUE(Ui::pointerOverUi({400, 300}));
+    EXPECT_FALSE(Ui::pointerOverUi({150, 150}));
 }
 
 TEST_F(Ui_, FilledImagesDrawTheFilledPartOnly) {

@@ -281,6 +281,9 @@ std::vector<DrawItem> collectDrawList();
 Selectable* routeTap(Vec2 screenPoint);
 // The graphic a tap at that point would land on (nullptr if none).
 const Graphic* hitTest(Vec2 screenPoint);
+// Whether a pointer there is over the interface, so a drag that starts on a button does not
+// also turn what is behind it.
+bool pointerOverUi(Vec2 screenPoint);
 // What the groups from this object up make of it.
 GroupState groupState(const GameObject& object);
 // Alpha the element is drawn with: its colour's, tint's and its groups'.
