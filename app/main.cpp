@@ -10,10 +10,12 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/backends/SdlBackend.h"
 #include "profile/PerfilJugador.h"
 #include "tools/guionEntrada.h"
 #include "race/juego.h"
+#include "levels/Nivel.h"
 #include "tools/medicionDibujo.h"
 #include "tools/pilotoAutomatico.h"
 #include "tools/sesionCarrera.h"
@@ -23,6 +25,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -47,8 +53,31 @@ struct Options {
     std::string screenshot;
     std::string screenshotAt;
     bool benchRender = false;
+    bool verbose = false;
     bool sceneGiven = false;
 };
+
+// Ctrl-C and a plain kill end the game at once, as they end any program; every save is one
+// transaction, so nothing half-written stays behind. Left to itself SDL turns both into a
+// quit event that a run of fixed length never reads, and a shell starts its background jobs
+// with Ctrl-C ignored.
+void terminarConSenales() {
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
+// The data folder of a game run, made when it is missing and said so (a mistyped --data-dir
+// would otherwise start a fresh profile where nobody looks), with the run's log file in it.
+void abrirCarpetaDeDatos(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (!std::filesystem::exists(dir, ec) && std::filesystem::create_directories(dir, ec))
+        std::cerr << "carril: created the data folder " << dir.string() << '\n';
+    std::string error;
+    if (!Log::openFile(dir / "carril.log", error))
+        Log::warn("log", "no log file in " + dir.string() + ": " + error);
+    Log::info("app", std::string("carril ") + CARRIL_VERSION + ", data folder " + dir.string());
+}
 
 // A minimised window is a phone app sent to the background: the race pauses, and stays
 // paused (its pause menu up) when the player comes back.
@@ -137,17 +166,24 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         Engine::useHeadless(o.frameTime);
     }
     registerGameScenes();
+    if (!Scenes::has(o.scene) && o.level && !o.sceneGiven) {
+        std::cerr << "carril: level " << *o.level << " is raced on the screen '" << o.scene
+                  << "', which this version does not have yet\n";
+        return 2;
+    }
     if (!Scenes::has(o.scene)) {
         std::cerr << "carril: there is no scene called '" << o.scene << "'. Scenes:";
         for (const auto& n : Scenes::names()) std::cerr << ' ' << n;
         std::cerr << '\n';
         return 2;
     }
+    abrirCarpetaDeDatos(dir);
     Prefs::open(dir / Prefs::fileName);
     auto terminar = [&](int rc) {
         if (rc == 0 && !o.dumpState.empty() && !escribirEstado(o.dumpState)) rc = 1;
         Engine::reset();
         Prefs::close();
+        Log::closeFile();
         return rc;
     };
 
@@ -173,6 +209,23 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     if (!guion.empty()) GameObject::create("guionEntrada")->addComponent<guionEntrada>().acciones = guion;
 
     const bool porLotes = !w || o.frames || !o.screenshot.empty();
+    if (!porLotes && carrera) {
+        // A race asked for in a window ends the run once its result has shown for a moment,
+        // or at the time limit.
+        auto resultadoVisto = sesionCarrera::momento("end");
+        const float inicio = Time::unscaledTime;
+        bool dicho = false;
+        while (!w->quitRequested() && Time::unscaledTime - inicio < o.maxSeconds) {
+            Engine::step();
+            if (!dicho && juego::finJuego) {
+                std::cout << sesionCarrera::resumen(sesionCarrera::resultado()) << std::endl;
+                dicho = true;
+            }
+            if (resultadoVisto()) break;
+        }
+        if (!dicho) std::cout << sesionCarrera::resumen(sesionCarrera::resultado()) << std::endl;
+        return terminar(0);
+    }
     if (!porLotes) {
         while (!w->quitRequested()) Engine::step();
         return terminar(0);
@@ -195,6 +248,19 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         // The picture of the race's end, once its result has faded in.
         if (w && !o.screenshot.empty()) {
             if (juego::finJuego) sesionCarrera::correr(0, 0, sesionCarrera::momento("end"));
+            w->screenshotNextFrame(o.screenshot);
+            Engine::step();
+        }
+    } else if (carrera) {
+        // The race runs within the frames asked for and its summary comes when it ends (or
+        // when they run out); the frames left after its end run on, the last one pictured.
+        const bool foto = w && !o.screenshot.empty();
+        const long long antesDeLaFoto = foto ? std::max(0, *o.frames - 1) : *o.frames;
+        const ResultadoCarrera r = antesDeLaFoto > 0 ? sesionCarrera::correr(o.maxSeconds, antesDeLaFoto)
+                                                     : sesionCarrera::resultado();
+        std::cout << sesionCarrera::resumen(r) << std::endl;
+        if (r.frames < antesDeLaFoto) Engine::runFrames(static_cast<int>(antesDeLaFoto - r.frames));
+        if (foto) {
             w->screenshotNextFrame(o.screenshot);
             Engine::step();
         }
@@ -240,18 +306,60 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     return 0;
 }
 
+// Whole numbers from 0 up, said so in words (CLI11's own range check quotes the largest double).
+CLI::Validator numeroDeCuadros() {
+    return CLI::Validator(
+        [](std::string& texto) -> std::string {
+            int n = 0;
+            const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+            if (ec == std::errc() && p == texto.data() + texto.size() && n >= 0) return {};
+            return "'" + texto + "' is not a number of frames (a whole number, 0 or more)";
+        },
+        "N");
+}
+
+// Seconds above zero, said so in words.
+CLI::Validator segundos() {
+    return CLI::Validator(
+        [](std::string& texto) -> std::string {
+            float x = 0;
+            const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), x);
+            if (ec == std::errc() && p == texto.data() + texto.size() && std::isfinite(x) && x > 0) return {};
+            return "'" + texto + "' is not a number of seconds above 0";
+        },
+        "S");
+}
+
+// Only PNG is written, so a name that promises another format is refused rather than filled
+// with PNG bytes.
+CLI::Validator archivoPng() {
+    return CLI::Validator(
+        [](std::string& texto) -> std::string {
+            std::string ext = std::filesystem::path(texto).extension().string();
+            std::transform(ext.begin(), ext.end(), ext.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            if (ext == ".png") return {};
+            return "screenshots are PNG pictures; give a file name ending in .png (not '" + texto + "')";
+        },
+        "FILE.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    terminarConSenales();
     CLI::App app{"Carril: hold your lane on a four-lane road full of traffic.\n"
-                 "Opens a window; --headless runs the game logic alone."};
+                 "Opens a window; --headless runs the game logic alone.",
+                 "carril"};
     app.set_version_flag("--version", std::string("carril ") + CARRIL_VERSION);
     Options o;
     app.add_flag("--headless", o.headless, "Run the game logic with no window, at a fixed frame time");
-    CLI::Option* escena = app.add_option("--scene", o.scene, "Scene to start in (default: " + o.scene + ")");
+    CLI::Option* escena = app.add_option(
+        "--scene", o.scene, "Scene to start in (default: the screen of --level, else " + o.scene + ")");
     app.add_option("--frames", o.frames,
-                   "Frames to run (default: 1 headless, or until the race ends with --autoplay/--input)")
-        ->check(CLI::NonNegativeNumber);
+                   "Frames to run (default: 1 headless, or until the race ends with --autoplay/--input; "
+                   "a race's summary still comes when it ends)")
+        ->check(numeroDeCuadros());
     app.add_option("--mode", o.mode, "Game mode: 0 quick play, 1 story, 2 arcade, 3 random")
         ->check(CLI::Range(0, 3));
     app.add_flag("--autoplay", o.autoplay,
@@ -261,13 +369,14 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_option("--max-seconds", o.maxSeconds,
                    "Stop a race after this many seconds of game time, pauses included (default: 1800)")
-        ->check(CLI::PositiveNumber);
+        ->check(segundos());
     app.add_option("--seed", o.seed, "Seed of the random generator, so a run can be repeated exactly");
     app.add_option("--data-dir", o.dataDir,
                    "Folder of the save data (default: $CARRIL_DATA_DIR, else $XDG_DATA_HOME/carril, else "
                    "~/.local/share/carril)");
     app.add_option("--level", o.level,
-                   "Choose this level first, as the level screen does (0-40, arcade 81-86)");
+                   "Choose this level as the level screen does (0-40, arcade 81-86) and start its race "
+                   "screen (--scene overrides the screen)");
     app.add_option("--dump-state", o.dumpState,
                    "At the end, write the game state as JSON to FILE (- for stdout)");
     app.add_option("--frame-time", o.frameTime, "Seconds per headless frame (default: 1/60)")
@@ -276,9 +385,10 @@ int main(int argc, char** argv) {
     app.add_option("--window", o.windowSize, "Window size as WIDTHxHEIGHT (default: 1280x720)");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
     app.add_option(
-        "--screenshot", o.screenshot,
-        "Write the last frame (after --frames N, else at the end of the race) to FILE.png; with no "
-        "display the game renders offscreen");
+           "--screenshot", o.screenshot,
+           "Write the last frame (after --frames N, else at the end of the race, else the first frame) "
+           "to FILE.png; with no display the game renders offscreen")
+        ->check(archivoPng());
 
     app.add_option("--screenshot-at", o.screenshotAt,
                    "Take the --screenshot at a moment of the race instead: end, hit, power-up or pause")
@@ -288,6 +398,10 @@ int main(int argc, char** argv) {
         "Time the frames of a busy race with its picture (--level, default 39; --frames, default 600 "
         "after a warm-up of 300) and print the median and 99th percentile beside 16.7 ms; saves "
         "nothing");
+
+    app.add_flag("--verbose", o.verbose,
+                 "Show every diagnostic line in the terminal, not only warnings and errors (a game run "
+                 "always keeps them all in carril.log in the data folder)");
 
     PrefsCommand pc;
     CLI::App* prefs = app.add_subcommand("prefs", "Show or change the save data");
@@ -306,7 +420,23 @@ int main(int argc, char** argv) {
     reset->add_flag("--yes,-y", pc.yes, "Do not ask for confirmation");
     for (CLI::App* sub : prefs->get_subcommands({})) sub->fallthrough();
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // "prefs" with a command it does not have, or none: CLI11 would only say that a
+        // subcommand is required.
+        if (prefs->parsed() && prefs->get_subcommands().empty() && e.get_exit_code() != 0) {
+            std::vector<std::string> resto = prefs->remaining();
+            if (resto.empty()) resto = app.remaining();
+            std::cerr << "carril prefs: "
+                      << (resto.empty() ? std::string("which command?")
+                                        : "there is no command '" + resto.front() + "'.")
+                      << " Use list, get KEY, set KEY TYPE VALUE or reset [--yes].\n";
+            return 2;
+        }
+        return app.exit(e);
+    }
+    Log::setVerbose(o.verbose);
 
     const std::filesystem::path dir =
         DataDir::resolve(o.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(o.dataDir));
@@ -317,6 +447,9 @@ int main(int argc, char** argv) {
         return runPrefsCommand(pc, dir / Prefs::fileName, std::cin, std::cout, std::cerr);
     }
     o.sceneGiven = escena->count() > 0;
+    // As the level screen does, the level's own screen opens unless --scene names another.
+    if (o.level && !o.sceneGiven)
+        if (const std::string e = Nivel::escenaDeCarrera(*o.level); !e.empty()) o.scene = e;
     if (!o.screenshotAt.empty() && o.screenshot.empty()) {
         std::cerr << "carril: --screenshot-at needs --screenshot FILE.png\n";
         return 2;

@@ -330,6 +330,11 @@ std::string Nivel::escenaDeNivel(int nivelId) {
     return fila ? fila->escena : "";
 }
 
+std::string Nivel::escenaDeCarrera(int nivelId) {
+    if (const ZonaArcade* z = buscar(tablaZonas, nivelId)) return z->zona;
+    return escenaDeNivel(nivelId);
+}
+
 bool Nivel::existeNivel(int nivelId) {
     return (nivelId >= 0 && nivelId <= ultimoNivelHistoria) || esZonaArcade(nivelId);
 }

@@ -37,7 +37,7 @@ void mnivel::IniciarJuego() {
         if (id != 20 && id <= 80) Log::write("IniciarJuego: no hay nivel " + std::to_string(id));
         return;
     }
-    if (id == 10) Log::write("400!!!");
+    if (id == 10) Log::debug("levels", "400!!!");
     Scenes::load(escena);
 }
 

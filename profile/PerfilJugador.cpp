@@ -256,7 +256,7 @@ void PerfilJugador::iniciar() {
 
 void PerfilJugador::crearPerfil() {
     supersonicID = "sctg2" + Clock::utcNowText() + texto(Random::range(0.0f, 2000000.9f));
-    Log::write("ids" + supersonicID);
+    Log::debug("profile", "ids" + supersonicID);
     modeloCarro = 0;
     maximoPoderes = 4;
     fechaUltimaReparacion = Clock::utcNowText();
@@ -289,7 +289,7 @@ void PerfilJugador::crearPerfil() {
 }
 
 void PerfilJugador::guardarPerfil() {
-    Log::write("guardarPerfil");
+    Log::debug("profile", "guardarPerfil");
     // Only rows whose value changed reach the file; the store compares them with what it holds.
     {
         // One transaction: a crash or power cut leaves either the previous save or this one.
@@ -330,7 +330,7 @@ void PerfilJugador::guardarPerfil() {
 }
 
 void PerfilJugador::cargarPerfil() {
-    Log::write("cargarPerfil");
+    Log::debug("profile", "cargarPerfil");
     {
         // Reading inside one transaction sees one save, even if another process writes meanwhile.
         Prefs::Transaction load;

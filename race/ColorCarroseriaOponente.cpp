@@ -19,5 +19,5 @@ void ColorCarroseriaOponente::cambiarColor(int color) {
 }
 
 void ColorCarroseriaOponente::contacto() {
-    Log::write(" me golpearon sss ");
+    Log::debug("race", " me golpearon sss ");
 }

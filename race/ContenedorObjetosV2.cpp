@@ -3,9 +3,9 @@
 #include "platform/services/Log.h"
 
 const ItemSpawnV2* ContenedorObjetosV2::BuscarID(const std::string& id) const {
-    Log::write("Busco: (" + id + ")");
+    Log::debug("race", "Busco: (" + id + ")");
     for (const ItemSpawnV2& item : objetos) {
-        Log::write("Id: " + item.Id);
+        Log::debug("race", "Id: " + item.Id);
         if (item.Id == id) return &item;
     }
     return nullptr;

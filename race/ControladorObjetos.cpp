@@ -11,5 +11,5 @@ void ControladorObjetos::update() {
         linea->transform().rotate(0, 0, 90);
         linea->transform().translate(5, 0, 0);
     }
-    Log::write("Debe salir la meta");
+    Log::debug("race", "Debe salir la meta");
 }

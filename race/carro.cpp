@@ -80,7 +80,7 @@ void carro::setCarril(int nuevoCarril) {
     // The garage browser parks its display car with -1; steering to a lane that does not
     // exist would read past the lane table, so the car keeps the lane it has.
     if (nuevoCarril < 0 || nuevoCarril > 3) {
-        Log::write("setCarril: carril fuera de rango " + std::to_string(nuevoCarril));
+        Log::debug("race", "setCarril: carril fuera de rango " + std::to_string(nuevoCarril));
         return;
     }
     miCarril = nuevoCarril;

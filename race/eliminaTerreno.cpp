@@ -3,9 +3,9 @@
 #include "platform/services/Log.h"
 
 void eliminaTerreno::onTriggerEnter(Collider&) {
-    Log::write("Algo Entro");
+    Log::debug("race", "Algo Entro");
 }
 
 void eliminaTerreno::onTriggerExit(Collider&) {
-    Log::write("Algo Salio");
+    Log::debug("race", "Algo Salio");
 }

@@ -116,7 +116,7 @@ void juego::start() {
     resultadoHistoria = buscar("Resultado_Historia");
     resultadoArcade = buscar("Resultado_Arcade");
     v_menuFinJuego = resultadoArcade;
-    Log::write("busque menu resuktado " + (resultadoArcade ? resultadoArcade->name : std::string()));
+    Log::debug("race", "busque menu resuktado " + (resultadoArcade ? resultadoArcade->name : std::string()));
     botonPausarJuego = buscar("ButtonPausaJuego");
     canvas = buscar("Canvas");
     efectoObjetivoDesafioActualizado = buscar("EfectoObjetivoDesafio");
@@ -302,12 +302,12 @@ void juego::usarPoder(int posicion) {
 }
 
 void juego::moverDerecha() {
-    Log::write("moverDerecha");
+    Log::debug("race", "moverDerecha");
     carro::moverDerecha();
 }
 
 void juego::moverIzquierda() {
-    Log::write("moverIzquierda");
+    Log::debug("race", "moverIzquierda");
     carro::moverIzquierda();
 }
 

@@ -60,7 +60,7 @@ void oponente::contactoDelantero() {
 }
 
 void oponente::contactoTracero() {
-    Log::write("Empuja");
+    Log::debug("race", "Empuja");
     if (!activo) return;
     sonar(1);
     juego::danoDeChoque(1);

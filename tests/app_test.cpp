@@ -6,10 +6,17 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <sqlite3.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <optional>
+#include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
+#include <thread>
 
 namespace {
 
@@ -18,9 +25,11 @@ struct Salida {
     std::string texto;
 };
 
-Salida ejecutar(const std::string& args, const std::string& entrada = "", bool conErrores = true) {
-    const std::string cmd = std::string("printf '%s' '") + entrada + "' | " + CARRIL_BINARY + " " + args +
-                            (conErrores ? " 2>&1" : " 2>/dev/null");
+// `antes` goes in front of the program (an environment, a time limit).
+Salida ejecutar(const std::string& args, const std::string& entrada = "", bool conErrores = true,
+                const std::string& antes = "") {
+    const std::string cmd = std::string("printf '%s' '") + entrada + "' | " + antes + CARRIL_BINARY + " " +
+                            args + (conErrores ? " 2>&1" : " 2>/dev/null");
     Salida s{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return s;
@@ -199,6 +208,239 @@ TEST(App, LevelFromTheCommandLineInTheProfileLanguage) {
     const Salida fuera = ejecutar("--headless --level 41" + d);
     EXPECT_EQ(fuera.codigo, 2);
     EXPECT_NE(fuera.texto.find("there is no level 41"), std::string::npos);
+}
+
+} // namespace
+
+extern char** environ;
+
+namespace {
+
+std::string leerArchivo(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The game as a process of its own, so a test can signal it.
+class Proceso {
+public:
+    Proceso(const std::vector<std::string>& args, const std::vector<std::string>& entorno, bool sinCtrlC) {
+        std::vector<std::string> todo = {CARRIL_BINARY};
+        todo.insert(todo.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : todo) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env(entorno);
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t acciones;
+        posix_spawn_file_actions_init(&acciones);
+        posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
+        // The way a shell starts a background job: Ctrl-C ignored, passed on to the child.
+        auto antes = sinCtrlC ? std::signal(SIGINT, SIG_IGN) : SIG_DFL;
+        if (posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        if (sinCtrlC) std::signal(SIGINT, antes);
+        posix_spawn_file_actions_destroy(&acciones);
+    }
+    ~Proceso() {
+        if (pid > 0 && !terminado) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    // The wait status, or nullopt if it is still running after `segundos`.
+    std::optional<int> esperar(double segundos) {
+        for (int i = 0; i < segundos * 20; ++i) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                terminado = true;
+                return status;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return std::nullopt;
+    }
+    pid_t pid = -1;
+
+private:
+    bool terminado = false;
+};
+
+struct Senal {
+    const char* nombre;
+    bool ventana;
+    int senal;
+    bool sinCtrlC;
+};
+
+TEST(App, CtrlCAndTermEndTheGameAtOnceAndKeepTheSave) {
+    const Senal casos[] = {
+        {"headless, Ctrl-C", false, SIGINT, false},
+        {"headless, Ctrl-C in a background job", false, SIGINT, true},
+        {"headless, kill", false, SIGTERM, false},
+        {"offscreen, Ctrl-C", true, SIGINT, false},
+        {"offscreen, kill", true, SIGTERM, false},
+    };
+    for (const Senal& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempDir dir;
+        // A profile saved before, which the signal must leave as it was.
+        ASSERT_EQ(ejecutar("--headless --data-dir " + dir.path().string()).codigo, 0);
+        std::filesystem::remove(dir / "carril.log");
+        std::vector<std::string> args = {"--data-dir", dir.path().string(), "--frames", "100000000"};
+        if (c.ventana)
+            args.insert(args.end(), {"--scene", "MenuPrincipal", "--window", "64x48", "--screenshot",
+                                     (dir / "x.png").string()});
+        else
+            args.push_back("--headless");
+        Proceso p(args, {"SDL_VIDEODRIVER=offscreen"}, c.sinCtrlC);
+        ASSERT_GT(p.pid, 0);
+        // Running once it has loaded the profile (its window, if any, is up by then).
+        for (int i = 0; i < 600 && leerArchivo(dir / "carril.log").find("cargarPerfil") == std::string::npos;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(p.pid, c.senal);
+        const std::optional<int> status = p.esperar(15);
+        ASSERT_TRUE(status) << "still running 15 s after the signal";
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.senal);
+        EXPECT_EQ(ejecutar("prefs get credito --data-dir " + dir.path().string()).texto, "5000\n");
+    }
+}
+
+TEST(App, LevelAloneStartsTheRaceOfItsOwnScreen) {
+    TempDir dir;
+    const std::string d = " --data-dir " + dir.path().string();
+    // The story level 5 with no --scene: its race starts and ends.
+    const Salida s =
+        ejecutar("--headless --max-seconds 600 --mode 1 --level 5 --autoplay --seed 1" + d, "", false);
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_TRUE(s.texto.rfind("race: ending=finish", 0) == 0 || s.texto.rfind("race: ending=crash", 0) == 0)
+        << s.texto;
+    // The arcade zone 81: two seconds in, the car is on its way.
+    const Salida zona = ejecutar("--headless --mode 2 --level 81 --frames 120 --dump-state -" + d, "", false);
+    const auto j = nlohmann::json::parse(zona.texto, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << zona.texto;
+    EXPECT_GT(j["juego"]["recorrido"].get<float>(), 10.0f);
+    const Salida arrastre = ejecutar("--headless --mode 1 --level 10 --autoplay" + d);
+    EXPECT_EQ(arrastre.codigo, 2);
+    EXPECT_NE(arrastre.texto.find("level 10 is raced on the screen 'carreras400mts'"), std::string::npos)
+        << arrastre.texto;
+}
+
+TEST(App, RaceSummaryComesWhenTheRaceEndsInEveryBackend) {
+    TempDir dir;
+    const std::string d = " --data-dir " + dir.path().string();
+    auto resumenes = [](const std::string& texto) {
+        std::vector<std::string> out;
+        std::istringstream in(texto);
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind("race: ", 0) == 0) out.push_back(l);
+        return out;
+    };
+    // Fewer frames than the race: the summary of where it stands.
+    std::vector<std::string> r =
+        resumenes(ejecutar("--headless --level 0 --mode 1 --autoplay --seed 1 --frames 30" + d).texto);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NE(r[0].find("ending=none"), std::string::npos) << r[0];
+    // More frames than the race: its summary at its end, and the frames after it still run.
+    const auto estado = dir / "estado.json";
+    r = resumenes(ejecutar("--headless --level 0 --mode 1 --autoplay --seed 1 --frames 4500 --dump-state " +
+                           estado.string() + d)
+                      .texto);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NE(r[0].find("ending=finish"), std::string::npos) << r[0];
+    std::ifstream in(estado);
+    EXPECT_FALSE(nlohmann::json::parse(in, nullptr, false).is_discarded());
+    // Offscreen, a picture after a number of frames: the summary too.
+    const Salida ventana =
+        ejecutar("--window 160x90 --level 0 --mode 1 --seed 1 --autoplay --frames 40 --screenshot " +
+                     (dir / "x.png").string() + d,
+                 "", true, "SDL_VIDEODRIVER=offscreen ");
+    EXPECT_EQ(ventana.codigo, 0) << ventana.texto;
+    r = resumenes(ventana.texto);
+    ASSERT_EQ(r.size(), 1u) << ventana.texto;
+    EXPECT_NE(r[0].find("ending=none"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir / "x.png"));
+}
+
+TEST(App, DiagnosticsGoToTheLogFileAndWarningsToTheTerminal) {
+    TempDir dir;
+    const std::string d = " --data-dir " + dir.path().string();
+    const std::string carrera = "--headless --level 0 --mode 1 --seed 1 --frames 60";
+    const Salida s = ejecutar(carrera + d);
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.texto, "") << "a plain run prints no diagnostics";
+    const std::string log = leerArchivo(dir / "carril.log");
+    for (const char* linea :
+         {"[debug] race: Busco: (101)", "[debug] race: Id: 101", "[debug] race: busque menu resuktado",
+          "[debug] race: setCarril: carril fuera de rango -1"})
+        EXPECT_NE(log.find(linea), std::string::npos) << linea << " in\n" << log;
+    EXPECT_NE(ejecutar(carrera + " --verbose" + d).texto.find("debug: race: Busco: (101)"),
+              std::string::npos);
+    // A warning still reaches the terminal, and the file as well.
+    std::ofstream(dir / "prefs.sqlite3", std::ios::trunc) << std::string(5000, 'x');
+    EXPECT_NE(ejecutar("--headless" + d).texto.find("warning: prefs:"), std::string::npos);
+    EXPECT_NE(leerArchivo(dir / "carril.log").find("[warning] prefs:"), std::string::npos);
+}
+
+TEST(App, MissingDataFolderIsCreatedAndSaidOnce) {
+    TempDir dir;
+    const auto hondo = dir / "a" / "b" / "c";
+    const std::string d = " --data-dir " + hondo.string();
+    const Salida primera = ejecutar("--headless" + d);
+    EXPECT_EQ(primera.codigo, 0);
+    EXPECT_EQ(primera.texto, "carril: created the data folder " + hondo.string() + "\n");
+    EXPECT_TRUE(std::filesystem::exists(hondo / "prefs.sqlite3"));
+    EXPECT_EQ(ejecutar("--headless" + d).texto, "");
+}
+
+TEST(App, CommandLineMistakesGetMessagesAPersonCanRead) {
+    TempDir dir;
+    const std::string d = " --data-dir " + dir.path().string();
+    struct Caso {
+        std::string args;
+        std::string dice;
+    };
+    const Caso casos[] = {
+        {"--headless --frames abc", "--frames: 'abc' is not a number of frames"},
+        {"--headless --frames 1.5", "--frames: '1.5' is not a number of frames"},
+        {"--headless --max-seconds abc", "--max-seconds: 'abc' is not a number of seconds"},
+        {"--screenshot shot.jpg", "give a file name ending in .png (not 'shot.jpg')"},
+        {"--screenshot shot", "give a file name ending in .png"},
+        {"prefs frob",
+         "carril prefs: there is no command 'frob'. Use list, get KEY, set KEY TYPE VALUE or reset"},
+        {"prefs", "carril prefs: which command?"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.args);
+        const Salida s = ejecutar(c.args + d);
+        EXPECT_NE(s.codigo, 0);
+        EXPECT_NE(s.texto.find(c.dice), std::string::npos) << s.texto;
+        EXPECT_LT(s.texto.size(), 200u) << s.texto;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3"));
+}
+
+TEST(App, InputRefusesATimeThatIsNotANumberNamingTheLine) {
+    TempDir dir;
+    for (const char* t : {"nan", "inf", "-inf", "-1", "1e99"}) {
+        SCOPED_TRACE(t);
+        const auto guion = dir / "guion.txt";
+        std::ofstream(guion) << "0.5 lane left\n# then\n" << t << " lane right\n";
+        const Salida s = ejecutar("--headless --level 0 --mode 1 --input " + guion.string() + " --data-dir " +
+                                  dir.path().string());
+        EXPECT_EQ(s.codigo, 2);
+        EXPECT_NE(s.texto.find("line 3: '" + std::string(t) + "' is not a time in seconds"),
+                  std::string::npos)
+            << s.texto;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Whole races, driven headless through the player's controls, checked against the rules
 // and against what reached the save file.
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/core/Numeric.h"
 #include "race/MovimientoTerreno.h"
 #include "tools/guionEntrada.h"
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -126,6 +128,20 @@ TEST_F(Carrera, SameSeedAndInputGiveTheSameRace) {
                      .dump();
     }
     EXPECT_EQ(estados[0], estados[1]);
+}
+
+TEST(GuionEntrada, AnActionWithNoTimeDoesNotHoldBackTheOnesAfterIt) {
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60.0f);
+    Log::startCapture();
+    GameObject::create("guion")->addComponent<guionEntrada>().acciones = {{std::nanf(""), "down", "Left"},
+                                                                          {0.0f, "down", "Right"}};
+    Engine::runFrames(3);
+    EXPECT_TRUE(Input::getKey(Key::Right));
+    EXPECT_FALSE(Input::getKey(Key::Left));
+    EXPECT_TRUE(Log::contains("has no time"));
+    Log::stopCapture();
+    Engine::reset();
 }
 
 // The names that occur most among the live objects, for a failure message.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -38,7 +39,8 @@ std::optional<std::vector<guionEntrada::Accion>> guionEntrada::leer(const std::s
         };
         float tiempo = 0;
         auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), tiempo);
-        if (ec != std::errc() || p != t.data() + t.size() || tiempo < 0)
+        // from_chars reads "nan" and "inf" too; neither is a moment of the race.
+        if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(tiempo) || tiempo < 0)
             return fallo("'" + t + "' is not a time in seconds");
         if (!(campos >> tipo) || !esTipo(tipo)) return fallo("expected key, down, up, lane, slot or tap");
         if (!(campos >> arg)) return fallo(tipo + " needs an argument");
@@ -74,8 +76,18 @@ void guionEntrada::start() {
 }
 
 void guionEntrada::update() {
-    while (siguiente < acciones.size() && acciones[siguiente].tiempo <= Time::unscaledTime - inicio)
+    while (siguiente < acciones.size()) {
+        const Accion& a = acciones[siguiente];
+        // An action with no real time (set in code, not read from a file) is passed over
+        // rather than left to hold back every action after it.
+        if (!std::isfinite(a.tiempo)) {
+            Log::warn("tools", "guionEntrada: action " + std::to_string(siguiente) + " has no time; skipped");
+            ++siguiente;
+            continue;
+        }
+        if (a.tiempo > Time::unscaledTime - inicio) break;
         ejecutar(acciones[siguiente++]);
+    }
 }
 
 void guionEntrada::ejecutar(const Accion& a) {

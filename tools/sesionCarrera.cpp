@@ -53,6 +53,14 @@ ResultadoCarrera sesionCarrera::correr(float maxSegundos, long long maxFrames, s
         ++r.frames;
         r.detenida = parar();
     }
+    ResultadoCarrera ahora = resultado();
+    ahora.frames = r.frames;
+    ahora.detenida = r.detenida;
+    return ahora;
+}
+
+ResultadoCarrera sesionCarrera::resultado() {
+    ResultadoCarrera r;
     r.final = !juego::finJuego ? "none" : juego::vida <= 0 ? "crash" : "finish";
     r.tiempo = juego::tiempo;
     r.recorrido = juego::recorrido;

@@ -30,6 +30,8 @@ public:
     // (seconds of real game-clock time, pauses included; frames), or `parar` holds after a
     // frame. Limits <= 0 mean none.
     static ResultadoCarrera correr(float maxSegundos, long long maxFrames, std::function<bool()> parar = {});
+    // The race as it stands now, without running a frame.
+    static ResultadoCarrera resultado();
 
     // Named moments of a race, to stop at (a screenshot of it): "end" (the race is over and
     // its result shows), "hit" (the car has just lost life), "power-up" (one has just been

@@ -199,7 +199,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     }
     pinGlLibraries();
     if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) {
-        Log::write(std::string("window: no vertical sync (") + SDL_GetError() +
+        Log::info("window", std::string("no vertical sync (") + SDL_GetError() +
                    "); pacing frames to 60 a second");
         // Unpaced, a window with no vertical sync draws as fast as it can and keeps every
         // core busy for frames nobody sees.
