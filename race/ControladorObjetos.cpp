@@ -1,9 +1,12 @@
 #include "race/ControladorObjetos.h"
 
+#include "levels/Nivel.h"
 #include "platform/services/Log.h"
 #include "race/juego.h"
 
 void ControladorObjetos::update() {
+    // An arcade run has no goal: its distance to go is always a metre.
+    if (Nivel::esZonaArcade(Nivel::nivelID)) return;
     // The first seconds are skipped: the goal distance is not yet known when the race starts.
     if (juego::tiempo <= 5 || juego::restanteEstatico >= 90 || meta) return;
     meta = true;

@@ -1,10 +1,12 @@
 #include "race/DestruirDetras.h"
 
 #include "platform/core/Time.h"
+#include "profile/PerfilJugador.h"
 
 void DestruirDetras::lateUpdate() {
     const Vec3 p = transform().position();
-    segundosDetras = p.x < limiteTrasCoche ? segundosDetras + Time::deltaTime : 0;
+    // Only the race's own time counts: a stopped world keeps what it shows.
+    if (PerfilJugador::juegoActivo) segundosDetras = p.x < limiteTrasCoche ? segundosDetras + Time::deltaTime : 0;
     if (p.x < limiteDetras || p.x > limiteDelante || p.y < limiteAbajo ||
         segundosDetras > segundosDetrasMaximos)
         destroy(gameObject());

@@ -82,27 +82,42 @@ void asegurarTablas() {
     if (variablesGolbales::reparacion.empty()) variablesGolbales::definirReparacion();
 }
 
+// A race only ever pays.
 void sumarCreditoPorPuntos(float factor) {
-    PerfilJugador::sumarCredito(
-        static_cast<long long>(truncToInt(static_cast<float>(juego::puntosPartida) * factor)));
+    PerfilJugador::sumarCredito(static_cast<long long>(
+        std::max(0, truncToInt(static_cast<float>(juego::puntosPartida) * factor))));
 }
 
 } // namespace
 
 void juego::awake() {
     activo = this;
-    tiempoParachoques = 0;
+    reiniciarCarrera();
+}
+
+void juego::reiniciarCarrera() {
+    // Everything a race reads starts here, before any component of the new screen runs a
+    // frame: the last race may have ended in any state (a car that fell leaves its own
+    // speed at minus a million), and the first tick reads the car's speed before the new
+    // car has started.
+    tiempoParachoques = tiempoNitro = tiempoReparacion = tiempoHumo = 0;
     tiempo = 0;
     velocidadBase = 0;
     puntosPartida = 0;
     tiempoEfectoChoque = tiempoEfectoNitro = tiempoEfectoRepacion = tiempoEfectoParachoques = 0;
     // A delivery keeps its distance across the reloads of a repair.
-    if (Nivel::nivelID != nivelTransporte) recorrido = 0;
+    if (Nivel::nivelID != nivelTransporte || !(recorrido >= 0)) recorrido = 0;
+    restanteEstatico = static_cast<float>(Nivel::distanciaEstatica) - recorrido;
     creditosPartida = 0;
     velocidadActual = 0;
     poderesPartida = 0;
     toquesPartida = 0;
     poderes.assign(4, 0);
+    vida = vidaBase = 1;
+    humoActivo = finJuego = ObjetivoCompletado = menuResultadoVisible = false;
+    paraChoquesActivo = nitroActivo = reparacionActivo = false;
+    carro::velocidad = 0;
+    carro::miCarril = 2;
 }
 
 void juego::start() {
@@ -128,7 +143,10 @@ void juego::update() {
     if (!PerfilJugador::juegoActivo) return;
     const float dt = Time::deltaTime;
     verificaFinDejuego();
-    velocidadBase = Nivel::velocidadTerrenoEstatica + carro::velocidad;
+    // The result was evaluated from this frame's counters; nothing may move them after it.
+    if (finJuego) return;
+    // Hits slow the car, but the world never runs backwards.
+    velocidadBase = std::max(0.0f, Nivel::velocidadTerrenoEstatica + carro::velocidad);
     tiempo += dt;
     recorrido += velocidadActual * dt;
     restanteEstatico = static_cast<float>(Nivel::distanciaEstatica) - recorrido;
@@ -222,6 +240,8 @@ void juego::crearCarro() {
 }
 
 void juego::danoDeChoque(int dano) {
+    // An ended race keeps its car as it was: the fall check and contacts still fire on it.
+    if (finJuego) return;
     if (paraChoquesActivo) {
         // A kit upgraded past full absorption takes no damage; a hit never heals.
         const int absorbido = std::max(0, truncToInt((1 - parachoque) * static_cast<float>(dano)));
@@ -232,11 +252,14 @@ void juego::danoDeChoque(int dano) {
         if (carro::velocidad > -1) carro::velocidad += -0.1f * static_cast<float>(dano);
         if (static_cast<float>(vidaBase) * 0.25f > static_cast<float>(vida)) activarHumo();
     }
+    // A wreck has no life left; it never owes any.
+    vida = std::max(vida, 0);
     if (variablesGolbales::modoJuego == 1)
         if (carro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(vida);
 }
 
 void juego::capturaPoder(int id) {
+    if (finJuego) return;
     if (id == 100) {
         creditosPartida = addSaturated(creditosPartida, 1);
         return;
@@ -282,6 +305,7 @@ void juego::activarHumo() {
 }
 
 void juego::usarPoder(int posicion) {
+    if (finJuego) return;
     if (posicion < 0 || posicion >= static_cast<int>(poderes.size())) return;
     switch (poderes[posicion]) {
     case 0:
@@ -337,12 +361,17 @@ void juego::repetirNivel() {
     recargarEscena();
 }
 
-void juego::siguienteNivel() {
+bool juego::haySiguienteNivel() {
     const int id = Nivel::nivelID;
-    if (id > 79 || id == 9 || id == 19 || !ObjetivoCompletado) return;
+    // Levels 10 and 20 are not lane races, and past the last story level there is none.
+    if (id > 79 || id == 9 || id == 19 || !ObjetivoCompletado || !Nivel::existeNivel(id + 1)) return false;
     const Nivel* siguiente = enLista(PerfilJugador::MiNivel, id + 1);
-    if (!siguiente || siguiente->bloqueado) return;
-    Nivel::nivelID = id + 1;
+    return siguiente && !siguiente->bloqueado;
+}
+
+void juego::siguienteNivel() {
+    if (!haySiguienteNivel()) return;
+    Nivel::nivelID += 1;
     recargarEscena();
 }
 
@@ -372,6 +401,8 @@ void juego::repetirConOtroCarro() {
         const carro* c = enLista(PerfilJugador::MiCarro, lista[i]);
         if (!c || c->bloqueado || !(c->resitenciaActual > 0)) continue;
         NavegarCarros::actual = i;
+        // The reload rebuilds the browser's list around the car chosen to play.
+        PerfilJugador::modeloCarro = lista[i];
         PerfilJugador::guardarPerfil();
         recargarEscena();
         return;
@@ -413,7 +444,7 @@ int juego::calcularPuntos() {
     const float puntos = tiempo * 10.0f + recorrido + static_cast<float>(toquesPartida * 50LL) +
                          static_cast<float>(poderesPartida * 60LL) +
                          static_cast<float>(creditosPartida * 100LL);
-    return truncToInt(puntos);
+    return std::max(0, truncToInt(puntos));
 }
 
 int juego::pagoEntrega() {
@@ -479,7 +510,7 @@ void juego::evaluarFinal() {
             PerfilJugador::porcentajeNivel = 0.01f;
         }
         PerfilJugador::sumarCredito(
-            static_cast<long long>(truncToInt(static_cast<double>(puntosPartida) * 0.092)));
+            static_cast<long long>(std::max(0, truncToInt(static_cast<double>(puntosPartida) * 0.092))));
         if (id == nivelTransporte) PerfilJugador::sumarCredito(static_cast<long long>(pagoEntrega()));
     }
 

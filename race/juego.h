@@ -73,6 +73,8 @@ public:
     void continuar();
     void repetirNivel();
     void siguienteNivel();
+    // Whether the next-level offer leads to a level: the story result enables it by this.
+    static bool haySiguienteNivel();
     void repetirConCreditos();
     void repetirConReparacion();
     void repetirConOtroCarro();
@@ -120,6 +122,7 @@ public:
     static void restablecer();
 
 private:
+    static void reiniciarCarrera();
     void evaluarChoque();
     void evaluarFinal();
     void abrirMenu(const ObjectRef& menu, bool conShowMenu);

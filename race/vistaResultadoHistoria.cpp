@@ -18,7 +18,7 @@ void vistaResultadoHistoria::update() {
         t->gameObject()->setActive(visible);
         if (auto* b = t->gameObject()->getComponent<Button>()) b->interactable = puede;
     };
-    mostrar("ButtonHistoriaSiguienteNivel", vivo, juego::ObjetivoCompletado);
+    mostrar("ButtonHistoriaSiguienteNivel", vivo, juego::haySiguienteNivel());
     mostrar("ButtonRepetirNivelHistoria", vivo);
     mostrar("ReparacionRapida", !vivo, PerfilJugador::reparacionRapida > 0.99f);
     mostrar("PagarReparacion", !vivo, PerfilJugador::credito >= costo::costoReparar);

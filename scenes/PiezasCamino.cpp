@@ -133,8 +133,10 @@ Mesh mallaAsfalto(int tipo, const EstiloZona& zona) {
         const Banda a = p.en(xs[i]), b = p.en(xs[i + 1]);
         franja(m, xs[i], xs[i + 1], a.der, a.izq, b.der, b.izq, 0, zona.asfalto);
     }
-    // The overlap under the piece behind, slightly lower so the two never fight.
-    franja(m, -mitad - solapePieza, -mitad, p.atras.der, p.atras.izq, p.atras.der, p.atras.izq, -0.02f,
+    // The overlap under the piece ahead, slightly lower so the two never fight. It has to be
+    // ahead: the camera looks forward and down, so through the hairline where two pieces
+    // meet it sees the ground under the farther piece, not under the nearer one.
+    franja(m, mitad, mitad + solapePieza, p.delante.der, p.delante.izq, p.delante.der, p.delante.izq, -0.02f,
            zona.asfalto);
 
     // Solid edge lines, then dashes between two lanes that are both open at the dash.
@@ -165,8 +167,8 @@ Mesh mallaArcen(int tipo, const EstiloZona& zona) {
         franja(m, xs[i], xs[i + 1], a.izq, r, b.izq, r, 0, zona.suelo);
         franja(m, xs[i], xs[i + 1], -r, a.der, -r, b.der, 0, zona.suelo);
     }
-    franja(m, -mitad - solapePieza, -mitad, p.atras.izq, r, p.atras.izq, r, -0.02f, zona.suelo);
-    franja(m, -mitad - solapePieza, -mitad, -r, p.atras.der, -r, p.atras.der, -0.02f, zona.suelo);
+    franja(m, mitad, mitad + solapePieza, p.delante.izq, r, p.delante.izq, r, -0.02f, zona.suelo);
+    franja(m, mitad, mitad + solapePieza, -r, p.delante.der, -r, p.delante.der, -0.02f, zona.suelo);
 
     // The road runs on an embankment; in the mountains a slope rises on the left and the
     // land falls away on the right.
@@ -304,8 +306,11 @@ void construirPieza(GameObject& raiz, int tipo, Zona zona) {
     firme.friction = 0.6f;
 
     raiz.addComponent<MovimientoTerreno>().tipo = tipo;
-    // Well past the camera before it goes.
-    raiz.addComponent<DestruirDetras>().limiteDetras = -largoPieza * 0.5f - 90;
+    // Well past the camera before it goes. A slowed world takes longer to carry the piece
+    // under the car past it, so time behind the car is no reason to drop a piece.
+    auto& limpieza = raiz.addComponent<DestruirDetras>();
+    limpieza.limiteDetras = -largoPieza * 0.5f - 90;
+    limpieza.limiteTrasCoche = limpieza.limiteDetras;
 }
 
 Template plantillaPieza(int tipo, Zona zona) {

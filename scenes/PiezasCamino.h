@@ -12,9 +12,10 @@
 
 // Length of a piece, which is also the distance the road advances between two pieces.
 inline constexpr float largoPieza = 70;
-// Every piece reaches this far back under the one behind it, lower than it, so the road
-// has no gap when a frame overshoots the moment a piece is laid (a frame of 1/30 s at
-// 300 m/s of a long arcade run).
+// Every piece's road and verges reach this far on under the piece ahead of it, lower than
+// it, and its drivable surface as far back under the one behind, so the road has no gap
+// when a frame overshoots the moment a piece is laid (a frame of 1/30 s at 300 m/s of a
+// long arcade run).
 inline constexpr float solapePieza = 10;
 // Half width of the drivable surface.
 inline constexpr float mitadAnchoFirme = 6.5f;

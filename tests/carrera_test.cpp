@@ -3,6 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Ui.h"
 #include "race/MovimientoTerreno.h"
 #include "tools/guionEntrada.h"
 #include "race/movimientoObjetos.h"
@@ -10,6 +12,7 @@
 #include "tools/pilotoAutomatico.h"
 #include "race/poder.h"
 #include "tools/sesionCarrera.h"
+#include "menus/InicioRapido.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 
@@ -205,6 +208,185 @@ TEST_F(Carrera, LongArcadeRunLeavesNothingBehind) {
     }
     EXPECT_GT(juego::recorrido, 15000);
     EXPECT_LE(piezasMaximas, 8) << "road pieces pile up; most common now: " << masComunes();
+}
+
+// Once a race has ended its result and its car stay as they were: the car neither drives on
+// nor falls, late contacts and the fall check do nothing, and the result panel keeps the win.
+TEST_F(Carrera, AnEndedRaceKeepsItsResultAndItsCar) {
+    empezar("autopista", 1, 5, 1, true);
+    const ResultadoCarrera r = sesionCarrera::correr(0, 4900);
+    ASSERT_EQ(r.final, "finish") << sesionCarrera::resumen(r);
+    const nlohmann::json alFinal = juego::volcarEstado();
+    const carro* registro = NavegarCarros::carroSeleccionado();
+    ASSERT_TRUE(registro);
+    const float resistencia = registro->resitenciaActual;
+    GameObject* coche = juego::director()->jugador.get();
+    const Vec3 donde = coche->transform().position();
+    EXPECT_EQ(juego::puntosPartida, puntosSegunContadores(r)) << "the counters shown are the ones paid";
+
+    Engine::runFor(10);
+    EXPECT_NEAR(coche->transform().position().y, donde.y, 0.05f) << "the car left the road after the end";
+    juego::danoDeChoque(13);
+    juego::capturaPoder(100);
+    coche->transform().setPosition({donde.x, -30, donde.z});
+    juego::director()->carroScript->MuertePorCaida();
+    Engine::runFor(3);
+    EXPECT_EQ(juego::volcarEstado(), alFinal);
+    EXPECT_FLOAT_EQ(registro->resitenciaActual, resistencia);
+    const GameObject* titulo = GameObject::find("Resultado_Historia");
+    ASSERT_TRUE(titulo);
+    const Transform* texto = titulo->transform().find("Panel/Caja/Titulo/Texto");
+    if (!texto) texto = titulo->transform().find("Caja/Titulo/Texto");
+    ASSERT_TRUE(texto);
+    EXPECT_EQ(texto->gameObject()->getComponent<Label>()->text, "¡Nivel superado!");
+}
+
+// Drops the player's car under the road a little into the race and runs until the fall has
+// ended it, and a few seconds on, while the car goes on falling past the end.
+void caerBajoLaCarretera() {
+    sesionCarrera::correr(0, 120);
+    ASSERT_TRUE(juego::director() && juego::director()->jugador);
+    GameObject* coche = juego::director()->jugador.get();
+    const Vec3 p = coche->transform().position();
+    coche->transform().setPosition({p.x, -30, p.z});
+    const ResultadoCarrera r = sesionCarrera::correr(30, 0);
+    ASSERT_EQ(r.final, "crash") << sesionCarrera::resumen(r);
+    Engine::runFor(5);
+}
+
+// What the player's profile may never hold after any race.
+void perfilSano() {
+    EXPECT_GE(PerfilJugador::credito, 0);
+    for (const carro& c : PerfilJugador::MiCarro) EXPECT_GE(c.resitenciaActual, 0) << "car " << c.id;
+}
+
+// A story race whose car fell under the road, then the next race: nothing the fall left in
+// the race state may reach the new race (it used to start at minus a million of speed,
+// run backwards off its road and pay a negative score).
+TEST_F(Carrera, TheRaceAfterAFallStartsFromScratch) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> siguiente;
+    };
+    const Caso casos[] = {
+        {"menu, then the highway arcade zone",
+         [] {
+             Scenes::load("MenuPrincipal");
+             Engine::step();
+             InicioRapido::correr(2, Nivel::idZonaArcade("autopista"), "autopista");
+         }},
+        {"a paid repair and a retry", [] { juego::pulsarBoton("PagarReparacion"); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        restablecerTodo();
+        Prefs::deleteAll();
+        Engine::reset();
+        registerGameScenes();
+        empezar("autopista", 1, 0, 7, false);
+        caerBajoLaCarretera();
+        perfilSano();
+        const int creditoTrasCaida = PerfilJugador::credito;
+
+        c.siguiente();
+        Engine::runFrames(3);
+        ASSERT_FALSE(juego::finJuego);
+        EXPECT_GE(juego::recorrido, 0);
+        EXPECT_LT(juego::recorrido, 1);
+        EXPECT_NEAR(juego::velocidadBase, Nivel::velocidadTerrenoEstatica, 0.5f);
+        EXPECT_GT(juego::vida, 0);
+
+        // The new race runs on its road: distance grows and the car stays up.
+        Engine::runFor(8);
+        EXPECT_GT(juego::recorrido, 60);
+        if (!juego::finJuego) {
+            EXPECT_GT(juego::director()->jugador->transform().position().y, -2.0f);
+        }
+        const ResultadoCarrera r = sesionCarrera::correr(120, 0);
+        EXPECT_GE(r.recorrido, 0);
+        EXPECT_GE(r.puntos, 0);
+        EXPECT_GE(PerfilJugador::credito, creditoTrasCaida - costo::costoReparar) << sesionCarrera::resumen(r);
+        perfilSano();
+    }
+}
+
+// The invariants of every race, watched frame by frame over several zones and seeds, some
+// of them with a car that drops under the road: distance, points, pay, credits and life
+// never go below zero.
+TEST_F(Carrera, DistancePointsPayCreditsAndLifeNeverGoNegative) {
+    struct Caso {
+        const char* escena;
+        int modo, nivel;
+        uint64_t semilla;
+        bool piloto, caida;
+    };
+    const Caso casos[] = {
+        {"autopista", 2, 81, 3, false, false}, {"ciudad", 1, 3, 11, false, false},
+        {"rural", 2, 82, 4, false, true},      {"desierto", 1, 7, 9, false, true},
+        {"montana", 2, 84, 2, false, false},   {"autopista", 0, 0, 5, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.escena) + " level " + std::to_string(c.nivel) + " seed " +
+                     std::to_string(c.semilla));
+        restablecerTodo();
+        Prefs::deleteAll();
+        Engine::reset();
+        registerGameScenes();
+        empezar(c.escena, c.modo, c.nivel, c.semilla, c.piloto);
+        const int credito = PerfilJugador::credito;
+        int fallos = 0;
+        auto vigilar = [&] {
+            const carro* car = NavegarCarros::carroSeleccionado();
+            const bool sano = juego::recorrido >= 0 && juego::puntosPartida >= 0 && juego::vida >= 0 &&
+                              PerfilJugador::credito >= credito && (!car || car->resitenciaActual >= 0);
+            if (!sano && fallos++ == 0)
+                ADD_FAILURE() << "recorrido " << juego::recorrido << " puntos " << juego::puntosPartida
+                              << " vida " << juego::vida << " credito " << PerfilJugador::credito << " car "
+                              << (car ? car->resitenciaActual : 0);
+            return false;
+        };
+        if (c.caida) {
+            caerBajoLaCarretera();
+        } else {
+            sesionCarrera::correr(120, 0, vigilar);
+        }
+        // Past the end as well: the result screen stays up a while.
+        for (int i = 0; i < 300; ++i) {
+            Engine::step();
+            vigilar();
+        }
+        ASSERT_TRUE(juego::finJuego);
+        EXPECT_GE(PerfilJugador::credito, credito);
+        perfilSano();
+        EXPECT_GE(Prefs::getInt("credito"), 0);
+    }
+}
+
+// A world slowed right down by hits carries the piece under the car away slowly; the car
+// must stay on it all the same.
+TEST_F(Carrera, ASlowedCarStaysOnTheRoad) {
+    empezar("autopista", 1, 0, 2, false);
+    for (int segundo = 0; segundo < 25; ++segundo) {
+        for (int f = 0; f < 60; ++f) {
+            juego::vida = 1000;
+            carro::velocidad = -7; // what a run of front hits leaves
+            Engine::step();
+        }
+        ASSERT_FALSE(juego::finJuego);
+        ASSERT_GT(juego::director()->jugador->transform().position().y, -1.0f)
+            << "the car fell through the road at " << juego::recorrido << " m";
+    }
+    EXPECT_GT(juego::recorrido, 60);
+}
+
+// An arcade run has no goal, so no finish line ever comes.
+TEST_F(Carrera, ArcadeRunsHaveNoFinishLine) {
+    empezar("autopista", 2, 81, 3, false);
+    for (int f = 0; f < 60 * 9; ++f) {
+        juego::vida = 1000;
+        Engine::step();
+        ASSERT_EQ(GameObject::find("arco"), nullptr) << "a finish line at " << juego::recorrido << " m";
+    }
 }
 
 } // namespace

@@ -467,11 +467,11 @@ TEST_F(Escena, LasPiezasLlevanAsfaltoSoloBajoLosCarrilesAbiertos) {
                     }
                 }
             }
-            // The overlap under the piece behind carries the same lanes as the piece's back end.
+            // The overlap under the piece ahead carries the same lanes as the piece's front end.
             for (int carril = 0; carril < 4; ++carril)
-                EXPECT_EQ(cubre(asfalto, -largoPieza * 0.5f - solapePieza * 0.5f,
+                EXPECT_EQ(cubre(asfalto, largoPieza * 0.5f + solapePieza * 0.5f,
                                 variablesGolbales::carril[carril]),
-                          c.atras[carril] == 1);
+                          c.delante[carril] == 1);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The race screen's HUD, cameras and end-of-race menus, read back as interface state.
 #include "scenes/HudCarrera.h"
 
+#include "levels/Nivel.h"
 #include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
 #include "platform/render/Render.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -229,11 +231,32 @@ TEST_F(HudCarrera, CrashOpensTheResultMenuOfTheMode) {
                 objeto("Canvas/Resultado_Historia/Caja/ButtonHistoriaSiguienteNivel")->activeInHierarchy());
         } else {
             auto* panel = m->getComponent<menuFinJuegoArcade>();
-            // The crash is found at the start of a tick whose clock step still runs.
-            EXPECT_EQ(panel->v_textTiempo->text,
-                      menuFinJuegoArcade::formatoTiempo(juego::tiempo - 1.0f / 60));
+            // The clock stops in the tick that finds the crash: the panel shows where it stopped.
+            EXPECT_EQ(panel->v_textTiempo->text, menuFinJuegoArcade::formatoTiempo(juego::tiempo));
             EXPECT_EQ(panel->v_textPuntos->text, std::to_string(juego::puntosPartida));
         }
+    }
+}
+
+// After a finish the next-level button takes taps only where there is a next lane race:
+// levels 10 and 20 are raced on screens of their own.
+TEST_F(HudCarrera, NextLevelIsOfferedOnlyWhereItLeadsToARace) {
+    for (const auto& [nivel, habilitado] : {std::pair{5, true}, {9, false}, {19, false}}) {
+        SCOPED_TRACE(nivel);
+        restablecerTodo();
+        Engine::reset();
+        registerGameScenes();
+        empezar("autopista", 1, nivel);
+        juego::recorrido = static_cast<float>(std::max(Nivel::distanciaEstatica, 200)) + 1;
+        Engine::step();
+        ASSERT_TRUE(juego::finJuego);
+        juego::ObjetivoCompletado = true;
+        PerfilJugador::MiNivel[nivel + 1].bloqueado = false;
+        Engine::runFor(0.5f);
+        GameObject* boton = objeto("Canvas/Resultado_Historia/Caja/ButtonHistoriaSiguienteNivel");
+        ASSERT_TRUE(boton);
+        EXPECT_TRUE(boton->activeInHierarchy());
+        EXPECT_EQ(boton->getComponent<Button>()->interactable, habilitado);
     }
 }
 

@@ -296,8 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDano{"front hit", false, 0.55f, 60, 20, 13, 2, 7, 74, 2 - 1.3f, true},
                       CasoDano{"rear touch", false, 0.55f, 60, 40, 1, 2, 39, 80, 1.9f, false},
                       CasoDano{"already slowed", false, 0.55f, 60, 40, 13, -1, 27, 74, -1, false},
-                      CasoDano{"fall", false, 0.55f, 60, 40, 10000000, 0, 40 - 10000000, 80 - 5000000,
-                               -1000000, true}),
+                      // a wreck owes no life: it stops at 0
+                      CasoDano{"fall", false, 0.55f, 60, 40, 10000000, 0, 0, 80 - 5000000, -1000000, true}),
     [](const auto& info) {
         std::string n = info.param.que;
         std::replace(n.begin(), n.end(), ' ', '_');
@@ -575,6 +575,25 @@ TEST_F(Juego, AnotherCarMustBeOwnedAndWhole) {
     EXPECT_EQ(NavegarCarros::idCarroActual(), 10);
 }
 
+// The garage's play button makes its car the profile's one, and the reload of a repeat
+// rebuilds the browser around that car: the car chosen instead must survive the reload.
+TEST_F(Juego, AnotherCarSurvivesTheReloadAfterTheGarageChoseTheWreck) {
+    car(3).bloqueado = false;
+    car(10).bloqueado = false;
+    PerfilJugador::modeloCarro = 3;
+    abrir(1, 0);
+    ASSERT_EQ(NavegarCarros::idCarroActual(), 3);
+    juego::danoDeChoque(100);
+    Engine::step();
+    ASSERT_TRUE(juego::finJuego);
+    juego::pulsarBoton("buttonContinuarConOtroCarro");
+    Engine::step();
+    EXPECT_EQ(construcciones, 2);
+    EXPECT_EQ(NavegarCarros::idCarroActual(), 10);
+    EXPECT_EQ(director().jugador->getComponent<Oido>()->idModelo, 10);
+    EXPECT_FALSE(juego::finJuego) << "the repeat races the whole car";
+}
+
 struct CasoSiguiente {
     int nivel;
     bool objetivo;
@@ -589,6 +608,7 @@ TEST_P(JuegoSiguiente, NextLevelNeedsTheObjectiveAndTheLevelOpen) {
     abrir(1, c.nivel);
     PerfilJugador::MiNivel[c.nivel + 1].bloqueado = !c.siguienteAbierto;
     juego::ObjetivoCompletado = c.objetivo;
+    EXPECT_EQ(juego::haySiguienteNivel(), c.nivelDespues != c.nivel) << "the offer is enabled by it";
     juego::pulsarBoton("ButtonHistoriaSiguienteNivel");
     EXPECT_EQ(Nivel::nivelID, c.nivelDespues);
     EXPECT_EQ(construcciones, c.nivelDespues != c.nivel ? 2 : 1);
@@ -598,7 +618,10 @@ INSTANTIATE_TEST_SUITE_P(JuegoNiveles, JuegoSiguiente,
                          ::testing::Values(CasoSiguiente{5, true, true, 6}, CasoSiguiente{5, false, true, 5},
                                            CasoSiguiente{5, true, false, 5}, CasoSiguiente{9, true, true, 9},
                                            CasoSiguiente{19, true, true, 19},
-                                           CasoSiguiente{79, true, true, 80},
+                                           CasoSiguiente{39, true, true, 40},
+                                           // no story level follows the last one
+                                           CasoSiguiente{40, true, true, 40},
+                                           CasoSiguiente{79, true, true, 79},
                                            CasoSiguiente{80, true, true, 80}));
 
 TEST_F(Juego, ResultRequestDependsOnLifeAndCargo) {
