@@ -1,18 +1,18 @@
 #include "tools/pilotoAutomatico.h"
 
 #include "platform/core/Engine.h"
-#include "platform/physics/Physics.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
 #include "profile/PerfilJugador.h"
 #include "race/MovimientoTerreno.h"
 #include "race/TerrenoControlador.h"
 #include "race/carro.h"
-#include "tools/guionEntrada.h"
 #include "race/juego.h"
 #include "race/objetosActivos.h"
 #include "race/oponente.h"
 #include "race/poder.h"
 #include "race/variablesGolbales.h"
+#include "tools/guionEntrada.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +28,10 @@ constexpr float kLargoCoche = 5.2f;
 // length off the ends of the gap.
 constexpr float kAnchoHueco = 1.6f;
 constexpr float kMedioCoche = 2.4f;
-// How far ahead in time the plans look, and how finely we follow the car along them.
-constexpr float kHorizonte = 5.0f;
-constexpr float kPaso = 0.05f;
-constexpr int kMuestras = static_cast<int>(kHorizonte / kPaso);
+constexpr float kHorizonte = pilotoAutomatico::kHorizonte;
+constexpr float kPaso = pilotoAutomatico::kPaso;
+constexpr int kMuestras = pilotoAutomatico::kMuestras;
+static_assert(kMuestras == static_cast<int>(kHorizonte / kPaso + 0.5f));
 // A road piece is never longer than this; anything farther away cannot matter.
 constexpr float kMedioPiezaMax = 60.0f;
 // Waiting this long before heading off is worth a try when the way is shut right now.
@@ -56,12 +56,24 @@ GameObject* cocheDelJugador() {
 }
 } // namespace
 
+// A path that shares `origen`'s first samples, up to and including `desde`, and what was met
+// on them.
+void pilotoAutomatico::empezarDesde(Camino& c, const Camino& origen, int desde) {
+    const auto n = static_cast<std::ptrdiff_t>(desde) + 1;
+    std::copy(origen.z.begin(), origen.z.begin() + n, c.z.begin());
+    c.vz[static_cast<std::size_t>(desde)] = origen.vz[static_cast<std::size_t>(desde)];
+    c.choque = origen.choque >= 0 && origen.choque <= desde ? origen.choque : -1;
+    c.caida = origen.caida >= 0 && origen.caida <= desde ? origen.caida : -1;
+}
+
 void pilotoAutomatico::mirar(float x, float alcance) {
     amenazas_.clear();
     premios_.clear();
     const float v = juego::velocidadActual;
     for (GameObject* o : Engine::objects()) {
-        if (!o->activeInHierarchy()) continue;
+        // Traffic, obstacles, road pieces and pickups are all whole objects of their own;
+        // their wheels, meshes and sensors never need a look.
+        if (o->transform().parent() || !o->activeInHierarchy()) continue;
         const Vec3 p = o->transform().position();
         const float delante = p.x - x;
         // The cheap test first: most live objects are far behind or far ahead.
@@ -96,42 +108,15 @@ void pilotoAutomatico::mirar(float x, float alcance) {
     }
 }
 
-// Follows the car through one plan: it keeps heading for the lane it is already steering
-// to for `demora` seconds, then for `destino`, and from `cambio` on for `despues`, pushed
-// sideways the way the lane keeper pushes it. The plan is as good as the time it stays
-// clear of everything in the way.
-pilotoAutomatico::Plan pilotoAutomatico::evaluar(int destino, float demora, int despues, float cambio,
-                                                 const Lateral& lat, int actual) const {
-    std::array<float, kMuestras + 1> camino;
-    const float zActual = variablesGolbales::carril[actual];
-    const float zPrimero = variablesGolbales::carril[destino];
-    const float zDestino = variablesGolbales::carril[despues];
-    float z = lat.z, vz = lat.vz;
-    camino[0] = z;
-    float llegada = 0;
-    constexpr int kSubpasos = 3;
-    constexpr float h = kPaso / kSubpasos;
-    const float freno = std::max(PerfilJugador::presicionManejo * lat.empuje * h, -1.0f);
-    for (int k = 1; k <= kMuestras; ++k) {
-        for (int s = 0; s < kSubpasos; ++s) {
-            const float t = static_cast<float>(k - 1) * kPaso + static_cast<float>(s) * h;
-            const float meta = t < demora ? zActual : t < cambio ? zPrimero : zDestino;
-            if (z > meta + kBanda)
-                vz -= lat.empuje * h;
-            else if (z < meta - kBanda)
-                vz += lat.empuje * h;
-            else
-                vz += vz * freno;
-            vz /= 1 + carro::arrastre * h;
-            z += vz * h;
-        }
-        camino[k] = z;
-        if (std::fabs(z - zDestino) > kBanda) llegada = static_cast<float>(k) * kPaso;
-    }
-
-    Plan plan{destino, demora, despues, cambio, kHorizonte, kHorizonte, 0};
-    for (const Amenaza& a : amenazas_) {
-        // When the two overlap along the road; a car pulling away from us never does.
+// The samples at which each threat overlaps us along the road (a car pulling away from
+// us never does), whatever we do sideways.
+void pilotoAutomatico::prepararVentanas() {
+    for (auto& l : tocan_) l.clear();
+    for (auto& l : hundenEn_) l.clear();
+    ventanas_.assign(amenazas_.size(), Ventana{});
+    ultimoToque_ = ultimaCaida_ = -1;
+    for (std::size_t i = 0; i < amenazas_.size(); ++i) {
+        const Amenaza& a = amenazas_[i];
         float t1, t2;
         if (std::fabs(a.acercamiento) < 0.05f) {
             if (std::fabs(a.delante) >= a.largo) continue;
@@ -142,26 +127,112 @@ pilotoAutomatico::Plan pilotoAutomatico::evaluar(int destino, float demora, int 
             t2 = (a.delante + a.largo) / a.acercamiento;
             if (t1 > t2) std::swap(t1, t2);
         }
-        float& primero = a.caida ? plan.caida : plan.choque;
         t1 = std::max(t1, 0.0f);
-        t2 = std::min(t2, primero);
+        t2 = std::min(t2, kHorizonte);
         if (t1 >= t2) continue;
         const int k1 = static_cast<int>(std::ceil(t1 / kPaso));
         const int k2 = std::min(kMuestras, static_cast<int>(t2 / kPaso));
-        for (int k = k1; k <= k2; ++k)
-            if (std::fabs(camino[k] - a.z) < a.ancho) {
-                primero = std::min(primero, static_cast<float>(k) * kPaso);
-                break;
-            }
+        ventanas_[i] = {k1, k2};
+        auto& ventanas = a.caida ? hundenEn_ : tocan_;
+        for (int k = k1; k <= k2; ++k) ventanas[static_cast<std::size_t>(k)].push_back(static_cast<int>(i));
+        int& ultimo = a.caida ? ultimaCaida_ : ultimoToque_;
+        if (k1 <= k2) ultimo = std::max(ultimo, k2);
     }
+}
 
-    // A hole is the end of the race; a touch only costs life. Among plans that are both
-    // clear, the fewer presses the better, and the middle lanes leave two ways out.
+// Follows the car sideways the way the lane keeper pushes it, heading for `meta` from
+// sample `desde` on, and notes the first sample at which it touches something and the
+// first it is over a hole. It stops once neither can still happen.
+void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, const Lateral& lat) const {
+    constexpr int kSubpasos = 3;
+    constexpr float h = kPaso / kSubpasos;
+    const float freno = std::max(PerfilJugador::presicionManejo * lat.empuje * h, -1.0f);
+    const float frenoAire = 1 / (1 + carro::arrastre * h);
+    auto alguna = [&](const std::vector<int>& cuales, float z) {
+        for (int i : cuales) {
+            const Amenaza& a = amenazas_[static_cast<std::size_t>(i)];
+            if (std::fabs(z - a.z) < a.ancho) return true;
+        }
+        return false;
+    };
+    auto mira = [&](int k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (c.choque < 0 && alguna(tocan_[i], c.z[i])) c.choque = k;
+        if (c.caida < 0 && alguna(hundenEn_[i], c.z[i])) c.caida = k;
+    };
+    auto hecho = [&](int k) {
+        return k >= minimo && (c.choque >= 0 || k >= ultimoToque_) && (c.caida >= 0 || k >= ultimaCaida_);
+    };
+    c.meta = meta;
+    c.hasta = desde;
+    if (desde == 0) mira(0);
+    float z = c.z[static_cast<std::size_t>(desde)], vz = c.vz[static_cast<std::size_t>(desde)];
+    for (int k = desde + 1; k <= kMuestras && !hecho(k - 1); ++k) {
+        // Settled in the lane, the car no longer moves sideways to speak of (well under a
+        // millimetre from here on): the rest of the path is one position.
+        if (std::fabs(z - meta) < kBanda && std::fabs(vz) < 0.01f) {
+            quieto(c, k - 1);
+            return;
+        }
+        for (int s = 0; s < kSubpasos; ++s) {
+            if (z > meta + kBanda)
+                vz -= lat.empuje * h;
+            else if (z < meta - kBanda)
+                vz += lat.empuje * h;
+            else
+                vz += vz * freno;
+            vz *= frenoAire;
+            z += vz * h;
+        }
+        c.z[static_cast<std::size_t>(k)] = z;
+        c.vz[static_cast<std::size_t>(k)] = vz;
+        c.hasta = k;
+        mira(k);
+    }
+}
+
+// The car stays where it is from sample `desde` on: the first touch and the first hole come
+// straight from each threat's window.
+void pilotoAutomatico::quieto(Camino& c, int desde) const {
+    const std::size_t d = static_cast<std::size_t>(desde);
+    const float z = c.z[d];
+    std::fill(c.z.begin() + static_cast<std::ptrdiff_t>(d) + 1, c.z.end(), z);
+    std::fill(c.vz.begin() + static_cast<std::ptrdiff_t>(d) + 1, c.vz.end(), 0.0f);
+    c.hasta = kMuestras;
+    int choque = c.choque >= 0 ? c.choque : kMuestras + 1;
+    int caida = c.caida >= 0 ? c.caida : kMuestras + 1;
+    for (std::size_t i = 0; i < amenazas_.size(); ++i) {
+        const Amenaza& a = amenazas_[i];
+        const Ventana& v = ventanas_[i];
+        if (v.hasta <= desde || std::fabs(z - a.z) >= a.ancho) continue;
+        int& primero = a.caida ? caida : choque;
+        primero = std::min(primero, std::max(v.desde, desde + 1));
+    }
+    c.choque = choque <= kMuestras ? choque : -1;
+    c.caida = caida <= kMuestras ? caida : -1;
+}
+
+// A hole is the end of the race; a touch only costs life. Among plans that are both
+// clear, the fewer presses the better, and the middle lanes leave two ways out.
+pilotoAutomatico::Plan pilotoAutomatico::valorar(const Camino& c, int destino, float demora, int despues,
+                                                 float cambio, int actual) const {
+    Plan plan{destino, demora, despues, cambio, kHorizonte, kHorizonte, 0};
+    if (c.choque >= 0) plan.choque = static_cast<float>(c.choque) * kPaso;
+    if (c.caida >= 0) plan.caida = static_cast<float>(c.caida) * kPaso;
     plan.valor = plan.choque;
     if (plan.caida < kHorizonte) plan.valor += plan.caida - 2 * kHorizonte;
     plan.valor -=
         0.2f * static_cast<float>(std::abs(destino - actual) + std::abs(despues - destino)) + 0.05f * demora;
     if (despues == 1 || despues == 2) plan.valor += 0.1f;
+    if (premios_.empty()) return plan;
+    // When we are settled in the lane we end in: after the last sample still out of it.
+    const float zDestino = variablesGolbales::carril[despues];
+    float llegada = 0;
+    for (int k = c.hasta; k > 0; --k)
+        if (std::fabs(c.z[static_cast<std::size_t>(k)] - zDestino) > kBanda) {
+            llegada = static_cast<float>(k) * kPaso;
+            break;
+        }
     const float v = std::max(juego::velocidadActual, 1.0f);
     for (const Premio& pr : premios_) {
         const float cuando = pr.delante / v;
@@ -188,15 +259,34 @@ void pilotoAutomatico::update() {
     if (const carro* c = coche->getComponent<carro>(); c && c->manejoActual > 0)
         lat.empuje = c->manejoActual * 30;
 
-    const Plan quedarse = evaluar(actual, 0, actual, kHorizonte, lat, actual);
-    Plan mejor = quedarse;
+    prepararVentanas();
+    // A pickup counts only once we have settled in its lane, so with one in view every
+    // path is followed to the end of the look.
+    const int completo = premios_.empty() ? 0 : kMuestras;
+    const int demoraMax = static_cast<int>(kDemoras.back() / kPaso + 0.5f);
+    const float zActual = variablesGolbales::carril[actual];
+
+    // The stay plan, then each lane now or after a wait: a wait is the stay plan's path
+    // up to that moment.
     std::array<Plan, 4 * kDemoras.size()> sencillos;
+    caminos_.resize(sencillos.size());
     std::size_t n = 0;
+    Camino& base = caminos_[0];
+    base.z[0] = lat.z;
+    base.vz[0] = lat.vz;
+    base.choque = base.caida = -1;
+    seguir(base, 0, zActual, std::max(completo, demoraMax), lat);
+    const Plan quedarse = valorar(base, actual, 0, actual, kHorizonte, actual);
+    Plan mejor = quedarse;
     sencillos[n++] = quedarse;
     for (int destino = 0; destino < 4; ++destino) {
         if (destino == actual) continue;
         for (float demora : kDemoras) {
-            const Plan plan = evaluar(destino, demora, destino, kHorizonte, lat, actual);
+            const int desde = static_cast<int>(demora / kPaso + 0.5f);
+            Camino& c = caminos_[n];
+            empezarDesde(c, base, desde);
+            seguir(c, desde, variablesGolbales::carril[destino], completo, lat);
+            const Plan plan = valorar(c, destino, demora, destino, kHorizonte, actual);
             sencillos[n++] = plan;
             if (plan.valor > mejor.valor) mejor = plan;
         }
@@ -205,13 +295,19 @@ void pilotoAutomatico::update() {
     // another one: try leaving each plan's lane again before its own trouble arrives.
     if (mejor.choque < kHorizonte || mejor.caida < kHorizonte)
         for (std::size_t i = 0; i < n; ++i) {
-            const Plan& base = sencillos[i];
-            const float fin = std::min(base.choque, base.caida);
+            const Plan& plan0 = sencillos[i];
+            Camino& primero = caminos_[i];
+            const float fin = std::min(plan0.choque, plan0.caida);
             for (float cambio : kCambios) {
-                if (cambio < base.demora + 0.3f || cambio >= fin) continue;
+                if (cambio < plan0.demora + 0.3f || cambio >= fin) continue;
+                const int desde = static_cast<int>(cambio / kPaso + 0.5f);
+                // A clear path stops being followed once nothing is left ahead.
+                if (primero.hasta < desde) seguir(primero, primero.hasta, primero.meta, desde, lat);
                 for (int despues = 0; despues < 4; ++despues) {
-                    if (despues == base.destino) continue;
-                    const Plan plan = evaluar(base.destino, base.demora, despues, cambio, lat, actual);
+                    if (despues == plan0.destino) continue;
+                    empezarDesde(prueba_, primero, desde);
+                    seguir(prueba_, desde, variablesGolbales::carril[despues], completo, lat);
+                    const Plan plan = valorar(prueba_, plan0.destino, plan0.demora, despues, cambio, actual);
                     if (plan.valor > mejor.valor) mejor = plan;
                 }
             }

@@ -17,6 +17,11 @@ public:
     // Seconds a lane press is given to show up in the car's target lane before we press again.
     float esperaTecla = 0.1f;
 
+    // How far ahead in time the plans look, and how finely we follow the car along them.
+    static constexpr float kHorizonte = 5.0f;
+    static constexpr float kPaso = 0.05f;
+    static constexpr int kMuestras = 100;
+
 private:
     // Something in the way, relative to our car: how far ahead its centre is, its lateral
     // position, how fast the gap closes, and the reach of a touch along and across the road.
@@ -48,12 +53,42 @@ private:
         float empuje; // the lane keeper's push, per second of pushing
     };
 
+    // The car followed sideways through one plan, sample by sample. A plan that leaves
+    // another one's lane later shares its start, so it begins from a copy and follows on.
+    struct Camino {
+        std::array<float, kMuestras + 1> z;
+        std::array<float, kMuestras + 1> vz;
+        int hasta = 0;   // the last sample followed so far
+        float meta = 0;  // the lane it heads for from then on
+        int choque = -1; // the sample of the first touch with traffic or an obstacle, or -1
+        int caida = -1;  // the sample of the first hole under the car, or -1
+    };
+
     void mirar(float x, float alcance);
-    Plan evaluar(int destino, float demora, int despues, float cambio, const Lateral& lat, int actual) const;
+    void prepararVentanas();
+    // Follows `c` on from sample `desde` towards `meta`, until what is in the way has been
+    // met (or has passed) and at least to sample `minimo`.
+    static void empezarDesde(Camino& c, const Camino& origen, int desde);
+    void seguir(Camino& c, int desde, float meta, int minimo, const Lateral& lat) const;
+    void quieto(Camino& c, int desde) const;
+    Plan valorar(const Camino& c, int destino, float demora, int despues, float cambio, int actual) const;
     void usarPoderes(const Plan& mejor, const Plan& quedarse);
 
     std::vector<Amenaza> amenazas_;
     std::vector<Premio> premios_;
+    // Which threats overlap us along the road at each sample: traffic and obstacles, then
+    // holes. Built once a frame, so a plan only looks at what is alongside it at each moment.
+    std::array<std::vector<int>, kMuestras + 1> tocan_;
+    std::array<std::vector<int>, kMuestras + 1> hundenEn_;
+    struct Ventana {
+        int desde = 1, hasta = 0; // empty unless desde <= hasta
+    };
+    std::vector<Ventana> ventanas_;
+    int ultimoToque_ = -1;
+    int ultimaCaida_ = -1;
+    // Reused from frame to frame: the stay plan, the single changes, and one scratch path.
+    std::vector<Camino> caminos_;
+    Camino prueba_;
     float ultimaTecla_ = -10;
     int carrilAntesDeTecla_ = -1;
     float ultimoPoder_ = -10;
