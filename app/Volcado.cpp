@@ -1,14 +1,7 @@
 #include "app/Volcado.h"
 
-#include "dragrace/juego400mts.h"
-#include "garage/NavegarCarros.h"
-#include "levels/Nivel.h"
-#include "localisation/idioma.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Utf8.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
-#include "race/juego.h"
-#include "race/variablesGolbales.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -45,16 +38,7 @@ void textosValidos(nlohmann::json& j) {
 } // namespace
 
 nlohmann::json volcarEstado() {
-    nlohmann::json estado = {
-        {"variablesGolbales", variablesGolbales::volcarEstado()},
-        {"PerfilJugador", PerfilJugador::volcarEstado()},
-        {"costo", costo::volcarEstado()},
-        {"idioma", idioma::volcarEstado()},
-        {"Nivel", Nivel::volcarEstado()},
-        {"juego", juego::volcarEstado()},
-        {"juego400mts", juego400mts::volcarEstado()},
-        {"NavegarCarros", NavegarCarros::volcarEstado()},
-    };
+    nlohmann::json estado = ProcessState::dumpAll();
     floatsLegibles(estado);
     textosValidos(estado);
     return estado;

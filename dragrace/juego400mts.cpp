@@ -1,4 +1,5 @@
 #include "dragrace/juego400mts.h"
+#include "platform/core/ProcessState.h"
 
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
@@ -578,3 +579,7 @@ void juego400mts::restablecer() {
     puntosPartida = premioPique = 0;
     ApuestaAceptada = acelerando = embrague = automatico = resultadoPique = false;
 }
+
+namespace {
+[[maybe_unused]] const bool registradoEstado = ProcessState::add({"juego400mts", &juego400mts::restablecer, &juego400mts::volcarEstado});
+} // namespace

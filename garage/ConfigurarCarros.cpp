@@ -3,6 +3,7 @@
 #include "garage/NavegarCarros.h"
 #include "garage/cauchos.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -435,3 +436,7 @@ void ConfigurarCarros::restablecer() {
     menuReparacionVisible = false;
     sinSeleccion = nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"ConfigurarCarros", &ConfigurarCarros::restablecer, {}});
+} // namespace

@@ -1,5 +1,6 @@
 #include "garage/NavegarCarros.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "profile/PerfilJugador.h"
@@ -195,3 +196,7 @@ void NavegarCarros::restablecer() {
     mensajeCompra = 0;
     mensajeAyuda = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"NavegarCarros", &NavegarCarros::restablecer, &NavegarCarros::volcarEstado});
+} // namespace

@@ -1,4 +1,5 @@
 #include "garage/cauchos.h"
+#include "platform/core/ProcessState.h"
 
 #include "garage/NavegarCarros.h"
 #include "race/PuntoDeMontajeV2.h"
@@ -35,3 +36,7 @@ void cauchos::ActualizarRuedas(const std::string& rin) {
     if (n < 0 || n >= 20) return;
     if (auto* punto = getComponent<PuntoDeMontajeV2>()) punto->montar(std::to_string(101 + n));
 }
+
+namespace {
+[[maybe_unused]] const bool registradoEstado = ProcessState::add({"cauchos", &cauchos::restablecer, {}});
+} // namespace

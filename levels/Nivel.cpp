@@ -1,5 +1,6 @@
 #include "levels/Nivel.h"
 
+#include "platform/core/ProcessState.h"
 #include "localisation/idioma.h"
 #include "platform/services/Log.h"
 #include "platform/core/Numeric.h"
@@ -521,3 +522,7 @@ void Nivel::restablecer() {
     iconoRecompensa1.clear();
     iconoRecompensa2.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"Nivel", &Nivel::restablecer, &Nivel::volcarEstado});
+} // namespace

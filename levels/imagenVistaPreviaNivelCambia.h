@@ -2,6 +2,7 @@
 // The preview picture of the level screen: one picture per block of ten level ids, so it
 // follows the zone of the chosen level. Refreshed by the menu's "actualizarTexto" message.
 #include "platform/core/Component.h"
+#include "menus/Mensajes.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,6 @@ public:
     void actualizarTexto();
 
     static void expose(Operations<imagenVistaPreviaNivelCambia>& ops) {
-        ops.add("actualizarTexto", &imagenVistaPreviaNivelCambia::actualizarTexto);
+        ops.add(mensajes::actualizarTexto, &imagenVistaPreviaNivelCambia::actualizarTexto);
     }
 };

@@ -1,5 +1,6 @@
 #include "localisation/idioma.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
@@ -319,3 +320,7 @@ void idioma::restablecer() {
     textoMaterialParachoques.clear();
     textoMejora.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"idioma", &idioma::restablecer, &idioma::volcarEstado});
+} // namespace

@@ -56,7 +56,7 @@ void menu::aplicarEstado() {
 
 void menu::showMenu() {
     isOpen = true;
-    broadcastMessage("actualizarTexto");
+    broadcastMessage(mensajes::actualizarTexto);
     sendMessage("show");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A panel of a screen that opens and closes through its animation. It takes taps only
 // while the animation is in its "Open" state.
+#include "menus/Mensajes.h"
 #include "platform/core/Component.h"
 
 class Animator;
@@ -32,9 +33,9 @@ public:
     static void prepararAnimador(Animator& a);
 
     static void expose(Operations<menu>& ops) {
-        ops.add("showMenu", &menu::showMenu)
+        ops.add(mensajes::showMenu, &menu::showMenu)
             .add("hideMenu", &menu::hideMenu)
-            .add("actualizarTexto", &menu::actualizarTexto)
+            .add(mensajes::actualizarTexto, &menu::actualizarTexto)
             .add("actualizarDatos", &menu::actualizarDatos)
             .add("show", &menu::show)
             .add("hide", &menu::hide);

@@ -23,7 +23,7 @@ void menuManager::ShowMenu(menu* miMenu) {
     menuActual = miMenu;
     miMenu->isOpen = true;
     miMenu->showMenu();
-    miMenu->broadcastMessage("showMenu");
+    miMenu->broadcastMessage(mensajes::showMenu);
 }
 
 void menuManager::update() {

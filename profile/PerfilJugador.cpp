@@ -1,5 +1,6 @@
 #include "profile/PerfilJugador.h"
 
+#include "platform/core/ProcessState.h"
 #include "localisation/idioma.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Clock.h"
@@ -769,3 +770,7 @@ nlohmann::json PerfilJugador::volcarEstado() {
         {"transporte3", transporte3},
     };
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"PerfilJugador", &PerfilJugador::restablecer, &PerfilJugador::volcarEstado});
+} // namespace

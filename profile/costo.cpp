@@ -1,5 +1,6 @@
 #include "profile/costo.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/services/Clock.h"
 #include "platform/core/Numeric.h"
 #include "profile/PerfilJugador.h"
@@ -271,3 +272,7 @@ nlohmann::json costo::volcarEstado() {
         {"costoPintura", costoPintura},
     };
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"costo", &costo::restablecer, &costo::volcarEstado});
+} // namespace

@@ -1,4 +1,5 @@
 #include "profile/iconoMejora.h"
+#include "platform/core/ProcessState.h"
 
 #include "platform/ui/Ui.h"
 
@@ -28,3 +29,7 @@ void iconoMejora::update() {
     if (idIcono >= 0 && idIcono < static_cast<int>(iconos.size()))
         icono->picture = iconos[static_cast<size_t>(idIcono)];
 }
+
+namespace {
+[[maybe_unused]] const bool registradoEstado = ProcessState::add({"iconoMejora", &iconoMejora::restablecer, {}});
+} // namespace

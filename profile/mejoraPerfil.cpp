@@ -1,4 +1,5 @@
 #include "profile/mejoraPerfil.h"
+#include "platform/core/ProcessState.h"
 
 #include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
@@ -60,3 +61,7 @@ void mejoraPerfil::restablecer() {
     mensajeMejora = 0;
     iconoMejora::restablecer();
 }
+
+namespace {
+[[maybe_unused]] const bool registradoEstado = ProcessState::add({"mejoraPerfil", &mejoraPerfil::restablecer, {}});
+} // namespace

@@ -4,6 +4,7 @@
 #include "levels/Nivel.h"
 #include "levels/mnivel.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
@@ -161,3 +162,16 @@ void trasporte::restablecer() {
     numeroDeCajas = 0;
     cargaVisible::idCarga = 0;
 }
+
+nlohmann::json trasporte::volcarEstado() {
+    return {{"pagoTeorico", pagoTeorico},
+            {"costoReal", costoReal},
+            {"numeroDeCajas", numeroDeCajas},
+            {"distanciaTransporte", distanciaTransporte},
+            {"vidaTrasporte", vidaTrasporte},
+            {"vidaActualTrasporte", vidaActualTrasporte}};
+}
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"trasporte", &trasporte::restablecer, &trasporte::volcarEstado});
+} // namespace

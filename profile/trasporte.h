@@ -5,6 +5,8 @@
 // the delivery race.
 #include "platform/core/Component.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 class trasporte : public Component {
@@ -67,6 +69,7 @@ public:
 
     // Back to the values of a fresh process (tests).
     static void restablecer();
+    static nlohmann::json volcarEstado();
 
 private:
     static void preparar(int oferta);

@@ -2,6 +2,7 @@
 // A road piece. The world moves toward the player's car, so every piece slides along its
 // local left axis at the race speed until something removes it.
 #include "platform/core/Component.h"
+#include "race/Mensajes.h"
 
 class MovimientoTerreno : public Component {
 public:
@@ -19,8 +20,8 @@ public:
 
     static void expose(Operations<MovimientoTerreno>& ops) {
         ops.add("cambiarVelocidad", &MovimientoTerreno::cambiarVelocidad)
-            .add("destruir", &MovimientoTerreno::destruir)
-            .add("contactoDelantero", &MovimientoTerreno::contactoDelantero)
-            .add("contactoTracero", &MovimientoTerreno::contactoTracero);
+            .add(mensajes::destruir, &MovimientoTerreno::destruir)
+            .add(mensajes::contactoDelantero, &MovimientoTerreno::contactoDelantero)
+            .add(mensajes::contactoTracero, &MovimientoTerreno::contactoTracero);
     }
 };

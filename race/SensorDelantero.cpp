@@ -3,6 +3,7 @@
 #include "platform/physics/Physics.h"
 #include "race/oponente.h"
 #include "race/poder.h"
+#include "race/Mensajes.h"
 
 bool esContactoDeCarro(const GameObject& otro) {
     return otro.getComponent<oponente>() || otro.getComponent<poder>();
@@ -21,5 +22,5 @@ GameObject* objetoDeContacto(Collider& otro) {
 }
 
 void SensorDelantero::onTriggerEnter(Collider& otro) {
-    if (GameObject* o = objetoDeContacto(otro)) o->sendMessage("contactoDelantero");
+    if (GameObject* o = objetoDeContacto(otro)) o->sendMessage(mensajes::contactoDelantero);
 }

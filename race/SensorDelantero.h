@@ -2,6 +2,7 @@
 // The car's front contact volume (a trigger): tells traffic cars and pickups it touched
 // them with "contactoDelantero"; they decide what the touch does.
 #include "platform/core/Component.h"
+#include "race/Mensajes.h"
 
 class SensorDelantero : public Component {
 public:
@@ -11,8 +12,8 @@ public:
     void contactoTracero() {}
 
     static void expose(Operations<SensorDelantero>& ops) {
-        ops.add("contactoDelantero", &SensorDelantero::contactoDelantero)
-            .add("contactoTracero", &SensorDelantero::contactoTracero);
+        ops.add(mensajes::contactoDelantero, &SensorDelantero::contactoDelantero)
+            .add(mensajes::contactoTracero, &SensorDelantero::contactoTracero);
     }
 };
 

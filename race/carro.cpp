@@ -1,5 +1,6 @@
 #include "race/carro.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
 #include "platform/core/Numeric.h"
@@ -9,6 +10,7 @@
 #include "profile/costo.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"
+#include "race/Mensajes.h"
 
 #include <cmath>
 #include <string>
@@ -125,7 +127,7 @@ void carro::start() {
     manejoActual = manejo + manejo * static_cast<float>(nivelManejo) * 0.25f;
     velocidadMaximaActual = truncToInt(static_cast<float>(velocidadMaxima * nivelVelocidad) * 0.1f +
                                        static_cast<float>(velocidadMaxima));
-    invokeRepeating("MuertePorCaida", 5, 2);
+    invokeRepeating(mensajes::MuertePorCaida, 5, 2);
 }
 
 void carro::update() {
@@ -188,3 +190,7 @@ void carro::restablecer() {
     miCarril = 1;
     velocidad = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"carro", &carro::restablecer, {}});
+} // namespace

@@ -7,6 +7,7 @@
 // raises its own speed step by step. The model's nose points along its local +x and its
 // lateral position is the world z.
 #include "platform/core/Component.h"
+#include "race/Mensajes.h"
 
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ public:
             .add("setCarril", &carro::setCarril)
             .add("moverCarro", &carro::moverCarro)
             .add("carroOponente", &carro::carroOponente)
-            .add("MuertePorCaida", &carro::MuertePorCaida)
+            .add(mensajes::MuertePorCaida, &carro::MuertePorCaida)
             .add("FixedReglasInvoke", &carro::FixedReglasInvoke);
     }
 

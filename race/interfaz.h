@@ -2,6 +2,7 @@
 // Button actions of the race screen that need no menus: pause and continue without the
 // pause menu, leaving the race, and the power-up slots.
 #include "platform/core/Component.h"
+#include "race/Mensajes.h"
 
 class interfaz : public Component {
 public:
@@ -19,6 +20,6 @@ public:
             .add("repetirNivel", &interfaz::repetirNivel)
             .add("salir", &interfaz::salir)
             .add("garaje", &interfaz::garaje)
-            .add("activarPoder", &interfaz::activarPoder);
+            .add(mensajes::activarPoder, &interfaz::activarPoder);
     }
 };

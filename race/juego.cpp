@@ -1,5 +1,6 @@
 #include "race/juego.h"
 
+#include "platform/core/ProcessState.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "platform/core/Engine.h"
@@ -12,6 +13,8 @@
 #include "profile/trasporte.h"
 #include "race/carro.h"
 #include "race/variablesGolbales.h"
+#include "menus/Mensajes.h"
+#include "race/Mensajes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -133,7 +136,7 @@ void juego::start() {
     canvas = buscar("Canvas");
     efectoObjetivoDesafioActualizado = buscar("EfectoObjetivoDesafio");
 
-    sendMessage("hideBanner");
+    sendMessage(mensajes::hideBanner);
 }
 
 void juego::update() {
@@ -336,7 +339,7 @@ void juego::pausa() {
     PerfilJugador::juegoActivo = false;
     Time::timeScale = 0;
     if (GameObject* m = menuPausa.get()) m->setActive(true);
-    sendMessage("showInterstitial");
+    sendMessage(mensajes::showInterstitial);
 }
 
 void juego::continuar() {
@@ -345,7 +348,7 @@ void juego::continuar() {
     PerfilJugador::juegoActivo = true;
     Time::timeScale = 1;
     if (GameObject* m = menuPausa.get()) m->setActive(false);
-    sendMessage("hideBanner");
+    sendMessage(mensajes::hideBanner);
 }
 
 // The load replaces this screen at once when asked between frames, so callers do it last.
@@ -485,7 +488,7 @@ void juego::evaluarChoque() {
         if (car) car->resitenciaActual = static_cast<float>(vida);
         sumarCreditoPorPuntos(0.137f);
         PerfilJugador::guardarPerfil();
-        sendMessage("showInterstitial");
+        sendMessage(mensajes::showInterstitial);
         abrirMenu(resultadoHistoria, true);
         return;
     default:
@@ -494,11 +497,11 @@ void juego::evaluarChoque() {
         break;
     }
     PerfilJugador::guardarPerfil();
-    sendMessage("showInterstitial");
+    sendMessage(mensajes::showInterstitial);
     if (GameObject* panel = v_menuFinJuego.get()) {
         // The panel reads the race counters itself; it must be active to get the message.
         panel->setActive(true);
-        panel->broadcastMessage("mostrarMenuFinJuegoArcade");
+        panel->broadcastMessage(mensajes::mostrarMenuFinJuegoArcade);
     }
     abrirMenu(resultadoArcade, false);
 }
@@ -553,7 +556,7 @@ void juego::evaluarFinal() {
     }
 
     PerfilJugador::guardarPerfil();
-    sendMessage("showInterstitial");
+    sendMessage(mensajes::showInterstitial);
     abrirMenu(resultadoHistoria, true);
 }
 
@@ -570,7 +573,7 @@ void juego::abrirMenu(const ObjectRef& menu, bool conShowMenu) {
     GameObject* m = menu.get();
     if (!m) return;
     m->setActive(true);
-    if (conShowMenu) m->broadcastMessage("showMenu");
+    if (conShowMenu) m->broadcastMessage(mensajes::showMenu);
 }
 
 const std::vector<std::pair<std::string, std::string>>& juego::botones() {
@@ -645,3 +648,7 @@ void juego::restablecer() {
     paraChoquesActivo = nitroActivo = reparacionActivo = humoActivo = false;
     finJuego = ObjetivoCompletado = menuResultadoVisible = false;
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"juego", &juego::restablecer, &juego::volcarEstado});
+} // namespace

@@ -3,6 +3,7 @@
 // generators, HUD and camera read it without holding a reference to the director.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "race/Mensajes.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -95,7 +96,7 @@ public:
             .add("repetirConOtroCarro", &juego::repetirConOtroCarro)
             .add("abrirMenuResultado", &juego::abrirMenuResultado)
             .add("cerrarMenuResultado", &juego::cerrarMenuResultado)
-            .add("activarPoder", &juego::activarPoder)
+            .add(mensajes::activarPoder, &juego::activarPoder)
             .add("moverDerecha", &juego::moverDerecha)
             .add("moverIzquierda", &juego::moverIzquierda)
             .add("recompensaJuego", &juego::recompensaJuego)

@@ -1,5 +1,6 @@
 #include "race/manejadorNitro.h"
 
+#include "platform/core/ProcessState.h"
 #include "garage/NavegarCarros.h"
 #include "race/carro.h"
 #include "race/variablesGolbales.h"
@@ -39,3 +40,7 @@ void manejadorNitro::actualizarNitro() {
 void manejadorNitro::restablecer() {
     nuevoNitro = false;
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"manejadorNitro", &manejadorNitro::restablecer, {}});
+} // namespace

@@ -1,5 +1,6 @@
 #include "race/manejadorReparacion.h"
 
+#include "platform/core/ProcessState.h"
 #include "garage/NavegarCarros.h"
 #include "race/carro.h"
 #include "race/variablesGolbales.h"
@@ -33,3 +34,7 @@ void manejadorReparacion::cambiarReparacion() {
 void manejadorReparacion::restablecer() {
     nuevoReparacion = false;
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"manejadorReparacion", &manejadorReparacion::restablecer, {}});
+} // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The arcade result panel: time, distance and the run's counters.
 #include "platform/core/Component.h"
+#include "race/Mensajes.h"
 
 #include <string>
 
@@ -25,6 +26,6 @@ public:
     static std::string formatoTiempo(float segundos);
 
     static void expose(Operations<menuFinJuegoArcade>& ops) {
-        ops.add("mostrarMenuFinJuegoArcade", &menuFinJuegoArcade::mostrarDesdeCarrera);
+        ops.add(mensajes::mostrarMenuFinJuegoArcade, &menuFinJuegoArcade::mostrarDesdeCarrera);
     }
 };

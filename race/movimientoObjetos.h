@@ -3,6 +3,7 @@
 // off when the car hits it and stops following the road.
 #include "platform/core/Component.h"
 #include "race/ImovimientoObjetos.h"
+#include "race/Mensajes.h"
 
 class movimientoObjetos : public Component, public ImovimientoObjetos {
 public:
@@ -18,9 +19,9 @@ public:
     void destruir() override;
 
     static void expose(Operations<movimientoObjetos>& ops) {
-        ops.add("contactoDelantero", &movimientoObjetos::contactoDelantero)
-            .add("contactoTracero", &movimientoObjetos::contactoTracero)
-            .add("destruir", &movimientoObjetos::destruir);
+        ops.add(mensajes::contactoDelantero, &movimientoObjetos::contactoDelantero)
+            .add(mensajes::contactoTracero, &movimientoObjetos::contactoTracero)
+            .add(mensajes::destruir, &movimientoObjetos::destruir);
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 // A roadside obstacle that hurts the player's car once when hit head-on.
 #include "platform/core/Component.h"
+#include "race/Mensajes.h"
 
 class objetosActivos : public Component {
 public:
@@ -17,9 +18,9 @@ public:
     void destruir();
 
     static void expose(Operations<objetosActivos>& ops) {
-        ops.add("contactoDelantero", &objetosActivos::contactoDelantero)
-            .add("contactoTracero", &objetosActivos::contactoTracero)
-            .add("destruir", &objetosActivos::destruir);
+        ops.add(mensajes::contactoDelantero, &objetosActivos::contactoDelantero)
+            .add(mensajes::contactoTracero, &objetosActivos::contactoTracero)
+            .add(mensajes::destruir, &objetosActivos::destruir);
     }
 
 private:

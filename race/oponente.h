@@ -3,6 +3,7 @@
 // the player; the first touch from the player's car hurts the player, counts as a touch
 // and sends the car off the road for good.
 #include "platform/core/Component.h"
+#include "race/Mensajes.h"
 
 #include <memory>
 #include <vector>
@@ -37,10 +38,10 @@ public:
     void animacion();
 
     static void expose(Operations<oponente>& ops) {
-        ops.add("contactoDelantero", &oponente::contactoDelantero)
-            .add("contactoTracero", &oponente::contactoTracero)
+        ops.add(mensajes::contactoDelantero, &oponente::contactoDelantero)
+            .add(mensajes::contactoTracero, &oponente::contactoTracero)
             .add("carril", &oponente::carril)
-            .add("destruir", &oponente::destruir)
+            .add(mensajes::destruir, &oponente::destruir)
             .add("animacion", &oponente::animacion);
     }
 

@@ -1,5 +1,6 @@
 #include "race/parachoques.h"
 
+#include "platform/core/ProcessState.h"
 #include "garage/NavegarCarros.h"
 #include "platform/physics/Physics.h"
 #include "race/carro.h"
@@ -76,3 +77,7 @@ void parachoques::update() {
 void parachoques::restablecer() {
     cambiarParachoques = false;
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"parachoques", &parachoques::restablecer, {}});
+} // namespace

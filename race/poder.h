@@ -2,6 +2,7 @@
 // A pickup on the road (nitro, bumper, repair or a credit coin): it rides toward the car
 // with the world and is collected by the first touch of the car's sensors.
 #include "platform/core/Component.h"
+#include "race/Mensajes.h"
 
 class poder : public Component {
 public:
@@ -20,9 +21,9 @@ public:
     void destruir();
 
     static void expose(Operations<poder>& ops) {
-        ops.add("contactoDelantero", &poder::contactoDelantero)
-            .add("contactoTracero", &poder::contactoTracero)
-            .add("destruir", &poder::destruir);
+        ops.add(mensajes::contactoDelantero, &poder::contactoDelantero)
+            .add(mensajes::contactoTracero, &poder::contactoTracero)
+            .add(mensajes::destruir, &poder::destruir);
     }
 
 private:

@@ -2,6 +2,7 @@
 // The car's rear contact volume (a trigger): tells traffic cars and pickups it touched
 // them with "contactoTracero"; they decide what the touch does.
 #include "platform/core/Component.h"
+#include "race/Mensajes.h"
 
 class sensorTrasero : public Component {
 public:
@@ -10,7 +11,7 @@ public:
     void contactoTracero() {}
 
     static void expose(Operations<sensorTrasero>& ops) {
-        ops.add("contactoDelantero", &sensorTrasero::contactoDelantero)
-            .add("contactoTracero", &sensorTrasero::contactoTracero);
+        ops.add(mensajes::contactoDelantero, &sensorTrasero::contactoDelantero)
+            .add(mensajes::contactoTracero, &sensorTrasero::contactoTracero);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A label whose text the game fills from its state, by kind.
 #include "platform/core/Component.h"
+#include "menus/Mensajes.h"
 
 #include <string>
 
@@ -14,6 +15,6 @@ public:
     void actualizarTexto() {}
 
     static void expose(Operations<textoDinamico>& ops) {
-        ops.add("actualizarTexto", &textoDinamico::actualizarTexto);
+        ops.add(mensajes::actualizarTexto, &textoDinamico::actualizarTexto);
     }
 };

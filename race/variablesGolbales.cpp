@@ -1,5 +1,6 @@
 #include "race/variablesGolbales.h"
 
+#include "platform/core/ProcessState.h"
 #include "garage/ConfigurarCarros.h"
 
 #include <nlohmann/json.hpp>
@@ -131,3 +132,7 @@ nlohmann::json variablesGolbales::volcarEstado() {
         {"tiempoEntreTrasporte", tiempoEntreTrasporte},
     };
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"variablesGolbales", &variablesGolbales::restablecer, &variablesGolbales::volcarEstado});
+} // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "menus/Mensajes.h"
 
 // Which offers the story result shows: the next level and a repeat after a finish, the
 // repairs and the other car after a crash.
@@ -8,6 +9,6 @@ public:
     void showMenu();
     void update() override;
     static void expose(Operations<vistaResultadoHistoria>& ops) {
-        ops.add("showMenu", &vistaResultadoHistoria::showMenu);
+        ops.add(mensajes::showMenu, &vistaResultadoHistoria::showMenu);
     }
 };

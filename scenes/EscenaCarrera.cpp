@@ -19,20 +19,13 @@
 #include "race/variablesGolbales.h"
 #include "scenes/Ensamblaje.h"
 #include "scenes/Escenografia.h"
+#include "scenes/EstadoGlobal.h"
 #include "scenes/HudCarrera.h"
 #include "scenes/MetaFinal.h"
 #include "scenes/ModelosCarros.h"
 #include "scenes/PiezasCamino.h"
 #include "scenes/Recolectables.h"
 #include "scenes/Trafico.h"
-
-void crearEstadoGlobal(Scene& escena) {
-    GameObject* globales = escena.create("variablesGolbales");
-    globales->addComponent<variablesGolbales>();
-    globales->addComponent<costo>();
-    globales->addComponent<PerfilJugador>();
-    globales->addComponent<idioma>();
-}
 
 void llenarNavegador(NavegarCarros& n) {
     // The browser's fields by name; each model knows its own field name.
@@ -91,6 +84,7 @@ void sembrarEscenario(const GeneradorZona& g) {
 void construirCarrera(Scene& escena, Zona zona) {
     const EstiloZona& estilo = estiloZona(zona);
 
+    // Process-wide state, for a race opened directly.
     crearEstadoGlobal(escena);
 
     escena.create("Nivel")->addComponent<Nivel>();

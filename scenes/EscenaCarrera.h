@@ -11,6 +11,7 @@
 //              there, so the road always reaches past every spawner, and what is spawned
 //              lands on the piece that decided which lanes are open.
 #include "platform/core/Scene.h"
+#include "scenes/EstadoGlobal.h"
 #include "scenes/Zonas.h"
 
 inline constexpr float xTrafico = 142;
@@ -22,7 +23,5 @@ inline constexpr float xLimpieza = -45;
 class NavegarCarros;
 
 void construirCarrera(Scene& escena, Zona zona);
-// Process-wide state: the same set as the main menu, for a race screen opened directly.
-void crearEstadoGlobal(Scene& escena);
 // Gives the car browser every player car model.
 void llenarNavegador(NavegarCarros& n);

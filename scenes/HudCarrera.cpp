@@ -32,6 +32,7 @@
 #include "race/textoDinamico.h"
 #include "race/variablesGolbales.h"
 #include "race/vistaResultadoHistoria.h"
+#include "race/Mensajes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -66,13 +67,14 @@ using namespace hud;
 
 namespace {
 
+// A button of the director's table: the tap goes through the table by the button's name.
 Button& botonDirector(Scene& s, GameObject* padre, const std::string& nombre, Vec2 pos, Vec2 tam, Color color,
                       const std::string& texto) {
     return boton(s, padre, nombre, centro, centro, pos, tam, color, texto,
                  [nombre] { juego::pulsarBoton(nombre); });
 }
 
-void alDirector(const char* operacion, const OpArg& arg = {}) {
+void alDirector(std::string_view operacion, const OpArg& arg = {}) {
     if (juego* d = juego::director()) callOperation(*d, operacion, arg);
 }
 
@@ -149,7 +151,7 @@ void construirRanuras(Scene& s, GameObject* canvas) {
         GameObject* o = elemento(s, fila, nombre, {0, 0.5f}, {0, 0.5f}, {i * 136.0f, 0}, {120, 120});
         auto& icono = imagen(o, "slot_vacio", {1, 1, 1, 1});
         auto& b = o->addComponent<Button>();
-        b.addListener([i] { alDirector("activarPoder", i); });
+        b.addListener([i] { alDirector(mensajes::activarPoder, i); });
         o->addComponent<botonPoder>();
         GameObject* c = elemento(s, o, "Candado", centro, centro, {0, 0}, {64, 64});
         auto& candado = imagen(c, "candado", {1, 1, 1, 1});

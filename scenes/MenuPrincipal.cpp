@@ -12,6 +12,7 @@
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
 #include "race/variablesGolbales.h"
+#include "scenes/EstadoGlobal.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
 
@@ -84,12 +85,7 @@ void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* 
 } // namespace
 
 void construirMenuPrincipal(Scene& escena) {
-    GameObject* globales = escena.create("variablesGolbales");
-    globales->addComponent<variablesGolbales>();
-    globales->addComponent<costo>();
-    globales->addComponent<PerfilJugador>();
-    globales->addComponent<idioma>();
-    variablesGolbales::estado = "menuInicio";
+    crearEstadoGlobal(escena);
 
     menuManager& m = controlador(escena, "salir");
     GameObject* canvas = lienzo(escena);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,61 @@ TEST_F(EngineFrame, OneFrameRunsInTheDocumentedOrder) {
     Engine::step();
     EXPECT_EQ(events, (std::vector<std::string>{"input", "physics", "fixedUpdate", "update", "invoke",
                                                 "lateUpdate", "onDestroy", "sceneLoad", "draw", "present"}));
+}
+
+// Work added to each phase runs where the table puts it; a callback posted during a frame
+// runs in the Calls phase of the next one, after the due delayed calls.
+TEST_F(EngineFrame, PhaseWorkAndPostedCallbacksRunWhereTheTableSays) {
+    Engine::setBackend(std::make_unique<RecordingBackend>(0.02f));
+    const std::pair<FramePhase, const char*> phases[] = {
+        {FramePhase::Input, "Input"},         {FramePhase::UiEvents, "UiEvents"}, {FramePhase::Fixed, "Fixed"},
+        {FramePhase::Start, "Start"},         {FramePhase::Update, "Update"},     {FramePhase::Calls, "Calls"},
+        {FramePhase::Late, "Late"},           {FramePhase::Destroy, "Destroy"},   {FramePhase::SceneLoad, "SceneLoad"},
+        {FramePhase::UiRecord, "UiRecord"},   {FramePhase::Draw, "Draw"},         {FramePhase::Pace, "Pace"}};
+    for (auto [phase, name] : phases) Engine::addWork(phase, [n = std::string(name)] { note(n); });
+    Engine::post([] { note("posted before the frame"); });
+    auto& probe = GameObject::create("probe")->addComponent<FrameProbe>();
+    probe.victim = GameObject::create("victim");
+    Scenes::add("siguiente", [](Scene&) { note("sceneLoad"); });
+
+    Engine::step();
+    // The recording backend draws nothing, so the interface records nothing.
+    EXPECT_EQ(events, (std::vector<std::string>{"input", "Input", "UiEvents", "Fixed", "start", "Start",
+                                                "update", "Update", "posted before the frame", "Calls",
+                                                "lateUpdate", "Late", "Destroy", "SceneLoad", "Draw",
+                                                "present", "Pace"}));
+
+    events.clear();
+    Engine::post([] {
+        note("posted between frames");
+        Engine::post([] { note("posted from a callback"); });
+    });
+    Engine::step();
+    EXPECT_EQ(count("posted between frames"), 1);
+    EXPECT_EQ(count("posted from a callback"), 0);
+    EXPECT_LT(std::find(events.begin(), events.end(), "invoke"),
+              std::find(events.begin(), events.end(), "posted between frames"));
+    events.clear();
+    Engine::step();
+    EXPECT_EQ(count("posted from a callback"), 1);
+    EXPECT_EQ(count("Calls"), 1);
+
+    // Reset drops added work and posted callbacks; the modules' own work stays.
+    Engine::post([] { note("posted before reset"); });
+    const auto modules = Engine::modules();
+    Engine::reset();
+    events.clear();
+    Engine::runFrames(2);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Engine::modules(), modules);
+}
+
+// The screen is the backend's: a window's size does not outlive the window.
+TEST_F(EngineFrame, ResetGivesTheDefaultScreenBack) {
+    Engine::backend().setScreenSize({64, 48});
+    EXPECT_EQ(Engine::backend().screenSize(), (Vec2{64, 48}));
+    Engine::reset();
+    EXPECT_EQ(Engine::backend().screenSize(), (Vec2{1280, 720}));
 }
 
 TEST_F(EngineFrame, CountsCallsOverManyFrames) {
@@ -760,6 +816,31 @@ TEST_F(EngineLookup, EmptyTemplateBuildsNothing) {
     EXPECT_EQ(Log::captured().size(), 1u);
 }
 
+// Lookups answer by the class a component was added as, by its bases and by interfaces
+// it implements, and keep answering right after the answer was first worked out.
+class Golpeable {
+public:
+    virtual ~Golpeable() = default;
+};
+class Pieza : public Component {};
+class Rueda : public Pieza, public Golpeable {};
+class Motor : public Pieza {};
+
+TEST_F(EngineLookup, ComponentsAreFoundByTheirClassBasesAndInterfaces) {
+    for (int vez = 0; vez < 2; ++vez) {
+        auto* o = GameObject::create("carro");
+        auto& motor = o->addComponent<Motor>();
+        auto& rueda = o->addComponent<Rueda>();
+        EXPECT_EQ(o->getComponent<Motor>(), &motor) << vez;
+        EXPECT_EQ(o->getComponent<Rueda>(), &rueda) << vez;
+        EXPECT_EQ(o->getComponent<Pieza>(), &motor) << vez;
+        EXPECT_EQ(o->getComponents<Pieza>().size(), 2u) << vez;
+        EXPECT_EQ(o->getComponent<Golpeable>(), static_cast<Golpeable*>(&rueda)) << vez;
+        EXPECT_EQ(o->getComponent<Recorder>(), nullptr) << vez;
+        EXPECT_EQ(o->getComponent<Component>(), &motor) << vez;
+    }
+}
+
 TEST_F(EngineLookup, ComponentsInChildrenAndParents) {
     auto* o = GameObject::instantiate(Template{"oponente", &buildOponente});
     auto* carroceria = o->transform().find("carroceria")->gameObject();
@@ -918,6 +999,10 @@ TEST_F(EngineInput, QueuedEventsArriveNextFrameAndKeyNamesParse) {
     EXPECT_EQ(keyFromName("back"), Key::Escape);
     EXPECT_EQ(keyFromName("nope"), std::nullopt);
     EXPECT_STREQ(keyName(Key::D), "d");
+    // Every key reads back from its own name.
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i)
+        EXPECT_EQ(keyFromName(keyName(static_cast<Key>(i))), static_cast<Key>(i)) << keyName(static_cast<Key>(i));
+    EXPECT_EQ(keyFromName("KeypadEnter"), Key::KeypadEnter);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/ProcessState.h"
 #include "profile/trasporte.h"
 #include "race/carro.h"
 #include "race/interfaz.h"
@@ -666,6 +667,28 @@ TEST_F(Juego, RestoreGivesTheValuesOfAFreshProcess) {
     director().pausa();
     juego::restablecer();
     EXPECT_EQ(juego::volcarEstado(), fresco);
+}
+
+// One registry holds every class with process-wide state: a race and a delivery leave
+// values everywhere, and resetting the registry gives back the dump of a fresh process,
+// the delivery's cargo included.
+TEST_F(Juego, TheProcessStateRegistryResetsAndDumpsEveryClass) {
+    ProcessState::resetAll();
+    const nlohmann::json fresco = ProcessState::dumpAll();
+    for (const char* clase : {"variablesGolbales", "PerfilJugador", "costo", "idioma", "Nivel", "juego",
+                              "NavegarCarros", "trasporte"})
+        EXPECT_TRUE(fresco.contains(clase)) << clase;
+    for (const char* clase : {"ConfigurarCarros", "carro", "manejadorNitro", "manejadorReparacion", "parachoques"})
+        EXPECT_NE(std::find(ProcessState::names().begin(), ProcessState::names().end(), clase),
+                  ProcessState::names().end())
+            << clase;
+    abrir(1, 20);
+    Engine::runFor(1);
+    juego::capturaPoder(3);
+    trasporte::vidaActualTrasporte = 12;
+    EXPECT_NE(ProcessState::dumpAll(), fresco);
+    ProcessState::resetAll();
+    EXPECT_EQ(ProcessState::dumpAll(), fresco);
 }
 
 } // namespace

@@ -28,11 +28,13 @@ private:
     std::filesystem::path path_;
 };
 
+// The classes with process-wide state, which most tests read and set.
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "garage/cauchos.h"
 #include "levels/Nivel.h"
 #include "localisation/idioma.h"
+#include "platform/core/ProcessState.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
@@ -48,22 +50,10 @@ private:
 #include "race/parachoques.h"
 #include "race/variablesGolbales.h"
 
-// Every process-wide value back to what a fresh process has.
+// Every process-wide value back to what a fresh process has: each class registers its
+// own reset (ProcessState), so a new one cannot be left out here.
 inline void restablecerTodo() {
-    variablesGolbales::restablecer();
-    PerfilJugador::restablecer();
-    costo::restablecer();
-    ConfigurarCarros::restablecer();
-    Nivel::restablecer();
-    juego::restablecer();
-    carro::restablecer();
-    NavegarCarros::restablecer();
-    manejadorNitro::restablecer();
-    manejadorReparacion::restablecer();
-    parachoques::restablecer();
-    cauchos::restablecer();
-    idioma::restablecer();
-    trasporte::restablecer();
+    ProcessState::resetAll();
     Random::seed(0);
     Clock::useSystem();
 }

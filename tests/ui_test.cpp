@@ -143,10 +143,10 @@ TEST_F(Ui_, TapsGoToTheTopMostElementThroughNestedGroups) {
 }
 
 TEST_F(Ui_, EngineTapsReachButtonsInScreenPixelsAndPressingShows) {
-    Draw2D::setScreenSize({2560, 1440});
+    auto& headless = Engine::useHeadless(1.0f / 60);
+    Draw2D::setScreenSize({2560, 1440}); // the backend's screen: after installing it
     std::string ultimo;
     Button& b = boton(canvas, "Boton", {100, 100, 200, 100}, ultimo);
-    auto& headless = Engine::useHeadless(1.0f / 60);
     Engine::step();
     const Color normal = b.targetGraphic->tint;
 
@@ -167,6 +167,8 @@ TEST_F(Ui_, EngineTapsReachButtonsInScreenPixelsAndPressingShows) {
     headless.script({{0.0f, InputEvent::tap(150, 150)}});
     Engine::runFrames(2);
     EXPECT_TRUE(ultimo.empty()) << "a tap outside the scaled button reached it";
+    EXPECT_TRUE(Ui::pointerOverUi({400, 300}));
+    EXPECT_FALSE(Ui::pointerOverUi({150, 150}));
 }
 
 TEST_F(Ui_, FilledImagesDrawTheFilledPartOnly) {

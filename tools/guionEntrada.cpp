@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Ui.h"
 #include "race/juego.h"
+#include "race/Mensajes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -103,7 +104,7 @@ void guionEntrada::ejecutar(const Accion& a) {
         GameObject* director = Component::find("juego");
         juego* j = director ? director->getComponent<juego>() : nullptr;
         if (j)
-            callOperation(*j, "activarPoder", a.argumento[0] - '0');
+            callOperation(*j, mensajes::activarPoder, a.argumento[0] - '0');
         else
             Log::write("guionEntrada: no race director for slot " + a.argumento);
     } else if (a.tipo == "tap") {

@@ -1,5 +1,6 @@
 #include "platform/audio/Audio.h"
 
+#include "platform/core/Engine.h"
 #include "platform/render/Render.h"
 #include "platform/core/Time.h"
 
@@ -210,3 +211,9 @@ void Audio::reset() {
     st.voices.clear();
     listenerVolume = 1;
 }
+
+namespace {
+// Volumes follow the listener in the frame they are heard in, just before it is presented.
+[[maybe_unused]] const bool registered =
+    Engine::addModule({"audio", &Audio::reset, {{FramePhase::Draw, &Audio::update}}});
+} // namespace

@@ -252,7 +252,7 @@ void SdlBackend::updateSize() {
     SDL_GetWindowSize(w, &width_, &height_);
     SDL_GL_GetDrawableSize(w, &drawW_, &drawH_);
     if (width_ > 0 && height_ > 0)
-        Draw2D::setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
+        setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
 }
 
 void SdlBackend::setMinimised(bool m) {
@@ -432,7 +432,6 @@ void SdlBackend::chooseRenderScale() {
 
 void SdlBackend::present() {
     ++presented_;
-    Audio::update();
     if (minimised_ && screenshotPath_.empty() && !keepFrames_) {
         // Time away does not count as a long frame.
         lastFrameEnd_ = lastFrameEnd_ ? SDL_GetPerformanceCounter() : 0;
@@ -452,15 +451,17 @@ void SdlBackend::present() {
         }
     }
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
-    if (paceFrames_) {
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
-        const double left = 1.0 / 60 - spent;
-        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
-        lastPresent_ = SDL_GetPerformanceCounter();
-    }
     // Offscreen there is no real swap, and Mesa's software driver keeps every frame's
     // buffers queued until something waits for them: memory then grows by about half a
     // megabyte a frame. Waiting here keeps one frame in flight, as a window does.
     if (offscreen_) renderer_->finish();
+}
+
+void SdlBackend::pace() {
+    if (!paceFrames_) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
+    const double left = 1.0 / 60 - spent;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    lastPresent_ = SDL_GetPerformanceCounter();
 }

@@ -71,6 +71,8 @@ public:
     void pollInput(Input& input) override;
     float frameTime() override;
     void present() override;
+    bool draws() const override { return true; }
+    void pace() override;
 
     // The window was closed (or the app asked to quit).
     bool quitRequested() const { return quit_; }

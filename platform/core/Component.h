@@ -10,8 +10,11 @@
 #include "platform/core/Math.h"
 #include "platform/core/Operations.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class GameObject;
@@ -21,6 +24,24 @@ class Collider;
 struct Collision;
 
 enum class MessageOptions { DontRequireReceiver, RequireReceiver };
+
+// One address per class, for telling classes apart by a pointer compare.
+template <class T> const void* classKey() {
+    static const char key = 0;
+    return &key;
+}
+
+// The class a component was added as. getComponent<T> compares these instead of asking
+// dynamic_cast, which walks the class tree and compares type names on every miss; whether
+// the class is a T in some other way (a base, an interface) is asked once per pair and kept.
+struct ComponentClass {
+    const void* key = nullptr;
+    mutable std::vector<std::pair<const void*, bool>> isA;
+    template <class T> static const ComponentClass& of() {
+        static const ComponentClass c{classKey<T>(), {}};
+        return c;
+    }
+};
 
 class Component {
 public:
@@ -113,8 +134,10 @@ public:
 private:
     friend class GameObject;
     friend struct EngineAccess;
+    template <class T> friend T* componentCast(Component* c);
 
     GameObject* owner_ = nullptr;
+    const ComponentClass* class_ = nullptr;
     const OperationTable* ops_ = nullptr;
     bool awoken_ = false;
     // Which per-frame hooks the class overrides, so the frame loop skips the rest
@@ -125,5 +148,34 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
 };
+
+// The component as a T, or nullptr: dynamic_cast<T*>, answered from its class's table.
+template <class T> T* componentCast(Component* c) {
+    if constexpr (std::is_same_v<std::remove_const_t<T>, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        const ComponentClass* k = c->class_;
+        if (!k) return dynamic_cast<T*>(c);
+        const void* want = classKey<std::remove_const_t<T>>();
+        bool is = k->key == want;
+        if (!is) {
+            auto it = std::find_if(k->isA.begin(), k->isA.end(), [want](const auto& a) { return a.first == want; });
+            if (it == k->isA.end()) {
+                k->isA.emplace_back(want, dynamic_cast<T*>(c) != nullptr);
+                it = k->isA.end() - 1;
+            }
+            is = it->second;
+        }
+        if (!is) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
+}
+template <class T> const T* componentCast(const Component* c) {
+    return componentCast<const T>(const_cast<Component*>(c));
+}
 
 #include "platform/core/GameObject.h"

@@ -1,11 +1,8 @@
 #include "platform/core/Engine.h"
 
-#include "platform/audio/Audio.h"
 #include "platform/core/EngineState.h"
 #include "platform/backends/Headless.h"
 #include "platform/services/Log.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Render.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,6 +185,19 @@ bool runnable(Component* c) {
     return !EngineAccess::destroyed(*c) && !o->isDestroyed() && c->enabled && o->activeInHierarchy();
 }
 
+// The modules' work first, then the work added since the last reset; by index, since work
+// may add or remove work.
+void runWork(EngineState& s, FramePhase phase, float dt) {
+    for (std::size_t m = 0; m < s.modules.size(); ++m)
+        for (std::size_t i = 0; i < s.modules[m].work.size(); ++i)
+            if (s.modules[m].work[i].first == phase) s.modules[m].work[i].second();
+    for (std::size_t i = 0; i < s.hooks.size(); ++i)
+        if (s.hooks[i].phase == phase) {
+            auto f = s.hooks[i].work;
+            if (f) f(dt);
+        }
+}
+
 void runFixedSteps(EngineState& s, float scaledDt) {
     float fdt = Time::fixedDeltaTime;
     if (!(fdt > 0)) {
@@ -206,8 +216,7 @@ void runFixedSteps(EngineState& s, float scaledDt) {
         Time::fixedTime = static_cast<float>(s.fixedTime);
         Time::deltaTime = fdt;
         Time::inFixedTimeStep = true;
-        for (std::size_t i = 0; i < s.hooks.size(); ++i)
-            if (auto f = s.hooks[i].fixed) f(fdt);
+        runWork(s, FramePhase::Fixed, fdt);
         for (Component* c : componentSnapshot(
                  s.snapshotFixed, [](const Component& k) { return EngineAccess::hasFixedUpdate(k); }))
             if (EngineAccess::started(*c) && runnable(c)) c->fixedUpdate();
@@ -281,51 +290,66 @@ void Engine::step() {
     Time::unscaledTime = static_cast<float>(s.unscaledTime);
     ++Time::frameCount;
 
-    // 1. input
+    s.postedDue.swap(s.posted);
+    s.posted.clear();
+
     Input& input = Input::current();
     input.beginFrame();
     s.backend->pollInput(input);
     input.applyInjected();
+    runWork(s, FramePhase::Input, dt);
 
-    // 2. physics steps
+    runWork(s, FramePhase::UiEvents, dt);
+
     runFixedSteps(s, dt);
 
-    // 3. start
     for (Component* c :
          componentSnapshot(s.snapshotStart, [](const Component& k) { return !EngineAccess::started(k); }))
         if (!EngineAccess::started(*c) && EngineAccess::awoken(*c) && runnable(c)) {
             EngineAccess::setStarted(*c);
             c->start();
         }
+    runWork(s, FramePhase::Start, dt);
 
-    // 4. update
     for (Component* c :
          componentSnapshot(s.snapshotUpdate, [](const Component& k) { return EngineAccess::hasUpdate(k); }))
         if (EngineAccess::started(*c) && runnable(c)) c->update();
+    runWork(s, FramePhase::Update, dt);
 
-    // 5. delayed and repeating calls
     runDueCalls(s);
+    {
+        std::vector<std::function<void()>> due;
+        due.swap(s.postedDue);
+        for (auto& f : due)
+            if (f) f();
+    }
+    runWork(s, FramePhase::Calls, dt);
 
-    // 6. lateUpdate
     for (Component* c :
          componentSnapshot(s.snapshotLate, [](const Component& k) { return EngineAccess::hasLateUpdate(k); }))
         if (EngineAccess::started(*c) && runnable(c)) c->lateUpdate();
+    runWork(s, FramePhase::Late, dt);
 
-    // 7. deferred destruction
     EngineAccess::removeDestroyed();
+    runWork(s, FramePhase::Destroy, dt);
 
-    // 8. scene load; a builder may ask for another one, which follows at once
+    // A builder may ask for another scene, which follows at once.
     for (int i = 0; s.requestedScene && i < 8; ++i) {
         std::string key = *s.requestedScene;
         s.requestedScene.reset();
         auto it = s.scenes.find(key);
         if (it != s.scenes.end()) EngineAccess::loadScene(it->second);
     }
+    runWork(s, FramePhase::SceneLoad, dt);
 
-    // 9. drawing
-    for (std::size_t i = 0; i < s.hooks.size(); ++i)
-        if (auto f = s.hooks[i].draw) f();
+    // Nothing reads the interface's drawing where nothing is drawn.
+    if (s.backend->draws()) runWork(s, FramePhase::UiRecord, dt);
+
+    runWork(s, FramePhase::Draw, dt);
     s.backend->present();
+
+    s.backend->pace();
+    runWork(s, FramePhase::Pace, dt);
 
     s.inFrame = false;
 }
@@ -378,16 +402,43 @@ HeadlessBackend* Engine::headless() {
     return dynamic_cast<HeadlessBackend*>(&backend());
 }
 
+Engine::HookId Engine::addWork(FramePhase phase, std::function<void()> work) {
+    auto& s = engineState();
+    std::function<void(float)> f;
+    if (work) f = [w = std::move(work)](float) { w(); };
+    s.hooks.push_back({s.nextHook, phase, std::move(f)});
+    return s.nextHook++;
+}
+
 Engine::HookId Engine::addFixedStepHook(std::function<void(float)> hook) {
     auto& s = engineState();
-    s.hooks.push_back({s.nextHook, std::move(hook), {}});
+    s.hooks.push_back({s.nextHook, FramePhase::Fixed, std::move(hook)});
     return s.nextHook++;
 }
 
 Engine::HookId Engine::addDrawHook(std::function<void()> hook) {
-    auto& s = engineState();
-    s.hooks.push_back({s.nextHook, {}, std::move(hook)});
-    return s.nextHook++;
+    return addWork(FramePhase::Draw, std::move(hook));
+}
+
+void Engine::post(std::function<void()> callback) {
+    if (callback) engineState().posted.push_back(std::move(callback));
+}
+
+bool Engine::addModule(Module module) {
+    auto& list = engineState().modules;
+    for (const Module& m : list)
+        if (std::string_view(m.name) == module.name) {
+            Log::write(std::string("engine: module ") + module.name + " registered twice; ignored");
+            return false;
+        }
+    list.push_back(std::move(module));
+    return true;
+}
+
+std::vector<std::string> Engine::modules() {
+    std::vector<std::string> out;
+    for (const Module& m : engineState().modules) out.emplace_back(m.name);
+    return out;
 }
 
 void Engine::removeHook(HookId id) {
@@ -438,13 +489,14 @@ void Engine::reset() {
     s.sceneOrder = 0;
     s.requestedScene.reset();
     s.activeScene.clear();
-    s.hooks.clear();
-    s.backend = std::make_unique<HeadlessBackend>();
+    s.posted.clear();
+    s.postedDue.clear();
     maxFixedStepsPerFrame = 20;
     logUnhandledMessages = false;
     Time::reset();
     Input::current().clear();
-    Physics::reset();
-    Audio::reset();
-    RenderSettings::reset();
+    for (const Module& m : s.modules)
+        if (m.reset) m.reset();
+    s.hooks.clear();
+    s.backend = std::make_unique<HeadlessBackend>();
 }

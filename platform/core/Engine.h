@@ -1,24 +1,32 @@
 #pragma once
-// The game loop. One frame, always in this order:
-//   1. input: the backend fills Input
-//   2. fixed steps (Time::fixedDeltaTime each, from accumulated scaled time; none while
-//      timeScale is 0), each one: the fixed-step hooks (physics world, triggers and
-//      contacts), then fixedUpdate of every started component
-//   3. start of components that have not started (enabled, object active)
-//   4. update
-//   5. delayed and repeating calls that are due, and delayed destroys that are due
-//   6. lateUpdate
-//   7. deferred destruction: marked objects and components are removed (onDestroy)
-//   8. the scene load requested during the frame, if any
-//   9. draw hooks, then the backend presents the frame
-// The order in which different components are called within one step is the order they
-// were created in; no game rule may rely on it.
+// The game loop. A frame is a table of named phases, always run in this order:
+//   Input      the backend fills Input, then the events injected last frame are applied
+//   UiEvents   the interface routes the frame's pointer events and taps
+//   Fixed      fixed steps (Time::fixedDeltaTime each, from accumulated scaled time; none
+//              while timeScale is 0), each one: the fixed-step work (physics world, triggers
+//              and contacts), then fixedUpdate of every started component
+//   Start      start of components that have not started (enabled, object active)
+//   Update     update
+//   Calls      delayed and repeating calls that are due, delayed destroys that are due, and
+//              the callbacks posted before the frame began (Engine::post)
+//   Late       lateUpdate
+//   Destroy    deferred destruction: marked objects and components are removed (onDestroy)
+//   SceneLoad  the scene load requested during the frame, if any
+//   UiRecord   the interface records its drawing (only when the backend draws)
+//   Draw       draw work, then the backend presents the frame
+//   Pace       the backend waits out the rest of the frame if it paces itself
+// Modules add their work to a phase (addModule, addWork); the engine's own part of a
+// phase runs first. The order in which different components are called within one phase
+// is the order they were created in; no game rule may rely on it.
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/core/Time.h"
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 class HeadlessBackend;
 
@@ -32,7 +40,21 @@ public:
     // Seconds since the previous frame (unscaled).
     virtual float frameTime() = 0;
     virtual void present() = 0;
+    // Whether frames are drawn at all; with none the interface records no drawing.
+    virtual bool draws() const { return false; }
+    // Called after present, to wait out the rest of a frame when the backend paces itself.
+    virtual void pace() {}
+    // The drawing area in window pixels (origin top left, as Input reports them). A backend
+    // with no window answers 1280x720 unless told otherwise.
+    Vec2 screenSize() const { return screen_; }
+    void setScreenSize(Vec2 size) { screen_ = size; }
+
+private:
+    Vec2 screen_{1280, 720};
 };
+
+// The named parts of one frame, in the order they run.
+enum class FramePhase { Input, UiEvents, Fixed, Start, Update, Calls, Late, Destroy, SceneLoad, UiRecord, Draw, Pace };
 
 class Engine {
 public:
@@ -54,13 +76,32 @@ public:
     // The current backend if it is the headless one, else nullptr.
     static HeadlessBackend* headless();
 
-    // --- hooks for the physics world and the renderer ---
+    // --- work added to the phases of every frame ---
     using HookId = int;
-    // Called at every fixed step with the step length, before fixedUpdate.
+    // Runs in `phase` of every frame until removed or until Engine::reset. Work in the
+    // Fixed phase runs at every fixed step, before fixedUpdate.
+    static HookId addWork(FramePhase phase, std::function<void()> work);
+    // Fixed-phase work that takes the step length.
     static HookId addFixedStepHook(std::function<void(float)> hook);
-    // Called once per frame, after everything else and before present.
+    // Draw-phase work: after everything else and before present.
     static HookId addDrawHook(std::function<void()> hook);
     static void removeHook(HookId id);
+    // A callback for the Calls phase of the next frame (from inside a frame: the frame after
+    // it). Provider callbacks (an ad finished, a purchase completed) reach the game this way,
+    // at a fixed point of the frame, whatever thread or moment they were reported at.
+    static void post(std::function<void()> callback);
+
+    // An engine module: its reset, which Engine::reset runs, and the work it does every
+    // frame, which stays through Engine::reset. Each module registers once, from its own
+    // source file; modules reset in the order they registered.
+    struct Module {
+        const char* name = "";
+        std::function<void()> reset;
+        std::vector<std::pair<FramePhase, std::function<void()>>> work;
+    };
+    static bool addModule(Module module);
+    // Names of the registered modules, in order.
+    static std::vector<std::string> modules();
 
     // --- settings ---
     // Physics steps in one frame beyond this are dropped (the simulation falls behind
@@ -78,8 +119,9 @@ public:
     static int objectCount();
 
     // Tears everything down for a fresh start: removes every object (onDestroy runs),
-    // cancels delayed calls, clears the scene registry and hooks, resets Time and Input,
-    // drops the physics world, clears the sound log and mixer, puts the render settings
-    // back, and installs a fresh headless backend.
+    // cancels delayed calls and posted callbacks, clears the scene registry and the added
+    // work, resets Time and Input, runs every module's reset (the physics world, the sound
+    // log and mixer, the render settings, the interface...) and installs a fresh headless
+    // backend, with its default screen size.
     static void reset();
 };

@@ -55,11 +55,15 @@ struct EngineState {
     std::unique_ptr<Backend> backend;
     struct Hook {
         Engine::HookId id;
-        std::function<void(float)> fixed;
-        std::function<void()> draw;
+        FramePhase phase;
+        std::function<void(float)> work; // the step length in the Fixed phase, else the frame's
     };
     std::vector<Hook> hooks;
     Engine::HookId nextHook = 1;
+    // Posted before this frame began / during it (for the next one).
+    std::vector<std::function<void()>> postedDue, posted;
+    // Kept through Engine::reset: modules register once per process.
+    std::vector<Engine::Module> modules;
 };
 
 EngineState& engineState();

@@ -64,6 +64,7 @@ public:
         ref.hasFixedUpdate_ = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
         ref.hasUpdate_ = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
         ref.hasLateUpdate_ = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+        ref.class_ = &ComponentClass::of<T>();
         attach(std::move(c), &operationsOf<T>());
         return ref;
     }
@@ -76,13 +77,13 @@ public:
 
     template <class T> T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its children depth first; inactive objects are skipped

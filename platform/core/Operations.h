@@ -20,6 +20,19 @@
 
 class Component;
 
+// A message name declared once, where its sender lives, so that senders and receivers use
+// one spelling and a typo fails to compile:
+//     namespace mensajes { inline const Mensaje contactoDelantero{"contactoDelantero"}; }
+//     ops.add(mensajes::contactoDelantero, &oponente::contactoDelantero);
+//     objeto->sendMessage(mensajes::contactoDelantero);
+struct MessageName {
+    const char* name;
+    constexpr operator std::string_view() const { return name; }
+    operator std::string() const { return name; }
+};
+// The game's word for it.
+using Mensaje = MessageName;
+
 // The one optional argument of a named message or operation call.
 class OpArg {
 public:

@@ -254,3 +254,7 @@ void Physics::reset() {
 btDiscreteDynamicsWorld* PhysicsNative::world() {
     return existingWorld() ? existingWorld()->native() : nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool registered = Engine::addModule({"physics", &Physics::reset, {}});
+} // namespace

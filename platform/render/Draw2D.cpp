@@ -1,6 +1,7 @@
 #include "platform/render/Draw2D.h"
 
 #include "platform/render/GlyphAtlas.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
@@ -50,12 +51,13 @@ namespace {
 struct Queue {
     std::vector<Draw2D::Command> commands;
     int frame = -1;
-    Vec2 screen{1280, 720};
 };
 Queue& queue() {
     static Queue q;
     return q;
 }
+
+[[maybe_unused]] const bool registered = Engine::addModule({"draw2d", [] { queue() = {}; }, {}});
 std::vector<Draw2D::Command>& current() {
     auto& q = queue();
     if (q.frame != Time::frameCount) {
@@ -105,11 +107,11 @@ Vec2 Draw2D::measureText(std::string_view utf8, float pixelSize) {
 }
 
 Vec2 Draw2D::screenSize() {
-    return queue().screen;
+    return Engine::backend().screenSize();
 }
 
 void Draw2D::setScreenSize(Vec2 size) {
-    queue().screen = size;
+    Engine::backend().setScreenSize(size);
 }
 
 const std::vector<Draw2D::Command>& Draw2D::commands() {

@@ -87,13 +87,15 @@ public:
     // Width and height in pixels of `utf8` drawn at `pixelSize`.
     static Vec2 measureText(std::string_view utf8, float pixelSize);
 
-    // Size of the drawing area in pixels: the window's, or 1280x720 with no window.
+    // Size of the drawing area in pixels: the current backend's (the window's, or 1280x720
+    // with no window).
     static Vec2 screenSize();
 
     // This frame's commands, in order.
     static const std::vector<Command>& commands();
 
     // --- for the renderer ---
+    // Sets the current backend's size (a headless test that wants another screen).
     static void setScreenSize(Vec2 size);
     // Hands over this frame's commands and empties the list.
     static std::vector<Command> take();

@@ -1,5 +1,6 @@
 #include "platform/render/Render.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
@@ -254,3 +255,7 @@ void RenderSettings::reset() {
     ambientIntensity = 1;
     clearColor = {0, 0, 0, 1};
 }
+
+namespace {
+[[maybe_unused]] const bool registered = Engine::addModule({"render", &RenderSettings::reset, {}});
+} // namespace

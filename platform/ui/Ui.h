@@ -7,9 +7,10 @@
 // to the screen, and every element's rectangle is computed from its parent's through
 // anchors (fractions of the parent, (0, 0) top left), a pivot, an offset and a size.
 //
-// The toolkit keeps state only. Once per frame the first canvas to run routes the frame's
-// taps (the top-most element under a tap gets it) and records what every canvas shows
-// through Draw2D; `Ui::collectDrawList()` gives the same list to tests.
+// The toolkit keeps state only. Once per frame, in the engine's UiEvents phase, the frame's
+// taps go to the top-most element under them; in the UiRecord phase, when the backend
+// draws, what every canvas shows is recorded through Draw2D. `Ui::collectDrawList()` gives
+// the same list to tests, headless too.
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/render/Draw2D.h"
@@ -70,8 +71,6 @@ public:
     void awake() override;
     void onDestroy() override;
     ~Canvas() override;
-    void update() override;
-    void lateUpdate() override;
 
     static std::vector<Canvas*> all();
 };
@@ -282,12 +281,19 @@ std::vector<DrawItem> collectDrawList();
 Selectable* routeTap(Vec2 screenPoint);
 // The graphic a tap at that point would land on (nullptr if none).
 const Graphic* hitTest(Vec2 screenPoint);
+// Whether a pointer there is over the interface, so a drag that starts on a button does not
+// also turn what is behind it.
+bool pointerOverUi(Vec2 screenPoint);
 // What the groups from this object up make of it.
 GroupState groupState(const GameObject& object);
 // Alpha the element is drawn with: its colour's, tint's and its groups'.
 float effectiveAlpha(const Graphic& g);
 // The canvas the element belongs to, or nullptr.
 Canvas* canvasOf(const GameObject& object);
-// Taps and pointer of the current frame, once per frame, and records the frame's drawing.
-void frame();
+// The frame's pointer and taps to the elements under them (the UiEvents phase; nothing
+// while no canvas runs).
+void routeEvents();
+// Records what every canvas shows through Draw2D (the UiRecord phase, which runs only when
+// the backend draws).
+void record();
 } // namespace Ui

@@ -1,0 +1,16 @@
+#include "scenes/EstadoGlobal.h"
+
+#include "localisation/idioma.h"
+#include "platform/core/Scene.h"
+#include "profile/PerfilJugador.h"
+#include "profile/costo.h"
+#include "race/variablesGolbales.h"
+
+GameObject* crearEstadoGlobal(Scene& escena) {
+    GameObject* globales = escena.create("variablesGolbales");
+    globales->addComponent<variablesGolbales>();
+    globales->addComponent<costo>();
+    globales->addComponent<PerfilJugador>();
+    globales->addComponent<idioma>();
+    return globales;
+}
