@@ -1,4 +1,6 @@
 #include "scenes/HudCarrera.h"
+
+#include "localisation/ActualizarTexto.h"
 #include "scenes/Ensamblaje.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
@@ -109,14 +111,10 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     tiempo->addComponent<CanvasGroup>();
     tiempo->addComponent<ocultarTiempo>();
     imagen(tiempo, "panel", panelOscuro).raycastTarget = false;
-    auto& lt = tiempo->addComponent<lecturaHud>();
+    auto& lt = tiempo->addComponent<ActualizarTexto>();
     lt.texto = &etiqueta(s, tiempo, "Texto", "", 26);
-    lt.leer = [] {
-        const int s = static_cast<int>(std::max(juego::tiempo, 0.0f));
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%02d:%02d", s / 60, s % 60);
-        return std::string(buf);
-    };
+    lt.tipo = "infoTiempo";
+    lt.actualizar();
     tiempo->addComponent<textoDinamico>().tipoTexto = "tiempo";
 
     GameObject* creditos = elemento(s, canvas, "Creditos", arribaIzq, arribaIzq, {24, 92}, {150, 44});

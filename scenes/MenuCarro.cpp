@@ -26,6 +26,7 @@
 #include "race/variablesGolbales.h"
 #include "scenes/Ensamblaje.h"
 #include "scenes/ModelosCarros.h"
+#include "scenes/PanelesMenu.h"
 
 #include <functional>
 #include <string>
@@ -209,7 +210,7 @@ void construirBarraSuperior(Pantalla& p, GameObject* canvas) {
     p.img(creditos, "panel", panelOscuro).raycastTarget = false;
     p.img(p.el(creditos, "Moneda", izq, izq, {8, 0}, {40, 40}), "moneda", {1, 1, 1, 1});
     GameObject* cuenta = p.el(creditos, "Cuenta", izq, izq, {56, 0}, {176, 56});
-    p.lectura(cuenta, "Texto", 28, [] { return std::to_string(PerfilJugador::credito); }, TextAnchor::MiddleLeft);
+    paneles::clave(p.texto(cuenta, "Texto", "", 28, TextAnchor::MiddleLeft), "creditosActuales");
 
     GameObject* titulo = p.el(canvas, "Titulo", arriba, arriba, {0, 20}, {420, 56});
     p.img(titulo, "panel", panelOscuro).raycastTarget = false;

@@ -58,7 +58,7 @@ void botonNivel(Scene& s, GameObject* rejilla, int id, std::function<void()> alE
 }
 
 // One line of the level screen: the icon, its text and its tick.
-void filaObjetivo(Scene& s, GameObject* padre, const std::string& modo, float y, const std::string* texto) {
+void filaObjetivo(Scene& s, GameObject* padre, const std::string& modo, float y) {
     GameObject* fila = elemento(s, padre, "Fila_" + modo, arribaIzq, arribaIzq, {0, y}, {420, 72});
     GameObject* i = elemento(s, fila, "Icono", {0, 0.5f}, {0, 0.5f}, {0, 0}, {64, 64});
     imagen(i, "avanza", {1, 1, 1, 1}).raycastTarget = false;
@@ -68,7 +68,7 @@ void filaObjetivo(Scene& s, GameObject* padre, const std::string& modo, float y,
     Label& l = etiqueta(s, elemento(s, fila, "Texto", {0, 0.5f}, {0, 0.5f}, {76, 0}, {290, 72}), "Texto", "",
                         24, TextAnchor::MiddleLeft);
     l.wrap = true;
-    textoVivo(l, [texto] { return *texto; });
+    clave(l, modo);
     GameObject* t = elemento(s, fila, "Tick", {1, 0.5f}, {1, 0.5f}, {0, 0}, {44, 44});
     imagen(t, "circulo", {1, 1, 1, 0.9f}).raycastTarget = false;
     t->addComponent<estadoObjetivoRecompensa>().modoEstado = modo;
@@ -77,35 +77,31 @@ void filaObjetivo(Scene& s, GameObject* padre, const std::string& modo, float y,
 void pantallaNivel(Scene& s, GameObject* panel, menuManager& m, GameObject* lista, GameObject* carga,
                    GameObject* proximamente) {
     GameObject* c = caja(s, panel, {960, 600});
-    textoVivo(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {600, 64}), "Texto", "", 48),
-              [] { return idioma::nivel + " " + std::to_string(Nivel::nivelID); });
+    clave(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {600, 64}), "Texto", "", 48), "infoNivel");
     GameObject* columnas2 = elemento(s, c, "Columnas", arriba, arriba, {0, 100}, {880, 330});
     struct Columna {
         const char* nombre;
         const char* encabezado;
         Vec2 ancla;
         const char* modos[2];
-        const std::string* textos[2];
     };
     const Columna lados[] = {
         {"Objetivos",
          "objetivos",
          arribaIzq,
-         {"objetivo1", "objetivo2"},
-         {&Nivel::objetivo1, &Nivel::objetivo2}},
+         {"objetivo1", "objetivo2"}},
         {"Recompensas",
          "recompensas",
          arribaDer,
-         {"recompensa1", "recompensa2"},
-         {&Nivel::recompensa1, &Nivel::recompensa2}},
+         {"recompensa1", "recompensa2"}},
     };
     for (const Columna& lado : lados) {
         GameObject* col = elemento(s, columnas2, lado.nombre, lado.ancla, lado.ancla, {0, 0}, {420, 330});
         palabra(etiqueta(s, elemento(s, col, "Encabezado", arribaIzq, arribaIzq, {0, 0}, {420, 44}), "Texto",
                          "", 30, TextAnchor::MiddleLeft, textoSuave),
                 lado.encabezado);
-        filaObjetivo(s, col, lado.modos[0], 56, lado.textos[0]);
-        filaObjetivo(s, col, lado.modos[1], 140, lado.textos[1]);
+        filaObjetivo(s, col, lado.modos[0], 56);
+        filaObjetivo(s, col, lado.modos[1], 140);
     }
 
     GameObject* trofeos = elemento(s, c, "Trofeos", arriba, arriba, {0, 340}, {5 * 84, 76});

@@ -1,5 +1,6 @@
 #include "scenes/PanelesMenu.h"
 
+#include "localisation/ActualizarTexto.h"
 #include "localisation/etiquetaIdioma.h"
 #include "localisation/idioma.h"
 #include "localisation/textosMenu.h"
@@ -28,6 +29,14 @@ Label& textoVivo(Label& l, std::function<std::string()> leer) {
     e.texto = &l;
     e.leer = std::move(leer);
     e.actualizarTexto();
+    return l;
+}
+
+Label& clave(Label& l, const std::string& tipo) {
+    auto& a = l.gameObject()->addComponent<ActualizarTexto>();
+    a.texto = &l;
+    a.tipo = tipo;
+    a.actualizar();
     return l;
 }
 

@@ -17,6 +17,8 @@ namespace paneles {
 menuManager& controlador(Scene& s, const std::string& atras);
 // The label follows `leer` every frame (a language field, a menu word...).
 Label& textoVivo(Label& l, std::function<std::string()> leer);
+// A keyed label (ActualizarTexto): written now, then refreshed by its own timer.
+Label& clave(Label& l, const std::string& tipo);
 // A menu word by key (textosMenu), kept in the current language.
 Label& palabra(Label& l, const std::string& clave);
 // A button whose label is a menu word.
