@@ -49,7 +49,7 @@ Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla
     GameObject* o = elemento(s, padre, nombre, ancla, pivote, pos, tam);
     imagen(o, "panel", color);
     auto& b = o->addComponent<Button>();
-    b.addListener(std::move(accion));
+    if (accion) b.addListener(std::move(accion));
     if (!texto.empty()) etiqueta(s, o, "Texto", texto, 30);
     return b;
 }

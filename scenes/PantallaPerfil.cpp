@@ -2,18 +2,13 @@
 
 #include "localisation/idioma.h"
 #include "profile/PerfilJugador.h"
-#include "profile/costo.h"
-#include "race/variablesGolbales.h"
 #include "scenes/Escenas.h"
+#include "scenes/EstadoGlobal.h"
 
 namespace pantallaPerfil {
 
 void globales(Scene& s) {
-    GameObject* g = s.create("variablesGolbales");
-    g->addComponent<variablesGolbales>();
-    g->addComponent<costo>();
-    g->addComponent<PerfilJugador>();
-    g->addComponent<idioma>();
+    crearEstadoGlobal(s);
 }
 
 GameObject* lienzo(Scene& s, Color fondo) {
@@ -27,47 +22,6 @@ GameObject* lienzo(Scene& s, Color fondo) {
     img.color = fondo;
     img.raycastTarget = false;
     return canvas;
-}
-
-GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
-                     Vec2 tam) {
-    GameObject* o = s.create(nombre, &padre->transform());
-    o->addComponent<RectTransform>().place(ancla, pivote, pos, tam);
-    return o;
-}
-
-Image& imagen(GameObject* o, const std::string& picture, Color color) {
-    auto& img = o->addComponent<Image>();
-    img.picture = picture;
-    img.color = color;
-    if (picture == "panel") {
-        img.type = Image::Type::Sliced;
-        img.sliceBorder = 0.25f;
-        img.sliceSize = 18;
-    }
-    return img;
-}
-
-Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto, float tam,
-                TextAnchor alineado, Color color) {
-    GameObject* o = s.create(nombre, &padre->transform());
-    o->addComponent<RectTransform>().stretch();
-    auto& l = o->addComponent<Label>();
-    l.text = texto;
-    l.fontSize = tam;
-    l.alignment = alineado;
-    l.color = color;
-    return l;
-}
-
-Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos, Vec2 tam,
-              Color color, const std::string& texto, std::function<void()> accion) {
-    GameObject* o = elemento(s, padre, nombre, ancla, pivote, pos, tam);
-    imagen(o, "panel", color);
-    auto& b = o->addComponent<Button>();
-    if (accion) b.addListener(std::move(accion));
-    if (!texto.empty()) etiqueta(s, o, "Texto", texto, 30);
-    return b;
 }
 
 void creditos(Scene& s, GameObject* padre) {
