@@ -21,6 +21,12 @@ std::vector<std::string> cargaVisible::iconosDeCarga() {
     return v;
 }
 
+std::vector<std::string> cargaVisible::texturasDeCaja() {
+    std::vector<std::string> v;
+    for (int k = 0; k < kTipos; ++k) v.push_back("cajaCarga" + std::to_string(k));
+    return v;
+}
+
 void cargaVisible::awake() {
     if (!mesh) mesh = getComponent<MeshRenderer>();
     if (!mesh) return;

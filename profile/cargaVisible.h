@@ -23,4 +23,6 @@ public:
     // The picture of cargo kind k.
     static std::string nombreIcono(int k);
     static std::vector<std::string> iconosDeCarga();
+    // The sides of a box of cargo kind k, one per kind (planks that repeat across a face).
+    static std::vector<std::string> texturasDeCaja();
 };

@@ -458,17 +458,30 @@ void ponerCajasDeCarga(GameObject& raiz, const FormaCarro& f) {
     constexpr float lado = 0.42f;
     const float y = techoCuerpo(f) + (f.sinTecho ? 0.0f : f.altoCabina) + lado * 0.5f;
     const float centroX = f.sinTecho ? f.cabinaAtras - lado * 1.6f : (f.techoAtras + f.techoDelante) * 0.5f;
-    auto malla = ensamblaje::mallaCompartida("cajaCarga", [](Mesh& m) { m.addBox({}, {lado, lado, lado}); });
+    // A crate: plank sides inside a darker frame along its twelve edges.
+    auto malla = ensamblaje::mallaCompartida("cajaCarga", [](Mesh& m) {
+        m.addBox({}, {lado, lado, lado});
+        constexpr float borde = 0.05f, h = lado * 0.5f - borde * 0.5f + 0.004f, largo = lado + 0.008f;
+        const Color marco{0.55f, 0.5f, 0.45f, 1};
+        for (float a : {-h, h})
+            for (float b : {-h, h}) {
+                m.addBox({a, b, 0}, {borde, borde, largo}, marco);
+                m.addBox({a, 0, b}, {borde, largo, borde}, marco);
+                m.addBox({0, a, b}, {largo, borde, borde}, marco);
+            }
+    });
     for (int k = 0; k < 6; ++k) {
         const float x = centroX + static_cast<float>(k % 3 - 1) * (lado + 0.04f);
         const float z = (k < 3 ? 1.0f : -1.0f) * (lado * 0.5f + 0.02f);
         GameObject* caja = hijo(raiz, "Carga" + std::to_string(k), {x, y, z});
         MeshRenderer& r = ponerMalla(*caja, malla, "materialcarga", {1, 1, 1, 1});
-        r.material().setTexture("_MainTex", "caja");
+        r.material().setTexture("_MainTex", "cajaCarga0");
+        // One run of planks across each face.
+        r.material().setFloat("_MainTex_Scale", 1 / lado);
         auto& c = caja->addComponent<cargaVisible>();
         c.idCaja = k;
         c.mesh = &r;
-        c.tipoDeCarga = cargaVisible::iconosDeCarga();
+        c.tipoDeCarga = cargaVisible::texturasDeCaja();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Pictures.h"
 #include "platform/render/Render.h"
 
 #include <algorithm>
@@ -557,7 +558,8 @@ struct GlRenderer::Impl {
         if (!e) return;
         const Material* mat = mr.materials.empty() ? nullptr : &mr.materials.front();
         GLuint tex = 0;
-        if (mat && mat->hasProperty("_MainTex")) tex = texture(Textures::find(mat->getTexture("_MainTex")));
+        // A texture named for one of the game's own pictures is drawn on first use, as images are.
+        if (mat && mat->hasProperty("_MainTex")) tex = texture(Pictures::texture(mat->getTexture("_MainTex")));
         const Program& p = meshProgram(tex != 0);
         glEnable(GL_CULL_FACE);
         const Transform& t = mr.transform();

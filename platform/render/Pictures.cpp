@@ -422,6 +422,28 @@ Pictures::Bitmap cargo(int k) {
     return slot(t.color, t.forma());
 }
 
+// The side of a cargo box of kind k: wooden planks with dark gaps and the kind's colour
+// painted across the middle one. It repeats seamlessly both ways, since a box's faces take
+// their texture from where they are in the world.
+Pictures::Bitmap cargoBox(int k) {
+    static const Color marcas[] = {{0.45f, 0.28f, 0.12f, 1}, {0.2f, 0.5f, 0.85f, 1},  {0.35f, 0.7f, 0.25f, 1},
+                                   {0.85f, 0.7f, 0.15f, 1},  {0.4f, 0.42f, 0.5f, 1}, {0.7f, 0.35f, 0.8f, 1}};
+    const Color marca = marcas[static_cast<std::size_t>(std::clamp(k, 0, 5))];
+    Painter p(64, 64);
+    constexpr float pi2 = 6.2831853f;
+    p.fillWith(box({0.5f, 0.5f}, {0.5f, 0.5f}), [&](Vec2 q) {
+        const float fila = q.y * 3;
+        const float tabla = std::floor(fila), dentro = fila - tabla;
+        if (dentro < 0.08f) return Color{0.3f, 0.19f, 0.1f, 1};
+        if (tabla == 1 && dentro > 0.3f && dentro < 0.78f) return marca;
+        // Grain along the plank, a whole number of waves across so the edges meet.
+        const float veta = 0.05f * std::sin(pi2 * (3 * q.x + tabla * 0.37f)) +
+                           0.03f * std::sin(pi2 * (11 * q.x + dentro * 2 + tabla));
+        return mix(Color{0.78f, 0.58f, 0.34f, 1}, Color{0.6f, 0.42f, 0.22f, 1}, 0.5f + veta * 5);
+    });
+    return p.bitmap();
+}
+
 const std::map<std::string, Drawer, std::less<>>& drawers() {
     static const std::map<std::string, Drawer, std::less<>> table = {
         {"slot_vacio",
@@ -544,6 +566,7 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
         {"reparacion", [](int n) { return icon(colorRepair, wrench(), n); }},
         {"mejora", [](int n) { return skill(n); }},
         {"carga", [](int n) { return cargo(n); }},
+        {"cajaCarga", [](int n) { return cargoBox(n); }},
         {"caja",
          [](int) {
              // The box on the car and on the offers: a wooden crate.
@@ -571,7 +594,7 @@ const std::map<std::string, Drawer, std::less<>>& drawers() {
 // The families drawn with a number: which accept one, and which need it.
 bool numbered(std::string_view family) {
     return family == "nitro" || family == "parachoques" || family == "reparacion" || family == "nivel" ||
-           family == "flash_parachoques" || family == "mejora" || family == "carga";
+           family == "flash_parachoques" || family == "mejora" || family == "carga" || family == "cajaCarga";
 }
 
 const Drawer* lookup(std::string_view name, int& number) {
