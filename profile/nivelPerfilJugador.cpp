@@ -1,5 +1,6 @@
 #include "profile/nivelPerfilJugador.h"
 
+#include "localisation/idioma.h"
 #include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
 
@@ -12,5 +13,7 @@ void nivelPerfilJugador::start() {
 }
 
 void nivelPerfilJugador::actualizarNivel() {
-    if (nivelPerfil) nivelPerfil->text = "Level: " + std::to_string(PerfilJugador::nivelPerfil);
+    // The word follows the language; before the text table is built it reads in English.
+    const std::string& palabra = idioma::nivel.empty() ? std::string("Level") : idioma::nivel;
+    if (nivelPerfil) nivelPerfil->text = palabra + ": " + std::to_string(PerfilJugador::nivelPerfil);
 }

@@ -1,5 +1,7 @@
 #include "race/vistaResultadoHistoria.h"
 
+#include "localisation/idioma.h"
+#include "localisation/textosMenu.h"
 #include "platform/ui/Ui.h"
 #include "platform/core/Numeric.h"
 #include "profile/PerfilJugador.h"
@@ -25,14 +27,14 @@ void vistaResultadoHistoria::update() {
     mostrar("buttonContinuarConOtroCarro", !vivo);
     if (Transform* t = transform().find("Caja/PagarReparacion/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = "Reparar (" + std::to_string(costo::costoReparar) + " C)";
+            l->text = textosMenu::texto("reparar") + " (" + std::to_string(costo::costoReparar) + " C)";
     if (Transform* t = transform().find("Caja/ReparacionRapida/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = "Reparación rápida (" +
+            l->text = idioma::reparacionRapida + " (" +
                       std::to_string(truncToInt(PerfilJugador::reparacionRapida)) + ")";
     if (Transform* t = transform().find("Caja/Titulo/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = !vivo                       ? "Carro destruido"
-                      : juego::ObjetivoCompletado ? "¡Nivel superado!"
-                                                  : "Objetivo no cumplido";
+            l->text = textosMenu::texto(!vivo                       ? "carroDestruido"
+                                        : juego::ObjetivoCompletado ? "nivelCompleto"
+                                                                    : "objetivoNoCumplido");
 }

@@ -12,6 +12,7 @@
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "localisation/idioma.h"
+#include "localisation/textosMenu.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
 #include "profile/PerfilJugador.h"
@@ -32,6 +33,7 @@
 #include "scenes/EscenaCarrera.h"
 #include "scenes/HudCarrera.h"
 #include "scenes/MetaFinal.h"
+#include "scenes/PanelesMenu.h"
 
 #include <cmath>
 #include <cstdio>
@@ -81,8 +83,8 @@ Label& lectura(Scene& s, GameObject* padre, const std::string& nombre, float tam
 
 std::string conSigno(float metros) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%+.1f m", metros);
-    return buf;
+    std::snprintf(buf, sizeof buf, "%+.1f ", metros);
+    return buf + idioma::mts;
 }
 
 void mallaPista(Mesh& m) {
@@ -135,30 +137,38 @@ void construirApuesta(Scene& s, GameObject* canvas) {
     GameObject* c = caja(s, m, {720, 600});
     etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {660, 56}), "Texto", "Pique de 400 m", 42);
     lectura(s, elemento(s, c, "Oponente", arriba, arriba, {0, 78}, {660, 40}), "Texto", 28,
-            [] { return "Rival: " + juego400mts::nombreOponente; });
+            [] { return textosMenu::texto("rival") + ": " + juego400mts::nombreOponente; });
     lectura(s, elemento(s, c, "Credito", arriba, arriba, {0, 118}, {660, 40}), "Texto", 26,
-            [] { return "Tus créditos: " + std::to_string(PerfilJugador::credito); });
-    etiqueta(s, elemento(s, c, "Cabecera", arriba, arriba, {0, 168}, {660, 36}), "Texto",
-             "Automático                         Manual (con embrague)", 22, TextAnchor::MiddleCenter, textoSuave);
+            [] { return textosMenu::texto("tusCreditos") + ": " + std::to_string(PerfilJugador::credito); });
+    // Over each column of bets, its kind.
+    GameObject* cabecera = elemento(s, c, "Cabecera", arriba, arriba, {0, 168}, {660, 36});
+    paneles::textoVivo(etiqueta(s, elemento(s, cabecera, "Automatico", {0, 0.5f}, {0, 0.5f}, {0, 0}, {320, 36}),
+                                "Texto", "", 22, TextAnchor::MiddleCenter, textoSuave),
+                       [] { return idioma::automatico; });
+    etiqueta(s, elemento(s, cabecera, "Manual", {1, 0.5f}, {1, 0.5f}, {0, 0}, {320, 36}), "Texto",
+             "Manual (con embrague)", 22, TextAnchor::MiddleCenter, textoSuave);
     struct Apuesta {
         const char* nombre;
-        const char* texto;
+        const std::string* texto;
         const char* operacion;
         int indice;
     };
-    const Apuesta apuestas[] = {{"Baja", "Baja", "apuestaBaja", 0},
-                                {"Media", "Media", "apuestaMedia", 1},
-                                {"Alta", "Alta", "apuestaAlta", 2}};
+    const Apuesta apuestas[] = {{"Baja", &idioma::bajo, "apuestaBaja", 0},
+                                {"Media", &idioma::medio, "apuestaMedia", 1},
+                                {"Alta", &idioma::alto, "apuestaAlta", 2}};
     float y = 214;
     for (const Apuesta& a : apuestas) {
         for (bool automatico : {true, false}) {
             const int id = a.indice + (automatico ? 0 : 3);
             const std::string nombre = std::string("Apuesta") + a.nombre + (automatico ? "Automatica" : "Manual");
-            const std::string texto = std::string(a.texto) + " · " + std::to_string(juego400mts::apuestaDe(id)) + " C";
+            const std::string* palabra = a.texto;
             const char* op = a.operacion;
             Button& b = boton(s, c, nombre, arriba, arriba, {automatico ? -170.0f : 170.0f, y}, {310, 96},
-                              automatico ? acentoAzul : acentoNaranja, texto,
+                              automatico ? acentoAzul : acentoNaranja, "x",
                               [op, automatico] { alDirector(op, automatico); });
+            paneles::rotular(b, [palabra, id] {
+                return *palabra + " · " + std::to_string(juego400mts::apuestaDe(id)) + " C";
+            });
             b.gameObject()->addComponent<habilitarSi>().puede = [id] {
                 return PerfilJugador::credito >= juego400mts::apuestaDe(id);
             };
@@ -184,7 +194,8 @@ void construirSemaforo(Scene& s, GameObject* canvas) {
     }
     lectura(s, elemento(s, panel, "Cuenta", abajo, abajo, {0, 0}, {400, 28}), "Texto", 22, [] {
         const float c = juego400mts::tiempoParaIniciar;
-        return c > 0 ? "Salida en " + std::to_string(static_cast<int>(std::ceil(c))) : std::string("¡Ya!");
+        return c > 0 ? textosMenu::texto("salidaEn") + " " + std::to_string(static_cast<int>(std::ceil(c)))
+                     : textosMenu::texto("ya");
     });
 }
 
@@ -194,15 +205,16 @@ void construirMarcador(Scene& s, GameObject* canvas) {
     lectura(s, elemento(s, info, "Rival", arriba, arriba, {0, 8}, {310, 40}), "Texto", 26,
             [] { return "vs " + juego400mts::nombreOponente; });
     lectura(s, elemento(s, info, "Restante", arriba, arriba, {0, 54}, {310, 40}), "Texto", 26, [] {
-        return "Faltan " + entero(static_cast<float>(Nivel::distanciaEstatica) - juego::recorrido) + " m";
+        return textosMenu::texto("faltan") + " " +
+               entero(static_cast<float>(Nivel::distanciaEstatica) - juego::recorrido) + " " + idioma::mts;
     });
     // Positive: we lead.
     lectura(s, elemento(s, info, "Diferencia", arriba, arriba, {0, 100}, {310, 40}), "Texto", 26,
-            [] { return "Ventaja " + conSigno(-juego400mts::distanciaEntreCarros); });
+            [] { return textosMenu::texto("ventaja") + " " + conSigno(-juego400mts::distanciaEntreCarros); });
 
     GameObject* vel = elemento(s, canvas, "Velocidad", arribaDer, arribaDer, {-132, 20}, {200, 64});
     imagen(vel, "panel", panelOscuro).raycastTarget = false;
-    lectura(s, vel, "Texto", 30, [] { return entero(juego::velocidadActual * 3.6f) + " km/h"; });
+    paneles::clave(etiqueta(s, vel, "Texto", "", 30), "infoVelocidadPique");
 }
 
 void construirTacometro(Scene& s, GameObject* canvas, juego400mts& director) {
@@ -240,7 +252,8 @@ void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
     GameObject* emb = elemento(s, canvas, "Embrague", {0, 1}, {0, 1}, {24, -24}, {220, 300});
     imagen(emb, "panel", acentoGris);
     emb->addComponent<Button>();
-    etiqueta(s, emb, "Texto", "EMBRAGUE\n(E / Shift)", 28).wrap = true;
+    paneles::textoVivo(etiqueta(s, emb, "Texto", "", 28), [] { return textosMenu::texto("embrague") + "\n(E / Shift)"; })
+        .wrap = true;
     auto& e = emb->addComponent<embrague>();
     e.juego400 = director;
     auto& pe = emb->addComponent<pedalPiques>();
@@ -250,7 +263,8 @@ void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
     GameObject* acel = elemento(s, canvas, "Acelerador", abajoDer, abajoDer, {-24, -24}, {240, 340});
     imagen(acel, "panel", acentoVerde);
     acel->addComponent<Button>();
-    etiqueta(s, acel, "Texto", "ACELERADOR\n(R)", 30).wrap = true;
+    paneles::textoVivo(etiqueta(s, acel, "Texto", "", 30), [] { return textosMenu::texto("acelerador") + "\n(R)"; })
+        .wrap = true;
     auto& a = acel->addComponent<acelerador>();
     a.juego400 = director;
     auto& pa = acel->addComponent<pedalPiques>();
@@ -265,7 +279,8 @@ void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
     auto& iv = bo->addComponent<iconoVelocidades>();
     iv.iconoVelocidad.assign(8, "circulo");
     lectura(s, bo, "Marcha", 64, [] { return std::to_string(juego400mts::velocidadCaja + 1); });
-    etiqueta(s, elemento(s, bo, "Ayuda", abajo, abajo, {0, -14}, {180, 30}), "Texto", "CAMBIO (F)", 20);
+    paneles::textoVivo(etiqueta(s, elemento(s, bo, "Ayuda", abajo, abajo, {0, -14}, {180, 30}), "Texto", "", 20),
+                       [] { return textosMenu::texto("cambio") + " (F)"; });
 
     GameObject* fila = elemento(s, canvas, "Nitros", abajo, abajo, {-150, -280}, {2 * 104 - 8, 96});
     for (int i = 0; i < 2; ++i) {
@@ -300,8 +315,8 @@ void construirPausaPique(Scene& s, GameObject* canvas) {
 }
 
 std::string tituloResultado() {
-    if (juego::vida <= 0) return "Carro destruido";
-    return juego400mts::resultadoPique ? "¡Ganaste el pique!" : "Perdiste el pique";
+    if (juego::vida <= 0) return textosMenu::texto("carroDestruido");
+    return textosMenu::texto(juego400mts::resultadoPique ? "ganastePique" : "perdistePique");
 }
 
 void construirResultado(Scene& s, GameObject* canvas) {
@@ -318,7 +333,7 @@ void construirResultado(Scene& s, GameObject* canvas) {
     };
     const Dato datos[] = {
         {"Apuesta", "Apuesta", [] { return std::to_string(juego400mts::apuestaDe(juego400mts::idApuesta)) + " C"; }},
-        {"Premio", "Cobras", [] { return "+" + std::to_string(juego400mts::premioPique) + " C"; }},
+        {"Premio", "Cobras", nullptr},
         {"Creditos", "Tus créditos", [] { return std::to_string(PerfilJugador::credito) + " C"; }},
         {"Tiempo", "Tiempo", [] {
              char buf[16];
@@ -330,10 +345,15 @@ void construirResultado(Scene& s, GameObject* canvas) {
     float y = 84;
     for (const Dato& d : datos) {
         Label& v = fila(s, c, d.nombre, d.texto, y);
+        y += 40;
+        // The pay of a won race is the table's own figure, refreshed when the panel opens.
+        if (!d.leer) {
+            paneles::clave(v, "creditosApuesta");
+            continue;
+        }
         auto& l = v.gameObject()->addComponent<lecturaHud>();
         l.texto = &v;
         l.leer = d.leer;
-        y += 40;
     }
     struct Accion {
         const char* nombre;
@@ -344,9 +364,9 @@ void construirResultado(Scene& s, GameObject* canvas) {
     };
     const Accion acciones[] = {
         {"ButtonRepetirPique", "Repetir", "repetirNivel", acentoVerde, [] { return juego::vida > 0; }},
-        {"ButtonCambiarOponente", "Otro rival (30 C)", "cambiarOponente", acentoAzul,
+        {"ButtonCambiarOponente", "otroRival", "cambiarOponente", acentoAzul,
          [] { return juego::vida > 0 && PerfilJugador::credito >= 30; }},
-        {"PagarReparacion", "Reparar (" + std::to_string(costo::costoReparar) + " C)", "repetirConCreditos",
+        {"PagarReparacion", "reparar", "repetirConCreditos",
          acentoNaranja, [] { return juego::vida <= 0 && PerfilJugador::credito >= costo::costoReparar; }},
         {"ReparacionRapida", "Reparación rápida", "repetirConReparacion", acentoVerde,
          [] { return juego::vida <= 0 && PerfilJugador::reparacionRapida > 0.99f; }},
@@ -357,6 +377,13 @@ void construirResultado(Scene& s, GameObject* canvas) {
         const char* op = a.operacion;
         Button& b = boton(s, c, a.nombre, arriba, arriba, {0, y}, {460, 52}, a.color, a.texto,
                           [op] { alDirector(op); });
+        // The priced actions name their price after the word.
+        if (a.texto == "otroRival")
+            paneles::rotular(b, [] { return textosMenu::texto("otroRival") + " (30 C)"; });
+        else if (a.texto == "reparar")
+            paneles::rotular(b, [] {
+                return textosMenu::texto("reparar") + " (" + std::to_string(costo::costoReparar) + " C)";
+            });
         b.gameObject()->addComponent<habilitarSi>().puede = a.puede;
         y += 60;
     }
@@ -414,6 +441,7 @@ void construirCarreras400mts(Scene& escena) {
     construirApuesta(escena, canvas);
     construirPausaPique(escena, canvas);
     construirResultado(escena, canvas);
+    traducirPalabrasFijas(canvas->transform());
     d.apuesta = canvas->transform().find("MenuApuesta")->gameObject();
     d.pausaMenu = canvas->transform().find("PausaMenu")->gameObject();
     d.resultado = canvas->transform().find("Resultado_Piques")->gameObject();

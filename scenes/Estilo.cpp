@@ -1,6 +1,6 @@
 #include "scenes/Estilo.h"
 
-#include "menus/creditos.h"
+#include "localisation/ActualizarTexto.h"
 #include "menus/menu.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
@@ -89,8 +89,12 @@ GameObject* contadorCreditos(Scene& s, GameObject* padre) {
     imagen(elemento(s, o, "Moneda", {0, 0.5f}, {0, 0.5f}, {10, 0}, {40, 40}), "moneda", {1, 1, 1, 1})
         .raycastTarget = false;
     GameObject* cuenta = elemento(s, o, "Cuenta", {0, 0.5f}, {0, 0.5f}, {58, 0}, {176, 56});
-    o->addComponent<creditos>().creditosTotales =
-        &etiqueta(s, cuenta, "Texto", "", 28, TextAnchor::MiddleLeft);
+    // The figure is the profile's credits as every screen's keyed label shows them.
+    Label& l = etiqueta(s, cuenta, "Texto", "", 28, TextAnchor::MiddleLeft);
+    auto& a = l.gameObject()->addComponent<ActualizarTexto>();
+    a.texto = &l;
+    a.tipo = "creditosActuales";
+    a.actualizar();
     return o;
 }
 

@@ -51,7 +51,7 @@ GameObject* caja(Scene& s, GameObject* padre, Vec2 tam);
 GameObject* lienzo(Scene& s);
 // The screen's title, top centre.
 Label& titulo(Scene& s, GameObject* padre, const std::string& texto);
-// The credits counter, top right: the coin and "C: <credits>", kept current.
+// The credits counter, top right: the coin and the credits, kept current.
 GameObject* contadorCreditos(Scene& s, GameObject* padre);
 
 } // namespace estilo

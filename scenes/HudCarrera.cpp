@@ -63,6 +63,47 @@ Label& fila(Scene& s, GameObject* padre, const std::string& nombre, const std::s
     return etiqueta(s, o, "Valor", "", 28, TextAnchor::MiddleRight);
 }
 
+void traducirPalabrasFijas(Transform& t) {
+    using Leer = std::function<std::string()>;
+    auto palabraMenu = [](const char* clave) -> Leer { return [clave] { return textosMenu::texto(clave); }; };
+    auto campo = [](const std::string* c) -> Leer { return [c] { return *c; }; };
+    const std::pair<const char*, Leer> palabras[] = {
+        {"Vida", palabraMenu("vida")},
+        {"Carga", palabraMenu("carga")},
+        {"Pausa", campo(&idioma::pausa)},
+        {"Continuar", palabraMenu("continuarJuego")},
+        {"Repetir", campo(&idioma::repetir)},
+        {"Menú principal", palabraMenu("menuPrincipal")},
+        {"Menú", palabraMenu("menuPrincipal")},
+        {"Puntos", campo(&idioma::puntos)},
+        {"Distancia", campo(&idioma::distancia)},
+        {"Toques", campo(&idioma::toques)},
+        {"Habilidades", campo(&idioma::habilidades)},
+        {"Créditos", campo(&idioma::creditos)},
+        {"Tiempo", campo(&idioma::tiempo)},
+        {"Siguiente nivel", palabraMenu("siguienteNivel")},
+        {"Reparación rápida", campo(&idioma::reparacionRapida)},
+        {"Reparar", palabraMenu("reparar")},
+        {"Otro carro", palabraMenu("otroCarro")},
+        {"Garaje", palabraMenu("garaje")},
+        {"Fin de la carrera", campo(&idioma::finDeJuego)},
+        {"Pique de 400 m", palabraMenu("pique400")},
+        {"Apuesta", palabraMenu("apuesta")},
+        {"Cobras", palabraMenu("cobras")},
+        {"Tus créditos", palabraMenu("tusCreditos")},
+        {"Rival", palabraMenu("rival")},
+        {"Manual (con embrague)", palabraMenu("manualEmbrague")},
+        {"Gana y cobras el doble de tu apuesta", palabraMenu("ayudaApuesta")},
+    };
+    if (auto* l = t.gameObject()->getComponent<Label>())
+        for (const auto& [palabra, leer] : palabras)
+            if (l->text == palabra) {
+                paneles::textoVivo(*l, leer);
+                break;
+            }
+    for (Transform* h : t.children()) traducirPalabrasFijas(*h);
+}
+
 } // namespace hud
 
 using namespace hud;
@@ -96,25 +137,18 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     GameObject* info = elemento(s, canvas, "Marcador", arriba, arriba, {0, 20}, {420, 64});
     imagen(info, "panel", panelOscuro);
     GameObject* dist = elemento(s, info, "Distancia", {0, 0.5f}, {0, 0.5f}, {0, 0}, {210, 64});
-    auto& ld = dist->addComponent<lecturaHud>();
-    ld.texto = &etiqueta(s, dist, "Texto", "", 30);
-    ld.leer = [] { return entero(juego::recorrido) + " m"; };
+    // Still to go in a story race, run so far in the other modes.
+    paneles::clave(etiqueta(s, dist, "Texto", "", 30), "infoRecorrido");
     dist->addComponent<textoDinamico>().tipoTexto = "distancia";
     GameObject* vel = elemento(s, info, "Velocidad", {1, 0.5f}, {1, 0.5f}, {0, 0}, {210, 64});
-    auto& lv = vel->addComponent<lecturaHud>();
-    lv.texto = &etiqueta(s, vel, "Texto", "", 30);
-    // World units are metres and the speed is per second.
-    lv.leer = [] { return entero(juego::velocidadActual * 3.6f) + " km/h"; };
+    paneles::clave(etiqueta(s, vel, "Texto", "", 30), "infoVelocidad");
     vel->addComponent<textoDinamico>().tipoTexto = "velocidad";
 
     GameObject* tiempo = elemento(s, canvas, "Tiempo", arriba, arriba, {0, 92}, {200, 44});
     tiempo->addComponent<CanvasGroup>();
     tiempo->addComponent<ocultarTiempo>();
     imagen(tiempo, "panel", panelOscuro).raycastTarget = false;
-    auto& lt = tiempo->addComponent<ActualizarTexto>();
-    lt.texto = &etiqueta(s, tiempo, "Texto", "", 26);
-    lt.tipo = "infoTiempo";
-    lt.actualizar();
+    paneles::clave(etiqueta(s, tiempo, "Texto", "", 26), "infoTiempo");
     tiempo->addComponent<textoDinamico>().tipoTexto = "tiempo";
 
     GameObject* creditos = elemento(s, canvas, "Creditos", arribaIzq, arribaIzq, {24, 92}, {150, 44});
@@ -306,41 +340,6 @@ void construirEfectos(Scene& s) {
     GameObject* desafio = s.create("EfectoObjetivoDesafio");
     ensamblaje::ponerParticulas(*desafio, {1, 0.85f, 0.2f, 1}, 60, 1.2f, 1, 5, 1);
     desafio->addComponent<seguirJugador>().desplazamiento = {0, 2, 0};
-}
-
-// The interface's fixed words follow the language: each label built with a Spanish word
-// reads that word's text in the current language every frame.
-void traducirPalabrasFijas(Transform& t) {
-    using Leer = std::function<std::string()>;
-    auto palabraMenu = [](const char* clave) -> Leer { return [clave] { return textosMenu::texto(clave); }; };
-    auto campo = [](const std::string* c) -> Leer { return [c] { return *c; }; };
-    const std::pair<const char*, Leer> palabras[] = {
-        {"Vida", palabraMenu("vida")},
-        {"Carga", palabraMenu("carga")},
-        {"Pausa", campo(&idioma::pausa)},
-        {"Continuar", palabraMenu("continuarJuego")},
-        {"Repetir", campo(&idioma::repetir)},
-        {"Menú principal", palabraMenu("menuPrincipal")},
-        {"Menú", palabraMenu("menuPrincipal")},
-        {"Puntos", campo(&idioma::puntos)},
-        {"Distancia", campo(&idioma::distancia)},
-        {"Toques", campo(&idioma::toques)},
-        {"Habilidades", campo(&idioma::habilidades)},
-        {"Créditos", campo(&idioma::creditos)},
-        {"Tiempo", campo(&idioma::tiempo)},
-        {"Siguiente nivel", palabraMenu("siguienteNivel")},
-        {"Reparación rápida", campo(&idioma::reparacionRapida)},
-        {"Reparar", palabraMenu("reparar")},
-        {"Otro carro", palabraMenu("otroCarro")},
-        {"Garaje", campo(&idioma::garaje)},
-    };
-    if (auto* l = t.gameObject()->getComponent<Label>())
-        for (const auto& [palabra, leer] : palabras)
-            if (l->text == palabra) {
-                paneles::textoVivo(*l, leer);
-                break;
-            }
-    for (Transform* h : t.children()) traducirPalabrasFijas(*h);
 }
 
 } // namespace

@@ -27,6 +27,9 @@ void aInterfaz(const char* operacion);
 std::string entero(float v);
 // One line of a result panel: a name on the left, its value on the right.
 Label& fila(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto, float y);
+// The interface's fixed words follow the language: every label under `t` built with one of
+// the race screens' Spanish words reads that word in the current language from then on.
+void traducirPalabrasFijas(Transform& t);
 
 } // namespace hud
 

@@ -16,6 +16,7 @@
 #include "levels/Nivel.h"
 #include "levels/mnivel.h"
 #include "localisation/idioma.h"
+#include "localisation/textosMenu.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
@@ -63,6 +64,9 @@ Leer fijo(std::string t) {
 }
 Leer campo(const std::string* c) {
     return [c] { return *c; };
+}
+Leer palabra(const char* clave) {
+    return [clave] { return textosMenu::texto(clave); };
 }
 
 struct Pantalla {
@@ -216,8 +220,9 @@ void construirBarraSuperior(Pantalla& p, GameObject* canvas) {
     p.img(titulo, "panel", panelOscuro).raycastTarget = false;
     p.lectura(titulo, "Texto", 28, [] {
         const carro* c = ConfigurarCarros::carroActual();
-        if (!c) return idioma::garaje;
-        return idioma::garaje + "  " + std::to_string(NavegarCarros::actual + 1) + "/" +
+        const std::string garaje = textosMenu::texto("garaje");
+        if (!c) return garaje;
+        return garaje + "  " + std::to_string(NavegarCarros::actual + 1) + "/" +
                std::to_string(PerfilJugador::limiteCarrosDesbloqueados);
     });
 }
@@ -244,7 +249,7 @@ void construirPrincipal(Pantalla& p, GameObject* canvas) {
         bool necesitaPropio;
     };
     const Entrada entradas[] = {
-        {"ButtonEstadisticas", fijo("Stats"), &ConfigurarCarros::m_estadisticas, false},
+        {"ButtonEstadisticas", palabra("estadisticas"), &ConfigurarCarros::m_estadisticas, false},
         {"ButtonPintura", campo(&idioma::pintura), &ConfigurarCarros::m_pintura, true},
         {"ButtonRines", campo(&idioma::rin), &ConfigurarCarros::m_rines, true},
         {"ButtonParachoques", campo(&idioma::parachoques), &ConfigurarCarros::m_parachoques, true},
@@ -281,7 +286,7 @@ void construirPrincipal(Pantalla& p, GameObject* canvas) {
         alControlador(&ConfigurarCarros::jugar);
     }, jugarActua);
     p.lectura(principal->transform().find("ButtonJugar")->gameObject(), "Etiqueta", 30, [] {
-        return ConfigurarCarros::carroPropio() ? std::string("Play") : idioma::comprar_carro;
+        return ConfigurarCarros::carroPropio() ? textosMenu::texto("jugar") : idioma::comprar_carro;
     });
 }
 
@@ -303,7 +308,7 @@ void construirReparaciones(Pantalla& p, GameObject* canvas, ConfigurarCarros& co
                              .gameObject();
     control.TiempoProximaReparacion = &p.texto(rapida, "Texto", "", 24);
     p.boton(caja, "ButtonRepararCreditos", arribaIzq, arribaIzq, {10, 136}, {280, 46}, naranja,
-            [] { return idioma::reparacion + " " + std::to_string(costo::costoReparar); }, [] {
+            [] { return textosMenu::texto("reparar") + " " + std::to_string(costo::costoReparar); }, [] {
                 if (GameObject* o = GameObject::find("Reparaciones"))
                     o->getComponent<reparacionRapida>()->repararConCreditos();
             }, reparacionRapida::puedeRepararConCreditos);
@@ -375,7 +380,7 @@ void construirSubMenu(Pantalla& p, GameObject* canvas, const std::string& nombre
     Button& equipar = p.boton(controles, "ButtonEquipar", izq, izq, {0, 0}, {230, 64}, verde, nullptr,
                               [] { botonConfigura::equipar(); }, botonConfigura::puedeEquipar);
     p.lectura(equipar.gameObject(), "Texto", 26, [] {
-        return variablesGolbales::costoEquipar > 0 || ConfigurarCarros::tipoPendiente != 0 ? std::string("Equip")
+        return variablesGolbales::costoEquipar > 0 || ConfigurarCarros::tipoPendiente != 0 ? textosMenu::texto("equipar")
                                                                                           : idioma::montado;
     });
     GameObject* precio = p.el(controles, "Costo", izq, der, {-8, 0}, {150, 64});
@@ -423,17 +428,17 @@ void construirEstadisticas(Pantalla& p, GameObject* canvas) {
     p.img(caja, "panel", panelOscuro).raycastTarget = false;
     struct Fila {
         const char* nombre;
-        std::string texto;
+        const char* texto;
         int cual;
         void (ConfigurarCarros::*op)();
         std::function<std::string(const carro&)> valor;
     };
     const Fila filas[] = {
-        {"Resistencia", "Life", 0, &ConfigurarCarros::mejorarResistencia,
+        {"Resistencia", "vida", 0, &ConfigurarCarros::mejorarResistencia,
          [](const carro& c) { return std::to_string(costo::vidaMaxima(c)); }},
-        {"Velocidad", "Speed", 1, &ConfigurarCarros::mejorarVelocidad,
+        {"Velocidad", "velocidad", 1, &ConfigurarCarros::mejorarVelocidad,
          [](const carro& c) { return std::to_string(costo::velocidadMaximaEnCarrera(c)); }},
-        {"Manejo", "Handling", 2, &ConfigurarCarros::mejorarManejo,
+        {"Manejo", "manejo", 2, &ConfigurarCarros::mejorarManejo,
          [](const carro& c) {
              const int v = static_cast<int>(costo::manejoEnCarrera(c) * 100 + 0.5f);
              return std::to_string(v / 100) + "." + std::to_string(v / 10 % 10) + std::to_string(v % 10);
@@ -442,8 +447,9 @@ void construirEstadisticas(Pantalla& p, GameObject* canvas) {
     float y = 16;
     for (const Fila& f : filas) {
         GameObject* fila = p.el(caja, f.nombre, arriba, arriba, {0, y}, {440, 96});
-        p.texto(p.el(fila, "Nombre", arribaIzq, arribaIzq, {0, 0}, {220, 36}), "Texto", f.texto, 26,
-                TextAnchor::MiddleLeft, textoSuave);
+        p.lectura(p.el(fila, "Nombre", arribaIzq, arribaIzq, {0, 0}, {220, 36}), "Texto", 26, palabra(f.texto),
+                  TextAnchor::MiddleLeft)
+            .color = textoSuave;
         auto valor = f.valor;
         p.lectura(p.el(fila, "Valor", arribaIzq, arribaIzq, {140, 0}, {120, 36}), "Texto", 26, [valor] {
             const carro* c = ConfigurarCarros::carroActual();

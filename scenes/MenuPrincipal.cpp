@@ -94,9 +94,12 @@ void construirMenuPrincipal(Scene& escena) {
     contadorCreditos(escena, canvas);
     GameObject* perfil = elemento(escena, canvas, "Perfil", arribaIzq, arribaIzq, {24, 24}, {300, 56});
     imagen(perfil, "panel", panelOscuro).raycastTarget = false;
-    textoVivo(etiqueta(escena, perfil, "Texto", "", 26), [] {
-        return textosMenu::texto("nivelPerfil") + ": " + std::to_string(PerfilJugador::nivelPerfil);
-    });
+    palabra(etiqueta(escena, elemento(escena, perfil, "Nombre", {0, 0.5f}, {0, 0.5f}, {16, 0}, {210, 56}), "Texto",
+                     "", 26, TextAnchor::MiddleLeft),
+            "nivelPerfil");
+    clave(etiqueta(escena, elemento(escena, perfil, "Nivel", {1, 0.5f}, {1, 0.5f}, {-16, 0}, {60, 56}), "Texto", "",
+                   26, TextAnchor::MiddleRight),
+          "nivelActual");
 
     GameObject* inicio = panelMenu(escena, canvas, "PanelInicio", true);
     GameObject* creditos = panelMenu(escena, canvas, "PanelCreditos", false);

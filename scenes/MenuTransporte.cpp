@@ -2,11 +2,13 @@
 // distance, boxes, pay and price; tapping one prepares it and the start button pays for it
 // and opens the delivery race.
 #include "localisation/idioma.h"
+#include "localisation/textosMenu.h"
 #include "platform/core/Scene.h"
 #include "profile/PerfilJugador.h"
 #include "profile/cargaVisible.h"
 #include "profile/iconoCargaTransporte.h"
 #include "profile/trasporte.h"
+#include "scenes/PanelesMenu.h"
 #include "scenes/PantallaPerfil.h"
 
 using namespace pantallaPerfil;
@@ -15,6 +17,12 @@ namespace {
 
 // The offer prepared on this screen; -1 until one is tapped.
 int ofertaElegida = -1;
+
+bool hayOferta() {
+    return trasporte::pagoTeorico > 0;
+}
+
+constexpr Color rojo{1, 0.35f, 0.3f, 1};
 
 void fila(Scene& s, GameObject* padre, const std::string& nombre, float y, const std::string& picture,
           std::function<std::string()> texto) {
@@ -60,9 +68,25 @@ void construirOferta(Scene& s, GameObject* canvas, int oferta) {
     fila(s, o, "Pago", 298, "moneda", [oferta] {
         return idioma::recompensa + " " + std::to_string(trasporte::calcularOferta(oferta).pago);
     });
-    fila(s, o, "Precio", 352, "candado", [oferta] {
-        return "-" + std::to_string(trasporte::calcularOferta(oferta).costo);
+    // What starting it costs, in red while the credits do not cover it.
+    fila(s, o, "Precio", 352, "moneda", [oferta] {
+        return textosMenu::texto("precio") + " " + std::to_string(trasporte::calcularOferta(oferta).costo);
     });
+    Transform* precio = o->transform().find("Precio/Valor");
+    Label* lp = precio ? precio->gameObject()->getComponent<Label>() : nullptr;
+    o->addComponent<alCuadro>().accion = [lp, oferta] {
+        if (lp) lp->color = trasporte::calcularOferta(oferta).costo > PerfilJugador::credito ? rojo : textoClaro;
+    };
+
+    // Beside the cargo's picture, what that cargo is worth.
+    GameObject* valor = elemento(s, o, "ValorCarga", {1, 0}, {1, 0}, {-12, 60}, {96, 70});
+    etiqueta(s, elemento(s, valor, "Nombre", estilo::arriba, estilo::arriba, {0, 0}, {96, 30}), "Texto", "", 20,
+             TextAnchor::MiddleCenter, textoSuave)
+        .gameObject()
+        ->addComponent<textoVivo>()
+        .texto = [] { return textosMenu::texto("carga"); };
+    paneles::clave(etiqueta(s, elemento(s, valor, "Valor", estilo::abajo, estilo::abajo, {0, 0}, {96, 36}), "Texto", "", 26),
+                   "costoTrasporte" + std::to_string(oferta + 1));
 }
 
 void construirInicio(Scene& s, GameObject* canvas) {
@@ -72,14 +96,20 @@ void construirInicio(Scene& s, GameObject* canvas) {
     GameObject* flecha = elemento(s, o, "Flecha", {0, 0.5f}, {0, 0.5f}, {18, 0}, {52, 52});
     imagen(flecha, "flecha_derecha", {1, 1, 1, 1}).raycastTarget = false;
     Label& l = etiqueta(s, o, "Texto", "", 30);
-    l.gameObject()->addComponent<textoVivo>().texto = [] {
-        if (!(trasporte::pagoTeorico > 0)) return idioma::transporte;
-        return idioma::transporte + "  -" + std::to_string(static_cast<long long>(trasporte::costoReal));
-    };
+    l.gameObject()->getComponent<RectTransform>()->anchoredPosition = {-40, 0};
+    l.gameObject()->addComponent<textoVivo>().texto = [] { return idioma::transporte; };
+    // The prepared offer's price, once there is one.
+    GameObject* precio = elemento(s, o, "Precio", {1, 0.5f}, {1, 0.5f}, {-16, 0}, {150, 56});
+    auto* grupo = &precio->addComponent<CanvasGroup>();
+    imagen(elemento(s, precio, "Moneda", {0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 40}), "moneda", {1, 1, 1, 1})
+        .raycastTarget = false;
+    paneles::clave(etiqueta(s, elemento(s, precio, "Valor", {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 56}), "Texto", "", 30,
+                            TextAnchor::MiddleLeft),
+                   "costoReal");
     Button* boton = &b;
-    o->addComponent<alCuadro>().accion = [boton] {
-        boton->interactable =
-            trasporte::pagoTeorico > 0 && trasporte::costoReal <= static_cast<float>(PerfilJugador::credito);
+    o->addComponent<alCuadro>().accion = [boton, grupo] {
+        grupo->alpha = hayOferta() ? 1.0f : 0.0f;
+        boton->interactable = hayOferta() && trasporte::costoReal <= static_cast<float>(PerfilJugador::credito);
     };
 }
 
@@ -91,11 +121,16 @@ void construirMenuTransporte(Scene& escena) {
     escena.create("trasporte")->addComponent<trasporte>();
     GameObject* canvas = lienzo(escena, {0.1f, 0.11f, 0.15f, 1});
     titulo(escena, canvas, &idioma::transporte);
+    // The delivery's objective; once an offer is prepared, with the boxes it loads.
     GameObject* objetivo = elemento(escena, canvas, "Objetivo", {0.5f, 0}, {0.5f, 0}, {0, 84}, {900, 40});
-    etiqueta(escena, objetivo, "Texto", "", 28, TextAnchor::MiddleCenter, textoSuave)
-        .gameObject()
-        ->addComponent<textoVivo>()
-        .texto = [] { return idioma::entrega_mercancia_sin_dano; };
+    Label* general = &etiqueta(escena, objetivo, "Texto", "", 28, TextAnchor::MiddleCenter, textoSuave);
+    general->gameObject()->addComponent<textoVivo>().texto = [] { return idioma::entrega_mercancia_sin_dano; };
+    Label* elegida = &paneles::clave(
+        etiqueta(escena, objetivo, "Carga", "", 28, TextAnchor::MiddleCenter, textoSuave), "cargaUsada");
+    objetivo->addComponent<alCuadro>().accion = [general, elegida] {
+        general->color.a = hayOferta() ? 0.0f : 1.0f;
+        elegida->color.a = hayOferta() ? 1.0f : 0.0f;
+    };
     creditos(escena, canvas);
     volver(escena, canvas);
     for (int k = 0; k < 3; ++k) construirOferta(escena, canvas, k);

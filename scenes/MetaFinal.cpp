@@ -1,5 +1,6 @@
 #include "scenes/MetaFinal.h"
 
+#include "localisation/textosMenu.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "race/DestruirDetras.h"
@@ -34,7 +35,7 @@ Template plantillaMeta() {
                                    {1, 1, 1, 1});
             GameObject* letrero = ensamblaje::hijo(*arco, "letrero", {-0.3f, 6.2f, 0}, {0, 90, 0});
             auto& texto = letrero->addComponent<TextMesh>();
-            texto.text = "META";
+            texto.text = textosMenu::texto("meta");
             texto.characterSize = 0.6f;
             texto.fontSize = 64;
             texto.anchor = TextAnchor::MiddleCenter;

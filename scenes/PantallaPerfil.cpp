@@ -1,6 +1,6 @@
 #include "scenes/PantallaPerfil.h"
 
-#include "localisation/idioma.h"
+#include "localisation/textosMenu.h"
 #include "profile/PerfilJugador.h"
 #include "scenes/Escenas.h"
 #include "scenes/EstadoGlobal.h"
@@ -44,7 +44,7 @@ void volver(Scene& s, GameObject* padre) {
                       [] { Scenes::load(primeraEscena); });
     // The texts are built when the screen's own text table wakes, after this builder.
     etiqueta(s, b.gameObject(), "Texto", "", 30).gameObject()->addComponent<textoVivo>().texto = [] {
-        return idioma::salir;
+        return textosMenu::texto("atras");
     };
 }
 

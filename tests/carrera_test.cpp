@@ -1,5 +1,6 @@
 // Whole races, driven headless through the player's controls, checked against the rules
 // and against what reached the save file.
+#include "localisation/textosMenu.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/core/Numeric.h"
@@ -238,7 +239,7 @@ TEST_F(Carrera, AnEndedRaceKeepsItsResultAndItsCar) {
     const Transform* texto = titulo->transform().find("Panel/Caja/Titulo/Texto");
     if (!texto) texto = titulo->transform().find("Caja/Titulo/Texto");
     ASSERT_TRUE(texto);
-    EXPECT_EQ(texto->gameObject()->getComponent<Label>()->text, "¡Nivel superado!");
+    EXPECT_EQ(texto->gameObject()->getComponent<Label>()->text, textosMenu::texto("nivelCompleto"));
 }
 
 // Drops the player's car under the road a little into the race and runs until the fall has
