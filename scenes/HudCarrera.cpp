@@ -264,25 +264,28 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
     GameObject* c = caja(s, m, {560, 660});
     auto& titulo = etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {500, 60}), "Texto", "", 40);
     titulo.gameObject()->addComponent<textoDinamico>().tipoTexto = "tituloResultado";
+    // The race's counters are the keyed labels' own; the coins caught have no key.
     struct Dato {
         const char* nombre;
         const char* texto;
-        std::function<std::string()> leer;
+        const char* clave;
     };
     const Dato datos[] = {
-        {"Puntos", "Puntos", [] { return std::to_string(juego::puntosPartida); }},
-        {"Distancia", "Distancia", [] { return entero(juego::recorrido) + " m"; }},
-        {"Toques", "Toques", [] { return std::to_string(juego::toquesPartida); }},
-        {"Habilidades", "Habilidades", [] { return std::to_string(juego::poderesPartida); }},
-        {"Creditos", "Créditos", [] { return std::to_string(juego::creditosPartida); }},
+        {"Puntos", "Puntos", "SoloPuntos"},     {"Distancia", "Distancia", "soloRecorrido"},
+        {"Toques", "Toques", "soloToques"},     {"Habilidades", "Habilidades", "soloPoderes"},
+        {"Creditos", "Créditos", nullptr},
     };
     float y = 80;
     for (const Dato& d : datos) {
         Label& v = fila(s, c, d.nombre, d.texto, y);
+        y += 44;
+        if (d.clave) {
+            paneles::clave(v, d.clave);
+            continue;
+        }
         auto& l = v.gameObject()->addComponent<lecturaHud>();
         l.texto = &v;
-        l.leer = d.leer;
-        y += 44;
+        l.leer = [] { return std::to_string(juego::creditosPartida); };
     }
     // After a finish.
     botonDirector(s, c, "ButtonHistoriaSiguienteNivel", {0, 80}, {440, 72}, acentoVerde, "Siguiente nivel");

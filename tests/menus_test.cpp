@@ -12,6 +12,7 @@
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
 #include "platform/backends/Headless.h"
+#include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -403,3 +404,77 @@ TEST(OcultarPorPlataforma, TheRunningPlatformReadsItsOwnFlag) {
 }
 
 } // namespace
+
+// The level buttons and the level screen drawn in a real (offscreen) window, read back pixel
+// by pixel: a lock and a trophy are pictures, so what a player sees is what is checked.
+class MenusEnPantalla : public ::testing::Test {
+protected:
+    FreshGame juegoNuevo;
+    void SetUp() override {
+        Engine::reset();
+        std::string error;
+        auto b = SdlBackend::create(ventanaDePrueba(640, 360), error);
+        if (!b) GTEST_SKIP() << "no GL context can be made on this machine: " << error;
+        ventana = b.get();
+        ventana->keepFrames(true);
+        Engine::setBackend(std::move(b));
+        registerGameScenes();
+    }
+    void TearDown() override { Engine::reset(); }
+
+    // The share of the element's rectangle in the lock's or the trophy's gold.
+    float dorado(GameObject* o) {
+        if (!o) {
+            ADD_FAILURE() << "no such element";
+            return 0;
+        }
+        const Rect r = o->getComponent<RectTransform>()->screenRect();
+        const auto& f = ventana->lastFrame();
+        const int w = ventana->drawableWidth(), h = ventana->drawableHeight();
+        int n = 0;
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(h, static_cast<int>(r.y + r.h)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(w, static_cast<int>(r.x + r.w)); ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+                const int R = f[i], G = f[i + 1], B = f[i + 2];
+                if (R > 180 && G > 110 && B < 120 && R - B > 90) ++n;
+            }
+        return static_cast<float>(n) / std::max(1.0f, r.w * r.h);
+    }
+    static GameObject* hijo(const std::string& padre, const char* nombre) {
+        GameObject* o = objeto(padre);
+        Transform* t = o ? o->transform().find(nombre) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    }
+
+    SdlBackend* ventana = nullptr;
+};
+
+TEST_F(MenusEnPantalla, ALockedLevelShowsItsLockAndAnOpenOneDoesNot) {
+    std::string error;
+    ASSERT_TRUE(sesionCarrera::preparar("MenuSeleccionNivel", std::nullopt, std::nullopt, error)) << error;
+    Engine::runFrames(20);
+    ASSERT_TRUE(PerfilJugador::MiNivel[5].bloqueado);
+    ASSERT_FALSE(PerfilJugador::MiNivel[0].bloqueado);
+    EXPECT_GT(dorado(hijo("ButtonNivel5", "Candado")), 0.2f) << "the padlock is drawn over a locked level";
+    EXPECT_LT(dorado(hijo("ButtonNivel0", "Candado")), 0.02f) << "an open level shows no padlock";
+}
+
+TEST_F(MenusEnPantalla, TwoTrophyFlagsLightTwoTrophies) {
+    std::string error;
+    ASSERT_TRUE(sesionCarrera::preparar("MenuSeleccionNivel", std::nullopt, std::nullopt, error)) << error;
+    PerfilJugador::MiNivel[3].bloqueado = false;
+    // maxPoderes and minMonedas.
+    PerfilJugador::MiNivel[3].logroMaxPoderesCompleto = 1;
+    PerfilJugador::MiNivel[3].logroMinMonedasCompleto = 1;
+    Engine::runFor(1.1f);
+    GameObject* boton = objeto("ButtonNivel3");
+    ASSERT_TRUE(boton);
+    const Rect r = boton->getComponent<RectTransform>()->screenRect();
+    Input::inject(InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2));
+    // The panel's opening animation, then a frame of the settled picture.
+    Engine::runFor(1.0f);
+    std::vector<bool> encendidos;
+    for (int t = 0; t < 5; ++t) encendidos.push_back(dorado(objeto("Hueco" + std::to_string(t))) > 0.1f);
+    // minPoderes, minChoques, maxChoques, maxPoderes, minMonedas.
+    EXPECT_EQ(encendidos, (std::vector<bool>{false, false, false, true, true}));
+}
