@@ -25,6 +25,7 @@
 #include "race/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
+#include "tools/guionEntrada.h"
 #include "tools/sesionCarrera.h"
 
 #include <gtest/gtest.h>
@@ -404,6 +405,32 @@ TEST(OcultarPorPlataforma, TheRunningPlatformReadsItsOwnFlag) {
 }
 
 } // namespace
+
+// A replayed script walks the menus as a finger would: it goes on across screen changes, and
+// a touch reaches only what is on the screen (a closed panel's button takes nothing).
+TEST_F(Menus, AScriptOfTouchesWalksFromScreenToScreen) {
+    abrir("MenuPrincipal");
+    std::string error;
+    const auto guion = guionEntrada::leer("0.1 touch ButtonCreditos\n"
+                                          "0.6 touch ButtonJugar\n"
+                                          "1.0 touch ButtonCerrar\n"
+                                          "1.6 touch ButtonJugar\n"
+                                          "2.4 touch ButtonHistoria\n",
+                                          error);
+    ASSERT_TRUE(guion) << error;
+    GameObject::create("guion")->addComponent<guionEntrada>().acciones = *guion;
+    Engine::runFor(0.5f);
+    EXPECT_TRUE(abierto("PanelCreditos"));
+    Engine::runFor(0.4f);
+    EXPECT_EQ(escenaActual(), "MenuPrincipal") << "Play, under the credits panel, took a touch";
+    Engine::runFor(0.5f);
+    EXPECT_TRUE(abierto("PanelInicio"));
+    Engine::runFor(0.7f);
+    EXPECT_EQ(escenaActual(), "menuModoJuego");
+    Engine::runFor(0.8f);
+    EXPECT_EQ(escenaActual(), trasModo("MenuSeleccionNivel"));
+    EXPECT_EQ(variablesGolbales::modoJuego, 1);
+}
 
 // The level buttons and the level screen drawn in a real (offscreen) window, read back pixel
 // by pixel: a lock and a trophy are pictures, so what a player sees is what is checked.

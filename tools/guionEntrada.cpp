@@ -1,5 +1,6 @@
 #include "tools/guionEntrada.h"
 
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
 #include "platform/core/Time.h"
@@ -15,11 +16,23 @@
 
 namespace {
 bool esTipo(const std::string& t) {
-    return t == "key" || t == "down" || t == "up" || t == "lane" || t == "slot" || t == "tap";
+    return t == "key" || t == "down" || t == "up" || t == "lane" || t == "slot" || t == "tap" || t == "touch";
 }
 
 void pulsarTecla(InputEvent e) {
     Input::inject(e);
+}
+
+// The element of that name a finger could reach now: shown, in a group that takes taps. Of
+// several (a "Back" on each panel), the first such one.
+const RectTransform* alAlcance(const std::string& nombre) {
+    for (GameObject* o : Engine::objects()) {
+        if (o->isDestroyed() || o->name != nombre || !o->activeInHierarchy()) continue;
+        const auto* r = o->getComponent<RectTransform>();
+        const GroupState g = Ui::groupState(*o);
+        if (r && g.alpha > 0 && g.blocksRaycasts) return r;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -42,7 +55,7 @@ std::optional<std::vector<guionEntrada::Accion>> guionEntrada::leer(const std::s
         // from_chars reads "nan" and "inf" too; neither is a moment of the race.
         if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(tiempo) || tiempo < 0)
             return fallo("'" + t + "' is not a time in seconds");
-        if (!(campos >> tipo) || !esTipo(tipo)) return fallo("expected key, down, up, lane, slot or tap");
+        if (!(campos >> tipo) || !esTipo(tipo)) return fallo("expected key, down, up, lane, slot, tap or touch");
         if (!(campos >> arg)) return fallo(tipo + " needs an argument");
         if ((tipo == "key" || tipo == "down" || tipo == "up") && !keyFromName(arg))
             return fallo("unknown key '" + arg + "'");
@@ -73,6 +86,7 @@ std::optional<std::vector<guionEntrada::Accion>> guionEntrada::leerArchivo(const
 
 void guionEntrada::start() {
     inicio = Time::unscaledTime;
+    dontDestroyOnLoad(gameObject());
 }
 
 void guionEntrada::update() {
@@ -107,6 +121,13 @@ void guionEntrada::ejecutar(const Accion& a) {
             callOperation(*j, mensajes::activarPoder, a.argumento[0] - '0');
         else
             Log::write("guionEntrada: no race director for slot " + a.argumento);
+    } else if (a.tipo == "touch") {
+        if (const RectTransform* r = alAlcance(a.argumento)) {
+            const Rect zona = r->screenRect();
+            Input::inject(InputEvent::tap(zona.x + zona.w / 2, zona.y + zona.h / 2));
+        } else {
+            Log::write("guionEntrada: nothing called " + a.argumento + " to touch on this screen");
+        }
     } else if (a.tipo == "tap") {
         // A button of the race screen's interface if there is one by that name (it does what
         // a finger on it does), else the director's own table of buttons.
