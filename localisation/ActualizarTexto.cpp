@@ -14,6 +14,7 @@
 #include "race/juego.h"
 #include "race/variablesGolbales.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -174,12 +175,14 @@ const std::unordered_map<std::string, Lector>& tabla() {
              return Texto(n(aEntero(d)) + idioma::mts);
          }},
         {"soloRecorrido", [] { return Texto(n(aEntero(juego::recorrido)) + idioma::mts); }},
+        // The scale starts at 8 world units a second: slower than that, as the car pulls away
+        // at the start, reads 0 rather than a speed below zero.
         {"infoVelocidad",
          [] {
              const double v = juego::velocidadActual;
-             if (!juego::nitroActivo) return Texto(n(aEntero((v - 8) * 10)) + idioma::km_h);
+             if (!juego::nitroActivo) return Texto(n(std::max(0, aEntero((v - 8) * 10))) + idioma::km_h);
              if ((v - 16) * 10 > 300) return Texto("Max !!!");
-             return Texto(n(aEntero((v - 8.0 * juego::nitro) * 10)) + idioma::km_h);
+             return Texto(n(std::max(0, aEntero((v - 8.0 * juego::nitro) * 10))) + idioma::km_h);
          }},
         {"infoVelocidadPique",
          [] {

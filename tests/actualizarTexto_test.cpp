@@ -45,6 +45,8 @@ TEST_F(Etiquetas, EachKeyShowsItsValueInTheCurrentLanguage) {
         {"infoTiempo", [] { juego::tiempo = 60; }, "01:00", "01:00"},
         {"infoVelocidad", [] { juego::velocidadActual = 20; }, "120km/h", "120km/h"},
         {"infoVelocidad", [] { juego::velocidadActual = 50; juego::nitroActivo = true; }, "Max !!!", "Max !!!"},
+        // Pulling away from the start, below the scale's first speed.
+        {"infoVelocidad", [] { juego::velocidadActual = 3; }, "0km/h", "0km/h"},
         {"infoRecorrido",
          [] { variablesGolbales::modoJuego = 1; Nivel::distanciaEstatica = 1000; juego::recorrido = 250.7f; },
          "749mts", "749mts"},

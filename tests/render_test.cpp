@@ -361,6 +361,19 @@ TEST_F(Render, TexturedQuadTakesItsPixelsFromTheImage) {
     Textures::clear();
 }
 
+// A mesh whose material names one of the game's own pictures wears it, drawn on first use
+// like an interface image (a cargo crate's planks, not a plain white box).
+TEST_F(Render, MeshTextureNamedForAPictureIsDrawnOnIt) {
+    camera({0, 0, 0, 1});
+    MeshRenderer& r = box({0, 0, 5}, {2, 2, 0.2f}, {1, 1, 1, 1});
+    r.material().setTexture("_MainTex", "cajaCarga0");
+    Engine::step();
+    const Rgb c = centre();
+    EXPECT_LT(c.b, 200) << "the box is drawn untextured";
+    EXPECT_GT(c.r, c.b) << "wood is warmer than it is blue";
+    Textures::clear();
+}
+
 // Fans carry the turned needles and the dial wedges; the wedge must fill its own quarter and
 // nothing across the centre.
 TEST_F(Render, FanFillsItsWedgeOnly) {

@@ -335,7 +335,8 @@ TEST(Pictures, EveryPictureIsDrawnWithShapeAndClearSpace) {
         if (nombre.rfind("flash_", 0) != 0 && nombre != "slot_vacio") {
             EXPECT_GT(opacos, b.width * b.height / 20);
         }
-        if (nombre != "barra" && nombre != "panel") {
+        // Bars, panels and the faces of a 3D box fill their whole picture.
+        if (nombre != "barra" && nombre != "panel" && nombre.rfind("cajaCarga", 0) != 0) {
             EXPECT_GT(claros, 0);
         }
     }
