@@ -1,6 +1,7 @@
 // The skills screen: thirty skill buttons, the profile level and its bar, and the skill
 // message with the selected skill's picture, description, price and buy control.
 #include "localisation/idioma.h"
+#include "localisation/textosMenu.h"
 #include "platform/core/Scene.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
@@ -99,7 +100,7 @@ void construirMensaje(Scene& s, GameObject* canvas) {
     Button& cerrar = boton(s, panel, "Cerrar", {1, 1}, {1, 1}, {-20, -30}, {170, 64}, acentoGris, "",
                            [velo] { velo->setActive(false); });
     etiqueta(s, cerrar.gameObject(), "Texto", "", 28).gameObject()->addComponent<textoVivo>().texto = [] {
-        return idioma::salir;
+        return textosMenu::texto("cerrar");
     };
 
     // Bought, or too dear for the credits: the buy control shows that it would do nothing.
