@@ -9,7 +9,7 @@
 #include "profile/mejoraPerfil.h"
 #include "profile/nivelPerfilJugador.h"
 #include "race/barraDinamica.h"
-#include "race/variablesGolbales.h"
+#include "scenes/PanelesMenu.h"
 #include "scenes/PantallaPerfil.h"
 
 using namespace pantallaPerfil;
@@ -87,9 +87,8 @@ void construirMensaje(Scene& s, GameObject* canvas) {
     imagen(moneda, "moneda", {1, 1, 1, 1}).raycastTarget = false;
     Label& p = etiqueta(s, precio, "Valor", "", 34, TextAnchor::MiddleLeft);
     p.gameObject()->getComponent<RectTransform>()->anchoredPosition = {56, 0};
-    p.gameObject()->addComponent<textoVivo>().texto = [] {
-        return std::to_string(variablesGolbales::costoEquipar);
-    };
+    // The selected skill's price, red while the credits do not cover it.
+    paneles::clave(p, "costoEquiparBlanco");
 
     Button& comprar = boton(s, panel, "Comprar", {1, 1}, {1, 1}, {-210, -30}, {180, 64}, acentoVerde, "",
                             [] { mejoraPerfil::comprarMejora(); });
