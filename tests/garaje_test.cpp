@@ -76,7 +76,7 @@ protected:
     void comprarCoche3() {
         PerfilJugador::credito = 5000;
         tocar("Principal/ButtonJugar");
-        tocar("MensajeCompra/Caja/ButtonSi");
+        tocar("MenuCompra/Caja/menuCompra_buttonComprar");
         ASSERT_FALSE(coche().bloqueado);
     }
     std::string guardado(int id = 3) { return Prefs::getString("carro" + std::to_string(id)); }
@@ -101,11 +101,11 @@ TEST_F(Garaje, BuyingCarThreeNeedsOneCreditMoreThanItsPrice) {
         tocar("Principal/ButtonJugar");
         EXPECT_EQ(NavegarCarros::mensajeCompra, 2) << "play on a car for sale offers it";
         EXPECT_EQ(variablesGolbales::costoEquipar, 4200);
-        EXPECT_EQ(activo("MensajeCompra/Caja/ButtonSi"), c.compra);
-        tocar("MensajeCompra/Caja/ButtonSi");
+        EXPECT_EQ(activo("MenuCompra/Caja/menuCompra_buttonComprar"), c.compra);
+        tocar("MenuCompra/Caja/menuCompra_buttonComprar");
         EXPECT_EQ(coche().bloqueado, !c.compra);
         EXPECT_EQ(PerfilJugador::credito, c.quedan);
-        if (NavegarCarros::mensajeCompra == 2) tocar("MensajeCompra/Caja/ButtonNo");
+        if (NavegarCarros::mensajeCompra == 2) tocar("MenuCompra/Caja/ButtonCancelar");
         EXPECT_EQ(NavegarCarros::mensajeCompra, 0);
     }
     EXPECT_EQ(guardado(), PerfilJugador::ToStringCarro(3));
@@ -116,7 +116,7 @@ TEST_F(Garaje, PurchaseChargesTheCarsPriceOfTheDayNotAnyPendingPrice) {
     tocar("Principal/ButtonJugar");
     // Another screen changed the scratch price after play was pressed.
     variablesGolbales::costoEquipar = 10;
-    tocar("MensajeCompra/Caja/ButtonSi");
+    tocar("MenuCompra/Caja/menuCompra_buttonComprar");
     EXPECT_FALSE(coche().bloqueado);
     EXPECT_EQ(PerfilJugador::credito, 5000 - 4200);
 }
