@@ -1,5 +1,6 @@
 #include "localisation/idiomaV2.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/SystemLanguage.h"
@@ -160,3 +161,7 @@ void idiomaV2::onClickCambiarIdioma(const std::string& idiomaISO) {
             return;
         }
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"idiomaV2", &idiomaV2::restablecer, {}});
+} // namespace
