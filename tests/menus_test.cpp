@@ -11,6 +11,8 @@
 #include "menus/PantallaCarga.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
+#include "menus/menuManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -238,11 +241,90 @@ TEST_F(Menus, TheDragRaceLevelLoadsItsScreenOrSaysItIsComing) {
         Engine::runFor(1.5f);
         tocar("ButtonContinuar");
         EXPECT_EQ(escenaActual(), "carreras400mts");
-        return;
+        // The panel for a race with no screen is never blank, should one lose its screen.
+        abrir("MenuSeleccionNivel");
+        tocar("ButtonNivel0");
+        objeto("manejadorMenu")->getComponent<menuManager>()->ShowMenu(objeto("PanelProximamente")->getComponent<menu>());
+        Engine::runFrames(20);
+        for (const char* parte : {"Titulo", "Mensaje", "ButtonCerrar"}) {
+            Transform* t = objeto("PanelProximamente")->transform().find(std::string("Caja/") + parte);
+            ASSERT_TRUE(t) << parte;
+            const Label* l = t->gameObject()->getComponentInChildren<Label>();
+            EXPECT_TRUE(l && !l->text.empty()) << parte;
+        }
     }
     EXPECT_TRUE(abierto("PanelProximamente"));
     tocar("ButtonCerrar");
     EXPECT_TRUE(abierto("PanelNivel"));
+}
+
+// Every story level's Start and every zone's tile lead to a screen the game has: through the
+// loading panel to its race, or (the delivery) to the transport offers. The races are
+// stood in for by empty screens once their names are known to be the game's own.
+TEST_F(Menus, EveryLevelAndEveryZoneLeadsToAScreenTheGameHas) {
+    const std::vector<std::string> nombres = Scenes::names();
+    const std::set<std::string> reales(nombres.begin(), nombres.end());
+    for (const char* carrera :
+         {"autopista", "rural", "ciudad", "montana", "desierto", "montana_nevada", "carreras400mts", "transCiudad",
+          "MenuTransporte"})
+        Scenes::add(carrera, [](Scene& s) { s.create("llegada"); });
+    auto llegoA = [&reales](const std::string& esperada) {
+        EXPECT_TRUE(objeto("llegada")) << "no screen opened";
+        EXPECT_TRUE(reales.count(escenaActual())) << escenaActual() << " is not one of the game's screens";
+        EXPECT_TRUE(igual(escenaActual(), esperada)) << escenaActual();
+    };
+    for (int id = 0; Nivel::existeNivel(id) && !Nivel::esZonaArcade(id); ++id) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        abrir("MenuSeleccionNivel");
+        PerfilJugador::MiNivel[id].bloqueado = false;
+        Engine::runFor(1.1f);
+        tocar("ButtonNivel" + std::to_string(id));
+        tocar("ButtonIniciar");
+        if (id != 20) {
+            ASSERT_TRUE(abierto("PanelCarga"));
+            Engine::runFor(1.2f);
+            tocar("ButtonContinuar");
+        }
+        llegoA(id == 20 ? "MenuTransporte" : Nivel::escenaDeNivel(id));
+    }
+    for (const char* zona : {"autopista", "rural", "ciudad", "montana", "desierto", "montana_nevada"}) {
+        SCOPED_TRACE(zona);
+        abrir("MenuSeleccionZona");
+        tocar(std::string("ButtonZona_") + zona);
+        ASSERT_TRUE(abierto("PanelCarga"));
+        Engine::runFor(1.2f);
+        tocar("ButtonContinuar");
+        llegoA(zona);
+    }
+}
+
+// The main menu's sound switch outlives the run, and the master volume follows it.
+TEST_F(Menus, SoundSwitchIsKeptAcrossARestart) {
+    auto rotulo = [] {
+        return objeto("ButtonSonido")->transform().find("Texto")->gameObject()->getComponent<Label>()->text;
+    };
+    abrir("MenuPrincipal");
+    EXPECT_EQ(Audio::listenerVolume, 1.0f);
+    tocar("ButtonSonido");
+    EXPECT_EQ(Audio::listenerVolume, 0.0f);
+    EXPECT_EQ(Prefs::getInt("sonido", 1), 0);
+    EXPECT_EQ(rotulo(), textosMenu::texto("sonido") + ": " + textosMenu::texto("desactivado"));
+
+    // A new run: fresh statics and engine, the same store.
+    const std::filesystem::path archivo = Prefs::path();
+    Prefs::close();
+    restablecerTodo();
+    Engine::reset();
+    registerGameScenes();
+    headless = &Engine::useHeadless(1.0f / 60);
+    ASSERT_EQ(Audio::listenerVolume, 1.0f);
+    Prefs::open(archivo);
+    abrir("MenuPrincipal");
+    EXPECT_EQ(Audio::listenerVolume, 0.0f) << "the stored choice is applied at start-up";
+    EXPECT_EQ(rotulo(), textosMenu::texto("sonido") + ": " + textosMenu::texto("desactivado"));
+    tocar("ButtonSonido");
+    EXPECT_EQ(Audio::listenerVolume, 1.0f);
+    EXPECT_EQ(Prefs::getInt("sonido", 0), 1);
 }
 
 TEST_F(Menus, LevelScreenShowsTheRecordsTicksAndTrophies) {
