@@ -18,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/Render.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
@@ -357,6 +358,38 @@ TEST_F(Menus, LevelScreenShowsTheRecordsTicksAndTrophies) {
                   ->getComponent<Label>()
                   ->text,
               "2");
+}
+
+// A panel fades in when it opens and out when it closes, and takes taps only while its
+// animation is in the "Open" state, never during the fade out.
+TEST(Menu, FadesInAndOutAndTakesTapsOnlyWhileOpen) {
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60);
+    GameObject* o = GameObject::create("panel");
+    o->addComponent<RectTransform>();
+    auto& grupo = o->addComponent<CanvasGroup>();
+    menu::prepararAnimador(o->addComponent<Animator>());
+    auto& m = o->addComponent<menu>();
+    Engine::runFrames(2);
+    EXPECT_EQ(grupo.alpha, 0);
+    EXPECT_FALSE(grupo.interactable);
+
+    m.showMenu();
+    Engine::runFrames(1);
+    EXPECT_TRUE(grupo.interactable && grupo.blocksRaycasts);
+    EXPECT_GT(grupo.alpha, 0);
+    EXPECT_LT(grupo.alpha, 1);
+    Engine::runFor(0.3f);
+    EXPECT_EQ(grupo.alpha, 1);
+
+    m.hideMenu();
+    Engine::runFrames(1);
+    EXPECT_FALSE(grupo.interactable || grupo.blocksRaycasts);
+    EXPECT_GT(grupo.alpha, 0) << "a closing panel fades out";
+    EXPECT_LT(grupo.alpha, 1);
+    Engine::runFor(0.3f);
+    EXPECT_EQ(grupo.alpha, 0);
+    Engine::reset();
 }
 
 TEST(ContarTrofeos, OnlyFlagsAtOneCount) {
