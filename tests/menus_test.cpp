@@ -7,6 +7,7 @@
 #include "levels/iconoObjetivosRecompensas.h"
 #include "localisation/textosMenu.h"
 #include "menus/DevFunctions.h"
+#include "menus/MensajeDebug.h"
 #include "menus/OcultarPorPlataforma.h"
 #include "menus/PantallaCarga.h"
 #include "menus/manejadorMenu.h"
@@ -491,12 +492,16 @@ TEST(DevFunctions, ClearingEverythingNeedsTheSettingAndASecondTap) {
     Engine::useHeadless(1.0f / 60);
     Prefs::setInt("credito", 77);
     auto& dev = GameObject::create("dev")->addComponent<DevFunctions>();
+    GameObject* aviso = GameObject::create("aviso");
+    dev.mensaje = &aviso->addComponent<MensajeDebug>();
+    dev.mensaje->DebugText = &aviso->addComponent<Label>();
     dev.OnClickClearAll();
     dev.OnClickClearAll();
     EXPECT_TRUE(Prefs::hasKey("credito")) << "without the developer setting nothing is cleared";
     Prefs::setInt("desarrollador", 1);
     dev.OnClickClearAll();
     EXPECT_TRUE(Prefs::hasKey("credito")) << "the first tap only asks";
+    EXPECT_NE(dev.mensaje->DebugText->text.find("otra vez"), std::string::npos) << "and asks on screen";
     EXPECT_TRUE(dev.esperandoConfirmacion());
     Engine::runFor(dev.plazoConfirmacion + 0.5f);
     dev.OnClickClearAll();
