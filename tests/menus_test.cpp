@@ -28,6 +28,7 @@
 #include "race/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
+#include "tools/guionEntrada.h"
 #include "tools/sesionCarrera.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +299,22 @@ TEST_F(Menus, EveryLevelAndEveryZoneLeadsToAScreenTheGameHas) {
         tocar("ButtonContinuar");
         llegoA(zona);
     }
+}
+
+// An input script taps menu buttons by name as a finger does: of two buttons of one name,
+// the one on the open panel.
+TEST_F(Menus, ScriptTapsReachTheButtonOfThatNameOnTheOpenPanel) {
+    abrir("MenuSeleccionNivel");
+    GameObject::create("guion")->addComponent<guionEntrada>().acciones = {{0.0f, "tap", "ButtonNivel0"},
+                                                                           {0.5f, "tap", "ButtonAtras"}};
+    Engine::runFor(0.4f);
+    EXPECT_TRUE(abierto("PanelNivel"));
+    Engine::runFor(0.6f);
+    EXPECT_TRUE(abierto("PanelNiveles")) << "the level screen's back closes it";
+    EXPECT_EQ(escenaActual(), "MenuSeleccionNivel");
+    GameObject::create("guion")->addComponent<guionEntrada>().acciones = {{0.0f, "tap", "ButtonAtras"}};
+    Engine::runFor(0.3f);
+    EXPECT_TRUE(igual(escenaActual(), atrasDeSeleccion())) << escenaActual();
 }
 
 // The main menu's sound switch outlives the run, and the master volume follows it.
