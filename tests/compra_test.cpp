@@ -1,22 +1,12 @@
-// The purchase dialog on its own (what it shows for an item, its requirement rows, the
-// announcement of the buy button) and the garage's car purchase through it, tapped as a
-// player taps it.
+// The purchase dialog on its own: what it shows for an item, its requirement rows and the
+// announcement of its buy button. The garage's car purchase through it is in garaje_test.
 #include "garage/Item.h"
-#include "garage/NavegarCarros.h"
 #include "garage/menuCompra.h"
 #include "localisation/idiomaV2.h"
 #include "localisation/textoIdiomaV2.h"
 #include "menus/menu.h"
-#include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
-#include "platform/services/Clock.h"
-#include "platform/services/Prefs.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
-#include "race/carro.h"
-#include "race/variablesGolbales.h"
-#include "scenes/Escenas.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -146,101 +136,6 @@ TEST_F(Dialogo, BuyAnnouncesTheIdOfTheItemShownLastToTheObjectsAbove) {
     dialogo->setItem(Item(9, "comprar", 1));
     boton->click();
     EXPECT_EQ(arriba.pedidos, (std::vector<int>{9}));
-}
-
-// The garage on a fresh profile, Monday, car 3 (4200 credits) on the stand and for sale.
-class CompraGaraje : public ::testing::Test {
-protected:
-    FreshGame juegoNuevo;
-    HeadlessBackend* headless = nullptr;
-    CompraGaraje() {
-        Engine::reset();
-        Clock::fixTime(1'800'000'000);
-        Clock::fixDayOfWeek(1);
-        registerGameScenes();
-        headless = &Engine::useHeadless(1.0f / 60);
-        variablesGolbales::modoJuego = 1;
-        Scenes::load("MenuCarro");
-        Engine::runFrames(3);
-    }
-    ~CompraGaraje() override { Engine::reset(); }
-
-    static GameObject* parte(const std::string& ruta) {
-        GameObject* canvas = GameObject::find("Canvas");
-        Transform* t = canvas ? canvas->transform().find(ruta) : nullptr;
-        return t ? t->gameObject() : nullptr;
-    }
-    static Vec2 centroDe(const std::string& ruta) {
-        const Rect r = parte(ruta)->getComponent<RectTransform>()->screenRect();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-    // Fingers on named elements, all in the same frame.
-    void tocar(std::vector<std::string> rutas) {
-        Engine::runFrames(1);
-        std::vector<TimedInputEvent> toques;
-        for (const std::string& r : rutas) {
-            const Vec2 c = centroDe(r);
-            toques.push_back({0.0f, InputEvent::tap(c.x, c.y)});
-        }
-        headless->script(toques);
-        Engine::runFrames(3);
-    }
-    static carro& coche() { return PerfilJugador::MiCarro[3]; }
-    static std::string titulo() {
-        return parte("MenuCompra/Caja/Titulo/menuCompra_titulo_texto")->getComponent<Label>()->text;
-    }
-    static const char* comprar() { return "MenuCompra/Caja/menuCompra_buttonComprar"; }
-};
-
-TEST_F(CompraGaraje, ADoubleTapOnBuyBuysTheCarOnce) {
-    PerfilJugador::credito = 9000;
-    tocar({"Principal/ButtonJugar"});
-    ASSERT_TRUE(GameObject::find("MenuCompra")->getComponent<menu>()->IsOpen());
-    tocar({comprar(), comprar()});
-    EXPECT_FALSE(coche().bloqueado);
-    EXPECT_EQ(PerfilJugador::credito, 9000 - 4200);
-    EXPECT_EQ(Prefs::getInt("credito"), 9000 - 4200);
-    EXPECT_EQ(NavegarCarros::mensajeCompra, 0) << "the message closes once the car is bought";
-    // A late announcement for the car already bought takes nothing either.
-    NavegarCarros::mensajeCompra = 2;
-    GameObject::find("MenuCompra")->getComponent<menuCompra>()->OnClickBottonComprar();
-    EXPECT_EQ(PerfilJugador::credito, 9000 - 4200);
-}
-
-TEST_F(CompraGaraje, ACarThatCannotBePaidIsNeitherChargedNorUnlocked) {
-    struct Caso {
-        int creditos;
-        int idAnunciado;
-    };
-    // Exactly the price is not enough; an announcement for another car than the one on
-    // offer is not a purchase of it, whatever the credits.
-    for (const Caso c : {Caso{4200, 3}, Caso{100, 3}, Caso{90000, 5}}) {
-        SCOPED_TRACE(c.creditos);
-        PerfilJugador::credito = c.creditos;
-        tocar({"Principal/ButtonJugar"});
-        ASSERT_EQ(NavegarCarros::mensajeCompra, 2);
-        GameObject::find("Canvas")->sendMessage("comprar", c.idAnunciado);
-        if (c.idAnunciado == 3) {
-            EXPECT_FALSE(parte(comprar())->getComponent<Button>()->isInteractable());
-            tocar({comprar()});
-        }
-        EXPECT_TRUE(coche().bloqueado);
-        EXPECT_EQ(PerfilJugador::credito, c.creditos);
-        EXPECT_EQ(NavegarCarros::mensajeCompra, 2) << "the message stays until it is closed";
-        tocar({"MenuCompra/Caja/ButtonCancelar"});
-        EXPECT_EQ(NavegarCarros::mensajeCompra, 0);
-        EXPECT_EQ(variablesGolbales::costoEquipar, 0);
-    }
-}
-
-TEST_F(CompraGaraje, TheDialogSpeaksTheLanguageChosenWithTheLanguageButton) {
-    const std::pair<int, const char*> casos[] = {{0, "Comprar carro"}, {4, "Auto kaufen"}, {1, "Buy car"}};
-    for (const auto& [indice, esperado] : casos) {
-        PerfilJugador::miIdioma = indice;
-        tocar({"Principal/ButtonJugar"});
-        EXPECT_EQ(titulo(), esperado);
-        tocar({"MenuCompra/Caja/ButtonCancelar"});
-    }
 }
 
 } // namespace
