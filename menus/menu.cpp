@@ -1,5 +1,6 @@
 #include "menus/menu.h"
 
+#include "localisation/textoIdiomaV2.h"
 #include "platform/render/Render.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Ui.h"
@@ -69,4 +70,5 @@ void menu::hideMenu() {
 
 void menu::actualizarTexto() {
     for (textoDinamico* t : getComponentsInChildren<textoDinamico>()) t->actualizarTexto();
+    for (textoIdiomaV2* t : getComponentsInChildren<textoIdiomaV2>()) t->actualizarTexto();
 }

@@ -127,6 +127,15 @@ TEST_F(Dialogo, ASecondItemReplacesTheRowsOfTheFirst) {
     EXPECT_EQ(filasVivas(*contenedor), 1);
 }
 
+// The panel's text refresh reaches the keyed texts under it, in the language now in force.
+TEST_F(Dialogo, ThePanelsTextRefreshReachesItsKeyedTexts) {
+    dialogo->setItem(Item(1, "comprar", 10));
+    EXPECT_EQ(texto("menuCompra_titulo_texto"), "Buy");
+    GameObject::find("idiomaV2")->getComponent<idiomaV2>()->onClickCambiarIdioma("FR");
+    dialogo->v_menu->actualizarTexto();
+    EXPECT_EQ(texto("menuCompra_titulo_texto"), "Acheter");
+}
+
 TEST_F(Dialogo, BuyAnnouncesTheIdOfTheItemShownLastToTheObjectsAbove) {
     auto& arriba = tienda->addComponent<comprador>();
     auto* boton = dialogo->v_botonComprar;
