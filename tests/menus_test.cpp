@@ -1,6 +1,8 @@
 // The scene flow as a player taps through it: every menu button leads where it should, the
 // back key on every screen, quick play's draw, the loading bar, the level buttons and the
 // level screen's icons, ticks and trophies, and the menu words in more than one language.
+#include "garage/ConfigurarCarros.h"
+#include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "levels/contarTrofeos.h"
 #include "levels/estadoObjetivoRecompensa.h"
@@ -25,6 +27,7 @@
 #include "platform/services/Random.h"
 #include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
+#include "profile/mejoraPerfil.h"
 #include "race/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
@@ -408,6 +411,110 @@ TEST(Menu, FadesInAndOutAndTakesTapsOnlyWhileOpen) {
     Engine::runFor(0.3f);
     EXPECT_EQ(grupo.alpha, 0);
     Engine::reset();
+}
+
+// Counts the "showMenu" messages that reach an object under a panel.
+class oyenteMenu : public Component {
+public:
+    int veces = 0;
+    void showMenu() { ++veces; }
+    static void expose(Operations<oyenteMenu>& ops) { ops.add("showMenu", &oyenteMenu::showMenu); }
+};
+
+// One panel manager with two panels and the four message panels.
+class Gestor : public ::testing::Test {
+protected:
+    FreshGame juegoNuevo;
+    menuManager* gestor = nullptr;
+    menu *a = nullptr, *b = nullptr;
+    oyenteMenu* oyenteB = nullptr;
+    Gestor() {
+        Engine::reset();
+        Engine::useHeadless(1.0f / 60);
+        PerfilJugador::crearPerfil();
+        NavegarCarros::construirLista();
+        a = panel("A");
+        b = panel("B");
+        GameObject* hijo = GameObject::create("hijo", &b->gameObject()->transform());
+        oyenteB = &hijo->addComponent<oyenteMenu>();
+        gestor = &GameObject::create("gestor")->addComponent<menuManager>();
+        gestor->mensaje = panel("mensaje");
+        gestor->mensajeCompra = panel("mensajeCompra");
+        gestor->mensajeAyuda = panel("mensajeAyuda");
+        gestor->mensajeMejora = panel("mensajeMejora");
+        gestor->menuActual = a;
+        Engine::runFrames(2);
+    }
+    ~Gestor() override { Engine::reset(); }
+    static menu* panel(const std::string& nombre) {
+        GameObject* o = GameObject::create(nombre);
+        o->addComponent<RectTransform>();
+        o->addComponent<CanvasGroup>();
+        menu::prepararAnimador(o->addComponent<Animator>());
+        return &o->addComponent<menu>();
+    }
+    std::vector<std::string> abiertos() const {
+        std::vector<std::string> out;
+        for (menu* m : {a, b, gestor->mensaje, gestor->mensajeCompra, gestor->mensajeAyuda, gestor->mensajeMejora})
+            if (m->IsOpen()) out.push_back(m->gameObject()->name);
+        return out;
+    }
+};
+
+TEST_F(Gestor, OnePanelOpenAtATime) {
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"A"})) << "the first panel opens when the manager starts";
+    gestor->ShowMenu(b);
+    Engine::runFrames(1);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(gestor->menuActual, b);
+    EXPECT_EQ(oyenteB->veces, 1) << "what is under the panel hears it open";
+
+    // A pending garage change opens its confirmation instead of the panel.
+    ConfigurarCarros::MensajeConfirma = 1;
+    gestor->ShowMenu(a);
+    Engine::runFrames(1);
+    EXPECT_EQ(ConfigurarCarros::MensajeConfirma, 2);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"B", "mensaje"}));
+    gestor->HideMensaje();
+    Engine::runFrames(1);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"B"}));
+
+    // A panel that needs an owned car does not open over a car for sale.
+    a->verificaBloqueo = true;
+    ASSERT_TRUE(NavegarCarros::carroSeleccionado()->bloqueado);
+    gestor->ShowMenu(a);
+    Engine::runFrames(1);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"B"}));
+    NavegarCarros::carroSeleccionado()->bloqueado = false;
+    gestor->ShowMenu(a);
+    Engine::runFrames(1);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(Gestor, EachMessagePanelIsOpenExactlyWhileItsFlagIsTwo) {
+    const std::pair<int*, const char*> casos[] = {{&ConfigurarCarros::MensajeConfirma, "mensaje"},
+                                                  {&NavegarCarros::mensajeCompra, "mensajeCompra"},
+                                                  {&NavegarCarros::mensajeAyuda, "mensajeAyuda"},
+                                                  {&mejoraPerfil::mensajeMejora, "mensajeMejora"}};
+    for (const auto& [bandera, nombre] : casos) {
+        SCOPED_TRACE(nombre);
+        *bandera = 1;
+        Engine::runFrames(1);
+        EXPECT_EQ(abiertos(), (std::vector<std::string>{"A"}));
+        *bandera = 2;
+        Engine::runFrames(1);
+        EXPECT_EQ(abiertos(), (std::vector<std::string>{"A", nombre}));
+        gestor->HideMensaje();
+        Engine::runFrames(1);
+        EXPECT_EQ(*bandera, 0);
+        EXPECT_EQ(abiertos(), (std::vector<std::string>{"A"}));
+    }
+    // With the messages switched off the flags are not followed, and ShowMensaje holds.
+    gestor->apagarMensajes = true;
+    NavegarCarros::mensajeCompra = 2;
+    gestor->ShowMensaje();
+    Engine::runFrames(1);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"A", "mensaje"}));
 }
 
 TEST(ContarTrofeos, OnlyFlagsAtOneCount) {
