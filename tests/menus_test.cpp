@@ -8,10 +8,12 @@
 #include "levels/estadoObjetivoRecompensa.h"
 #include "levels/iconoObjetivosRecompensas.h"
 #include "localisation/textosMenu.h"
+#include "menus/ButtonHide.h"
 #include "menus/DevFunctions.h"
 #include "menus/MensajeDebug.h"
 #include "menus/OcultarPorPlataforma.h"
 #include "menus/PantallaCarga.h"
+#include "menus/fondonegro.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
@@ -632,6 +634,42 @@ TEST(DevFunctions, ClearingEverythingNeedsTheSettingAndASecondTap) {
     EXPECT_TRUE(Prefs::hasKey("credito")) << "a late second tap asks again";
     dev.OnClickClearAll();
     EXPECT_FALSE(Prefs::hasKey("credito"));
+    Engine::reset();
+}
+
+TEST(ButtonHide, ABuildHidesOnlyTheButtonsItsOwnFlagNames) {
+    for (const bool oculto : {false, true}) {
+        SCOPED_TRACE(oculto);
+        Engine::reset();
+        Engine::useHeadless(1.0f / 60);
+        GameObject* o = GameObject::create("boton");
+        o->addComponent<RectTransform>();
+        auto& imagen = o->addComponent<Image>();
+        auto& b = o->addComponent<Button>();
+        auto& h = o->addComponent<ButtonHide>();
+        // The phone flags are set: this desktop build reads its own.
+        h.hideAndroid = h.hideIos = h.hideWebgl = true;
+        h.hideDesktop = oculto;
+        Engine::runFrames(1);
+        EXPECT_EQ(b.interactable, !oculto);
+        EXPECT_EQ(imagen.color.a, oculto ? 0.0f : 1.0f);
+    }
+    Engine::reset();
+}
+
+// The dark ground past the road wrecks the car only where the scene says it ends the game.
+TEST(Fondonegro, EndsTheRaceOnlyWhenItIsTheGamesEnd) {
+    FreshGame juegoNuevo;
+    Engine::reset();
+    for (const bool fin : {false, true}) {
+        SCOPED_TRACE(fin);
+        juego::vida = 500;
+        auto& f = GameObject::create("fondo")->addComponent<fondonegro>();
+        f.findDeJuego = fin;
+        f.contactoDelantero();
+        f.contactoTracero();
+        EXPECT_EQ(juego::vida, fin ? 0 : 500);
+    }
     Engine::reset();
 }
 
