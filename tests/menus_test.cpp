@@ -13,6 +13,7 @@
 #include "menus/MensajeDebug.h"
 #include "menus/OcultarPorPlataforma.h"
 #include "menus/PantallaCarga.h"
+#include "menus/creditos.h"
 #include "menus/fondonegro.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
@@ -670,6 +671,33 @@ TEST(Fondonegro, EndsTheRaceOnlyWhenItIsTheGamesEnd) {
         f.contactoTracero();
         EXPECT_EQ(juego::vida, fin ? 0 : 500);
     }
+    Engine::reset();
+}
+
+// Two small labels: the credits counter follows the profile every frame; the debug label
+// replaces its text rather than appending.
+TEST(EtiquetasPequenas, CreditsCounterAndDebugLabel) {
+    FreshGame juegoNuevo;
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60);
+    GameObject* o = GameObject::create("etiquetas");
+    auto& l = o->addComponent<Label>();
+    o->addComponent<creditos>().creditosTotales = &l;
+    PerfilJugador::credito = 4321;
+    Engine::runFrames(1);
+    EXPECT_EQ(l.text, "C: 4321");
+    PerfilJugador::credito = 7;
+    Engine::runFrames(1);
+    EXPECT_EQ(l.text, "C: 7");
+
+    GameObject* d = GameObject::create("debug");
+    auto& m = d->addComponent<MensajeDebug>();
+    m.DebugText = &d->addComponent<Label>();
+    m.SetDebugTextLog("uno");
+    m.SetDebugTextLog("dos");
+    EXPECT_EQ(m.DebugText->text, "dos\n");
+    m.SetDebugText("tres");
+    EXPECT_EQ(m.DebugText->text, "tres");
     Engine::reset();
 }
 
