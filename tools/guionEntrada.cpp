@@ -16,23 +16,31 @@
 
 namespace {
 bool esTipo(const std::string& t) {
-    return t == "key" || t == "down" || t == "up" || t == "lane" || t == "slot" || t == "tap" || t == "touch";
+    return t == "key" || t == "down" || t == "up" || t == "lane" || t == "slot" || t == "tap";
 }
 
 void pulsarTecla(InputEvent e) {
     Input::inject(e);
 }
 
-// The element of that name a finger could reach now: shown, in a group that takes taps. Of
-// several (a "Back" on each panel), the first such one.
-const RectTransform* alAlcance(const std::string& nombre) {
+bool debajoDe(const GameObject* o, const GameObject* boton) {
+    for (const Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == boton) return true;
+    return false;
+}
+
+// The middle of a button of that name that a tap there would land on.
+std::optional<Vec2> puntoDeToque(const std::string& nombre) {
     for (GameObject* o : Engine::objects()) {
-        if (o->isDestroyed() || o->name != nombre || !o->activeInHierarchy()) continue;
-        const auto* r = o->getComponent<RectTransform>();
-        const GroupState g = Ui::groupState(*o);
-        if (r && g.alpha > 0 && g.blocksRaycasts) return r;
+        if (o->isDestroyed() || o->name != nombre || !o->activeInHierarchy() || !o->getComponent<Button>()) continue;
+        const auto* rt = o->getComponent<RectTransform>();
+        if (!rt) continue;
+        const Rect r = rt->screenRect();
+        const Vec2 centro{r.x + r.w / 2, r.y + r.h / 2};
+        const Graphic* g = Ui::hitTest(centro);
+        if (g && debajoDe(g->gameObject(), o)) return centro;
     }
-    return nullptr;
+    return std::nullopt;
 }
 } // namespace
 
@@ -55,7 +63,7 @@ std::optional<std::vector<guionEntrada::Accion>> guionEntrada::leer(const std::s
         // from_chars reads "nan" and "inf" too; neither is a moment of the race.
         if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(tiempo) || tiempo < 0)
             return fallo("'" + t + "' is not a time in seconds");
-        if (!(campos >> tipo) || !esTipo(tipo)) return fallo("expected key, down, up, lane, slot, tap or touch");
+        if (!(campos >> tipo) || !esTipo(tipo)) return fallo("expected key, down, up, lane, slot or tap");
         if (!(campos >> arg)) return fallo(tipo + " needs an argument");
         if ((tipo == "key" || tipo == "down" || tipo == "up") && !keyFromName(arg))
             return fallo("unknown key '" + arg + "'");
@@ -86,7 +94,6 @@ std::optional<std::vector<guionEntrada::Accion>> guionEntrada::leerArchivo(const
 
 void guionEntrada::start() {
     inicio = Time::unscaledTime;
-    dontDestroyOnLoad(gameObject());
 }
 
 void guionEntrada::update() {
@@ -121,20 +128,12 @@ void guionEntrada::ejecutar(const Accion& a) {
             callOperation(*j, mensajes::activarPoder, a.argumento[0] - '0');
         else
             Log::write("guionEntrada: no race director for slot " + a.argumento);
-    } else if (a.tipo == "touch") {
-        if (const RectTransform* r = alAlcance(a.argumento)) {
-            const Rect zona = r->screenRect();
-            Input::inject(InputEvent::tap(zona.x + zona.w / 2, zona.y + zona.h / 2));
-        } else {
-            Log::write("guionEntrada: nothing called " + a.argumento + " to touch on this screen");
-        }
     } else if (a.tipo == "tap") {
-        // A button of the race screen's interface if there is one by that name (it does what
-        // a finger on it does), else the director's own table of buttons.
-        GameObject* boton = Component::find(a.argumento);
-        Button* b = boton ? boton->getComponent<Button>() : nullptr;
-        if (b && b->interactable)
-            b->click();
+        // A finger on the middle of the button of that name that a finger can reach now (a
+        // screen may have several of one name on panels that are not open), else the race
+        // director's own table of buttons.
+        if (const std::optional<Vec2> punto = puntoDeToque(a.argumento))
+            pulsarTecla(InputEvent::tap(punto->x, punto->y));
         else
             juego::pulsarBoton(a.argumento);
     }

@@ -8,12 +8,11 @@
 //     1.40       up      Left         ... and let it go
 //     2.00       lane    right        change lane (the same as the D or A key)
 //     3.25       slot    0            tap power-up slot 0..3
-//     9.00       tap     ButtonPausaJuego   tap a button of the race screen by its name
-//     12.0       touch   ButtonJugar  a finger on the middle of the named element of any
-//                                     screen: whatever is on top there takes the tap
+//     9.00       tap     ButtonPausaJuego   a finger on the button of that name that can be
+//                                            tapped now (any screen), else the race director's
+//                                            button of that name
 //
-// Times are seconds since the script started, in real (unpaused) time. The script goes on
-// across screen changes, so one script can walk from menu to menu into a race and back.
+// Times are seconds since the script started, in real (unpaused) time.
 #include "platform/core/Component.h"
 
 #include <optional>
@@ -24,7 +23,7 @@ class guionEntrada : public Component {
 public:
     struct Accion {
         float tiempo = 0;
-        std::string tipo; // key, down, up, lane, slot, tap, touch
+        std::string tipo; // key, down, up, lane, slot, tap
         std::string argumento;
     };
 
