@@ -97,8 +97,9 @@ public:
     static const std::vector<Pointer>& pointers();
     // That pointer if it is held or went up this frame, else nullptr.
     static const Pointer* pointer(PointerId id);
-    // The primary pointer: the one that went down while no other was held, until it goes up
-    // (with no pointer held, whichever moved last). For code that follows one pointer only.
+    // The primary pointer, for code that follows one pointer only: the one that went down
+    // while no primary was held, until it goes up. Meanwhile the position is where any
+    // pointer last moved, went down or up.
     static bool pointerHeld();
     static bool pointerDown(); // pressed this frame
     static bool pointerUp();   // released this frame

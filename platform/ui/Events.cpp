@@ -31,7 +31,8 @@ template <class F> void toHandlers(GameObject& element, bool evenDisabled, F&& f
     // Copied: a handler may add or remove components of its object.
     std::vector<PointerHandler*> handlers;
     element.forEachComponent([&](Component* c) {
-        if (auto* h = componentCast<PointerHandler>(c); h && (evenDisabled || c->enabled)) handlers.push_back(h);
+        if (auto* h = componentCast<PointerHandler>(c); h && (evenDisabled || c->enabled))
+            handlers.push_back(h);
     });
     for (PointerHandler* h : handlers) f(*h);
 }
@@ -42,9 +43,8 @@ PointerEvent eventFor(const Pointer& p, const Capture& c) {
 }
 
 bool heldByAnother(const GameObject& element, PointerId pointer) {
-    return std::any_of(captures().begin(), captures().end(), [&](const Capture& c) {
-        return c.pointer != pointer && c.element.get() == &element;
-    });
+    return std::any_of(captures().begin(), captures().end(),
+                       [&](const Capture& c) { return c.pointer != pointer && c.element.get() == &element; });
 }
 
 void pointerWentDown(const Pointer& p) {
@@ -85,7 +85,8 @@ void routePointers() {
         const auto mine = [&](const Capture& k) { return k.pointer == p.id; };
         if (p.down) {
             // Up and down again within one frame: the old element is let go first.
-            if (auto old = std::find_if(captures().begin(), captures().end(), mine); old != captures().end()) {
+            if (auto old = std::find_if(captures().begin(), captures().end(), mine);
+                old != captures().end()) {
                 const Capture c = *old;
                 captures().erase(old);
                 if (GameObject* o = c.element.get()) letGo({p.id, c.last, c.last, {}, over(*o, c.last)}, *o);
@@ -105,7 +106,8 @@ void routePointers() {
             it->last = c.last;
     }
     // A pointer the backend forgot (a reset input) lets go without an up.
-    std::erase_if(captures(), [](const Capture& c) { return !Input::pointer(c.pointer) || !c.element.get(); });
+    std::erase_if(captures(),
+                  [](const Capture& c) { return !Input::pointer(c.pointer) || !c.element.get(); });
 }
 
 } // namespace
