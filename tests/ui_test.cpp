@@ -205,29 +205,33 @@ TEST_F(Ui_, EachPointerIsHeldByTheElementItWentDownOn) {
     };
 
     // Events come pointer by pointer, in the order the pointers went down.
-    paso({InputEvent::pointerDown(100, 100), InputEvent::pointerDown(500, 100, 1)}, {"A down 0 @100", "B down 1 @500"});
+    paso({InputEvent::pointerDown(100, 100), InputEvent::pointerDown(500, 100, 1)},
+         {"A down 0 @100", "B down 1 @500"});
     EXPECT_TRUE(a.isPressed());
     EXPECT_TRUE(b.isPressed());
     // A pointer dragged off its element stays with it; the other finger on A is A's too.
-    paso({InputEvent::pointerMove(300, 100), InputEvent::pointerDown(150, 100, 2)}, {"A drag 0 @300 fuera", "A down 2 @150"});
+    paso({InputEvent::pointerMove(300, 100), InputEvent::pointerDown(150, 100, 2)},
+         {"A drag 0 @300 fuera", "A down 2 @150"});
     paso({InputEvent::pointerUp(300, 100)}, {"A up 0 @300 fuera"});
     EXPECT_TRUE(a.isPressed()) << "the second finger still holds it";
-    paso({InputEvent::pointerUp(150, 100, 2), InputEvent::pointerUp(500, 100, 1)}, {"B up 1 @500", "A up 2 @150"});
+    paso({InputEvent::pointerUp(150, 100, 2), InputEvent::pointerUp(500, 100, 1)},
+         {"B up 1 @500", "A up 2 @150"});
     EXPECT_FALSE(a.isPressed());
     EXPECT_FALSE(b.isPressed());
     EXPECT_TRUE(ultimo.empty()) << "downs and ups are no taps";
 
     paso({InputEvent::pointerDown(900, 100, 3)}, {"Zona down 3 @900"});
     EXPECT_EQ(Ui::pointerTarget(3), zona);
-    // A button that cannot be pressed takes no pointer, and one whose handler is disabled still
-    // hears the up of a pointer it heard go down.
+    // A button that cannot be pressed takes no pointer. A handler disabled meanwhile hears no
+    // drags, but still the up of a pointer it heard go down.
     b.interactable = false;
-    a.getComponent<Seguidor>()->enabled = false;
-    paso({InputEvent::pointerDown(500, 100, 4), InputEvent::pointerDown(100, 100, 5)}, {});
+    paso({InputEvent::pointerDown(500, 100, 4), InputEvent::pointerDown(100, 100, 5)}, {"A down 5 @100"});
     EXPECT_EQ(Ui::pointerTarget(4), nullptr);
     EXPECT_EQ(Ui::pointerTarget(5), a.gameObject());
-    a.getComponent<Seguidor>()->enabled = true;
-    paso({InputEvent::pointerUp(100, 100, 5), InputEvent::pointerUp(910, 100, 3)}, {"Zona drag 3 @910", "Zona up 3 @910", "A up 5 @100"});
+    a.getComponent<Seguidor>()->enabled = false;
+    paso({InputEvent::pointerMove(120, 100, 5)}, {});
+    paso({InputEvent::pointerUp(120, 100, 5), InputEvent::pointerUp(910, 100, 3)},
+         {"Zona drag 3 @910", "Zona up 3 @910", "A up 5 @120"});
 }
 
 TEST_F(Ui_, FilledImagesDrawTheFilledPartOnly) {
