@@ -27,18 +27,8 @@ namespace {
 
 constexpr int W = 640, H = 360;
 
-GameObject* buscar(Transform& t, const std::string& nombre) {
-    if (t.gameObject()->name == nombre) return t.gameObject();
-    for (Transform* h : t.children())
-        if (GameObject* o = buscar(*h, nombre)) return o;
-    return nullptr;
-}
-
 GameObject* objeto(const std::string& nombre) {
-    for (GameObject* o : Engine::objects())
-        if (!o->isDestroyed() && !o->transform().parent())
-            if (GameObject* hallado = buscar(o->transform(), nombre)) return hallado;
-    return nullptr;
+    return objetoLlamado(nombre);
 }
 
 bool igual(std::string a, std::string b) {
