@@ -79,7 +79,7 @@ bool follow(const Pointer& p, Capture& c) {
 }
 
 void routePointers() {
-    // Copied: a handler may load another screen, which clears the captures.
+    // Copied, so that nothing a handler does can move the list under the loop.
     const std::vector<Pointer> pointers = Input::pointers();
     for (const Pointer& p : pointers) {
         const auto mine = [&](const Capture& k) { return k.pointer == p.id; };
