@@ -1,12 +1,12 @@
 #include "tools/guionEntrada.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Ui.h"
-#include "race/Mensajes.h"
 #include "race/juego.h"
+#include "race/Mensajes.h"
 
 #include <algorithm>
 #include <charconv>

@@ -14,8 +14,8 @@
 //
 // Input: keys as Input's keys (Escape is also the phone's back key); the mouse as pointer 0
 // and each finger as a pointer of its own from 1 (touch positions in window pixels), and
-// each as a tap when released close to where it went down; tilt from the accelerometer, or on desktops
-// from the arrow keys held with Shift (which then do not change lanes).
+// each as a tap when released close to where it went down; tilt from the accelerometer, or
+// on desktops from the arrow keys held with Shift (which then do not change lanes).
 //
 // A minimised window (or a phone app sent to the background) calls onMinimise(true), and
 // onMinimise(false) when it is back; the default stops time (Time::timeScale 0) and puts it
