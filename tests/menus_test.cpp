@@ -46,19 +46,8 @@
 
 namespace {
 
-GameObject* buscar(Transform& t, const std::string& nombre) {
-    if (t.gameObject()->name == nombre) return t.gameObject();
-    for (Transform* h : t.children())
-        if (GameObject* o = buscar(*h, nombre)) return o;
-    return nullptr;
-}
-
-// The first live object of that name anywhere in the scene.
 GameObject* objeto(const std::string& nombre) {
-    for (GameObject* o : Engine::objects())
-        if (!o->isDestroyed() && !o->transform().parent())
-            if (GameObject* hallado = buscar(o->transform(), nombre)) return hallado;
-    return nullptr;
+    return objetoLlamado(nombre);
 }
 
 bool abierto(const std::string& panel) {

@@ -466,6 +466,43 @@ TEST_F(PiquesPantalla, PedalsAreHeldWhileThePointerIsDownOnThem) {
     EXPECT_FALSE(juego400mts::embrague);
 }
 
+// The clutch held by the mouse or by one finger, the accelerator by another, and a third
+// tapping the gear lever: every one of them works at once.
+TEST_F(PiquesPantalla, PedalsAndTheGearLeverWorkTogetherUnderSeveralPointers) {
+    auto centro = [](const char* nombre) {
+        const Rect r = en<RectTransform>(std::string("Canvas/") + nombre)->screenRect();
+        return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    for (PointerId embrague : {MousePointer, PointerId{1}}) {
+        SCOPED_TRACE("clutch held by pointer " + std::to_string(embrague));
+        abrir(5000);
+        pulsar("MenuApuesta/Caja/ApuestaBajaManual");
+        Engine::step();
+        juego400mts::tiempoParaIniciar = -0.1f;
+        const Vec2 e = centro("Embrague"), a = centro("Acelerador"), c = centro("Cambio");
+        Input::inject(InputEvent::pointerDown(e.x, e.y, embrague));
+        Input::inject(InputEvent::pointerDown(a.x, a.y, 2));
+        Engine::runFrames(2);
+        ASSERT_TRUE(juego400mts::embrague);
+        ASSERT_TRUE(juego400mts::acelerando);
+        const int marcha = juego400mts::velocidadCaja;
+        Input::inject(InputEvent::pointerDown(c.x, c.y, 3));
+        Input::inject(InputEvent::pointerUp(c.x, c.y, 3));
+        Input::inject(InputEvent::tap(c.x, c.y, 3));
+        Engine::runFrames(2);
+        EXPECT_EQ(juego400mts::velocidadCaja, marcha + 1);
+        EXPECT_TRUE(juego400mts::embrague) << "the tap let go of the clutch";
+        EXPECT_TRUE(juego400mts::acelerando) << "the tap let go of the accelerator";
+        Input::inject(InputEvent::pointerUp(e.x, e.y, embrague));
+        Engine::runFrames(2);
+        EXPECT_FALSE(juego400mts::embrague);
+        EXPECT_TRUE(juego400mts::acelerando);
+        Input::inject(InputEvent::pointerUp(a.x, a.y, 2));
+        Engine::runFrames(2);
+        EXPECT_FALSE(juego400mts::acelerando);
+    }
+}
+
 TEST_F(PiquesPantalla, LightsHideThreeSecondsIntoTheRace) {
     abrir(5000);
     pulsar("MenuApuesta/Caja/ApuestaBajaAutomatica");

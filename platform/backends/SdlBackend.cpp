@@ -117,10 +117,6 @@ void pinGlLibraries() {
 #endif
 }
 
-void tapObjects(Vec2 at) {
-    if (GameObject* o = objectAtScreenPoint(at)) o->sendMessage("onTap");
-}
-
 } // namespace
 
 bool SdlBackend::displayAvailable() {
@@ -139,8 +135,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     else
         skipAbsentDisplays();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-    // Touches arrive as touches; without this SDL also sends them as mouse clicks.
+    // Touches arrive as touches and clicks as clicks; without these SDL also sends each as the
+    // other, and one press would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display could be opened (") + SDL_GetError() + ")";
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -269,6 +267,12 @@ void SdlBackend::setMinimised(bool m) {
     }
 }
 
+SdlBackend::Finger* SdlBackend::finger(long long touch, long long id) {
+    for (Finger& f : fingers_)
+        if (f.touch == touch && f.finger == id) return &f;
+    return nullptr;
+}
+
 void SdlBackend::pollInput(Input& input) {
     for (Key k : releaseNextFrame_) input.releaseKey(k);
     releaseNextFrame_.clear();
@@ -319,56 +323,52 @@ void SdlBackend::pollInput(Input& input) {
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
+            // Clicks SDL makes up from touches would press a second time what the finger pressed.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
             pressAt_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-            input.pointerPress(pressAt_);
+            input.pointerPress(pressAt_, MousePointer);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.pointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            input.pointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, MousePointer);
             break;
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
                 break;
             mouseDown_ = false;
             const Vec2 at{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-            input.pointerRelease(at);
-            if (std::hypot(at.x - pressAt_.x, at.y - pressAt_.y) <= tapSlop) {
-                input.tap(at);
-                tapObjects(at);
-            }
+            input.pointerRelease(at, MousePointer);
+            if (std::hypot(at.x - pressAt_.x, at.y - pressAt_.y) <= tapSlop) input.tap(at, MousePointer);
             break;
         }
         case SDL_FINGERDOWN: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             const Vec2 at = toWindow(e.tfinger.x, e.tfinger.y);
-            fingers_.emplace_back(static_cast<long long>(e.tfinger.fingerId), at);
-            if (primaryFinger_ < 0) {
-                primaryFinger_ = static_cast<long long>(e.tfinger.fingerId);
-                input.pointerPress(at);
+            // A finger SDL reports down twice keeps its first number.
+            Finger* f = finger(e.tfinger.touchId, e.tfinger.fingerId);
+            if (!f) {
+                PointerId id = 1;
+                while (std::any_of(fingers_.begin(), fingers_.end(),
+                                   [&](const Finger& g) { return g.pointer == id; }))
+                    ++id;
+                fingers_.push_back({e.tfinger.touchId, e.tfinger.fingerId, id, at});
+                f = &fingers_.back();
             }
+            input.pointerPress(at, f->pointer);
             break;
         }
         case SDL_FINGERMOTION:
-            if (static_cast<long long>(e.tfinger.fingerId) == primaryFinger_)
-                input.pointerMove(toWindow(e.tfinger.x, e.tfinger.y));
+            if (const Finger* f = finger(e.tfinger.touchId, e.tfinger.fingerId))
+                input.pointerMove(toWindow(e.tfinger.x, e.tfinger.y), f->pointer);
             break;
         case SDL_FINGERUP: {
-            const auto id = static_cast<long long>(e.tfinger.fingerId);
+            Finger* f = finger(e.tfinger.touchId, e.tfinger.fingerId);
+            if (!f) break;
             const Vec2 at = toWindow(e.tfinger.x, e.tfinger.y);
-            if (id == primaryFinger_) {
-                primaryFinger_ = -1;
-                input.pointerRelease(at);
-            }
-            auto it =
-                std::find_if(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.first == id; });
-            if (it != fingers_.end()) {
-                if (std::hypot(at.x - it->second.x, at.y - it->second.y) <= tapSlop) {
-                    input.tap(at);
-                    tapObjects(at);
-                }
-                fingers_.erase(it);
-            }
+            input.pointerRelease(at, f->pointer);
+            if (std::hypot(at.x - f->pressAt.x, at.y - f->pressAt.y) <= tapSlop) input.tap(at, f->pointer);
+            fingers_.erase(fingers_.begin() + (f - fingers_.data()));
             break;
         }
         case SDL_SENSORUPDATE:
