@@ -7,7 +7,7 @@
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
+#include "platform/input/Actions.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "profile/PerfilJugador.h"
@@ -225,13 +225,11 @@ void juego400mts::update() {
     if (!PerfilJugador::juegoActivo) return;
     const float dt = Time::deltaTime;
 
-    if (Input::getKeyDown(Key::LeftShift) || Input::getKeyDown(Key::RightShift) || Input::getKeyDown(Key::E))
-        embragueDown();
-    if (Input::getKeyUp(Key::LeftShift) || Input::getKeyUp(Key::RightShift) || Input::getKeyUp(Key::E))
-        embrague = false;
-    if (Input::getKeyDown(Key::R) || Input::getKeyDown(Key::KeypadEnter)) acelerando = true;
-    if (Input::getKeyUp(Key::R) || Input::getKeyUp(Key::KeypadEnter)) acelerando = false;
-    if (Input::getKeyDown(Key::F)) subirVelocidad();
+    if (Actions::down(Accion::Embrague)) embragueDown();
+    if (Actions::up(Accion::Embrague)) embrague = false;
+    if (Actions::down(Accion::Acelerador)) acelerando = true;
+    if (Actions::up(Accion::Acelerador)) acelerando = false;
+    if (Actions::down(Accion::CambioArriba)) subirVelocidad();
 
     if (!ApuestaAceptada) return;
     motorEncendido();
