@@ -2,6 +2,7 @@
 
 #include "platform/render/Render.h"
 #include "platform/core/Time.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Ui.h"
 #include "race/textoDinamico.h"
 
@@ -44,6 +45,26 @@ void menu::update() {
     // The fade runs on unscaled time: panels open while the race is paused.
     tiempoAbierto_ = abierto ? tiempoAbierto_ + Time::unscaledDeltaTime : 0;
     aplicarEstado();
+    seguirTeclaAtras();
+}
+
+void menu::onDestroy() {
+    BackKey::closePanel(*this);
+}
+
+// A panel asks for the back key from the frame it is wanted open, and is on top of the
+// panels opened before it.
+void menu::seguirTeclaAtras() {
+    const bool quiere = isOpen && alAtras;
+    if (quiere == enPilaAtras_) return;
+    enPilaAtras_ = quiere;
+    if (quiere)
+        BackKey::openPanel(*this, [this] {
+            alAtras();
+            return false;
+        });
+    else
+        BackKey::closePanel(*this);
 }
 
 void menu::aplicarEstado() {
