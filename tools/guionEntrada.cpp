@@ -98,7 +98,8 @@ void guionEntrada::ejecutar(const Accion& a) {
     else if (a.tipo == "up")
         pulsarTecla(InputEvent::keyUp(*keyFromName(a.argumento)));
     else if (a.tipo == "lane")
-        Actions::inject(ActionEvent::press(a.argumento == "right" ? ::Accion::CarrilDerecha : ::Accion::CarrilIzquierda));
+        Actions::inject(
+            ActionEvent::press(a.argumento == "right" ? ::Accion::CarrilDerecha : ::Accion::CarrilIzquierda));
     else if (a.tipo == "slot") {
         // The slot buttons of the HUD call the director's activarPoder with their index.
         GameObject* director = Component::find("juego");

@@ -9,8 +9,8 @@ namespace {
 constexpr std::size_t N = static_cast<std::size_t>(Accion::Count);
 constexpr std::size_t P = static_cast<std::size_t>(PadButton::Count);
 
-constexpr const char* names[] = {"carrilizquierda", "carrilderecha", "ranura0",    "ranura1",
-                                 "ranura2",         "ranura3",       "pausa",      "atras",
+constexpr const char* names[] = {"carrilizquierda", "carrilderecha", "ranura0",      "ranura1",
+                                 "ranura2",         "ranura3",       "pausa",        "atras",
                                  "acelerador",      "embrague",      "cambioarriba", "cambioabajo"};
 static_assert(sizeof(names) / sizeof(names[0]) == N);
 
@@ -87,12 +87,12 @@ const char* accionName(Accion a) {
 
 std::vector<KeyBinding> Actions::defaultKeyBindings() {
     return {
-        {Key::A, Accion::CarrilIzquierda},   {Key::W, Accion::CarrilIzquierda},
-        {Key::Left, Accion::CarrilIzquierda}, {Key::D, Accion::CarrilDerecha},
-        {Key::S, Accion::CarrilDerecha},      {Key::Right, Accion::CarrilDerecha},
-        {Key::Escape, Accion::Atras},         {Key::R, Accion::Acelerador},
+        {Key::A, Accion::CarrilIzquierda},      {Key::W, Accion::CarrilIzquierda},
+        {Key::Left, Accion::CarrilIzquierda},   {Key::D, Accion::CarrilDerecha},
+        {Key::S, Accion::CarrilDerecha},        {Key::Right, Accion::CarrilDerecha},
+        {Key::Escape, Accion::Atras},           {Key::R, Accion::Acelerador},
         {Key::KeypadEnter, Accion::Acelerador}, {Key::E, Accion::Embrague},
-        {Key::LeftShift, Accion::Embrague},   {Key::RightShift, Accion::Embrague},
+        {Key::LeftShift, Accion::Embrague},     {Key::RightShift, Accion::Embrague},
         {Key::F, Accion::CambioArriba},
     };
 }
@@ -229,7 +229,8 @@ void Actions::update() {
     if (s.tiltSteering) {
         const float x = Input::tilt().x;
         const int side = x > s.tiltThreshold ? 1 : x < -s.tiltThreshold ? -1 : 0;
-        if (side != 0 && side != s.tiltSide) pressNow(s, side > 0 ? Accion::CarrilDerecha : Accion::CarrilIzquierda);
+        if (side != 0 && side != s.tiltSide)
+            pressNow(s, side > 0 ? Accion::CarrilDerecha : Accion::CarrilIzquierda);
         s.tiltSide = side;
     }
 
