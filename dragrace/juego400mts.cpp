@@ -77,11 +77,6 @@ Nivel* registroNivel() {
     return enLista(PerfilJugador::MiNivel, Nivel::nivelID);
 }
 
-void asegurarTablas() {
-    if (variablesGolbales::nitro.empty()) variablesGolbales::definirNitro();
-    if (variablesGolbales::nombreOponentePique.empty()) variablesGolbales::definirNombreOponentePique();
-    if (!costo::tablasListas() || costo::apuestaPique.empty()) costo::Inicializar();
-}
 
 } // namespace
 
@@ -121,7 +116,6 @@ void juego400mts::awake() {
 }
 
 void juego400mts::start() {
-    asegurarTablas();
     if (!resultado) resultado = buscar("Resultado_Piques");
     if (!apuesta) apuesta = buscar("MenuApuesta");
     if (!pausaMenu) pausaMenu = buscar("PausaMenu");
@@ -139,7 +133,6 @@ void juego400mts::onDestroy() {
 }
 
 void juego400mts::crearCarro() {
-    asegurarTablas();
     NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
     if (NavegarCarros::listaIdCArros.empty()) NavegarCarros::construirLista();
     GameObject* modelo = navegador ? navegador->acualizarCarro() : nullptr;
