@@ -28,6 +28,7 @@ void mandosCarrera::update() {
     static constexpr Accion ranuras[] = {Accion::Ranura0, Accion::Ranura1, Accion::Ranura2, Accion::Ranura3};
     for (int i = 0; i < 4; ++i)
         if (Actions::down(ranuras[i])) pulsar(boton(("ButtonPoder" + std::to_string(i)).c_str()));
-    if (Actions::down(Accion::Pausa) && !pulsar(boton("ButtonPausaJuego")))
-        pulsar(boton("ButtonContinuarJuego"));
+    // The pause button stays under the open pause menu: resume first when it is showing.
+    if (Actions::down(Accion::Pausa) && !pulsar(boton("ButtonContinuarJuego")))
+        pulsar(boton("ButtonPausaJuego"));
 }
