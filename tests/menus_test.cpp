@@ -213,6 +213,14 @@ TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
          1,
          "MenuSeleccionZona",
          [] { return !abierto("PanelProximamente"); }},
+        {"skills message closes", "MenuMejoras", {},
+         [] {
+             mejoraPerfil::mensajeMejora = 2;
+             Engine::runFrames(20);
+         },
+         1, "MenuMejoras", [] { return !abierto("MensajeMejora") && mejoraPerfil::mensajeMejora == 0; }},
+        {"skills screen leaves", "MenuMejoras", {}, [] {}, 1, "MenuPrincipal", [] { return true; }},
+        {"transport screen leaves", "MenuTransporte", {}, [] {}, 1, "MenuPrincipal", [] { return true; }},
         {"race pauses", "autopista", 0, [] {}, 1, "autopista", enPausa},
         {"pause menu resumes", "autopista", 0, [] {}, 2, "autopista",
          [&] { return Time::timeScale == 1 && !objeto("PausaMenu")->activeInHierarchy(); }},
