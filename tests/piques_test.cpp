@@ -14,6 +14,7 @@
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"
+#include "scenes/EstadoGlobal.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ protected:
         carro::restablecer();
         juego400mts::restablecer();
         PerfilJugador::crearPerfil();
+        // The profile is this one: the screen's global-state object must not load another.
+        variablesGolbales::juegoCargado = true;
         costo::Inicializar();
         variablesGolbales::iniciar();
         variablesGolbales::modoJuego = 1;
@@ -41,7 +44,10 @@ protected:
         car(3).bloqueado = false;
         NavegarCarros::construirLista();
         NavegarCarros::actual = 0;
-        Scenes::add("pique", [](Scene& s) { s.create("juego400")->addComponent<juego400mts>(); });
+        Scenes::add("pique", [](Scene& s) {
+            crearEstadoGlobal(s);
+            s.create("juego400")->addComponent<juego400mts>();
+        });
         Scenes::load("pique");
         Engine::step();
     }

@@ -1,6 +1,7 @@
 #include "tools/guionEntrada.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/Actions.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
 #include "platform/core/Time.h"
@@ -177,7 +178,8 @@ void guionEntrada::ejecutar(const Accion& a) {
     else if (a.tipo == "up")
         pulsarTecla(InputEvent::keyUp(*keyFromName(a.argumento)));
     else if (a.tipo == "lane")
-        pulsarTecla(InputEvent::press(a.argumento == "right" ? Key::D : Key::A));
+        Actions::inject(
+            ActionEvent::press(a.argumento == "right" ? ::Accion::CarrilDerecha : ::Accion::CarrilIzquierda));
     else if (a.tipo == "slot") {
         // The slot buttons of the HUD call the director's activarPoder with their index.
         GameObject* director = Component::find("juego");

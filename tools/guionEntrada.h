@@ -6,7 +6,7 @@
 //     0.50       key     D            press and release a key (A, D, W, S, Left, Right, Escape, ...)
 //     1.00       down    Left         hold a key ...
 //     1.40       up      Left         ... and let it go
-//     2.00       lane    right        change lane (the same as the D or A key)
+//     2.00       lane    right        change lane (the lane action the D or A key gives)
 //     3.25       slot    0            tap power-up slot 0..3
 //     9.00       tap     ButtonPausaJuego   a finger on the button of that name that can be
 //                                            tapped now (any screen), else the race director's

@@ -10,6 +10,7 @@
 #include "platform/render/RenderScale.h"
 #include "platform/services/Prefs.h"
 #include "platform/core/Time.h"
+#include "platform/input/Actions.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -22,6 +23,7 @@
 #include <link.h>
 #endif
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -223,6 +225,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
                 break;
             }
     }
+    // Controllers already plugged in arrive as device-added events with the first poll.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::warn("input", std::string("no game controllers: ") + SDL_GetError());
     // One window at a time owns the sound device; a second one stays silent.
     if (o.sound.value_or(!o.offscreen && !(o.fixedFrameTime > 0)) && !Audio::output()) {
         b->audio_ = SdlAudioOutput::open();
@@ -238,6 +243,11 @@ SdlBackend::~SdlBackend() {
     if (audio_ && Audio::output() == audio_.get()) Audio::setOutput(nullptr);
     audio_.reset();
     if (accelerometer_) SDL_SensorClose(static_cast<SDL_Sensor*>(accelerometer_));
+    if (pad_) {
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(pad_));
+        Actions::padDisconnected();
+    }
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (SDL_WasInit(SDL_INIT_SENSOR)) SDL_QuitSubSystem(SDL_INIT_SENSOR);
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -271,6 +281,81 @@ SdlBackend::Finger* SdlBackend::finger(long long touch, long long id) {
     for (Finger& f : fingers_)
         if (f.touch == touch && f.finger == id) return &f;
     return nullptr;
+}
+
+namespace {
+std::optional<PadButton> padButtonOf(Uint8 b) {
+    static constexpr std::pair<SDL_GameControllerButton, PadButton> table[] = {
+        {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+        {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+        {SDL_CONTROLLER_BUTTON_X, PadButton::X},
+        {SDL_CONTROLLER_BUTTON_Y, PadButton::Y},
+        {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+        {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DPadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DPadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DPadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DPadRight},
+    };
+    for (const auto& [sdl, pad] : table)
+        if (sdl == b) return pad;
+    return std::nullopt;
+}
+} // namespace
+
+void SdlBackend::gamepadEvent(const void* sdlEvent) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (pad_) break;
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+            pad_ = c;
+            padInstance_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+            const char* name = SDL_GameControllerName(c);
+            Log::info("input", std::string("game controller: ") + (name ? name : "?"));
+        }
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (!pad_ || e.cdevice.which != padInstance_) break;
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(pad_));
+        pad_ = nullptr;
+        padInstance_ = -1;
+        leftTrigger_ = rightTrigger_ = false;
+        Actions::padDisconnected();
+        Log::info("input", "game controller removed");
+        // Another one still plugged in takes over.
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_IsGameController(i)) {
+                SDL_Event added{};
+                added.type = SDL_CONTROLLERDEVICEADDED;
+                added.cdevice.which = i;
+                gamepadEvent(&added);
+                if (pad_) break;
+            }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (e.cbutton.which != padInstance_) break;
+        if (auto b = padButtonOf(e.cbutton.button))
+            Actions::setPadButton(*b, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERAXISMOTION: {
+        if (e.caxis.which != padInstance_) break;
+        // A trigger counts as pressed past half its travel, with a little give on the way back.
+        auto trigger = [&](bool& held, PadButton b) {
+            const bool now = held ? e.caxis.value > 12000 : e.caxis.value > 16384;
+            if (now != held) Actions::setPadButton(b, now);
+            held = now;
+        };
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) trigger(leftTrigger_, PadButton::LeftTrigger);
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) trigger(rightTrigger_, PadButton::RightTrigger);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void SdlBackend::pollInput(Input& input) {
@@ -376,6 +461,13 @@ void SdlBackend::pollInput(Input& input) {
                 e.sensor.which == SDL_SensorGetInstanceID(static_cast<SDL_Sensor*>(accelerometer_)))
                 tilt_ = {e.sensor.data[0] / SDL_STANDARD_GRAVITY, e.sensor.data[1] / SDL_STANDARD_GRAVITY,
                          e.sensor.data[2] / SDL_STANDARD_GRAVITY};
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            gamepadEvent(&e);
             break;
         default:
             break;

@@ -112,6 +112,11 @@ private:
     void* window_ = nullptr;
     void* context_ = nullptr;
     void* accelerometer_ = nullptr;
+    // The game controller in use (one at a time; another one plugged in waits its turn).
+    void* pad_ = nullptr;
+    int padInstance_ = -1;
+    bool leftTrigger_ = false, rightTrigger_ = false;
+    void gamepadEvent(const void* sdlEvent);
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<SdlAudioOutput> audio_;
     bool gles_ = false;
