@@ -23,6 +23,7 @@ EngineState& engineState() {
 GameObject* EngineAccess::newObject(std::string name, Transform* parent) {
     auto& s = engineState();
     s.objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    ++s.structureVersion;
     GameObject* o = s.objects.back().get();
     o->instanceId_ = s.nextInstanceId++;
     s.alive[o] = o->instanceId_;
@@ -122,6 +123,7 @@ void EngineAccess::removeDestroyed() {
             }
         }
         if (gone.empty() && goneObjects.empty()) continue;
+        ++s.structureVersion;
         std::unordered_set<const Component*> goneSet(gone.begin(), gone.end());
         std::erase_if(s.invokes, [&](const InvokeEntry& e) { return goneSet.count(e.target) > 0; });
         std::erase_if(s.pendingAwake, [&](const Component* c) { return goneSet.count(c) > 0; });
@@ -159,22 +161,29 @@ void EngineAccess::removeAll() {
         Log::write("reset: objects kept being created while the engine was torn down");
         s.objects.clear();
         s.alive.clear();
+        ++s.structureVersion;
     }
 }
 
 // The components a pass will call, taken before the pass so that components added or
 // removed by the calls do not disturb it. Each pass keeps its own buffer to spare an
 // allocation per pass and frame.
-const std::vector<Component*>& componentSnapshot(std::vector<Component*>& out,
-                                                 bool (*wanted)(const Component&)) {
-    out.clear();
-    for (auto& o : engineState().objects) {
+const std::vector<Component*>& componentSnapshot(EngineState::Snapshot& out,
+                                                 bool (*wanted)(const Component&), bool shrinks) {
+    auto& s = engineState();
+    if (out.version == s.structureVersion) {
+        if (shrinks) std::erase_if(out.list, [&](const Component* c) { return !wanted(*c); });
+        return out.list;
+    }
+    out.list.clear();
+    for (auto& o : s.objects) {
         if (o->isDestroyed()) continue;
         o->forEachComponent([&](Component* c) {
-            if (wanted(*c)) out.push_back(c);
+            if (wanted(*c)) out.list.push_back(c);
         });
     }
-    return out;
+    out.version = s.structureVersion;
+    return out.list;
 }
 
 // ---------------------------------------------------------------- the frame
@@ -304,7 +313,7 @@ void Engine::step() {
     runFixedSteps(s, dt);
 
     for (Component* c :
-         componentSnapshot(s.snapshotStart, [](const Component& k) { return !EngineAccess::started(k); }))
+         componentSnapshot(s.snapshotStart, [](const Component& k) { return !EngineAccess::started(k); }, true))
         if (!EngineAccess::started(*c) && EngineAccess::awoken(*c) && runnable(c)) {
             EngineAccess::setStarted(*c);
             c->start();

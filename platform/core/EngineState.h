@@ -38,7 +38,14 @@ struct EngineState {
     uint64_t nextInstanceId = 1;
     bool removalPending = false;
     std::vector<Component*> pendingAwake;
-    std::vector<Component*> snapshotFixed, snapshotStart, snapshotUpdate, snapshotLate;
+    // Bumped whenever an object or a component comes or goes, so a pass's list of
+    // components is only gathered again when it may have changed.
+    uint64_t structureVersion = 1;
+    struct Snapshot {
+        std::vector<Component*> list;
+        uint64_t version = 0;
+    };
+    Snapshot snapshotFixed, snapshotStart, snapshotUpdate, snapshotLate;
     int constructionDepth = 0;
     std::vector<InvokeEntry> invokes;
     uint64_t invokeSeq = 0;
@@ -103,6 +110,9 @@ struct EngineAccess {
     static void setComponentDestroyed(Component& c) { c.destroyed_ = true; }
 };
 
-// Every live component, in object creation order, for one pass of the frame.
-const std::vector<Component*>& componentSnapshot(std::vector<Component*>& out,
-                                                 bool (*wanted)(const Component&));
+// Every live component, in object creation order, for one pass of the frame. The list is
+// kept between passes while no object or component came or went; it may then still hold
+// components whose objects were destroyed since, which the pass skips as it calls.
+// `shrinks`: whether a component can stop being wanted while it stays (a start, once made).
+const std::vector<Component*>& componentSnapshot(EngineState::Snapshot& out,
+                                                 bool (*wanted)(const Component&), bool shrinks = false);
