@@ -32,6 +32,10 @@ void PhysicsWorld::collect(std::vector<Pair>& out) {
             if (!p) {
                 out.push_back({});
                 p = &out.back();
+                if (!spareContacts_.empty()) {
+                    p->contacts = std::move(spareContacts_.back());
+                    spareContacts_.pop_back();
+                }
                 p->key = key;
                 p->a = a;
                 p->b = b;
@@ -93,6 +97,14 @@ void PhysicsWorld::deliver(std::vector<Pair>& current) {
     // only go away in onDestroy or destructors, which never run inside a step.
     for (Event& e : events) deliverPair(*e.pair, e.phase, nullptr, e.quiet);
     for (Pair& p : current) p.contacts.clear();
+    // Their buffers serve the next step's pairs.
+    for (Pair& p : previous)
+        if (p.contacts.capacity() > 0) {
+            p.contacts.clear();
+            spareContacts_.push_back(std::move(p.contacts));
+        }
+    previous.clear();
+    spareList_ = std::move(previous);
     pairs_ = std::move(current);
 }
 
@@ -157,6 +169,7 @@ void PhysicsWorld::deliverPair(Pair& p, Phase phase, const ColliderRecord* gone,
     // The same contacts seen from b.
     for (auto& c : col.contacts) c.normal = -c.normal;
     side(p.b, bodyB, p.a, bodyA, false);
+    if (phase != Phase::Exit) p.contacts = std::move(col.contacts);
 }
 
 // ---------------------------------------------------------------- raycast
