@@ -212,6 +212,17 @@ void pilotoAutomatico::quieto(Camino& c, int desde) const {
     c.caida = caida <= kMuestras ? caida : -1;
 }
 
+// The most a plan could be worth: no touch, no hole, and the pickup bonus whenever a pickup
+// is in view. Worked out step by step as valorar does, so no real value can come out above it.
+float pilotoAutomatico::cota(int destino, float demora, int despues, int actual) const {
+    float valor = kHorizonte;
+    valor -=
+        0.2f * static_cast<float>(std::abs(destino - actual) + std::abs(despues - destino)) + 0.05f * demora;
+    if (despues == 1 || despues == 2) valor += 0.1f;
+    if (!premios_.empty()) valor += 0.4f;
+    return valor;
+}
+
 // A hole is the end of the race; a touch only costs life. Among plans that are both
 // clear, the fewer presses the better, and the middle lanes leave two ways out.
 pilotoAutomatico::Plan pilotoAutomatico::valorar(const Camino& c, int destino, float demora, int despues,
@@ -301,10 +312,12 @@ void pilotoAutomatico::update() {
             for (float cambio : kCambios) {
                 if (cambio < plan0.demora + 0.3f || cambio >= fin) continue;
                 const int desde = static_cast<int>(cambio / kPaso + 0.5f);
-                // A clear path stops being followed once nothing is left ahead.
-                if (primero.hasta < desde) seguir(primero, primero.hasta, primero.meta, desde, lat);
                 for (int despues = 0; despues < 4; ++despues) {
                     if (despues == plan0.destino) continue;
+                    // Not even a clear road would make it the best: no need to follow it.
+                    if (!(cota(plan0.destino, plan0.demora, despues, actual) > mejor.valor)) continue;
+                    // A clear path stops being followed once nothing is left ahead.
+                    if (primero.hasta < desde) seguir(primero, primero.hasta, primero.meta, desde, lat);
                     empezarDesde(prueba_, primero, desde);
                     seguir(prueba_, desde, variablesGolbales::carril[despues], completo, lat);
                     const Plan plan = valorar(prueba_, plan0.destino, plan0.demora, despues, cambio, actual);

@@ -72,6 +72,7 @@ private:
     void seguir(Camino& c, int desde, float meta, int minimo, const Lateral& lat) const;
     void quieto(Camino& c, int desde) const;
     Plan valorar(const Camino& c, int destino, float demora, int despues, float cambio, int actual) const;
+    float cota(int destino, float demora, int despues, int actual) const;
     void usarPoderes(const Plan& mejor, const Plan& quedarse);
 
     std::vector<Amenaza> amenazas_;
