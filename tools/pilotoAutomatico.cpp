@@ -134,7 +134,7 @@ void pilotoAutomatico::prepararVentanas() {
         const int k2 = std::min(kMuestras, static_cast<int>(t2 / kPaso));
         ventanas_[i] = {k1, k2};
         auto& ventanas = a.caida ? hundenEn_ : tocan_;
-        for (int k = k1; k <= k2; ++k) ventanas[static_cast<std::size_t>(k)].push_back(static_cast<int>(i));
+        for (int k = k1; k <= k2; ++k) ventanas[static_cast<std::size_t>(k)].push_back({a.z, a.ancho});
         int& ultimo = a.caida ? ultimaCaida_ : ultimoToque_;
         if (k1 <= k2) ultimo = std::max(ultimo, k2);
     }
@@ -148,11 +148,9 @@ void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, cons
     constexpr float h = kPaso / kSubpasos;
     const float freno = std::max(PerfilJugador::presicionManejo * lat.empuje * h, -1.0f);
     const float frenoAire = 1 / (1 + carro::arrastre * h);
-    auto alguna = [&](const std::vector<int>& cuales, float z) {
-        for (int i : cuales) {
-            const Amenaza& a = amenazas_[static_cast<std::size_t>(i)];
-            if (std::fabs(z - a.z) < a.ancho) return true;
-        }
+    auto alguna = [](const std::vector<Franja>& cuales, float z) {
+        for (const Franja& f : cuales)
+            if (std::fabs(z - f.z) < f.ancho) return true;
         return false;
     };
     auto mira = [&](int k) {

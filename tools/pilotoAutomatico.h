@@ -79,8 +79,13 @@ private:
     std::vector<Premio> premios_;
     // Which threats overlap us along the road at each sample: traffic and obstacles, then
     // holes. Built once a frame, so a plan only looks at what is alongside it at each moment.
-    std::array<std::vector<int>, kMuestras + 1> tocan_;
-    std::array<std::vector<int>, kMuestras + 1> hundenEn_;
+    // Each as the band across the road it covers, kept beside each other for the plans' checks.
+    struct Franja {
+        float z;
+        float ancho;
+    };
+    std::array<std::vector<Franja>, kMuestras + 1> tocan_;
+    std::array<std::vector<Franja>, kMuestras + 1> hundenEn_;
     struct Ventana {
         int desde = 1, hasta = 0; // empty unless desde <= hasta
     };
