@@ -95,6 +95,7 @@ struct EngineAccess {
     static bool hasFixedUpdate(const Component& c) { return c.hasFixedUpdate_; }
     static bool hasUpdate(const Component& c) { return c.hasUpdate_; }
     static bool hasLateUpdate(const Component& c) { return c.hasLateUpdate_; }
+    static bool hasContactHook(const Component& c, ContactHook h) { return (c.contactHooks_ & h) != 0; }
     static bool destroyed(const Component& c) { return c.destroyed_; }
     static void setStarted(Component& c) { c.started_ = true; }
     static GameObject* owner(const Component& c) { return c.owner_; }

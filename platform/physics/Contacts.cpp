@@ -132,7 +132,11 @@ void PhysicsWorld::deliverPair(Pair& p, Phase phase, const ColliderRecord* gone,
         auto side = [&](ColliderRecord* self, GameObject* selfBody, ColliderRecord* other) {
             if (self == gone) return;
             Collider& o = *other->collider;
+            const ContactHook hook = phase == Phase::Enter  ? TriggerEnterHook
+                                     : phase == Phase::Stay ? TriggerStayHook
+                                                            : TriggerExitHook;
             toSide(self, selfBody, quiet, [&](Component& c) {
+                if (!EngineAccess::hasContactHook(c, hook)) return;
                 if (phase == Phase::Enter)
                     c.onTriggerEnter(o);
                 else if (phase == Phase::Stay)
@@ -156,7 +160,11 @@ void PhysicsWorld::deliverPair(Pair& p, Phase phase, const ColliderRecord* gone,
             col.impulse = isA ? p.impulseOnA : -p.impulseOnA;
             col.relativeVelocity = isA ? p.velocityB - p.velocityA : p.velocityA - p.velocityB;
         }
+        const ContactHook hook = phase == Phase::Enter  ? CollisionEnterHook
+                                 : phase == Phase::Stay ? CollisionStayHook
+                                                        : CollisionExitHook;
         toSide(self, selfBody, quiet, [&](Component& c) {
+            if (!EngineAccess::hasContactHook(c, hook)) return;
             if (phase == Phase::Enter)
                 c.onCollisionEnter(col);
             else if (phase == Phase::Stay)
