@@ -38,14 +38,25 @@ struct EngineState {
     uint64_t nextInstanceId = 1;
     bool removalPending = false;
     std::vector<Component*> pendingAwake;
-    // Bumped whenever an object or a component comes or goes, so a pass's list of
-    // components is only gathered again when it may have changed.
+    // Each pass's components in object creation order, kept up to date as components come
+    // and go; gathered again from every object only after a change that cannot simply be
+    // added to the end (a component added to an older object), which bumps the version.
     uint64_t structureVersion = 1;
     struct Snapshot {
+        bool (*wanted)(const Component&);
         std::vector<Component*> list;
         uint64_t version = 0;
     };
-    Snapshot snapshotFixed, snapshotStart, snapshotUpdate, snapshotLate;
+    Snapshot snapshotFixed{&wantsFixedUpdate}, snapshotStart{&wantsStart}, snapshotUpdate{&wantsUpdate},
+        snapshotLate{&wantsLateUpdate};
+    static bool wantsFixedUpdate(const Component& c);
+    static bool wantsStart(const Component& c);
+    static bool wantsUpdate(const Component& c);
+    static bool wantsLateUpdate(const Component& c);
+    // A component just added, and components about to be taken away (their own flag or
+    // their object's says so).
+    void noteAdded(Component* c);
+    void forgetRemoved();
     int constructionDepth = 0;
     std::vector<InvokeEntry> invokes;
     uint64_t invokeSeq = 0;
@@ -115,5 +126,6 @@ struct EngineAccess {
 // kept between passes while no object or component came or went; it may then still hold
 // components whose objects were destroyed since, which the pass skips as it calls.
 // `shrinks`: whether a component can stop being wanted while it stays (a start, once made).
-const std::vector<Component*>& componentSnapshot(EngineState::Snapshot& out,
-                                                 bool (*wanted)(const Component&), bool shrinks = false);
+// Components added while a pass runs are added to its list: a pass calls only the first
+// size() it was given.
+const std::vector<Component*>& componentSnapshot(EngineState::Snapshot& out, bool shrinks = false);

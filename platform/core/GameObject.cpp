@@ -33,7 +33,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const OperationTable* ops)
     Component* raw = c.get();
     EngineAccess::attachInit(*raw, this, ops);
     components_.push_back(std::move(c));
-    ++engineState().structureVersion;
+    engineState().noteAdded(raw);
     engineState().pendingAwake.push_back(raw);
     EngineAccess::flushAwake();
 }
