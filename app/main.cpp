@@ -208,7 +208,12 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         GameObject::create("pilotoPiques")->addComponent<pilotoPiques>();
     else if (o.autoplay)
         GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
-    if (!guion.empty()) GameObject::create("guionEntrada")->addComponent<guionEntrada>().acciones = guion;
+    if (!guion.empty()) {
+        // A script plays the whole run: through the menus from screen to screen, as a player.
+        GameObject* g = GameObject::create("guionEntrada");
+        g->addComponent<guionEntrada>().acciones = guion;
+        GameObject::dontDestroyOnLoad(g);
+    }
 
     const bool porLotes = !w || o.frames || !o.screenshot.empty();
     if (!porLotes && carrera) {

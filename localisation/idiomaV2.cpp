@@ -1,5 +1,6 @@
 #include "localisation/idiomaV2.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/SystemLanguage.h"
@@ -39,6 +40,8 @@ constexpr const char* documentoDelJuego = R"(<?xml version="1.0" encoding="UTF-8
     <texto id="confirmarCompra">¿Comprar por este precio?</texto>
     <texto id="sinCreditos">No tienes créditos suficientes</texto>
     <texto id="precio">Precio</texto>
+    <texto id="comprarCarro">Comprar carro</texto>
+    <texto id="tusCreditos">Tus créditos</texto>
   </ES>
   <EN>
     <texto id="comprar">Buy</texto>
@@ -46,6 +49,8 @@ constexpr const char* documentoDelJuego = R"(<?xml version="1.0" encoding="UTF-8
     <texto id="confirmarCompra">Buy for this price?</texto>
     <texto id="sinCreditos">You do not have enough credits</texto>
     <texto id="precio">Price</texto>
+    <texto id="comprarCarro">Buy car</texto>
+    <texto id="tusCreditos">Your credits</texto>
   </EN>
   <FR>
     <texto id="comprar">Acheter</texto>
@@ -53,6 +58,8 @@ constexpr const char* documentoDelJuego = R"(<?xml version="1.0" encoding="UTF-8
     <texto id="confirmarCompra">Acheter à ce prix ?</texto>
     <texto id="sinCreditos">Tu n'as pas assez de crédits</texto>
     <texto id="precio">Prix</texto>
+    <texto id="comprarCarro">Acheter la voiture</texto>
+    <texto id="tusCreditos">Tes crédits</texto>
   </FR>
   <PT>
     <texto id="comprar">Comprar</texto>
@@ -60,6 +67,8 @@ constexpr const char* documentoDelJuego = R"(<?xml version="1.0" encoding="UTF-8
     <texto id="confirmarCompra">Comprar por este preço?</texto>
     <texto id="sinCreditos">Você não tem créditos suficientes</texto>
     <texto id="precio">Preço</texto>
+    <texto id="comprarCarro">Comprar carro</texto>
+    <texto id="tusCreditos">Seus créditos</texto>
   </PT>
   <DE>
     <texto id="comprar">Kaufen</texto>
@@ -67,6 +76,8 @@ constexpr const char* documentoDelJuego = R"(<?xml version="1.0" encoding="UTF-8
     <texto id="confirmarCompra">Zu diesem Preis kaufen?</texto>
     <texto id="sinCreditos">Du hast nicht genug Credits</texto>
     <texto id="precio">Preis</texto>
+    <texto id="comprarCarro">Auto kaufen</texto>
+    <texto id="tusCreditos">Deine Credits</texto>
   </DE>
 </traducciones>
 )";
@@ -124,6 +135,18 @@ std::string idiomaV2::textoTraducido(const std::string& textoId) {
     return "[" + idiomaActual + "]" + textoId;
 }
 
+std::string idiomaV2::codigoDe(int indiceIdioma) {
+    static constexpr std::array<const char*, 5> codigos{"ES", "EN", "FR", "PT", "DE"};
+    if (indiceIdioma < 0 || indiceIdioma >= static_cast<int>(codigos.size())) return "";
+    return codigos[static_cast<size_t>(indiceIdioma)];
+}
+
+void idiomaV2::seguirIdiomaDelJuego(int indiceIdioma) {
+    const std::string codigo = codigoDe(indiceIdioma);
+    if (codigo.empty() || codigo == idiomaActual) return;
+    onClickCambiarIdioma(codigo);
+}
+
 void idiomaV2::onClickCambiarIdioma() {
     idiomaActual = idiomaActual == "ES" ? "EN" : "ES";
     Prefs::setString("idiomaV2", idiomaActual);
@@ -138,3 +161,7 @@ void idiomaV2::onClickCambiarIdioma(const std::string& idiomaISO) {
             return;
         }
 }
+
+namespace {
+[[maybe_unused]] const bool registrado = ProcessState::add({"idiomaV2", &idiomaV2::restablecer, {}});
+} // namespace

@@ -24,6 +24,11 @@ public:
     void onClickCambiarIdioma(const std::string& idiomaISO);
 
     static std::string textoTraducido(const std::string& textoId);
+    // The document's code for a language of the language tables (0 Spanish ... 4 German),
+    // "" for an index that names none.
+    static std::string codigoDe(int indiceIdioma);
+    // Follows the language chosen with the game's language button, if it differs.
+    void seguirIdiomaDelJuego(int indiceIdioma);
     // The game's own document and its languages.
     void usarTraduccionesDelJuego();
     static void restablecer();

@@ -1,5 +1,7 @@
 #include "menus/DevFunctions.h"
 
+#include "menus/MensajeDebug.h"
+
 #include "platform/core/Time.h"
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
@@ -14,15 +16,20 @@ bool DevFunctions::esperandoConfirmacion() const {
 
 void DevFunctions::OnClickClearAll() {
     if (!habilitado()) {
-        Log::write("DevFunctions: borrar todo necesita el ajuste de desarrollador");
+        decir("borrar todo necesita el ajuste de desarrollador");
         return;
     }
     if (!esperandoConfirmacion()) {
         armadoEn_ = Time::unscaledTime;
-        Log::write("DevFunctions: pulsa otra vez para borrar todos los datos guardados");
+        decir("pulsa otra vez para borrar todos los datos guardados");
         return;
     }
     armadoEn_ = -1;
     Prefs::deleteAll();
-    Log::write("DevFunctions: datos guardados borrados");
+    decir("datos guardados borrados");
+}
+
+void DevFunctions::decir(const std::string& texto) {
+    Log::write("DevFunctions: " + texto);
+    if (mensaje) mensaje->SetDebugText(texto);
 }

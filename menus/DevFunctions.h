@@ -4,9 +4,15 @@
 // tap within `plazoConfirmacion` seconds clears.
 #include "platform/core/Component.h"
 
+#include <string>
+
+class MensajeDebug;
+
 class DevFunctions : public Component {
 public:
     float plazoConfirmacion = 3;
+    // Where the question and the outcome are shown on screen, besides the log.
+    MensajeDebug* mensaje = nullptr;
     // Whether the last tap is waiting for its confirmation.
     bool esperandoConfirmacion() const;
     void OnClickClearAll();
@@ -18,5 +24,6 @@ public:
     }
 
 private:
+    void decir(const std::string& texto);
     float armadoEn_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "menus/menu.h"
 
+#include "localisation/textoIdiomaV2.h"
 #include "platform/render/Render.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Ui.h"
@@ -41,8 +42,10 @@ void menu::update() {
         animator->evaluate();
     }
     const bool abierto = animator ? animator->isInState("Open") : isOpen;
-    // The fade runs on unscaled time: panels open while the race is paused.
-    tiempoAbierto_ = abierto ? tiempoAbierto_ + Time::unscaledDeltaTime : 0;
+    // The fade runs on unscaled time: panels open while the race is paused. It runs back
+    // down when the panel closes, so a closing panel fades out instead of vanishing.
+    const float paso = Time::unscaledDeltaTime;
+    tiempoAbierto_ = abierto ? std::min(tiempoAbierto_ + paso, fundido) : std::max(tiempoAbierto_ - paso, 0.0f);
     aplicarEstado();
 }
 
@@ -51,7 +54,7 @@ void menu::aplicarEstado() {
     const bool abierto = animator ? animator->isInState("Open") : isOpen;
     canvasGrup->interactable = abierto;
     canvasGrup->blocksRaycasts = abierto;
-    canvasGrup->alpha = abierto ? std::clamp(tiempoAbierto_ / fundido, 0.0f, 1.0f) : 0.0f;
+    canvasGrup->alpha = std::clamp(tiempoAbierto_ / fundido, 0.0f, 1.0f);
 }
 
 void menu::showMenu() {
@@ -67,4 +70,5 @@ void menu::hideMenu() {
 
 void menu::actualizarTexto() {
     for (textoDinamico* t : getComponentsInChildren<textoDinamico>()) t->actualizarTexto();
+    for (textoIdiomaV2* t : getComponentsInChildren<textoIdiomaV2>()) t->actualizarTexto();
 }

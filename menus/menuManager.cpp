@@ -3,6 +3,7 @@
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "menus/menu.h"
+#include "profile/mejoraPerfil.h"
 #include "race/carro.h"
 
 void menuManager::start() {
@@ -31,7 +32,7 @@ void menuManager::update() {
     if (mensaje) mensaje->isOpen = ConfigurarCarros::MensajeConfirma == 2;
     if (mensajeCompra) mensajeCompra->isOpen = NavegarCarros::mensajeCompra == 2;
     if (mensajeAyuda) mensajeAyuda->isOpen = NavegarCarros::mensajeAyuda == 2;
-    // The upgrade message's flag belongs to the profile upgrades, which are not built yet.
+    if (mensajeMejora) mensajeMejora->isOpen = mejoraPerfil::mensajeMejora == 2;
 }
 
 void menuManager::ShowMensaje() {
@@ -42,5 +43,6 @@ void menuManager::HideMensaje() {
     ConfigurarCarros::MensajeConfirma = 0;
     NavegarCarros::mensajeCompra = 0;
     NavegarCarros::mensajeAyuda = 0;
+    mejoraPerfil::mensajeMejora = 0;
     if (mensaje) mensaje->isOpen = false;
 }

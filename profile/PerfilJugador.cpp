@@ -604,8 +604,9 @@ const char* PerfilJugador::tipoDeClave(std::string_view clave) {
         if (esClaveNumerada(clave, i.palabra, i.cuantos, "bloqueado")) return "string";
         if (i.conNivel && esClaveNumerada(clave, i.palabra, i.cuantos, "nivel")) return "int";
     }
-    // Outside the profile: the adverts' switch and the chosen language.
+    // Outside the profile: the adverts' switch, the chosen language and the sound switch.
     if (clave == "MostrarAds" || clave == "idiomaV2") return "string";
+    if (clave == "sonido") return "int";
     // The legacy seed keys.
     if (clave == "limiteDeCarros" || esClaveNumerada(clave, "c", limiteDeCarros)) return "int";
     if (esClaveNumerada(clave, "c", limiteDeCarros, "Manejo")) return "float";

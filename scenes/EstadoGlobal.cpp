@@ -1,6 +1,7 @@
 #include "scenes/EstadoGlobal.h"
 
 #include "localisation/idioma.h"
+#include "menus/interruptorSonido.h"
 #include "platform/core/Scene.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
@@ -12,5 +13,6 @@ GameObject* crearEstadoGlobal(Scene& escena) {
     globales->addComponent<costo>();
     globales->addComponent<PerfilJugador>();
     globales->addComponent<idioma>();
+    globales->addComponent<interruptorSonido>();
     return globales;
 }

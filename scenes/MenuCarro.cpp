@@ -10,12 +10,18 @@
 #include "garage/botonConfigura.h"
 #include "garage/candado.h"
 #include "garage/candadoCarro.h"
+#include "garage/compraCarro.h"
 #include "garage/equipado.h"
 #include "garage/infoCostoEquipar.h"
 #include "garage/infoNivelMejora.h"
+#include "garage/menuCompra.h"
 #include "levels/Nivel.h"
 #include "levels/mnivel.h"
 #include "localisation/idioma.h"
+#include "localisation/idiomaV2.h"
+#include "localisation/textoIdiomaV2.h"
+#include "menus/menu.h"
+#include "menus/menuManager.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
@@ -26,6 +32,7 @@
 #include "race/variablesGolbales.h"
 #include "scenes/Ensamblaje.h"
 #include "scenes/ModelosCarros.h"
+#include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
 
 #include <functional>
@@ -471,28 +478,69 @@ void construirEstadisticas(Pantalla& p, GameObject* canvas) {
     }
 }
 
-void construirCompra(Pantalla& p, GameObject* canvas) {
-    GameObject* menu = p.panel(canvas, "MensajeCompra", [] { return NavegarCarros::mensajeCompra == 2; });
-    p.img(p.cubrir(menu, "Fondo"), "", {0, 0, 0, 0.6f});
-    GameObject* caja = p.el(menu, "Caja", centro, centro, {0, 0}, {520, 260});
-    p.img(caja, "panel", panelOscuro);
-    p.lectura(p.el(caja, "Titulo", arriba, arriba, {0, 20}, {480, 110}), "Texto", 30, [] {
-        const carro* c = ConfigurarCarros::carroActual();
-        const int precio = c && c->id < static_cast<int>(costo::carro.size()) ? costo::carro[c->id] : 0;
-        return idioma::comprar_carro + "\n" + std::to_string(precio) + " " + idioma::creditos;
-    });
-    p.boton(caja, "ButtonSi", abajo, abajo, {-125, -24}, {230, 64}, verde, campo(&idioma::si), [] {
-        alNavegador(&NavegarCarros::comprarCarro);
-        NavegarCarros::mensajeCompra = 0;
-    }, [] {
-        const carro* c = ConfigurarCarros::carroActual();
-        return c && c->bloqueado && c->id < static_cast<int>(costo::carro.size()) &&
-               costo::carro[c->id] < PerfilJugador::credito;
-    });
-    p.boton(caja, "ButtonNo", abajo, abajo, {125, -24}, {230, 64}, gris, campo(&idioma::no), [] {
-        NavegarCarros::mensajeCompra = 0;
-        variablesGolbales::costoEquipar = 0;
-    });
+// A keyed label of the translation document.
+Label& palabraClave(Scene& s, GameObject* padre, const std::string& nombre, const std::string& clave, float tam,
+                    TextAnchor a = TextAnchor::MiddleCenter, Color c = textoClaro) {
+    Label& l = estilo::etiqueta(s, padre, "Texto", "", tam, a, c);
+    l.gameObject()->name = nombre;
+    l.gameObject()->addComponent<textoIdiomaV2>().tipoTexto = clave;
+    return l;
+}
+
+// A coin and a figure, for a price or a total.
+void cifra(Scene& s, GameObject* padre, const std::string& nombre, const std::string& clave, float y,
+           const std::string& etiquetaCifra) {
+    GameObject* fila = estilo::elemento(s, padre, nombre, arriba, arriba, {0, y}, {520, 52});
+    palabraClave(s, estilo::elemento(s, fila, "Nombre", izq, izq, {0, 0}, {300, 52}), "Texto", clave, 30,
+                 TextAnchor::MiddleLeft, textoSuave);
+    estilo::imagen(estilo::elemento(s, fila, "Moneda", der, der, {-176, 0}, {40, 40}), "moneda", {1, 1, 1, 1})
+        .raycastTarget = false;
+    estilo::etiqueta(s, estilo::elemento(s, fila, "Cifra", der, der, {0, 0}, {168, 52}), "Texto", "0", 32,
+                     TextAnchor::MiddleLeft)
+        .gameObject()
+        ->name = etiquetaCifra;
+}
+
+// The purchase dialog, opened by the panel manager while the car-purchase message is
+// requested. The game has one currency, so the second price and total are not shown.
+GameObject* construirCompra(Scene& s, GameObject* canvas, menuManager& gestor) {
+    GameObject* panel = estilo::panelMenu(s, canvas, "MenuCompra", false);
+    GameObject* c = estilo::caja(s, panel, {600, 430});
+    palabraClave(s, estilo::elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {560, 56}), "menuCompra_titulo_texto",
+                 "", 40);
+    Label& descripcion = palabraClave(s, estilo::elemento(s, c, "Descripcion", arriba, arriba, {0, 80}, {540, 70}),
+                                      "menuCompra_descripcion_texto", "", 26, TextAnchor::MiddleCenter, textoSuave);
+    descripcion.wrap = true;
+    cifra(s, c, "Precio", "precio", 160, "menuCompra_costo_moneda1_texto");
+    cifra(s, c, "Total", "tusCreditos", 216, "menuCompra_total_moneda1_texto");
+    GameObject* requerimientos = estilo::elemento(s, c, "Requerimientos", arriba, arriba, {0, 272}, {520, 40});
+
+    estilo::boton(s, c, "ButtonCancelar", abajoIzq, abajoIzq, {24, -24}, {250, 80}, gris, "",
+                  [] { compraCarro::cancelar(); });
+    palabraClave(s, c->transform().find("ButtonCancelar")->gameObject(), "Texto", "cancelar", 30);
+    estilo::boton(s, c, "menuCompra_buttonComprar", abajoDer, abajoDer, {-24, -24}, {250, 80}, verde, "", {});
+    palabraClave(s, c->transform().find("menuCompra_buttonComprar")->gameObject(), "Texto", "comprar", 30);
+
+    auto& dialogo = panel->addComponent<menuCompra>();
+    dialogo.v_contenedorDeRequerimientos = &requerimientos->transform();
+    dialogo.v_plantillaRequerimiento = Template{"Requerimiento", [](GameObject& fila) {
+                                                    fila.addComponent<RectTransform>().place(arriba, arriba, {0, 0},
+                                                                                              {520, 36});
+                                                    GameObject* t = GameObject::create("Texto", &fila.transform());
+                                                    t->addComponent<RectTransform>().stretch();
+                                                    auto& l = t->addComponent<Label>();
+                                                    l.fontSize = 26;
+                                                    l.color = textoSuave;
+                                                }};
+    auto& receptor = canvas->addComponent<compraCarro>();
+    receptor.dialogo = &dialogo;
+    receptor.navegador = navegador();
+    GameObject* servicio = s.create("idiomaV2");
+    auto& traducciones = servicio->addComponent<idiomaV2>();
+    traducciones.usarTraduccionesDelJuego();
+    receptor.traducciones = &traducciones;
+    gestor.mensajeCompra = panel->getComponent<menu>();
+    return panel;
 }
 
 } // namespace
@@ -524,7 +572,9 @@ void construirMenuCarro(Scene& escena) {
     construirSubMenu(p, canvas, "MenuParachoques", 4, 80, 8, "parachoques0");
     construirSubMenu(p, canvas, "MenuNitro", 5, 70, 6, "nitro0");
     construirSubMenu(p, canvas, "MenuReparacion", 6, 50, 12, "reparacion0");
-    construirCompra(p, canvas);
+    // The message panels follow their flags; the garage's views are its own rules above.
+    auto& gestor = escena.create("menuManager")->addComponent<menuManager>();
+    construirCompra(escena, canvas, gestor);
     construirBarraSuperior(p, canvas);
     // Back, in every view: a sub-menu or message first, then the main menu.
     p.boton(canvas, "ButtonAtras", arribaDer, arribaDer, {-20, 20}, {100, 56}, gris, fijo("<"), [] {

@@ -1,6 +1,8 @@
 // The skills screen: thirty skill buttons, the profile level and its bar, and the skill
 // message with the selected skill's picture, description, price and buy control.
 #include "localisation/idioma.h"
+#include "menus/menu.h"
+#include "menus/menuManager.h"
 #include "platform/core/Scene.h"
 #include "profile/PerfilJugador.h"
 #include "profile/costo.h"
@@ -62,10 +64,12 @@ std::string descripcion(int k) {
     return idioma::textoMejora[static_cast<size_t>(k)];
 }
 
+// The skill message is a panel of its own, open exactly while a skill button asks for it.
 void construirMensaje(Scene& s, GameObject* canvas) {
-    GameObject* velo = s.create("MensajeMejora", &canvas->transform());
-    velo->addComponent<RectTransform>().stretch();
+    GameObject* velo = estilo::panelMenu(s, canvas, "MensajeMejora", false);
     imagen(velo, "", {0, 0, 0, 0.6f}); // takes the taps meant for the grid below
+    auto& gestor = s.create("menuManager")->addComponent<menuManager>();
+    gestor.mensajeMejora = velo->getComponent<menu>();
     GameObject* panel = elemento(s, velo, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 380});
     imagen(panel, "panel", panelOscuro);
     GameObject* marco = elemento(s, panel, "Marco", {0, 0}, {0, 0}, {30, 30}, {180, 180});
@@ -97,7 +101,7 @@ void construirMensaje(Scene& s, GameObject* canvas) {
         return mejoraPerfil::comprada(iconoMejora::idIcono) ? idioma::desbloqueado : idioma::habilidades + " +";
     };
     Button& cerrar = boton(s, panel, "Cerrar", {1, 1}, {1, 1}, {-20, -30}, {170, 64}, acentoGris, "",
-                           [velo] { velo->setActive(false); });
+                           [&gestor] { gestor.HideMensaje(); });
     etiqueta(s, cerrar.gameObject(), "Texto", "", 28).gameObject()->addComponent<textoVivo>().texto = [] {
         return idioma::salir;
     };
@@ -108,14 +112,6 @@ void construirMensaje(Scene& s, GameObject* canvas) {
         const int k = iconoMejora::idIcono;
         b->interactable = mejoraPerfil::valida(k) && !mejoraPerfil::comprada(k) &&
                           PerfilJugador::credito >= costo::mejoraPerfil[static_cast<size_t>(k)];
-    };
-    velo->setActive(false);
-
-    // The skill buttons ask for the message; this shows it and clears the request.
-    canvas->addComponent<alCuadro>().accion = [velo] {
-        if (mejoraPerfil::mensajeMejora != 2) return;
-        mejoraPerfil::mensajeMejora = 0;
-        velo->setActive(true);
     };
 }
 

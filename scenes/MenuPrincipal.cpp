@@ -3,10 +3,10 @@
 #include "localisation/cambiarIdioma.h"
 #include "localisation/idioma.h"
 #include "localisation/textosMenu.h"
+#include "menus/interruptorSonido.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
@@ -47,10 +47,10 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
     });
     rotular(idiomaBoton, [] { return idioma::idiomaActual; });
     auto& sonido = boton(s, fila, "ButtonSonido", centro, centro, {0, 0}, {168, 96}, acentoAzul, "x",
-                         [] { Audio::listenerVolume = Audio::listenerVolume > 0 ? 0.0f : 1.0f; });
+                         [] { interruptorSonido::alternar(); });
     rotular(sonido, [] {
         return textosMenu::texto("sonido") + ": " +
-               textosMenu::texto(Audio::listenerVolume > 0 ? "activado" : "desactivado");
+               textosMenu::texto(interruptorSonido::activado() ? "activado" : "desactivado");
     });
     rotular(boton(s, fila, "ButtonCreditos", {1, 0.5f}, {1, 0.5f}, {0, 0}, {168, 96}, acentoGris, "x",
                   [&m, panelCreditos] { m.ShowMenu(panelDe(panelCreditos)); }),

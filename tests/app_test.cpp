@@ -428,6 +428,23 @@ TEST(App, CommandLineMistakesGetMessagesAPersonCanRead) {
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3"));
 }
 
+// An input script plays on from screen to screen: main menu, mode menu, then the garage's
+// Play on a car for sale, which asks for the purchase message.
+TEST(App, InputScriptTapsThroughTheMenusAcrossScreens) {
+    TempDir dir;
+    const auto guion = dir / "guion.txt";
+    std::ofstream(guion) << "0.2 tap ButtonJugar\n0.5 tap ButtonHistoria\n0.9 tap ButtonJugar\n";
+    const auto volcado = dir / "estado.json";
+    const Salida s = ejecutar("--headless --scene MenuPrincipal --frames 90 --input " + guion.string() +
+                              " --data-dir " + dir.path().string() + " --dump-state " + volcado.string());
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+    std::ifstream f(volcado);
+    const auto j = nlohmann::json::parse(f, nullptr, false);
+    ASSERT_FALSE(j.is_discarded());
+    EXPECT_EQ(j["variablesGolbales"]["modoJuego"], 1);
+    EXPECT_EQ(j["NavegarCarros"]["mensajeCompra"], 2);
+}
+
 TEST(App, InputRefusesATimeThatIsNotANumberNamingTheLine) {
     TempDir dir;
     for (const char* t : {"nan", "inf", "-inf", "-1", "1e99"}) {

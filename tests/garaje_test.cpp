@@ -3,7 +3,9 @@
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "garage/botonConfigura.h"
+#include "garage/menuCompra.h"
 #include "levels/mnivel.h"
+#include "menus/menu.h"
 #include "platform/backends/Headless.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
@@ -24,6 +26,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +71,17 @@ protected:
         headless->script({{0.0f, InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2)}});
         Engine::runFrames(2);
     }
+    // Fingers on several named elements in the same frame.
+    void tocarALaVez(const std::vector<std::string>& rutas) {
+        Engine::runFrames(1);
+        std::vector<TimedInputEvent> toques;
+        for (const std::string& ruta : rutas) {
+            const Rect r = objeto("Canvas/" + ruta)->getComponent<RectTransform>()->screenRect();
+            toques.push_back({0.0f, InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2)});
+        }
+        headless->script(toques);
+        Engine::runFrames(2);
+    }
     bool activo(const std::string& ruta) { return objeto("Canvas/" + ruta)->getComponent<Button>()->isInteractable(); }
     void atras() {
         headless->script({{0.0f, InputEvent::press(KeyBack)}});
@@ -76,7 +90,7 @@ protected:
     void comprarCoche3() {
         PerfilJugador::credito = 5000;
         tocar("Principal/ButtonJugar");
-        tocar("MensajeCompra/Caja/ButtonSi");
+        tocar("MenuCompra/Caja/menuCompra_buttonComprar");
         ASSERT_FALSE(coche().bloqueado);
     }
     std::string guardado(int id = 3) { return Prefs::getString("carro" + std::to_string(id)); }
@@ -101,11 +115,11 @@ TEST_F(Garaje, BuyingCarThreeNeedsOneCreditMoreThanItsPrice) {
         tocar("Principal/ButtonJugar");
         EXPECT_EQ(NavegarCarros::mensajeCompra, 2) << "play on a car for sale offers it";
         EXPECT_EQ(variablesGolbales::costoEquipar, 4200);
-        EXPECT_EQ(activo("MensajeCompra/Caja/ButtonSi"), c.compra);
-        tocar("MensajeCompra/Caja/ButtonSi");
+        EXPECT_EQ(activo("MenuCompra/Caja/menuCompra_buttonComprar"), c.compra);
+        tocar("MenuCompra/Caja/menuCompra_buttonComprar");
         EXPECT_EQ(coche().bloqueado, !c.compra);
         EXPECT_EQ(PerfilJugador::credito, c.quedan);
-        if (NavegarCarros::mensajeCompra == 2) tocar("MensajeCompra/Caja/ButtonNo");
+        if (NavegarCarros::mensajeCompra == 2) tocar("MenuCompra/Caja/ButtonCancelar");
         EXPECT_EQ(NavegarCarros::mensajeCompra, 0);
     }
     EXPECT_EQ(guardado(), PerfilJugador::ToStringCarro(3));
@@ -116,9 +130,62 @@ TEST_F(Garaje, PurchaseChargesTheCarsPriceOfTheDayNotAnyPendingPrice) {
     tocar("Principal/ButtonJugar");
     // Another screen changed the scratch price after play was pressed.
     variablesGolbales::costoEquipar = 10;
-    tocar("MensajeCompra/Caja/ButtonSi");
+    tocar("MenuCompra/Caja/menuCompra_buttonComprar");
     EXPECT_FALSE(coche().bloqueado);
     EXPECT_EQ(PerfilJugador::credito, 5000 - 4200);
+}
+
+// The car purchase goes through the purchase dialog.
+TEST_F(Garaje, ADoubleTapOnBuyBuysTheCarOnce) {
+    PerfilJugador::credito = 9000;
+    tocar("Principal/ButtonJugar");
+    ASSERT_TRUE(objeto("Canvas/MenuCompra")->getComponent<menu>()->IsOpen());
+    tocarALaVez({"MenuCompra/Caja/menuCompra_buttonComprar", "MenuCompra/Caja/menuCompra_buttonComprar"});
+    EXPECT_FALSE(coche().bloqueado);
+    EXPECT_EQ(PerfilJugador::credito, 9000 - 4200);
+    EXPECT_EQ(Prefs::getInt("credito"), 9000 - 4200);
+    EXPECT_EQ(NavegarCarros::mensajeCompra, 0) << "the message closes once the car is bought";
+    // A late announcement for the car already bought takes nothing either.
+    NavegarCarros::mensajeCompra = 2;
+    objeto("Canvas/MenuCompra")->getComponent<menuCompra>()->OnClickBottonComprar();
+    EXPECT_EQ(PerfilJugador::credito, 9000 - 4200);
+}
+
+TEST_F(Garaje, ACarThatCannotBePaidIsNeitherChargedNorUnlocked) {
+    struct Caso {
+        int creditos;
+        int idAnunciado;
+    };
+    // Exactly the price is not enough; an announcement for another car than the one on
+    // offer is not a purchase of it, whatever the credits.
+    for (const Caso c : {Caso{4200, 3}, Caso{100, 3}, Caso{90000, 5}}) {
+        SCOPED_TRACE(c.creditos);
+        PerfilJugador::credito = c.creditos;
+        tocar("Principal/ButtonJugar");
+        ASSERT_EQ(NavegarCarros::mensajeCompra, 2);
+        objeto("Canvas")->sendMessage("comprar", c.idAnunciado);
+        if (c.idAnunciado == 3) {
+            EXPECT_FALSE(activo("MenuCompra/Caja/menuCompra_buttonComprar"));
+            tocar("MenuCompra/Caja/menuCompra_buttonComprar");
+        }
+        EXPECT_TRUE(coche().bloqueado);
+        EXPECT_EQ(PerfilJugador::credito, c.creditos);
+        EXPECT_EQ(NavegarCarros::mensajeCompra, 2) << "the message stays until it is closed";
+        tocar("MenuCompra/Caja/ButtonCancelar");
+        EXPECT_EQ(NavegarCarros::mensajeCompra, 0);
+        EXPECT_EQ(variablesGolbales::costoEquipar, 0);
+    }
+}
+
+TEST_F(Garaje, ThePurchaseDialogSpeaksTheLanguageChosenWithTheLanguageButton) {
+    const std::pair<int, const char*> casos[] = {{0, "Comprar carro"}, {4, "Auto kaufen"}, {1, "Buy car"}};
+    for (const auto& [indice, esperado] : casos) {
+        PerfilJugador::miIdioma = indice;
+        tocar("Principal/ButtonJugar");
+        EXPECT_EQ(objeto("Canvas/MenuCompra/Caja/Titulo/menuCompra_titulo_texto")->getComponent<Label>()->text,
+                  esperado);
+        tocar("MenuCompra/Caja/ButtonCancelar");
+    }
 }
 
 TEST_F(Garaje, ArrowsStepThroughTheListAndBackLeavesForTheMainMenu) {

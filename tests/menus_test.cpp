@@ -1,33 +1,45 @@
 // The scene flow as a player taps through it: every menu button leads where it should, the
 // back key on every screen, quick play's draw, the loading bar, the level buttons and the
 // level screen's icons, ticks and trophies, and the menu words in more than one language.
+#include "garage/ConfigurarCarros.h"
+#include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "levels/contarTrofeos.h"
 #include "levels/estadoObjetivoRecompensa.h"
 #include "levels/iconoObjetivosRecompensas.h"
 #include "localisation/textosMenu.h"
+#include "menus/ButtonHide.h"
 #include "menus/DevFunctions.h"
+#include "menus/MensajeDebug.h"
 #include "menus/OcultarPorPlataforma.h"
 #include "menus/PantallaCarga.h"
+#include "menus/creditos.h"
+#include "menus/fondonegro.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
+#include "menus/menuManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/Render.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
+#include "profile/mejoraPerfil.h"
 #include "race/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
+#include "tools/guionEntrada.h"
 #include "tools/sesionCarrera.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -238,11 +250,106 @@ TEST_F(Menus, TheDragRaceLevelLoadsItsScreenOrSaysItIsComing) {
         Engine::runFor(1.5f);
         tocar("ButtonContinuar");
         EXPECT_EQ(escenaActual(), "carreras400mts");
-        return;
+        // The panel for a race with no screen is never blank, should one lose its screen.
+        abrir("MenuSeleccionNivel");
+        tocar("ButtonNivel0");
+        objeto("manejadorMenu")->getComponent<menuManager>()->ShowMenu(objeto("PanelProximamente")->getComponent<menu>());
+        Engine::runFrames(20);
+        for (const char* parte : {"Titulo", "Mensaje", "ButtonCerrar"}) {
+            Transform* t = objeto("PanelProximamente")->transform().find(std::string("Caja/") + parte);
+            ASSERT_TRUE(t) << parte;
+            const Label* l = t->gameObject()->getComponentInChildren<Label>();
+            EXPECT_TRUE(l && !l->text.empty()) << parte;
+        }
     }
     EXPECT_TRUE(abierto("PanelProximamente"));
     tocar("ButtonCerrar");
     EXPECT_TRUE(abierto("PanelNivel"));
+}
+
+// Every story level's Start and every zone's tile lead to a screen the game has: through the
+// loading panel to its race, or (the delivery) to the transport offers. The races are
+// stood in for by empty screens once their names are known to be the game's own.
+TEST_F(Menus, EveryLevelAndEveryZoneLeadsToAScreenTheGameHas) {
+    const std::vector<std::string> nombres = Scenes::names();
+    const std::set<std::string> reales(nombres.begin(), nombres.end());
+    for (const char* carrera :
+         {"autopista", "rural", "ciudad", "montana", "desierto", "montana_nevada", "carreras400mts", "transCiudad",
+          "MenuTransporte"})
+        Scenes::add(carrera, [](Scene& s) { s.create("llegada"); });
+    auto llegoA = [&reales](const std::string& esperada) {
+        EXPECT_TRUE(objeto("llegada")) << "no screen opened";
+        EXPECT_TRUE(reales.count(escenaActual())) << escenaActual() << " is not one of the game's screens";
+        EXPECT_TRUE(igual(escenaActual(), esperada)) << escenaActual();
+    };
+    for (int id = 0; Nivel::existeNivel(id) && !Nivel::esZonaArcade(id); ++id) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        abrir("MenuSeleccionNivel");
+        PerfilJugador::MiNivel[id].bloqueado = false;
+        Engine::runFor(1.1f);
+        tocar("ButtonNivel" + std::to_string(id));
+        tocar("ButtonIniciar");
+        if (id != 20) {
+            ASSERT_TRUE(abierto("PanelCarga"));
+            Engine::runFor(1.2f);
+            tocar("ButtonContinuar");
+        }
+        llegoA(id == 20 ? "MenuTransporte" : Nivel::escenaDeNivel(id));
+    }
+    for (const char* zona : {"autopista", "rural", "ciudad", "montana", "desierto", "montana_nevada"}) {
+        SCOPED_TRACE(zona);
+        abrir("MenuSeleccionZona");
+        tocar(std::string("ButtonZona_") + zona);
+        ASSERT_TRUE(abierto("PanelCarga"));
+        Engine::runFor(1.2f);
+        tocar("ButtonContinuar");
+        llegoA(zona);
+    }
+}
+
+// An input script taps menu buttons by name as a finger does: of two buttons of one name,
+// the one on the open panel.
+TEST_F(Menus, ScriptTapsReachTheButtonOfThatNameOnTheOpenPanel) {
+    abrir("MenuSeleccionNivel");
+    GameObject::create("guion")->addComponent<guionEntrada>().acciones = {{0.0f, "tap", "ButtonNivel0"},
+                                                                           {0.5f, "tap", "ButtonAtras"}};
+    Engine::runFor(0.4f);
+    EXPECT_TRUE(abierto("PanelNivel"));
+    Engine::runFor(0.6f);
+    EXPECT_TRUE(abierto("PanelNiveles")) << "the level screen's back closes it";
+    EXPECT_EQ(escenaActual(), "MenuSeleccionNivel");
+    GameObject::create("guion")->addComponent<guionEntrada>().acciones = {{0.0f, "tap", "ButtonAtras"}};
+    Engine::runFor(0.3f);
+    EXPECT_TRUE(igual(escenaActual(), atrasDeSeleccion())) << escenaActual();
+}
+
+// The main menu's sound switch outlives the run, and the master volume follows it.
+TEST_F(Menus, SoundSwitchIsKeptAcrossARestart) {
+    auto rotulo = [] {
+        return objeto("ButtonSonido")->transform().find("Texto")->gameObject()->getComponent<Label>()->text;
+    };
+    abrir("MenuPrincipal");
+    EXPECT_EQ(Audio::listenerVolume, 1.0f);
+    tocar("ButtonSonido");
+    EXPECT_EQ(Audio::listenerVolume, 0.0f);
+    EXPECT_EQ(Prefs::getInt("sonido", 1), 0);
+    EXPECT_EQ(rotulo(), textosMenu::texto("sonido") + ": " + textosMenu::texto("desactivado"));
+
+    // A new run: fresh statics and engine, the same store.
+    const std::filesystem::path archivo = Prefs::path();
+    Prefs::close();
+    restablecerTodo();
+    Engine::reset();
+    registerGameScenes();
+    headless = &Engine::useHeadless(1.0f / 60);
+    ASSERT_EQ(Audio::listenerVolume, 1.0f);
+    Prefs::open(archivo);
+    abrir("MenuPrincipal");
+    EXPECT_EQ(Audio::listenerVolume, 0.0f) << "the stored choice is applied at start-up";
+    EXPECT_EQ(rotulo(), textosMenu::texto("sonido") + ": " + textosMenu::texto("desactivado"));
+    tocar("ButtonSonido");
+    EXPECT_EQ(Audio::listenerVolume, 1.0f);
+    EXPECT_EQ(Prefs::getInt("sonido", 0), 1);
 }
 
 TEST_F(Menus, LevelScreenShowsTheRecordsTicksAndTrophies) {
@@ -275,6 +382,142 @@ TEST_F(Menus, LevelScreenShowsTheRecordsTicksAndTrophies) {
                   ->getComponent<Label>()
                   ->text,
               "2");
+}
+
+// A panel fades in when it opens and out when it closes, and takes taps only while its
+// animation is in the "Open" state, never during the fade out.
+TEST(Menu, FadesInAndOutAndTakesTapsOnlyWhileOpen) {
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60);
+    GameObject* o = GameObject::create("panel");
+    o->addComponent<RectTransform>();
+    auto& grupo = o->addComponent<CanvasGroup>();
+    menu::prepararAnimador(o->addComponent<Animator>());
+    auto& m = o->addComponent<menu>();
+    Engine::runFrames(2);
+    EXPECT_EQ(grupo.alpha, 0);
+    EXPECT_FALSE(grupo.interactable);
+
+    m.showMenu();
+    Engine::runFrames(1);
+    EXPECT_TRUE(grupo.interactable && grupo.blocksRaycasts);
+    EXPECT_GT(grupo.alpha, 0);
+    EXPECT_LT(grupo.alpha, 1);
+    Engine::runFor(0.3f);
+    EXPECT_EQ(grupo.alpha, 1);
+
+    m.hideMenu();
+    Engine::runFrames(1);
+    EXPECT_FALSE(grupo.interactable || grupo.blocksRaycasts);
+    EXPECT_GT(grupo.alpha, 0) << "a closing panel fades out";
+    EXPECT_LT(grupo.alpha, 1);
+    Engine::runFor(0.3f);
+    EXPECT_EQ(grupo.alpha, 0);
+    Engine::reset();
+}
+
+// Counts the "showMenu" messages that reach an object under a panel.
+class oyenteMenu : public Component {
+public:
+    int veces = 0;
+    void showMenu() { ++veces; }
+    static void expose(Operations<oyenteMenu>& ops) { ops.add("showMenu", &oyenteMenu::showMenu); }
+};
+
+// One panel manager with two panels and the four message panels.
+class Gestor : public ::testing::Test {
+protected:
+    FreshGame juegoNuevo;
+    menuManager* gestor = nullptr;
+    menu *a = nullptr, *b = nullptr;
+    oyenteMenu* oyenteB = nullptr;
+    Gestor() {
+        Engine::reset();
+        Engine::useHeadless(1.0f / 60);
+        PerfilJugador::crearPerfil();
+        NavegarCarros::construirLista();
+        a = panel("A");
+        b = panel("B");
+        GameObject* hijo = GameObject::create("hijo", &b->gameObject()->transform());
+        oyenteB = &hijo->addComponent<oyenteMenu>();
+        gestor = &GameObject::create("gestor")->addComponent<menuManager>();
+        gestor->mensaje = panel("mensaje");
+        gestor->mensajeCompra = panel("mensajeCompra");
+        gestor->mensajeAyuda = panel("mensajeAyuda");
+        gestor->mensajeMejora = panel("mensajeMejora");
+        gestor->menuActual = a;
+        Engine::runFrames(2);
+    }
+    ~Gestor() override { Engine::reset(); }
+    static menu* panel(const std::string& nombre) {
+        GameObject* o = GameObject::create(nombre);
+        o->addComponent<RectTransform>();
+        o->addComponent<CanvasGroup>();
+        menu::prepararAnimador(o->addComponent<Animator>());
+        return &o->addComponent<menu>();
+    }
+    std::vector<std::string> abiertos() const {
+        std::vector<std::string> out;
+        for (menu* m : {a, b, gestor->mensaje, gestor->mensajeCompra, gestor->mensajeAyuda, gestor->mensajeMejora})
+            if (m->IsOpen()) out.push_back(m->gameObject()->name);
+        return out;
+    }
+};
+
+TEST_F(Gestor, OnePanelOpenAtATime) {
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"A"})) << "the first panel opens when the manager starts";
+    gestor->ShowMenu(b);
+    Engine::runFrames(1);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(gestor->menuActual, b);
+    EXPECT_EQ(oyenteB->veces, 1) << "what is under the panel hears it open";
+
+    // A pending garage change opens its confirmation instead of the panel.
+    ConfigurarCarros::MensajeConfirma = 1;
+    gestor->ShowMenu(a);
+    Engine::runFrames(1);
+    EXPECT_EQ(ConfigurarCarros::MensajeConfirma, 2);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"B", "mensaje"}));
+    gestor->HideMensaje();
+    Engine::runFrames(1);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"B"}));
+
+    // A panel that needs an owned car does not open over a car for sale.
+    a->verificaBloqueo = true;
+    ASSERT_TRUE(NavegarCarros::carroSeleccionado()->bloqueado);
+    gestor->ShowMenu(a);
+    Engine::runFrames(1);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"B"}));
+    NavegarCarros::carroSeleccionado()->bloqueado = false;
+    gestor->ShowMenu(a);
+    Engine::runFrames(1);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(Gestor, EachMessagePanelIsOpenExactlyWhileItsFlagIsTwo) {
+    const std::pair<int*, const char*> casos[] = {{&ConfigurarCarros::MensajeConfirma, "mensaje"},
+                                                  {&NavegarCarros::mensajeCompra, "mensajeCompra"},
+                                                  {&NavegarCarros::mensajeAyuda, "mensajeAyuda"},
+                                                  {&mejoraPerfil::mensajeMejora, "mensajeMejora"}};
+    for (const auto& [bandera, nombre] : casos) {
+        SCOPED_TRACE(nombre);
+        *bandera = 1;
+        Engine::runFrames(1);
+        EXPECT_EQ(abiertos(), (std::vector<std::string>{"A"}));
+        *bandera = 2;
+        Engine::runFrames(1);
+        EXPECT_EQ(abiertos(), (std::vector<std::string>{"A", nombre}));
+        gestor->HideMensaje();
+        Engine::runFrames(1);
+        EXPECT_EQ(*bandera, 0);
+        EXPECT_EQ(abiertos(), (std::vector<std::string>{"A"}));
+    }
+    // With the messages switched off the flags are not followed, and ShowMensaje holds.
+    gestor->apagarMensajes = true;
+    NavegarCarros::mensajeCompra = 2;
+    gestor->ShowMensaje();
+    Engine::runFrames(1);
+    EXPECT_EQ(abiertos(), (std::vector<std::string>{"A", "mensaje"}));
 }
 
 TEST(ContarTrofeos, OnlyFlagsAtOneCount) {
@@ -376,18 +619,85 @@ TEST(DevFunctions, ClearingEverythingNeedsTheSettingAndASecondTap) {
     Engine::useHeadless(1.0f / 60);
     Prefs::setInt("credito", 77);
     auto& dev = GameObject::create("dev")->addComponent<DevFunctions>();
+    GameObject* aviso = GameObject::create("aviso");
+    dev.mensaje = &aviso->addComponent<MensajeDebug>();
+    dev.mensaje->DebugText = &aviso->addComponent<Label>();
     dev.OnClickClearAll();
     dev.OnClickClearAll();
     EXPECT_TRUE(Prefs::hasKey("credito")) << "without the developer setting nothing is cleared";
     Prefs::setInt("desarrollador", 1);
     dev.OnClickClearAll();
     EXPECT_TRUE(Prefs::hasKey("credito")) << "the first tap only asks";
+    EXPECT_NE(dev.mensaje->DebugText->text.find("otra vez"), std::string::npos) << "and asks on screen";
     EXPECT_TRUE(dev.esperandoConfirmacion());
     Engine::runFor(dev.plazoConfirmacion + 0.5f);
     dev.OnClickClearAll();
     EXPECT_TRUE(Prefs::hasKey("credito")) << "a late second tap asks again";
     dev.OnClickClearAll();
     EXPECT_FALSE(Prefs::hasKey("credito"));
+    Engine::reset();
+}
+
+TEST(ButtonHide, ABuildHidesOnlyTheButtonsItsOwnFlagNames) {
+    for (const bool oculto : {false, true}) {
+        SCOPED_TRACE(oculto);
+        Engine::reset();
+        Engine::useHeadless(1.0f / 60);
+        GameObject* o = GameObject::create("boton");
+        o->addComponent<RectTransform>();
+        auto& imagen = o->addComponent<Image>();
+        auto& b = o->addComponent<Button>();
+        auto& h = o->addComponent<ButtonHide>();
+        // The phone flags are set: this desktop build reads its own.
+        h.hideAndroid = h.hideIos = h.hideWebgl = true;
+        h.hideDesktop = oculto;
+        Engine::runFrames(1);
+        EXPECT_EQ(b.interactable, !oculto);
+        EXPECT_EQ(imagen.color.a, oculto ? 0.0f : 1.0f);
+    }
+    Engine::reset();
+}
+
+// The dark ground past the road wrecks the car only where the scene says it ends the game.
+TEST(Fondonegro, EndsTheRaceOnlyWhenItIsTheGamesEnd) {
+    FreshGame juegoNuevo;
+    Engine::reset();
+    for (const bool fin : {false, true}) {
+        SCOPED_TRACE(fin);
+        juego::vida = 500;
+        auto& f = GameObject::create("fondo")->addComponent<fondonegro>();
+        f.findDeJuego = fin;
+        f.contactoDelantero();
+        f.contactoTracero();
+        EXPECT_EQ(juego::vida, fin ? 0 : 500);
+    }
+    Engine::reset();
+}
+
+// Two small labels: the credits counter follows the profile every frame; the debug label
+// replaces its text rather than appending.
+TEST(EtiquetasPequenas, CreditsCounterAndDebugLabel) {
+    FreshGame juegoNuevo;
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60);
+    GameObject* o = GameObject::create("etiquetas");
+    auto& l = o->addComponent<Label>();
+    o->addComponent<creditos>().creditosTotales = &l;
+    PerfilJugador::credito = 4321;
+    Engine::runFrames(1);
+    EXPECT_EQ(l.text, "C: 4321");
+    PerfilJugador::credito = 7;
+    Engine::runFrames(1);
+    EXPECT_EQ(l.text, "C: 7");
+
+    GameObject* d = GameObject::create("debug");
+    auto& m = d->addComponent<MensajeDebug>();
+    m.DebugText = &d->addComponent<Label>();
+    m.SetDebugTextLog("uno");
+    m.SetDebugTextLog("dos");
+    EXPECT_EQ(m.DebugText->text, "dos\n");
+    m.SetDebugText("tres");
+    EXPECT_EQ(m.DebugText->text, "tres");
     Engine::reset();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
+#include "menus/menu.h"
 #include "profile/iconoMejora.h"
 #include "profile/mejoraPerfil.h"
 #include "scenes/Escenas.h"
@@ -39,9 +40,12 @@ protected:
         Engine::runFrames(2);
     }
     HeadlessBackend* headless = nullptr;
+    // Active and, for a menu panel, open.
     static bool visible(const char* nombre) {
         GameObject* o = GameObject::find(nombre);
-        return o && o->activeInHierarchy();
+        if (!o || !o->activeInHierarchy()) return false;
+        const menu* m = o->getComponent<menu>();
+        return !m || m->IsOpen();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "tools/guionEntrada.h"
 
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
 #include "platform/core/Time.h"
@@ -20,6 +21,26 @@ bool esTipo(const std::string& t) {
 
 void pulsarTecla(InputEvent e) {
     Input::inject(e);
+}
+
+bool debajoDe(const GameObject* o, const GameObject* boton) {
+    for (const Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == boton) return true;
+    return false;
+}
+
+// The middle of a button of that name that a tap there would land on.
+std::optional<Vec2> puntoDeToque(const std::string& nombre) {
+    for (GameObject* o : Engine::objects()) {
+        if (o->isDestroyed() || o->name != nombre || !o->activeInHierarchy() || !o->getComponent<Button>()) continue;
+        const auto* rt = o->getComponent<RectTransform>();
+        if (!rt) continue;
+        const Rect r = rt->screenRect();
+        const Vec2 centro{r.x + r.w / 2, r.y + r.h / 2};
+        const Graphic* g = Ui::hitTest(centro);
+        if (g && debajoDe(g->gameObject(), o)) return centro;
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -108,12 +129,11 @@ void guionEntrada::ejecutar(const Accion& a) {
         else
             Log::write("guionEntrada: no race director for slot " + a.argumento);
     } else if (a.tipo == "tap") {
-        // A button of the race screen's interface if there is one by that name (it does what
-        // a finger on it does), else the director's own table of buttons.
-        GameObject* boton = Component::find(a.argumento);
-        Button* b = boton ? boton->getComponent<Button>() : nullptr;
-        if (b && b->interactable)
-            b->click();
+        // A finger on the middle of the button of that name that a finger can reach now (a
+        // screen may have several of one name on panels that are not open), else the race
+        // director's own table of buttons.
+        if (const std::optional<Vec2> punto = puntoDeToque(a.argumento))
+            pulsarTecla(InputEvent::tap(punto->x, punto->y));
         else
             juego::pulsarBoton(a.argumento);
     }

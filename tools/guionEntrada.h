@@ -8,7 +8,9 @@
 //     1.40       up      Left         ... and let it go
 //     2.00       lane    right        change lane (the same as the D or A key)
 //     3.25       slot    0            tap power-up slot 0..3
-//     9.00       tap     ButtonPausaJuego   tap a button of the race screen by its name
+//     9.00       tap     ButtonPausaJuego   a finger on the button of that name that can be
+//                                            tapped now (any screen), else the race director's
+//                                            button of that name
 //
 // Times are seconds since the script started, in real (unpaused) time.
 #include "platform/core/Component.h"
