@@ -7,7 +7,7 @@
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
+#include "platform/input/Actions.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "profile/PerfilJugador.h"
@@ -77,11 +77,6 @@ Nivel* registroNivel() {
     return enLista(PerfilJugador::MiNivel, Nivel::nivelID);
 }
 
-void asegurarTablas() {
-    if (variablesGolbales::nitro.empty()) variablesGolbales::definirNitro();
-    if (variablesGolbales::nombreOponentePique.empty()) variablesGolbales::definirNombreOponentePique();
-    if (!costo::tablasListas() || costo::apuestaPique.empty()) costo::Inicializar();
-}
 
 } // namespace
 
@@ -121,7 +116,6 @@ void juego400mts::awake() {
 }
 
 void juego400mts::start() {
-    asegurarTablas();
     if (!resultado) resultado = buscar("Resultado_Piques");
     if (!apuesta) apuesta = buscar("MenuApuesta");
     if (!pausaMenu) pausaMenu = buscar("PausaMenu");
@@ -139,7 +133,6 @@ void juego400mts::onDestroy() {
 }
 
 void juego400mts::crearCarro() {
-    asegurarTablas();
     NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
     if (NavegarCarros::listaIdCArros.empty()) NavegarCarros::construirLista();
     GameObject* modelo = navegador ? navegador->acualizarCarro() : nullptr;
@@ -225,13 +218,11 @@ void juego400mts::update() {
     if (!PerfilJugador::juegoActivo) return;
     const float dt = Time::deltaTime;
 
-    if (Input::getKeyDown(Key::LeftShift) || Input::getKeyDown(Key::RightShift) || Input::getKeyDown(Key::E))
-        embragueDown();
-    if (Input::getKeyUp(Key::LeftShift) || Input::getKeyUp(Key::RightShift) || Input::getKeyUp(Key::E))
-        embrague = false;
-    if (Input::getKeyDown(Key::R) || Input::getKeyDown(Key::KeypadEnter)) acelerando = true;
-    if (Input::getKeyUp(Key::R) || Input::getKeyUp(Key::KeypadEnter)) acelerando = false;
-    if (Input::getKeyDown(Key::F)) subirVelocidad();
+    if (Actions::down(Accion::Embrague)) embragueDown();
+    if (Actions::up(Accion::Embrague)) embrague = false;
+    if (Actions::down(Accion::Acelerador)) acelerando = true;
+    if (Actions::up(Accion::Acelerador)) acelerando = false;
+    if (Actions::down(Accion::CambioArriba)) subirVelocidad();
 
     if (!ApuestaAceptada) return;
     motorEncendido();

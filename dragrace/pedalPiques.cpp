@@ -1,15 +1,10 @@
 #include "dragrace/pedalPiques.h"
 
-#include "platform/ui/Ui.h"
-
-void pedalPiques::start() {
-    boton_ = getComponent<Selectable>();
+void pedalPiques::onPointerDown(const PointerEvent&) {
+    if (dedos_++ == 0 && alPresionar) alPresionar();
 }
 
-void pedalPiques::update() {
-    const bool ahora = boton_ && boton_->isPressed();
-    if (ahora == presionado_) return;
-    presionado_ = ahora;
-    if (ahora && alPresionar) alPresionar();
-    if (!ahora && alSoltar) alSoltar();
+void pedalPiques::onPointerUp(const PointerEvent&) {
+    if (dedos_ == 0) return;
+    if (--dedos_ == 0 && alSoltar) alSoltar();
 }

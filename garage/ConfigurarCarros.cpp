@@ -6,7 +6,6 @@
 #include "platform/core/ProcessState.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
@@ -117,7 +116,6 @@ void ConfigurarCarros::update() {
             transform().setPosition(origen_ + (destino_ - origen_) * s);
         }
     }
-    if (Input::getKeyDown(KeyBack)) atras();
 }
 
 void ConfigurarCarros::moverCamara(Vec3 destino) {

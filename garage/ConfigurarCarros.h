@@ -4,6 +4,7 @@
 // preview can be undone), the three car upgrades, the bumper finish, play, and the repair
 // clock and displays. The current car is the one selected in the car browser.
 #include "platform/core/Component.h"
+#include "platform/ui/BackKey.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <functional>
@@ -12,7 +13,7 @@
 class Label;
 class carro;
 
-class ConfigurarCarros : public Component {
+class ConfigurarCarros : public Component, public BackHandler {
 public:
     // 0 main, 1 statistics, 2 paint, 3 rims, 4 bumpers, 5 nitro, 6 repair kits.
     static int modoActual;
@@ -69,6 +70,10 @@ public:
     // The back key and the back button: a sub-menu or the purchase message first, then
     // the main menu.
     void atras();
+    bool alPulsarAtras() override {
+        atras();
+        return false;
+    }
 
     static void expose(Operations<ConfigurarCarros>& ops) {
         ops.add("m_principal", &ConfigurarCarros::m_principal)

@@ -14,20 +14,22 @@ void arrastreSoporte::update() {
             rb->isKinematic = true;
             rb->useGravity = false;
         }
-    const Vec2 p = Input::pointerPosition();
-    if (Input::pointerDown() && !Ui::hitTest(p)) {
-        arrastrando_ = true;
-        ultima_ = p;
-        nav->alPresionar(p.x);
+    if (!dedo_)
+        for (const Pointer& p : Input::pointers())
+            if (p.down && !Ui::pointerOverUi(p.pressPosition)) {
+                dedo_ = p.id;
+                ultima_ = p.position;
+                nav->alPresionar(p.position.x);
+                return;
+            }
+    if (!dedo_) return;
+    const Pointer* p = Input::pointer(*dedo_);
+    if (!p || !p->held) {
+        dedo_.reset();
         return;
     }
-    if (!arrastrando_) return;
-    if (!Input::pointerHeld()) {
-        arrastrando_ = false;
-        return;
-    }
-    if (p.x != ultima_.x || p.y != ultima_.y) {
-        ultima_ = p;
-        nav->alArrastrar(p.x);
+    if (p->position.x != ultima_.x || p->position.y != ultima_.y) {
+        ultima_ = p->position;
+        nav->alArrastrar(p->position.x);
     }
 }

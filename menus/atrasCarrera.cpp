@@ -1,15 +1,15 @@
 #include "menus/atrasCarrera.h"
 
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "race/juego.h"
 
-void atrasCarrera::update() {
-    if (!Input::getKeyDown(KeyBack) || juego::finJuego) return;
+bool atrasCarrera::alPulsarAtras() {
+    if (juego::finJuego) return true;
     juego* d = juego::director();
-    if (!d) return;
+    if (!d) return true;
     if (Time::timeScale == 0)
         d->continuar();
     else
         d->pausa();
+    return false;
 }

@@ -2,7 +2,6 @@
 
 #include "levels/Nivel.h"
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
@@ -38,11 +37,11 @@ void manejadorMenu::setModoDeJuego(int modo) {
     Analytics::customEvent("ModoJuego " + std::to_string(modo));
 }
 
-void manejadorMenu::update() {
-    if (!Input::getKeyDown(KeyBack)) return;
+bool manejadorMenu::alPulsarAtras() {
     if (atras == "salir") {
         if (alSalir) alSalir();
-        return;
+        return false;
     }
     cambiarScena(atras);
+    return false;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The screen controller every menu screen carries: its buttons change screen and mode
-// through it, and the back key leads to `atras`.
+// through it, and the back key leads to `atras` when no open panel takes it.
 #include "platform/core/Component.h"
+#include "platform/ui/BackKey.h"
 
 #include <functional>
 #include <string>
 
-class manejadorMenu : public Component {
+class manejadorMenu : public Component, public BackHandler {
 public:
     // The screen the back key leads to, or "salir" to quit (scene data).
     std::string atras = "salir";
@@ -15,7 +16,7 @@ public:
     // ignored in quick play; any other name is loaded as it is.
     void cambiarScena(const std::string& scena);
     void setModoDeJuego(int modo);
-    void update() override;
+    bool alPulsarAtras() override;
 
     // How the running program quits (the window sets it; headless there is nothing to close).
     static inline std::function<void()> alSalir;

@@ -3,6 +3,7 @@
 #include "localisation/textoIdiomaV2.h"
 #include "platform/render/Render.h"
 #include "platform/core/Time.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Ui.h"
 #include "race/textoDinamico.h"
 
@@ -47,6 +48,26 @@ void menu::update() {
     const float paso = Time::unscaledDeltaTime;
     tiempoAbierto_ = abierto ? std::min(tiempoAbierto_ + paso, fundido) : std::max(tiempoAbierto_ - paso, 0.0f);
     aplicarEstado();
+    seguirTeclaAtras();
+}
+
+void menu::onDestroy() {
+    BackKey::closePanel(*this);
+}
+
+// A panel asks for the back key from the frame it is wanted open, and is on top of the
+// panels opened before it.
+void menu::seguirTeclaAtras() {
+    const bool quiere = isOpen && alAtras;
+    if (quiere == enPilaAtras_) return;
+    enPilaAtras_ = quiere;
+    if (quiere)
+        BackKey::openPanel(*this, [this] {
+            alAtras();
+            return false;
+        });
+    else
+        BackKey::closePanel(*this);
 }
 
 void menu::aplicarEstado() {

@@ -4,6 +4,8 @@
 #include "menus/Mensajes.h"
 #include "platform/core/Component.h"
 
+#include <functional>
+
 class Animator;
 class CanvasGroup;
 
@@ -15,12 +17,16 @@ public:
     bool isOpen = false;
     // Refuse to open while the car chosen in the garage is locked.
     bool verificaBloqueo = false;
+    // What the back key does while the panel is open (scene data). Without it the key
+    // passes to the panel below, then to the screen.
+    std::function<void()> alAtras;
 
     bool IsOpen() const;
     void setIsOpen(bool v);
 
     void awake() override;
     void update() override;
+    void onDestroy() override;
 
     void showMenu();
     void hideMenu();
@@ -43,5 +49,7 @@ public:
 
 private:
     void aplicarEstado();
+    void seguirTeclaAtras();
     float tiempoAbierto_ = 0;
+    bool enPilaAtras_ = false;
 };

@@ -1,7 +1,7 @@
 #include "race/carro.h"
 
 #include "platform/core/ProcessState.h"
-#include "platform/input/Input.h"
+#include "platform/input/Actions.h"
 #include "platform/services/Log.h"
 #include "platform/core/Numeric.h"
 #include "platform/physics/Physics.h"
@@ -91,10 +91,8 @@ int carro::carrilValido() {
 }
 
 void carro::moverCarro() {
-    if (Input::getKeyDown(Key::S) || Input::getKeyDown(Key::D) || Input::getKeyDown(Key::Right))
-        moverDerecha();
-    if (Input::getKeyDown(Key::W) || Input::getKeyDown(Key::A) || Input::getKeyDown(Key::Left))
-        moverIzquierda();
+    if (Actions::down(Accion::CarrilDerecha)) moverDerecha();
+    if (Actions::down(Accion::CarrilIzquierda)) moverIzquierda();
 }
 
 void carro::carroOponente() {

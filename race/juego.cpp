@@ -74,14 +74,6 @@ float valorDe(const std::vector<float>& tabla, int indice) {
     return tabla[std::clamp(indice, 0, static_cast<int>(tabla.size()) - 1)];
 }
 
-// The shared tables exist once a screen has started its global-state component; a race
-// screen built without one still gets the kit values.
-void asegurarTablas() {
-    if (variablesGolbales::nitro.empty()) variablesGolbales::definirNitro();
-    if (variablesGolbales::parachoque.empty()) variablesGolbales::definirParachoques();
-    if (variablesGolbales::reparacion.empty()) variablesGolbales::definirReparacion();
-}
-
 // A race only ever pays.
 void sumarCreditoPorPuntos(float factor) {
     PerfilJugador::sumarCredito(static_cast<long long>(
@@ -180,7 +172,6 @@ void juego::onDestroy() {
 void juego::crearCarro() {
     NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
     if (!navegador) Log::write("juego: no car browser on 'navegarCarros', the race has no car model");
-    asegurarTablas();
     GameObject* modelo = nullptr;
     if (variablesGolbales::modoJuego != 0) {
         // A race reached without the garage (a fresh profile, the headless runner) still

@@ -29,6 +29,7 @@
 #include "race/tacometro.h"
 #include "race/variablesGolbales.h"
 #include "scenes/Ensamblaje.h"
+#include "race/mandosCarrera.h"
 #include "scenes/EscenaCarrera.h"
 #include "scenes/HudCarrera.h"
 #include "scenes/MetaFinal.h"
@@ -405,6 +406,7 @@ void construirCarreras400mts(Scene& escena) {
 
     GameObject* canvas = escena.create("Canvas");
     canvas->addComponent<Canvas>().screenMatch = Canvas::ScreenMatch::Expand;
+    canvas->addComponent<mandosCarrera>();
     canvas->addComponent<RectTransform>().stretch();
     canvas->addComponent<interfaz>();
     construirMarcador(escena, canvas);

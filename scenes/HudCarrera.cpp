@@ -24,6 +24,7 @@
 #include "race/interfaz.h"
 #include "race/juego.h"
 #include "race/lecturaHud.h"
+#include "race/mandosCarrera.h"
 #include "race/manejarCamara.h"
 #include "race/menuFinJuegoArcade.h"
 #include "race/menuResultado.h"
@@ -351,6 +352,7 @@ void construirHudCarrera(Scene& escena) {
     canvas->addComponent<RectTransform>().stretch();
     canvas->addComponent<interfaz>();
     canvas->addComponent<atrasCarrera>();
+    canvas->addComponent<mandosCarrera>();
 
     construirDestellos(escena, canvas);
     construirBotones(escena, canvas);

@@ -102,6 +102,8 @@ void construirMensaje(Scene& s, GameObject* canvas) {
     };
     Button& cerrar = boton(s, panel, "Cerrar", {1, 1}, {1, 1}, {-20, -30}, {170, 64}, acentoGris, "",
                            [&gestor] { gestor.HideMensaje(); });
+    // The back key closes the message before it leaves the screen.
+    gestor.mensajeMejora->alAtras = [&gestor] { gestor.HideMensaje(); };
     etiqueta(s, cerrar.gameObject(), "Texto", "", 28).gameObject()->addComponent<textoVivo>().texto = [] {
         return idioma::salir;
     };

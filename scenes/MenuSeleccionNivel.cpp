@@ -10,6 +10,7 @@
 #include "localisation/idioma.h"
 #include "localisation/textosMenu.h"
 #include "menus/manejadorMenu.h"
+#include "menus/menu.h"
 #include "menus/menuManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
@@ -115,8 +116,10 @@ void pantallaNivel(Scene& s, GameObject* panel, menuManager& m, GameObject* list
         tr->addComponent<trofeoVisible>().selectTrofeo = static_cast<nombreTrofeo>(t);
     }
 
-    rotular(boton(s, c, "ButtonAtras", abajoIzq, abajoIzq, {32, -24}, {240, 88}, acentoGris, "x",
-                  [&m, lista] { m.ShowMenu(panelDe(lista)); }),
+    auto volverALista = [&m, lista] { m.ShowMenu(panelDe(lista)); };
+    // The back key, like the panel's back button, returns to the list rather than leaving it.
+    if (menu* p = panelDe(panel)) p->alAtras = volverALista;
+    rotular(boton(s, c, "ButtonAtras", abajoIzq, abajoIzq, {32, -24}, {240, 88}, acentoGris, "x", volverALista),
             [] { return textosMenu::texto("atras"); });
     rotular(boton(s, c, "ButtonIniciar", abajoDer, abajoDer, {-32, -24}, {320, 88}, acentoVerde, "x",
                   [&m, carga, proximamente] {

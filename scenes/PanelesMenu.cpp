@@ -92,6 +92,8 @@ GameObject* panelProximamente(Scene& s, GameObject* canvas, std::function<void()
                             28, TextAnchor::MiddleCenter, textoSuave);
     texto.wrap = true;
     palabra(texto, "proximamenteTexto");
+    // The back key closes it as Cerrar does.
+    if (menu* m = panelDe(panel)) m->alAtras = alCerrar;
     rotular(
         boton(s, c, "ButtonCerrar", abajo, abajo, {0, -24}, {280, 80}, acentoAzul, "x", std::move(alCerrar)),
         [] { return textosMenu::texto("cerrar"); });

@@ -28,7 +28,7 @@ void rotular(Button& b, std::function<std::string()> leer);
 GameObject* panelCarga(Scene& s, GameObject* canvas, std::function<void()> alContinuar);
 // Opens the loading panel and starts its bar from empty.
 void mostrarCarga(menuManager& m, GameObject* panel);
-// Says that a race is not in this version yet; Cerrar goes back to `volver`.
+// Says that a race is not in this version yet; Cerrar and the back key run `alCerrar`.
 GameObject* panelProximamente(Scene& s, GameObject* canvas, std::function<void()> alCerrar);
 
 // The panel of an object built by panelMenu.

@@ -1,6 +1,7 @@
 #include "scenes/PantallaPerfil.h"
 
 #include "localisation/idioma.h"
+#include "menus/manejadorMenu.h"
 #include "profile/PerfilJugador.h"
 #include "scenes/Escenas.h"
 #include "scenes/EstadoGlobal.h"
@@ -42,6 +43,8 @@ void titulo(Scene& s, GameObject* padre, const std::string* texto) {
 void volver(Scene& s, GameObject* padre) {
     Button& b = boton(s, padre, "Volver", {0, 0}, {0, 0}, {24, 24}, {200, 64}, acentoGris, "",
                       [] { Scenes::load(primeraEscena); });
+    // The back key leads where the button does.
+    s.create("manejadorMenu")->addComponent<manejadorMenu>().atras = primeraEscena;
     // The texts are built when the screen's own text table wakes, after this builder.
     etiqueta(s, b.gameObject(), "Texto", "", 30).gameObject()->addComponent<textoVivo>().texto = [] {
         return idioma::salir;

@@ -32,7 +32,7 @@ GameObject* lienzo(Scene& s, Color fondo);
 void creditos(Scene& s, GameObject* padre);
 // The screen's title, in the current language.
 void titulo(Scene& s, GameObject* padre, const std::string* texto);
-// Back to the first screen, top left.
+// Back to the first screen, top left; the back key leads there too.
 void volver(Scene& s, GameObject* padre);
 
 // A label whose text is rebuilt every frame.

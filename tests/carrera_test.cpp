@@ -147,6 +147,54 @@ TEST(GuionEntrada, AnActionWithNoTimeDoesNotHoldBackTheOnesAfterIt) {
     Engine::reset();
 }
 
+TEST(GuionEntrada, PointerLinesNameAPlaceOrAnElementAndAPointer) {
+    struct Caso {
+        std::string linea;
+        std::string error; // "" when the line reads
+    };
+    const Caso casos[] = {
+        {"1 pointer down 640 360", ""},
+        {"1 pointer move 12.5 7 3", ""},
+        {"1 pointer up Embrague 2", ""},
+        {"1 pointer down Acelerador", ""},
+        {"1 pointer push 1 2", "pointer is down, move or up"},
+        {"1 pointer down", "pointer down needs X Y or an element's name"},
+        {"1 pointer down 640", "pointer down needs X Y or an element's name"},
+        {"1 pointer up 1 2 -1", "'-1' is not a pointer's number"},
+        {"1 pointer up Boton 1.5", "'1.5' is not a pointer's number"},
+        {"1 pointer up 1 2 3 4", "'3' is not a pointer's number"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea);
+        std::string error;
+        const auto guion = guionEntrada::leer(c.linea + "\n", error);
+        EXPECT_EQ(guion.has_value(), c.error.empty()) << error;
+        if (!c.error.empty()) {
+            EXPECT_NE(error.find("line 1: " + c.error), std::string::npos) << error;
+        }
+    }
+
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60.0f);
+    GameObject* canvas = GameObject::create("Canvas");
+    canvas->addComponent<RectTransform>().stretch();
+    canvas->addComponent<Canvas>();
+    GameObject* boton = GameObject::create("Boton", &canvas->transform());
+    boton->addComponent<RectTransform>().place({0, 0}, {0, 0}, {100, 100}, {200, 100});
+    std::string error;
+    auto guion =
+        guionEntrada::leer("0 pointer down 5 6 2\n0 pointer down 9 9\n0.1 pointer move Boton 2\n", error);
+    ASSERT_TRUE(guion) << error;
+    GameObject::create("guion")->addComponent<guionEntrada>().acciones = *guion;
+    Engine::runFrames(3);
+    ASSERT_TRUE(Input::pointer(2));
+    EXPECT_EQ(Input::pointer(2)->pressPosition, (Vec2{5, 6}));
+    ASSERT_TRUE(Input::pointer(MousePointer));
+    Engine::runFor(0.2f);
+    EXPECT_EQ(Input::pointer(2)->position, (Vec2{200, 150})) << "the middle of the element";
+    Engine::reset();
+}
+
 // The names that occur most among the live objects, for a failure message.
 std::string masComunes() {
     std::map<std::string, int> cuenta;

@@ -1032,4 +1032,53 @@ TEST_F(EngineInput, QueuedEventsArriveNextFrameAndKeyNamesParse) {
     EXPECT_EQ(keyFromName("KeypadEnter"), Key::KeypadEnter);
 }
 
+// Two fingers and the mouse at once: each pointer keeps its own state, and the single-pointer
+// queries follow the one that went down first until it goes up.
+TEST_F(EngineInput, PointersKeepTheirOwnStateAndThePrimaryIsTheFirstDown) {
+    auto& headless = Engine::useHeadless();
+    auto estado = [](PointerId id) {
+        const Pointer* p = Input::pointer(id);
+        if (!p) return std::string("-");
+        return std::string(p->down ? "D" : "") + (p->held ? "H" : "") + (p->up ? "U" : "") + " " +
+               std::to_string(int(p->position.x)) + "," + std::to_string(int(p->delta.x));
+    };
+    // What each pointer and the primary queries read after the frame's events.
+    struct Paso {
+        std::string raton, dedo1, dedo2;
+        bool abajo, sostenido, arriba;
+        Vec2 posicion;
+        std::vector<InputEvent> eventos;
+    };
+    using E = InputEvent;
+    const Paso pasos[] = {
+        {"DH 10,0", "DH 100,0", "-", true, true, false, {10, 0},
+         {E::pointerDown(10, 0), E::pointerDown(100, 0, 1)}},
+        // The second finger's moves and taps leave the primary as it is.
+        {"H 10,0", "H 150,50", "-", false, true, false, {10, 0},
+         {E::pointerMove(130, 0, 1), E::pointerMove(150, 0, 1), E::tap(150, 0, 1)}},
+        {"U 12,2", "H 150,0", "-", false, false, true, {12, 0}, {E::pointerUp(12, 0)}},
+        // With the primary gone, the next finger down is the primary.
+        {"-", "H 150,0", "DH 300,0", true, true, false, {300, 0}, {E::pointerDown(300, 0, 2)}},
+        {"-", "U 160,10", "U 300,0", false, false, true, {300, 0},
+         {E::pointerUp(160, 0, 1), E::pointerUp(300, 0, 2)}},
+        // Up and down again within one frame: down and up at once, and held.
+        {"-", "DHU 7,0", "-", true, true, true, {7, 0},
+         {E::pointerDown(5, 0, 1), E::pointerUp(5, 0, 1), E::pointerDown(7, 0, 1)}},
+        {"-", "U 7,0", "-", false, false, true, {7, 0}, {E::pointerUp(7, 0, 1)}},
+        {"-", "-", "-", false, false, false, {7, 0}, {}},
+    };
+    int n = 0;
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE("step " + std::to_string(n++));
+        for (const InputEvent& e : paso.eventos) headless.queue(e);
+        Engine::step();
+        EXPECT_EQ(estado(MousePointer), paso.raton);
+        EXPECT_EQ(estado(1), paso.dedo1);
+        EXPECT_EQ(estado(2), paso.dedo2);
+        EXPECT_EQ(Input::pointerDown(), paso.abajo);
+        EXPECT_EQ(Input::pointerHeld(), paso.sostenido);
+        EXPECT_EQ(Input::pointerUp(), paso.arriba);
+        EXPECT_EQ(Input::pointerPosition(), paso.posicion);
+    }
+}
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Picking.h"
 #include "platform/render/Render.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Prefs.h"
@@ -224,6 +225,44 @@ TEST_F(Garaje, DraggingOnTheStandTurnsItAndStopsItsOwnTurning) {
     const float quieto = nav->transform().eulerAngles().y;
     Engine::runFor(0.2f);
     EXPECT_NEAR(giro(quieto), 0, 1e-3f);
+}
+
+// Counts the taps the engine's picking gives its object.
+class Tocado : public Component {
+public:
+    int veces = 0;
+    void onTap() { ++veces; }
+    static void expose(Operations<Tocado>& ops) { ops.add("onTap", &Tocado::onTap); }
+};
+
+// The same picking runs headless and in a window: a tap on the car reaches the car, and a
+// finger dragging from it turns the stand while a second finger changes nothing.
+TEST_F(Garaje, TheCarOnTheStandIsPickedByATapAndTurnedByOneFinger) {
+    auto* nav = objeto("Soporte")->getComponent<NavegarCarros>();
+    GameObject* modelo = nav->carroActual.get();
+    ASSERT_TRUE(modelo);
+    EXPECT_EQ(objectAtScreenPoint({640, 360}), modelo);
+    auto& tocado = modelo->addComponent<Tocado>();
+    headless->script({{0.0f, InputEvent::pointerDown(640, 360, 1)},
+                      {0.0f, InputEvent::pointerUp(640, 360, 1)},
+                      {0.0f, InputEvent::tap(640, 360, 1)},
+                      {0.0f, InputEvent::tap(640, 100, 1)}});
+    Engine::runFrames(2);
+    EXPECT_EQ(tocado.veces, 1) << "one tap on the car, one beside it";
+
+    nav->rotando = false; // the stand's own turning would blur the steps
+    const float antes = nav->transform().eulerAngles().y;
+    headless->script({{0.0f, InputEvent::pointerDown(640, 360, 1)},
+                      {0.05f, InputEvent::pointerDown(300, 360, 2)},
+                      {0.1f, InputEvent::pointerMove(700, 360, 1)},
+                      {0.1f, InputEvent::pointerMove(100, 360, 2)},
+                      {0.15f, InputEvent::pointerMove(760, 360, 1)},
+                      {0.2f, InputEvent::pointerUp(760, 360, 1)},
+                      {0.25f, InputEvent::pointerMove(50, 360, 2)},
+                      {0.3f, InputEvent::pointerUp(50, 360, 2)}});
+    Engine::runFor(0.4f);
+    const float giro = std::fmod(nav->transform().eulerAngles().y - antes + 540.0f, 360.0f) - 180.0f;
+    EXPECT_NEAR(giro, -4, 1e-3f) << "two drag steps to the right, by the first finger only";
 }
 
 TEST_F(Garaje, MondayResistanceUpgradeTakesTheLastCredit) {

@@ -7,6 +7,7 @@
 #include "platform/render/Render.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/input/Actions.h"
 #include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
 #include "race/barraDinamica.h"
@@ -202,6 +203,34 @@ TEST_F(HudCarrera, PauseButtonOpensAPanelThatHoldsTapsUntilContinue) {
     EXPECT_FALSE(GameObject::find("PausaMenu"));
     tocar({1180, 400});
     EXPECT_EQ(carro::miCarril, carril + 1) << "the right half of the screen moves the car right";
+}
+
+// A gamepad works the race through the same buttons a finger does: an empty slot does
+// nothing, a full one is used, Start pauses and resumes, the d-pad changes lane.
+TEST_F(HudCarrera, GamepadButtonsWorkTheSlotsThePauseAndTheLanes) {
+    empezar("autopista", 2, 81);
+    auto boton = [](PadButton b) {
+        Actions::setPadButton(b, true);
+        Engine::runFrames(1);
+        Actions::setPadButton(b, false);
+        Engine::runFrames(2);
+    };
+    juego::poderes.assign(4, 0);
+    juego::poderes[1] = 1; // a nitro in slot 1
+    boton(PadButton::A);
+    EXPECT_EQ(juego::poderesPartida, 0);
+    boton(PadButton::X);
+    EXPECT_EQ(juego::poderesPartida, 1);
+    EXPECT_TRUE(juego::nitroActivo);
+
+    const int carril = carro::miCarril;
+    boton(PadButton::DPadLeft);
+    EXPECT_EQ(carro::miCarril, carril - 1);
+
+    boton(PadButton::Start);
+    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    boton(PadButton::Start);
+    EXPECT_TRUE(PerfilJugador::juegoActivo);
 }
 
 TEST_F(HudCarrera, CrashOpensTheResultMenuOfTheMode) {

@@ -13,6 +13,7 @@
 #include "profile/trasporte.h"
 #include "race/carro.h"
 #include "race/interfaz.h"
+#include "scenes/EstadoGlobal.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ int construcciones = 0;
 
 void construirPista(Scene& s, Pantalla p) {
     ++construcciones;
+    crearEstadoGlobal(s);
     s.create("nivel")->addComponent<Nivel>();
     GameObject* nav = s.create("navegarCarros");
     auto& navegador = nav->addComponent<NavegarCarros>();
@@ -88,6 +90,8 @@ protected:
         otrosRestablecer();
         construcciones = 0;
         PerfilJugador::crearPerfil();
+        // The profile is this one: the screen's global-state object must not load another.
+        variablesGolbales::juegoCargado = true;
         costo::Inicializar();
         variablesGolbales::iniciar();
     }

@@ -40,24 +40,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
 namespace {
 
-GameObject* buscar(Transform& t, const std::string& nombre) {
-    if (t.gameObject()->name == nombre) return t.gameObject();
-    for (Transform* h : t.children())
-        if (GameObject* o = buscar(*h, nombre)) return o;
-    return nullptr;
-}
-
-// The first live object of that name anywhere in the scene.
 GameObject* objeto(const std::string& nombre) {
-    for (GameObject* o : Engine::objects())
-        if (!o->isDestroyed() && !o->transform().parent())
-            if (GameObject* hallado = buscar(o->transform(), nombre)) return hallado;
-    return nullptr;
+    return objetoLlamado(nombre);
 }
 
 bool abierto(const std::string& panel) {
@@ -158,6 +149,84 @@ TEST_F(Menus, BackKeyOnEveryScreen) {
         EXPECT_TRUE(igual(escenaActual(), hacia)) << escenaActual();
     }
     EXPECT_EQ(salidas, 1);
+}
+
+// The back key goes to the top-most open panel that wants it, else to the screen.
+TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
+    int salidas = 0;
+    manejadorMenu::alSalir = [&salidas] { ++salidas; };
+    auto mostrar = [](const char* panel) {
+        objeto("manejadorMenu")->getComponent<menuManager>()->ShowMenu(objeto(panel)->getComponent<menu>());
+        Engine::runFrames(20);
+    };
+    auto enPausa = [] { return Time::timeScale == 0 && objeto("PausaMenu")->activeInHierarchy(); };
+    struct Caso {
+        const char* nombre;
+        std::string escena;
+        std::optional<int> nivel;
+        std::function<void()> llegar;
+        int veces;
+        std::string escenaDespues;
+        std::function<bool()> despues;
+    };
+    const Caso casos[] = {
+        {"main menu quits", "MenuPrincipal", {}, [] {}, 1, "MenuPrincipal", [&] { return salidas == 1; }},
+        {"level screen returns to the list",
+         "MenuSeleccionNivel",
+         {},
+         [&] { tocar("ButtonNivel0"); },
+         1,
+         "MenuSeleccionNivel",
+         [] { return abierto("PanelNiveles") && !abierto("PanelNivel"); }},
+        {"level list leaves the screen",
+         "MenuSeleccionNivel",
+         {},
+         [] {},
+         1,
+         atrasDeSeleccion(),
+         [] { return true; }},
+        {"coming-soon panel closes",
+         "MenuSeleccionNivel",
+         {},
+         [&] {
+             tocar("ButtonNivel0");
+             mostrar("PanelProximamente");
+         },
+         1,
+         "MenuSeleccionNivel",
+         [] { return abierto("PanelNivel") && !abierto("PanelProximamente"); }},
+        {"zone coming-soon panel closes",
+         "MenuSeleccionZona",
+         {},
+         [&] { mostrar("PanelProximamente"); },
+         1,
+         "MenuSeleccionZona",
+         [] { return !abierto("PanelProximamente"); }},
+        {"skills message closes", "MenuMejoras", {},
+         [] {
+             mejoraPerfil::mensajeMejora = 2;
+             Engine::runFrames(20);
+         },
+         1, "MenuMejoras", [] { return !abierto("MensajeMejora") && mejoraPerfil::mensajeMejora == 0; }},
+        {"skills screen leaves", "MenuMejoras", {}, [] {}, 1, "MenuPrincipal", [] { return true; }},
+        {"transport screen leaves", "MenuTransporte", {}, [] {}, 1, "MenuPrincipal", [] { return true; }},
+        {"race pauses", "autopista", 0, [] {}, 1, "autopista", enPausa},
+        {"pause menu resumes", "autopista", 0, [] {}, 2, "autopista",
+         [&] { return Time::timeScale == 1 && !objeto("PausaMenu")->activeInHierarchy(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        salidas = 0;
+        std::string error;
+        if (c.nivel) variablesGolbales::modoJuego = 1;
+        ASSERT_TRUE(sesionCarrera::preparar(c.escena, std::nullopt, c.nivel, error)) << error;
+        Engine::runFrames(20);
+        c.llegar();
+        for (int i = 0; i < c.veces; ++i) atras();
+        EXPECT_TRUE(igual(escenaActual(), c.escenaDespues)) << escenaActual();
+        EXPECT_TRUE(c.despues());
+        EXPECT_EQ(salidas, c.escena == "MenuPrincipal" ? 1 : 0);
+    }
 }
 
 TEST_F(Menus, QuickPlayDrawsOneOfTheFirstFourZonesInModeZero) {

@@ -14,6 +14,7 @@
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/variablesGolbales.h"
+#include "scenes/EstadoGlobal.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ protected:
         carro::restablecer();
         juego400mts::restablecer();
         PerfilJugador::crearPerfil();
+        // The profile is this one: the screen's global-state object must not load another.
+        variablesGolbales::juegoCargado = true;
         costo::Inicializar();
         variablesGolbales::iniciar();
         variablesGolbales::modoJuego = 1;
@@ -41,7 +44,10 @@ protected:
         car(3).bloqueado = false;
         NavegarCarros::construirLista();
         NavegarCarros::actual = 0;
-        Scenes::add("pique", [](Scene& s) { s.create("juego400")->addComponent<juego400mts>(); });
+        Scenes::add("pique", [](Scene& s) {
+            crearEstadoGlobal(s);
+            s.create("juego400")->addComponent<juego400mts>();
+        });
         Scenes::load("pique");
         Engine::step();
     }
@@ -464,6 +470,43 @@ TEST_F(PiquesPantalla, PedalsAreHeldWhileThePointerIsDownOnThem) {
     Input::inject(InputEvent::pointerUp(e.x, e.y));
     Engine::runFrames(2);
     EXPECT_FALSE(juego400mts::embrague);
+}
+
+// The clutch held by the mouse or by one finger, the accelerator by another, and a third
+// tapping the gear lever: every one of them works at once.
+TEST_F(PiquesPantalla, PedalsAndTheGearLeverWorkTogetherUnderSeveralPointers) {
+    auto centro = [](const char* nombre) {
+        const Rect r = en<RectTransform>(std::string("Canvas/") + nombre)->screenRect();
+        return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    for (PointerId embrague : {MousePointer, PointerId{1}}) {
+        SCOPED_TRACE("clutch held by pointer " + std::to_string(embrague));
+        abrir(5000);
+        pulsar("MenuApuesta/Caja/ApuestaBajaManual");
+        Engine::step();
+        juego400mts::tiempoParaIniciar = -0.1f;
+        const Vec2 e = centro("Embrague"), a = centro("Acelerador"), c = centro("Cambio");
+        Input::inject(InputEvent::pointerDown(e.x, e.y, embrague));
+        Input::inject(InputEvent::pointerDown(a.x, a.y, 2));
+        Engine::runFrames(2);
+        ASSERT_TRUE(juego400mts::embrague);
+        ASSERT_TRUE(juego400mts::acelerando);
+        const int marcha = juego400mts::velocidadCaja;
+        Input::inject(InputEvent::pointerDown(c.x, c.y, 3));
+        Input::inject(InputEvent::pointerUp(c.x, c.y, 3));
+        Input::inject(InputEvent::tap(c.x, c.y, 3));
+        Engine::runFrames(2);
+        EXPECT_EQ(juego400mts::velocidadCaja, marcha + 1);
+        EXPECT_TRUE(juego400mts::embrague) << "the tap let go of the clutch";
+        EXPECT_TRUE(juego400mts::acelerando) << "the tap let go of the accelerator";
+        Input::inject(InputEvent::pointerUp(e.x, e.y, embrague));
+        Engine::runFrames(2);
+        EXPECT_FALSE(juego400mts::embrague);
+        EXPECT_TRUE(juego400mts::acelerando);
+        Input::inject(InputEvent::pointerUp(a.x, a.y, 2));
+        Engine::runFrames(2);
+        EXPECT_FALSE(juego400mts::acelerando);
+    }
 }
 
 TEST_F(PiquesPantalla, LightsHideThreeSecondsIntoTheRace) {

@@ -549,25 +549,6 @@ std::vector<uint8_t> inflateAll(const std::vector<uint8_t>& z) {
     return out;
 }
 
-TEST(Png, ChecksumsAndDeflateRoundTrip) {
-    const std::string nine = "123456789";
-    EXPECT_EQ(png::crc32(reinterpret_cast<const uint8_t*>(nine.data()), nine.size()), 0xCBF43926u);
-    const std::string wiki = "Wikipedia";
-    EXPECT_EQ(png::adler32(reinterpret_cast<const uint8_t*>(wiki.data()), wiki.size()), 0x11E60398u);
-
-    std::vector<uint8_t> runs(70000, 7), noise, mixed;
-    uint32_t s = 1;
-    for (int i = 0; i < 70000; ++i) {
-        s = s * 1103515245u + 12345u;
-        noise.push_back(static_cast<uint8_t>(s >> 16));
-        mixed.push_back(i % 1000 < 500 ? static_cast<uint8_t>(i % 7) : static_cast<uint8_t>(s >> 20));
-    }
-    std::vector<uint8_t> empty;
-    for (const auto* data : {&runs, &noise, &mixed, &empty})
-        EXPECT_EQ(inflateAll(png::deflate(*data)), *data);
-    EXPECT_LT(png::deflate(runs).size(), 1000u);
-}
-
 TEST(Png, FileHasTheImageRowsBehindItsFilters) {
     TempDir dir;
     const int w = 5, h = 3;
@@ -593,7 +574,7 @@ TEST(Png, FileHasTheImageRowsBehindItsFilters) {
         const uint32_t len = be32(at);
         const std::string type(bytes.begin() + at + 4, bytes.begin() + at + 8);
         types += type + " ";
-        EXPECT_EQ(png::crc32(bytes.data() + at + 4, len + 4), be32(at + 8 + len)) << type;
+        EXPECT_EQ(::crc32(0, bytes.data() + at + 4, len + 4), be32(at + 8 + len)) << type;
         if (type == "IHDR") {
             EXPECT_EQ(be32(at + 8), uint32_t(w));
             EXPECT_EQ(be32(at + 12), uint32_t(h));

@@ -34,6 +34,8 @@ private:
 #include "garage/cauchos.h"
 #include "levels/Nivel.h"
 #include "localisation/idioma.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/ProcessState.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
@@ -56,6 +58,20 @@ inline void restablecerTodo() {
     ProcessState::resetAll();
     Random::seed(0);
     Clock::useSystem();
+}
+
+// The first live object of that name anywhere in the scene, at any depth.
+inline GameObject* objetoLlamado(Transform& t, const std::string& nombre) {
+    if (t.gameObject()->name == nombre) return t.gameObject();
+    for (Transform* h : t.children())
+        if (GameObject* o = objetoLlamado(*h, nombre)) return o;
+    return nullptr;
+}
+inline GameObject* objetoLlamado(const std::string& nombre) {
+    for (GameObject* o : Engine::objects())
+        if (!o->isDestroyed() && !o->transform().parent())
+            if (GameObject* hallado = objetoLlamado(o->transform(), nombre)) return hallado;
+    return nullptr;
 }
 
 // A test that starts from a fresh process state and its own, empty save folder.

@@ -171,6 +171,69 @@ TEST_F(Ui_, EngineTapsReachButtonsInScreenPixelsAndPressingShows) {
     EXPECT_FALSE(Ui::pointerOverUi({150, 150}));
 }
 
+// Writes every pointer event its element gets: "name down 1 @x" and so on.
+class Seguidor : public Component, public PointerHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void nota(const char* que, const PointerEvent& e) {
+        log->push_back(objectName() + " " + que + " " + std::to_string(e.pointer) + " @" +
+                       std::to_string(int(e.position.x)) + (e.over ? "" : " fuera"));
+    }
+    void onPointerDown(const PointerEvent& e) override { nota("down", e); }
+    void onDrag(const PointerEvent& e) override { nota("drag", e); }
+    void onPointerUp(const PointerEvent& e) override { nota("up", e); }
+};
+
+TEST_F(Ui_, EachPointerIsHeldByTheElementItWentDownOn) {
+    auto& headless = Engine::useHeadless(1.0f / 60);
+    std::string ultimo;
+    std::vector<std::string> log;
+    Button& a = boton(canvas, "A", {0, 0, 200, 200}, ultimo);
+    Button& b = boton(canvas, "B", {400, 0, 200, 200}, ultimo);
+    for (Button* x : {&a, &b}) x->gameObject()->addComponent<Seguidor>().log = &log;
+    // A handler with no button of its own, under a label that lets taps through.
+    GameObject* zona = hijo(canvas, "Zona", {800, 0, 200, 200});
+    zona->addComponent<Image>();
+    zona->addComponent<Seguidor>().log = &log;
+    hijo(zona, "Texto", {0, 0, 200, 200})->addComponent<Image>();
+    Engine::step();
+    auto paso = [&](std::vector<InputEvent> eventos, std::vector<std::string> esperado) {
+        for (const InputEvent& e : eventos) headless.queue(e);
+        log.clear();
+        Engine::step();
+        EXPECT_EQ(log, esperado);
+    };
+
+    // Events come pointer by pointer, in the order the pointers went down.
+    paso({InputEvent::pointerDown(100, 100), InputEvent::pointerDown(500, 100, 1)},
+         {"A down 0 @100", "B down 1 @500"});
+    EXPECT_TRUE(a.isPressed());
+    EXPECT_TRUE(b.isPressed());
+    // A pointer dragged off its element stays with it; the other finger on A is A's too.
+    paso({InputEvent::pointerMove(300, 100), InputEvent::pointerDown(150, 100, 2)},
+         {"A drag 0 @300 fuera", "A down 2 @150"});
+    paso({InputEvent::pointerUp(300, 100)}, {"A up 0 @300 fuera"});
+    EXPECT_TRUE(a.isPressed()) << "the second finger still holds it";
+    paso({InputEvent::pointerUp(150, 100, 2), InputEvent::pointerUp(500, 100, 1)},
+         {"B up 1 @500", "A up 2 @150"});
+    EXPECT_FALSE(a.isPressed());
+    EXPECT_FALSE(b.isPressed());
+    EXPECT_TRUE(ultimo.empty()) << "downs and ups are no taps";
+
+    paso({InputEvent::pointerDown(900, 100, 3)}, {"Zona down 3 @900"});
+    EXPECT_EQ(Ui::pointerTarget(3), zona);
+    // A button that cannot be pressed takes no pointer. A handler disabled meanwhile hears no
+    // drags, but still the up of a pointer it heard go down.
+    b.interactable = false;
+    paso({InputEvent::pointerDown(500, 100, 4), InputEvent::pointerDown(100, 100, 5)}, {"A down 5 @100"});
+    EXPECT_EQ(Ui::pointerTarget(4), nullptr);
+    EXPECT_EQ(Ui::pointerTarget(5), a.gameObject());
+    a.getComponent<Seguidor>()->enabled = false;
+    paso({InputEvent::pointerMove(120, 100, 5)}, {});
+    paso({InputEvent::pointerUp(120, 100, 5), InputEvent::pointerUp(910, 100, 3)},
+         {"Zona drag 3 @910", "Zona up 3 @910", "A up 5 @120"});
+}
+
 TEST_F(Ui_, FilledImagesDrawTheFilledPartOnly) {
     GameObject* o = hijo(canvas, "Barra", {100, 100, 200, 50});
     auto& img = o->addComponent<Image>();

@@ -1,6 +1,7 @@
 #include "tools/guionEntrada.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/Actions.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
 #include "platform/core/Time.h"
@@ -16,7 +17,56 @@
 
 namespace {
 bool esTipo(const std::string& t) {
-    return t == "key" || t == "down" || t == "up" || t == "lane" || t == "slot" || t == "tap";
+    return t == "key" || t == "down" || t == "up" || t == "lane" || t == "slot" || t == "tap" ||
+           t == "pointer";
+}
+
+// "down|move|up X Y [ID]" or "down|move|up NAME [ID]": what a pointer does, where, which one.
+struct Puntero {
+    InputEvent::Type tipo = InputEvent::Type::PointerDown;
+    std::optional<Vec2> punto;
+    std::string elemento;
+    PointerId id = MousePointer;
+};
+
+bool numero(const std::string& t, float& v) {
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return ec == std::errc() && p == t.data() + t.size() && std::isfinite(v);
+}
+
+std::optional<Puntero> leerPuntero(const std::string& texto, std::string& error) {
+    std::istringstream in(texto);
+    std::vector<std::string> c;
+    for (std::string w; in >> w;) c.push_back(w);
+    Puntero p;
+    if (c.empty() || (c[0] != "down" && c[0] != "move" && c[0] != "up")) {
+        error = "pointer is down, move or up, then X Y or an element's name, then the pointer's number";
+        return std::nullopt;
+    }
+    p.tipo = c[0] == "down"   ? InputEvent::Type::PointerDown
+             : c[0] == "move" ? InputEvent::Type::PointerMove
+                              : InputEvent::Type::PointerUp;
+    std::size_t siguiente = 2;
+    Vec2 v;
+    if (c.size() >= 3 && numero(c[1], v.x) && numero(c[2], v.y)) {
+        p.punto = v;
+        siguiente = 3;
+    } else if (c.size() >= 2 && !numero(c[1], v.x)) {
+        p.elemento = c[1];
+    } else {
+        error = "pointer " + c[0] + " needs X Y or an element's name";
+        return std::nullopt;
+    }
+    if (c.size() > siguiente) {
+        float id = 0;
+        if (c.size() > siguiente + 1 || !numero(c[siguiente], id) || id < 0 || id > 99 ||
+            id != std::floor(id)) {
+            error = "'" + c[siguiente] + "' is not a pointer's number (0 the mouse, 1 to 99 fingers)";
+            return std::nullopt;
+        }
+        p.id = static_cast<PointerId>(id);
+    }
+    return p;
 }
 
 void pulsarTecla(InputEvent e) {
@@ -63,7 +113,16 @@ std::optional<std::vector<guionEntrada::Accion>> guionEntrada::leer(const std::s
         // from_chars reads "nan" and "inf" too; neither is a moment of the race.
         if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(tiempo) || tiempo < 0)
             return fallo("'" + t + "' is not a time in seconds");
-        if (!(campos >> tipo) || !esTipo(tipo)) return fallo("expected key, down, up, lane, slot or tap");
+        if (!(campos >> tipo) || !esTipo(tipo))
+            return fallo("expected key, down, up, lane, slot, tap or pointer");
+        if (tipo == "pointer") {
+            std::string resto;
+            std::getline(campos, resto);
+            std::string por;
+            if (!leerPuntero(resto, por)) return fallo(por);
+            out.push_back({tiempo, tipo, resto});
+            continue;
+        }
         if (!(campos >> arg)) return fallo(tipo + " needs an argument");
         if ((tipo == "key" || tipo == "down" || tipo == "up") && !keyFromName(arg))
             return fallo("unknown key '" + arg + "'");
@@ -119,7 +178,8 @@ void guionEntrada::ejecutar(const Accion& a) {
     else if (a.tipo == "up")
         pulsarTecla(InputEvent::keyUp(*keyFromName(a.argumento)));
     else if (a.tipo == "lane")
-        pulsarTecla(InputEvent::press(a.argumento == "right" ? Key::D : Key::A));
+        Actions::inject(
+            ActionEvent::press(a.argumento == "right" ? ::Accion::CarrilDerecha : ::Accion::CarrilIzquierda));
     else if (a.tipo == "slot") {
         // The slot buttons of the HUD call the director's activarPoder with their index.
         GameObject* director = Component::find("juego");
@@ -136,5 +196,26 @@ void guionEntrada::ejecutar(const Accion& a) {
             pulsarTecla(InputEvent::tap(punto->x, punto->y));
         else
             juego::pulsarBoton(a.argumento);
+    } else if (a.tipo == "pointer") {
+        std::string error;
+        const auto p = leerPuntero(a.argumento, error);
+        if (!p) {
+            Log::warn("tools", "guionEntrada: pointer " + a.argumento + ": " + error);
+            return;
+        }
+        Vec2 en = p->punto.value_or(Vec2{});
+        if (!p->punto) {
+            // The middle of the element as it shows now, as a finger would find it.
+            GameObject* o = Component::find(p->elemento);
+            const auto* rt = o ? o->getComponent<RectTransform>() : nullptr;
+            if (!rt) {
+                Log::warn("tools", "guionEntrada: no element " + p->elemento + " to point at");
+                return;
+            }
+            const Rect r = rt->screenRect();
+            en = {r.x + r.w / 2, r.y + r.h / 2};
+        }
+        InputEvent e{p->tipo, Key::Escape, en, {}, p->id};
+        Input::inject(e);
     }
 }

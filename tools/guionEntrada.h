@@ -6,11 +6,14 @@
 //     0.50       key     D            press and release a key (A, D, W, S, Left, Right, Escape, ...)
 //     1.00       down    Left         hold a key ...
 //     1.40       up      Left         ... and let it go
-//     2.00       lane    right        change lane (the same as the D or A key)
+//     2.00       lane    right        change lane (the lane action the D or A key gives)
 //     3.25       slot    0            tap power-up slot 0..3
 //     9.00       tap     ButtonPausaJuego   a finger on the button of that name that can be
 //                                            tapped now (any screen), else the race director's
 //                                            button of that name
+//     4.00       pointer down Embrague 1      finger 1 goes down on the middle of an element ...
+//     4.20       pointer move 700 360 1       ... moves to window pixels (700, 360) ...
+//     4.50       pointer up 700 360 1         ... and goes up (no number: the mouse, 0)
 //
 // Times are seconds since the script started, in real (unpaused) time.
 #include "platform/core/Component.h"
@@ -23,8 +26,8 @@ class guionEntrada : public Component {
 public:
     struct Accion {
         float tiempo = 0;
-        std::string tipo; // key, down, up, lane, slot, tap
-        std::string argumento;
+        std::string tipo;      // key, down, up, lane, slot, tap, pointer
+        std::string argumento; // for a pointer, the rest of the line
     };
 
     std::vector<Accion> acciones;

@@ -1,6 +1,6 @@
 #pragma once
 // The built-in driver for headless runs and soak tests. It plays through the same
-// controls as a person: lane-change keys and taps on the power-up slots. It watches the
+// controls as a person: lane-change actions and taps on the power-up slots. It watches the
 // road as a player does: traffic and obstacles with the speed each closes in on us, the
 // holes in the road ahead and the pickups. Every frame it tries a few short plans (stay,
 // or head for another lane now or a moment later), follows the car sideways through each

@@ -2,7 +2,7 @@
 
 #include "dragrace/juego400mts.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Input.h"
+#include "platform/input/Actions.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
 #include "profile/PerfilJugador.h"
@@ -46,7 +46,7 @@ void pilotoPiques::apostar() {
 void pilotoPiques::acelerar(bool pisar) {
     if (pisar == acelerando_) return;
     acelerando_ = pisar;
-    Input::inject(pisar ? InputEvent::keyDown(Key::R) : InputEvent::keyUp(Key::R));
+    Actions::inject(pisar ? ActionEvent::hold(Accion::Acelerador) : ActionEvent::release(Accion::Acelerador));
 }
 
 void pilotoPiques::update() {
@@ -71,21 +71,21 @@ void pilotoPiques::update() {
 
     switch (fase_) {
     case 1:
-        Input::inject(InputEvent::press(Key::F));
+        Actions::inject(ActionEvent::press(Accion::CambioArriba));
         fase_ = 2;
         break;
     case 2:
-        Input::inject(InputEvent::keyUp(Key::E));
+        Actions::inject(ActionEvent::release(Accion::Embrague));
         fase_ = 0;
         break;
     default:
         if (p >= cambioEn && p < 1 && juego400mts::velocidadCaja != marchaPedida_) {
             marchaPedida_ = juego400mts::velocidadCaja;
             if (manual) {
-                Input::inject(InputEvent::keyDown(Key::E));
+                Actions::inject(ActionEvent::hold(Accion::Embrague));
                 fase_ = 1;
             } else {
-                Input::inject(InputEvent::press(Key::F));
+                Actions::inject(ActionEvent::press(Accion::CambioArriba));
             }
         }
         break;

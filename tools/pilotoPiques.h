@@ -1,8 +1,8 @@
 #pragma once
 // The built-in driver of the drag race, for headless runs and tests. It plays through the
-// player's controls: it taps the lowest bet it can pay, holds the accelerator key (keeping
+// player's controls: it taps the lowest bet it can pay, holds the accelerator (keeping
 // the revs just under full scale during the countdown), changes up inside the 85-100 %
-// window of the tachometer, using the clutch key first with the manual gearbox, and fires
+// window of the tachometer, using the clutch first with the manual gearbox, and fires
 // both nitro slots once the car is moving.
 #include "platform/core/Component.h"
 

@@ -10,6 +10,7 @@
 #include "platform/render/RenderScale.h"
 #include "platform/services/Prefs.h"
 #include "platform/core/Time.h"
+#include "platform/input/Actions.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -22,6 +23,7 @@
 #include <link.h>
 #endif
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -117,10 +119,6 @@ void pinGlLibraries() {
 #endif
 }
 
-void tapObjects(Vec2 at) {
-    if (GameObject* o = objectAtScreenPoint(at)) o->sendMessage("onTap");
-}
-
 } // namespace
 
 bool SdlBackend::displayAvailable() {
@@ -139,8 +137,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     else
         skipAbsentDisplays();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-    // Touches arrive as touches; without this SDL also sends them as mouse clicks.
+    // Touches arrive as touches and clicks as clicks; without these SDL also sends each as the
+    // other, and one press would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display could be opened (") + SDL_GetError() + ")";
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -225,6 +225,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
                 break;
             }
     }
+    // Controllers already plugged in arrive as device-added events with the first poll.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::warn("input", std::string("no game controllers: ") + SDL_GetError());
     // One window at a time owns the sound device; a second one stays silent.
     if (o.sound.value_or(!o.offscreen && !(o.fixedFrameTime > 0)) && !Audio::output()) {
         b->audio_ = SdlAudioOutput::open();
@@ -240,6 +243,11 @@ SdlBackend::~SdlBackend() {
     if (audio_ && Audio::output() == audio_.get()) Audio::setOutput(nullptr);
     audio_.reset();
     if (accelerometer_) SDL_SensorClose(static_cast<SDL_Sensor*>(accelerometer_));
+    if (pad_) {
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(pad_));
+        Actions::padDisconnected();
+    }
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (SDL_WasInit(SDL_INIT_SENSOR)) SDL_QuitSubSystem(SDL_INIT_SENSOR);
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -266,6 +274,87 @@ void SdlBackend::setMinimised(bool m) {
         Time::timeScale = 0;
     } else {
         Time::timeScale = savedTimeScale_;
+    }
+}
+
+SdlBackend::Finger* SdlBackend::finger(long long touch, long long id) {
+    for (Finger& f : fingers_)
+        if (f.touch == touch && f.finger == id) return &f;
+    return nullptr;
+}
+
+namespace {
+std::optional<PadButton> padButtonOf(Uint8 b) {
+    static constexpr std::pair<SDL_GameControllerButton, PadButton> table[] = {
+        {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+        {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+        {SDL_CONTROLLER_BUTTON_X, PadButton::X},
+        {SDL_CONTROLLER_BUTTON_Y, PadButton::Y},
+        {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+        {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DPadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DPadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DPadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DPadRight},
+    };
+    for (const auto& [sdl, pad] : table)
+        if (sdl == b) return pad;
+    return std::nullopt;
+}
+} // namespace
+
+void SdlBackend::gamepadEvent(const void* sdlEvent) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (pad_) break;
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+            pad_ = c;
+            padInstance_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+            const char* name = SDL_GameControllerName(c);
+            Log::info("input", std::string("game controller: ") + (name ? name : "?"));
+        }
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (!pad_ || e.cdevice.which != padInstance_) break;
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(pad_));
+        pad_ = nullptr;
+        padInstance_ = -1;
+        leftTrigger_ = rightTrigger_ = false;
+        Actions::padDisconnected();
+        Log::info("input", "game controller removed");
+        // Another one still plugged in takes over.
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_IsGameController(i)) {
+                SDL_Event added{};
+                added.type = SDL_CONTROLLERDEVICEADDED;
+                added.cdevice.which = i;
+                gamepadEvent(&added);
+                if (pad_) break;
+            }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (e.cbutton.which != padInstance_) break;
+        if (auto b = padButtonOf(e.cbutton.button))
+            Actions::setPadButton(*b, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERAXISMOTION: {
+        if (e.caxis.which != padInstance_) break;
+        // A trigger counts as pressed past half its travel, with a little give on the way back.
+        auto trigger = [&](bool& held, PadButton b) {
+            const bool now = held ? e.caxis.value > 12000 : e.caxis.value > 16384;
+            if (now != held) Actions::setPadButton(b, now);
+            held = now;
+        };
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) trigger(leftTrigger_, PadButton::LeftTrigger);
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) trigger(rightTrigger_, PadButton::RightTrigger);
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -319,56 +408,52 @@ void SdlBackend::pollInput(Input& input) {
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
+            // Clicks SDL makes up from touches would press a second time what the finger pressed.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
             pressAt_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-            input.pointerPress(pressAt_);
+            input.pointerPress(pressAt_, MousePointer);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.pointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            input.pointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, MousePointer);
             break;
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
                 break;
             mouseDown_ = false;
             const Vec2 at{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-            input.pointerRelease(at);
-            if (std::hypot(at.x - pressAt_.x, at.y - pressAt_.y) <= tapSlop) {
-                input.tap(at);
-                tapObjects(at);
-            }
+            input.pointerRelease(at, MousePointer);
+            if (std::hypot(at.x - pressAt_.x, at.y - pressAt_.y) <= tapSlop) input.tap(at, MousePointer);
             break;
         }
         case SDL_FINGERDOWN: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             const Vec2 at = toWindow(e.tfinger.x, e.tfinger.y);
-            fingers_.emplace_back(static_cast<long long>(e.tfinger.fingerId), at);
-            if (primaryFinger_ < 0) {
-                primaryFinger_ = static_cast<long long>(e.tfinger.fingerId);
-                input.pointerPress(at);
+            // A finger SDL reports down twice keeps its first number.
+            Finger* f = finger(e.tfinger.touchId, e.tfinger.fingerId);
+            if (!f) {
+                PointerId id = 1;
+                while (std::any_of(fingers_.begin(), fingers_.end(),
+                                   [&](const Finger& g) { return g.pointer == id; }))
+                    ++id;
+                fingers_.push_back({e.tfinger.touchId, e.tfinger.fingerId, id, at});
+                f = &fingers_.back();
             }
+            input.pointerPress(at, f->pointer);
             break;
         }
         case SDL_FINGERMOTION:
-            if (static_cast<long long>(e.tfinger.fingerId) == primaryFinger_)
-                input.pointerMove(toWindow(e.tfinger.x, e.tfinger.y));
+            if (const Finger* f = finger(e.tfinger.touchId, e.tfinger.fingerId))
+                input.pointerMove(toWindow(e.tfinger.x, e.tfinger.y), f->pointer);
             break;
         case SDL_FINGERUP: {
-            const auto id = static_cast<long long>(e.tfinger.fingerId);
+            Finger* f = finger(e.tfinger.touchId, e.tfinger.fingerId);
+            if (!f) break;
             const Vec2 at = toWindow(e.tfinger.x, e.tfinger.y);
-            if (id == primaryFinger_) {
-                primaryFinger_ = -1;
-                input.pointerRelease(at);
-            }
-            auto it =
-                std::find_if(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.first == id; });
-            if (it != fingers_.end()) {
-                if (std::hypot(at.x - it->second.x, at.y - it->second.y) <= tapSlop) {
-                    input.tap(at);
-                    tapObjects(at);
-                }
-                fingers_.erase(it);
-            }
+            input.pointerRelease(at, f->pointer);
+            if (std::hypot(at.x - f->pressAt.x, at.y - f->pressAt.y) <= tapSlop) input.tap(at, f->pointer);
+            fingers_.erase(fingers_.begin() + (f - fingers_.data()));
             break;
         }
         case SDL_SENSORUPDATE:
@@ -376,6 +461,13 @@ void SdlBackend::pollInput(Input& input) {
                 e.sensor.which == SDL_SensorGetInstanceID(static_cast<SDL_Sensor*>(accelerometer_)))
                 tilt_ = {e.sensor.data[0] / SDL_STANDARD_GRAVITY, e.sensor.data[1] / SDL_STANDARD_GRAVITY,
                          e.sensor.data[2] / SDL_STANDARD_GRAVITY};
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            gamepadEvent(&e);
             break;
         default:
             break;

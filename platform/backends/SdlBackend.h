@@ -12,10 +12,10 @@
 //     Engine::setBackend(std::move(window));
 //     while (!w.quitRequested()) Engine::step();
 //
-// Input: keys as Input's keys (Escape is also the phone's back key); mouse and touch as the
-// pointer, and as taps when released close to where they went down (a tap on an object with
-// a collider also sends it the message "onTap"); tilt from the accelerometer, or on desktops
-// from the arrow keys held with Shift (which then do not change lanes).
+// Input: keys as Input's keys (Escape is also the phone's back key); the mouse as pointer 0
+// and each finger as a pointer of its own from 1 (touch positions in window pixels), and
+// each as a tap when released close to where it went down; tilt from the accelerometer, or
+// on desktops from the arrow keys held with Shift (which then do not change lanes).
 //
 // A minimised window (or a phone app sent to the background) calls onMinimise(true), and
 // onMinimise(false) when it is back; the default stops time (Time::timeScale 0) and puts it
@@ -30,6 +30,7 @@
 // fails it runs silent after one log line. Offscreen and fixed-frame-time runs (screenshots,
 // tests) stay silent unless WindowOptions::sound asks otherwise.
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 
 #include <cstdint>
 #include <functional>
@@ -111,6 +112,11 @@ private:
     void* window_ = nullptr;
     void* context_ = nullptr;
     void* accelerometer_ = nullptr;
+    // The game controller in use (one at a time; another one plugged in waits its turn).
+    void* pad_ = nullptr;
+    int padInstance_ = -1;
+    bool leftTrigger_ = false, rightTrigger_ = false;
+    void gamepadEvent(const void* sdlEvent);
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<SdlAudioOutput> audio_;
     bool gles_ = false;
@@ -133,11 +139,17 @@ private:
     long long presented_ = 0;
     float savedTimeScale_ = 1;
 
-    // Pointer state: where the press began (a release near it is a tap).
+    // Pointer state: where each press began (a release near it is a tap), and the pointer
+    // number each finger on the screen was given.
+    struct Finger {
+        long long touch = 0, finger = 0;
+        PointerId pointer = 1;
+        Vec2 pressAt{};
+    };
+    Finger* finger(long long touch, long long id);
     bool mouseDown_ = false;
     Vec2 pressAt_{};
-    long long primaryFinger_ = -1;
-    std::vector<std::pair<long long, Vec2>> fingers_;
+    std::vector<Finger> fingers_;
     std::vector<Key> releaseNextFrame_;
     Vec3 tilt_{}, emulatedTilt_{};
 };

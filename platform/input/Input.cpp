@@ -47,6 +47,17 @@ bool Input::anyKeyDown() {
 const std::vector<Vec2>& Input::taps() {
     return current().taps_;
 }
+const std::vector<Pointer>& Input::pointers() {
+    return current().pointers_;
+}
+const Pointer* Input::pointer(PointerId id) {
+    return current().find(id);
+}
+Pointer* Input::find(PointerId id) {
+    for (Pointer& p : pointers_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
 bool Input::pointerHeld() {
     return current().pointerHeld_;
 }
@@ -68,6 +79,11 @@ void Input::beginFrame() {
     up_.fill(false);
     taps_.clear();
     pointerDown_ = pointerUp_ = false;
+    std::erase_if(pointers_, [](const Pointer& p) { return !p.held; });
+    for (Pointer& p : pointers_) {
+        p.down = p.up = false;
+        p.delta = {};
+    }
 }
 
 void Input::pressKey(Key k) {
@@ -82,23 +98,48 @@ void Input::releaseKey(Key k) {
     held_[idx(k)] = false;
 }
 
-void Input::tap(Vec2 p) {
+void Input::tap(Vec2 p, PointerId id) {
     taps_.push_back(p);
+    if (!isPrimary(id)) return;
     pointer_ = p;
     pointerDown_ = pointerUp_ = true;
 }
 
-void Input::pointerPress(Vec2 p) {
+void Input::pointerPress(Vec2 p, PointerId id) {
+    if (Pointer* q = find(id)) {
+        if (!q->held)
+            *q = {id, p, p, {}, true, true, q->up};
+        else {
+            q->delta = q->delta + (p - q->position);
+            q->position = p;
+        }
+    } else {
+        pointers_.push_back({id, p, p, {}, true, true, false});
+    }
+    if (!isPrimary(id)) return;
+    primary_ = id;
     pointer_ = p;
     if (!pointerHeld_) pointerDown_ = true;
     pointerHeld_ = true;
 }
 
-void Input::pointerMove(Vec2 p) {
-    pointer_ = p;
+void Input::pointerMove(Vec2 p, PointerId id) {
+    if (Pointer* q = find(id); q && q->held) {
+        q->delta = q->delta + (p - q->position);
+        q->position = p;
+    }
+    if (isPrimary(id)) pointer_ = p;
 }
 
-void Input::pointerRelease(Vec2 p) {
+void Input::pointerRelease(Vec2 p, PointerId id) {
+    if (Pointer* q = find(id); q && q->held) {
+        q->delta = q->delta + (p - q->position);
+        q->position = p;
+        q->held = false;
+        q->up = true;
+    }
+    if (!isPrimary(id)) return;
+    primary_.reset();
     pointer_ = p;
     if (pointerHeld_) pointerUp_ = true;
     pointerHeld_ = false;
@@ -122,16 +163,16 @@ void Input::apply(const InputEvent& e) {
         releaseKey(e.key);
         break;
     case InputEvent::Type::Tap:
-        tap(e.position);
+        tap(e.position, e.pointer);
         break;
     case InputEvent::Type::PointerDown:
-        pointerPress(e.position);
+        pointerPress(e.position, e.pointer);
         break;
     case InputEvent::Type::PointerMove:
-        pointerMove(e.position);
+        pointerMove(e.position, e.pointer);
         break;
     case InputEvent::Type::PointerUp:
-        pointerRelease(e.position);
+        pointerRelease(e.position, e.pointer);
         break;
     case InputEvent::Type::Tilt:
         setTilt(e.tilt);

@@ -12,9 +12,9 @@ std::vector<Canvas*>& canvases() {
     return list;
 }
 
-ObjectRef& pressedObject() {
-    static ObjectRef pressed;
-    return pressed;
+std::vector<Capture>& captures() {
+    static std::vector<Capture> list;
+    return list;
 }
 
 bool anyCanvasRunning() {
@@ -196,7 +196,7 @@ namespace {
 [[maybe_unused]] const bool registered = Engine::addModule({"ui",
                                                             [] {
                                                                 canvases().clear();
-                                                                pressedObject() = {};
+                                                                captures().clear();
                                                             },
                                                             {{FramePhase::UiEvents, &Ui::routeEvents},
                                                              {FramePhase::UiRecord, &Ui::record}}});

@@ -7,12 +7,15 @@
 // to the screen, and every element's rectangle is computed from its parent's through
 // anchors (fractions of the parent, (0, 0) top left), a pivot, an offset and a size.
 //
-// The toolkit keeps state only. Once per frame, in the engine's UiEvents phase, the frame's
-// taps go to the top-most element under them; in the UiRecord phase, when the backend
-// draws, what every canvas shows is recorded through Draw2D. `Ui::collectDrawList()` gives
-// the same list to tests, headless too.
+// The toolkit keeps state only. Once per frame, in the engine's UiEvents phase, every
+// pointer that went down is given to the top-most element under it, which keeps it until it
+// goes up (PointerHandler), and the frame's taps go to the top-most element under them; a
+// tap that no element is under goes to the 3D object under it as the message "onTap". In
+// the UiRecord phase, when the backend draws, what every canvas shows is recorded through
+// Draw2D. `Ui::collectDrawList()` gives the same list to tests, headless too.
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/input/Input.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/Render.h"
 
@@ -151,7 +154,35 @@ struct TextMeasure {
     static float measure(std::string_view utf8, float size);
 };
 
-// Something tappable: a button, a toggle, a scroll bar.
+// One pointer as an interface element sees it. Window pixels.
+struct PointerEvent {
+    PointerId pointer = MousePointer;
+    Vec2 position{};
+    Vec2 pressPosition{};
+    // Moved since the element's last event from this pointer.
+    Vec2 delta{};
+    // Whether the point is over the element (for an up: whether it was let go on it).
+    bool over = false;
+};
+
+// A component on an interface element that follows the pointers pressed on it, for what is
+// held (a pedal) or dragged rather than tapped. The element is the first object, from the
+// graphic under the pointer up through its parents, with a Selectable or a PointerHandler;
+// a Selectable that is not interactable takes no pointer. The element keeps the pointer it
+// went down on until that pointer goes up, wherever it moves meanwhile, so a thumb that
+// slides off a pedal still holds it. Each pointer is its own: two fingers on two pedals
+// hold both, and two fingers on one pedal give two downs and two ups.
+class PointerHandler {
+public:
+    virtual ~PointerHandler() = default;
+    virtual void onPointerDown(const PointerEvent&) {}
+    // Each frame the pointer moved while it is held.
+    virtual void onDrag(const PointerEvent&) {}
+    virtual void onPointerUp(const PointerEvent&) {}
+};
+
+// Something tappable: a button, a toggle, a scroll bar. Shown pressed while any pointer that
+// went down on it is held.
 class Selectable : public Component {
 public:
     bool interactable = true;
@@ -284,14 +315,16 @@ const Graphic* hitTest(Vec2 screenPoint);
 // Whether a pointer there is over the interface, so a drag that starts on a button does not
 // also turn what is behind it.
 bool pointerOverUi(Vec2 screenPoint);
+// The element that holds a pointer (nullptr if it went down on no element, or is not held).
+GameObject* pointerTarget(PointerId pointer);
 // What the groups from this object up make of it.
 GroupState groupState(const GameObject& object);
 // Alpha the element is drawn with: its colour's, tint's and its groups'.
 float effectiveAlpha(const Graphic& g);
 // The canvas the element belongs to, or nullptr.
 Canvas* canvasOf(const GameObject& object);
-// The frame's pointer and taps to the elements under them (the UiEvents phase; nothing
-// while no canvas runs).
+// The frame's pointers and taps to the elements under them, and taps beside every element
+// to the 3D object under them (the UiEvents phase).
 void routeEvents();
 // Records what every canvas shows through Draw2D (the UiRecord phase, which runs only when
 // the backend draws).

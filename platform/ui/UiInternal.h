@@ -8,8 +8,13 @@ namespace ui_detail {
 
 // Every canvas that has woken, in the order they did.
 std::vector<Canvas*>& canvases();
-// The element a pointer went down on, while it is held.
-ObjectRef& pressedObject();
+// The element each held pointer went down on, and where the element last saw it.
+struct Capture {
+    PointerId pointer = MousePointer;
+    ObjectRef element;
+    Vec2 last{};
+};
+std::vector<Capture>& captures();
 bool anyCanvasRunning();
 const RectTransform* parentRect(const GameObject& o);
 Rect scaled(Rect r, Vec2 scale, Vec2 pivot);
