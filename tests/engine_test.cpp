@@ -169,6 +169,33 @@ TEST_F(EngineFrame, PhaseWorkAndPostedCallbacksRunWhereTheTableSays) {
 }
 
 // The screen is the backend's: a window's size does not outlive the window.
+TEST_F(EngineFrame, ComponentsRunInObjectOrderWhateverOrderTheyWereAddedIn) {
+    auto updates = [] {
+        std::vector<std::string> out;
+        for (auto& e : events)
+            if (e.size() > 7 && e.compare(e.size() - 7, 7, ".update") == 0) out.push_back(e);
+        return out;
+    };
+    GameObject* a = GameObject::create("a");
+    GameObject* b = GameObject::create("b");
+    GameObject* x = GameObject::create("x");
+    GameObject* c = GameObject::create("c");
+    b->addComponent<Recorder>();
+    x->addComponent<Recorder>();
+    Engine::step();
+    // One on an older object, one on the newest, and one object gone.
+    a->addComponent<Recorder>();
+    c->addComponent<Recorder>();
+    GameObject::destroy(x);
+    events.clear();
+    Engine::step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a.update", "b.update", "c.update"}));
+    GameObject::create("d")->addComponent<Recorder>();
+    events.clear();
+    Engine::step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a.update", "b.update", "c.update", "d.update"}));
+}
+
 TEST_F(EngineFrame, ResetGivesTheDefaultScreenBack) {
     Engine::backend().setScreenSize({64, 48});
     EXPECT_EQ(Engine::backend().screenSize(), (Vec2{64, 48}));

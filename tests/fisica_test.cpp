@@ -104,6 +104,23 @@ TEST_F(Fisica, TriggerEnterStayExitOncePerPairAndStepOnBothObjects) {
     EXPECT_FLOAT_EQ(car->getComponent<RigidBody>()->velocity().x, 10);
 }
 
+// Handlers a class gets from a base of its own are its handlers too; a class with only some
+// of them hears only those.
+class SoloEntrada : public Component {
+public:
+    void onTriggerEnter(Collider& o) override { heard.push_back(objectName() + " enter " + o.objectName()); }
+};
+class EntradaHeredada : public SoloEntrada {};
+
+TEST_F(Fisica, InheritedHandlersAreCalledAndOnlyTheOverriddenOnes) {
+    box("zone", {0, 0, 0}, {2, 2, 2}, false, true)->addComponent<EntradaHeredada>();
+    GameObject* car = box("car", {-3, 0, 0}, {1, 1, 1}, true);
+    car->addComponent<SoloEntrada>();
+    floating(car).setVelocity({10, 0, 0});
+    Engine::runFrames(60);
+    EXPECT_EQ(heard, (std::vector<std::string>{"zone enter car", "car enter zone"}));
+}
+
 TEST_F(Fisica, TriggerOnAChildOfABodyAlsoTellsTheBody) {
     GameObject* car = GameObject::create("car");
     car->addComponent<RigidBody>().useGravity = false;

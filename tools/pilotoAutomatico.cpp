@@ -134,7 +134,7 @@ void pilotoAutomatico::prepararVentanas() {
         const int k2 = std::min(kMuestras, static_cast<int>(t2 / kPaso));
         ventanas_[i] = {k1, k2};
         auto& ventanas = a.caida ? hundenEn_ : tocan_;
-        for (int k = k1; k <= k2; ++k) ventanas[static_cast<std::size_t>(k)].push_back(static_cast<int>(i));
+        for (int k = k1; k <= k2; ++k) ventanas[static_cast<std::size_t>(k)].push_back({a.z, a.ancho});
         int& ultimo = a.caida ? ultimaCaida_ : ultimoToque_;
         if (k1 <= k2) ultimo = std::max(ultimo, k2);
     }
@@ -148,11 +148,9 @@ void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, cons
     constexpr float h = kPaso / kSubpasos;
     const float freno = std::max(PerfilJugador::presicionManejo * lat.empuje * h, -1.0f);
     const float frenoAire = 1 / (1 + carro::arrastre * h);
-    auto alguna = [&](const std::vector<int>& cuales, float z) {
-        for (int i : cuales) {
-            const Amenaza& a = amenazas_[static_cast<std::size_t>(i)];
-            if (std::fabs(z - a.z) < a.ancho) return true;
-        }
+    auto alguna = [](const std::vector<Franja>& cuales, float z) {
+        for (const Franja& f : cuales)
+            if (std::fabs(z - f.z) < f.ancho) return true;
         return false;
     };
     auto mira = [&](int k) {
@@ -210,6 +208,17 @@ void pilotoAutomatico::quieto(Camino& c, int desde) const {
     }
     c.choque = choque <= kMuestras ? choque : -1;
     c.caida = caida <= kMuestras ? caida : -1;
+}
+
+// The most a plan could be worth: no touch, no hole, and the pickup bonus whenever a pickup
+// is in view. Worked out step by step as valorar does, so no real value can come out above it.
+float pilotoAutomatico::cota(int destino, float demora, int despues, int actual) const {
+    float valor = kHorizonte;
+    valor -=
+        0.2f * static_cast<float>(std::abs(destino - actual) + std::abs(despues - destino)) + 0.05f * demora;
+    if (despues == 1 || despues == 2) valor += 0.1f;
+    if (!premios_.empty()) valor += 0.4f;
+    return valor;
 }
 
 // A hole is the end of the race; a touch only costs life. Among plans that are both
@@ -301,10 +310,12 @@ void pilotoAutomatico::update() {
             for (float cambio : kCambios) {
                 if (cambio < plan0.demora + 0.3f || cambio >= fin) continue;
                 const int desde = static_cast<int>(cambio / kPaso + 0.5f);
-                // A clear path stops being followed once nothing is left ahead.
-                if (primero.hasta < desde) seguir(primero, primero.hasta, primero.meta, desde, lat);
                 for (int despues = 0; despues < 4; ++despues) {
                     if (despues == plan0.destino) continue;
+                    // Not even a clear road would make it the best: no need to follow it.
+                    if (!(cota(plan0.destino, plan0.demora, despues, actual) > mejor.valor)) continue;
+                    // A clear path stops being followed once nothing is left ahead.
+                    if (primero.hasta < desde) seguir(primero, primero.hasta, primero.meta, desde, lat);
                     empezarDesde(prueba_, primero, desde);
                     seguir(prueba_, desde, variablesGolbales::carril[despues], completo, lat);
                     const Plan plan = valorar(prueba_, plan0.destino, plan0.demora, despues, cambio, actual);

@@ -72,14 +72,20 @@ private:
     void seguir(Camino& c, int desde, float meta, int minimo, const Lateral& lat) const;
     void quieto(Camino& c, int desde) const;
     Plan valorar(const Camino& c, int destino, float demora, int despues, float cambio, int actual) const;
+    float cota(int destino, float demora, int despues, int actual) const;
     void usarPoderes(const Plan& mejor, const Plan& quedarse);
 
     std::vector<Amenaza> amenazas_;
     std::vector<Premio> premios_;
     // Which threats overlap us along the road at each sample: traffic and obstacles, then
     // holes. Built once a frame, so a plan only looks at what is alongside it at each moment.
-    std::array<std::vector<int>, kMuestras + 1> tocan_;
-    std::array<std::vector<int>, kMuestras + 1> hundenEn_;
+    // Each as the band across the road it covers, kept beside each other for the plans' checks.
+    struct Franja {
+        float z;
+        float ancho;
+    };
+    std::array<std::vector<Franja>, kMuestras + 1> tocan_;
+    std::array<std::vector<Franja>, kMuestras + 1> hundenEn_;
     struct Ventana {
         int desde = 1, hasta = 0; // empty unless desde <= hasta
     };

@@ -11,6 +11,7 @@
 #include "platform/core/Operations.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,12 +32,21 @@ template <class T> const void* classKey() {
     return &key;
 }
 
+// A small number for each class a component is ever looked up as, in the order they are
+// first asked for: the row of every class's answer table.
+inline std::atomic<int> nextLookupIndex{0};
+template <class T> int lookupIndex() {
+    static const int index = nextLookupIndex++;
+    return index;
+}
+
 // The class a component was added as. getComponent<T> compares these instead of asking
 // dynamic_cast, which walks the class tree and compares type names on every miss; whether
-// the class is a T in some other way (a base, an interface) is asked once per pair and kept.
+// the class is a T in some other way (a base, an interface) is asked once per pair and kept,
+// by T's lookup index (0 not asked yet, 1 yes, 2 no).
 struct ComponentClass {
     const void* key = nullptr;
-    mutable std::vector<std::pair<const void*, bool>> isA;
+    mutable std::vector<unsigned char> isA;
     template <class T> static const ComponentClass& of() {
         static const ComponentClass c{classKey<T>(), {}};
         return c;
@@ -145,8 +155,20 @@ private:
     bool hasFixedUpdate_ = true;
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
+    // Which of the six contact and trigger handlers the class overrides (ContactHook bits),
+    // so the physics world calls only those.
+    unsigned char contactHooks_ = 0x3f;
     bool started_ = false;
     bool destroyed_ = false;
+};
+
+enum ContactHook : unsigned char {
+    TriggerEnterHook = 1 << 0,
+    TriggerStayHook = 1 << 1,
+    TriggerExitHook = 1 << 2,
+    CollisionEnterHook = 1 << 3,
+    CollisionStayHook = 1 << 4,
+    CollisionExitHook = 1 << 5,
 };
 
 // The component as a T, or nullptr: dynamic_cast<T*>, answered from its class's table.
@@ -160,12 +182,11 @@ template <class T> T* componentCast(Component* c) {
         const void* want = classKey<std::remove_const_t<T>>();
         bool is = k->key == want;
         if (!is) {
-            auto it = std::find_if(k->isA.begin(), k->isA.end(), [want](const auto& a) { return a.first == want; });
-            if (it == k->isA.end()) {
-                k->isA.emplace_back(want, dynamic_cast<T*>(c) != nullptr);
-                it = k->isA.end() - 1;
-            }
-            is = it->second;
+            const auto row = static_cast<std::size_t>(lookupIndex<std::remove_const_t<T>>());
+            if (row >= k->isA.size()) k->isA.resize(row + 1, 0);
+            unsigned char& known = k->isA[row];
+            if (known == 0) known = dynamic_cast<T*>(c) != nullptr ? 1 : 2;
+            is = known == 1;
         }
         if (!is) return nullptr;
         if constexpr (std::is_base_of_v<Component, T>)

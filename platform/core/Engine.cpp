@@ -122,6 +122,7 @@ void EngineAccess::removeDestroyed() {
             }
         }
         if (gone.empty() && goneObjects.empty()) continue;
+        s.forgetRemoved();
         std::unordered_set<const Component*> goneSet(gone.begin(), gone.end());
         std::erase_if(s.invokes, [&](const InvokeEntry& e) { return goneSet.count(e.target) > 0; });
         std::erase_if(s.pendingAwake, [&](const Component* c) { return goneSet.count(c) > 0; });
@@ -159,22 +160,63 @@ void EngineAccess::removeAll() {
         Log::write("reset: objects kept being created while the engine was torn down");
         s.objects.clear();
         s.alive.clear();
+        ++s.structureVersion;
     }
 }
 
-// The components a pass will call, taken before the pass so that components added or
-// removed by the calls do not disturb it. Each pass keeps its own buffer to spare an
-// allocation per pass and frame.
-const std::vector<Component*>& componentSnapshot(std::vector<Component*>& out,
-                                                 bool (*wanted)(const Component&)) {
-    out.clear();
-    for (auto& o : engineState().objects) {
-        if (o->isDestroyed()) continue;
-        o->forEachComponent([&](Component* c) {
-            if (wanted(*c)) out.push_back(c);
+bool EngineState::wantsFixedUpdate(const Component& c) {
+    return EngineAccess::hasFixedUpdate(c);
+}
+bool EngineState::wantsStart(const Component& c) {
+    return !EngineAccess::started(c);
+}
+bool EngineState::wantsUpdate(const Component& c) {
+    return EngineAccess::hasUpdate(c);
+}
+bool EngineState::wantsLateUpdate(const Component& c) {
+    return EngineAccess::hasLateUpdate(c);
+}
+
+void EngineState::noteAdded(Component* c) {
+    // In order only when it belongs to the newest object: everything listed is older.
+    if (objects.empty() || objects.back().get() != c->gameObject()) {
+        ++structureVersion;
+        return;
+    }
+    for (Snapshot* p : {&snapshotFixed, &snapshotStart, &snapshotUpdate, &snapshotLate})
+        if (p->version == structureVersion && p->wanted(*c)) p->list.push_back(c);
+}
+
+void EngineState::forgetRemoved() {
+    for (Snapshot* p : {&snapshotFixed, &snapshotStart, &snapshotUpdate, &snapshotLate}) {
+        // A list waiting to be gathered again may point at anything.
+        if (p->version != structureVersion) {
+            p->list.clear();
+            continue;
+        }
+        std::erase_if(p->list, [](const Component* c) {
+            return EngineAccess::destroyed(*c) || c->gameObject()->isDestroyed();
         });
     }
-    return out;
+}
+
+// The components a pass will call. The lists live between frames and follow each component
+// added or removed; a pass calls only the components listed when it began.
+const std::vector<Component*>& componentSnapshot(EngineState::Snapshot& out, bool shrinks) {
+    auto& s = engineState();
+    if (out.version == s.structureVersion) {
+        if (shrinks) std::erase_if(out.list, [&](const Component* c) { return !out.wanted(*c); });
+        return out.list;
+    }
+    out.list.clear();
+    for (auto& o : s.objects) {
+        if (o->isDestroyed()) continue;
+        o->forEachComponent([&](Component* c) {
+            if (out.wanted(*c)) out.list.push_back(c);
+        });
+    }
+    out.version = s.structureVersion;
+    return out.list;
 }
 
 // ---------------------------------------------------------------- the frame
@@ -217,9 +259,9 @@ void runFixedSteps(EngineState& s, float scaledDt) {
         Time::deltaTime = fdt;
         Time::inFixedTimeStep = true;
         runWork(s, FramePhase::Fixed, fdt);
-        for (Component* c : componentSnapshot(
-                 s.snapshotFixed, [](const Component& k) { return EngineAccess::hasFixedUpdate(k); }))
-            if (EngineAccess::started(*c) && runnable(c)) c->fixedUpdate();
+        const auto& fixed = componentSnapshot(s.snapshotFixed);
+        for (std::size_t i = 0, n = fixed.size(); i < n; ++i)
+            if (Component* c = fixed[i]; EngineAccess::started(*c) && runnable(c)) c->fixedUpdate();
         Time::inFixedTimeStep = false;
         ++steps;
     }
@@ -303,17 +345,18 @@ void Engine::step() {
 
     runFixedSteps(s, dt);
 
-    for (Component* c :
-         componentSnapshot(s.snapshotStart, [](const Component& k) { return !EngineAccess::started(k); }))
-        if (!EngineAccess::started(*c) && EngineAccess::awoken(*c) && runnable(c)) {
+    const auto& starting = componentSnapshot(s.snapshotStart, true);
+    for (std::size_t i = 0, n = starting.size(); i < n; ++i)
+        if (Component* c = starting[i];
+            !EngineAccess::started(*c) && EngineAccess::awoken(*c) && runnable(c)) {
             EngineAccess::setStarted(*c);
             c->start();
         }
     runWork(s, FramePhase::Start, dt);
 
-    for (Component* c :
-         componentSnapshot(s.snapshotUpdate, [](const Component& k) { return EngineAccess::hasUpdate(k); }))
-        if (EngineAccess::started(*c) && runnable(c)) c->update();
+    const auto& updating = componentSnapshot(s.snapshotUpdate);
+    for (std::size_t i = 0, n = updating.size(); i < n; ++i)
+        if (Component* c = updating[i]; EngineAccess::started(*c) && runnable(c)) c->update();
     runWork(s, FramePhase::Update, dt);
 
     runDueCalls(s);
@@ -325,9 +368,9 @@ void Engine::step() {
     }
     runWork(s, FramePhase::Calls, dt);
 
-    for (Component* c :
-         componentSnapshot(s.snapshotLate, [](const Component& k) { return EngineAccess::hasLateUpdate(k); }))
-        if (EngineAccess::started(*c) && runnable(c)) c->lateUpdate();
+    const auto& late = componentSnapshot(s.snapshotLate);
+    for (std::size_t i = 0, n = late.size(); i < n; ++i)
+        if (Component* c = late[i]; EngineAccess::started(*c) && runnable(c)) c->lateUpdate();
     runWork(s, FramePhase::Late, dt);
 
     EngineAccess::removeDestroyed();

@@ -38,7 +38,25 @@ struct EngineState {
     uint64_t nextInstanceId = 1;
     bool removalPending = false;
     std::vector<Component*> pendingAwake;
-    std::vector<Component*> snapshotFixed, snapshotStart, snapshotUpdate, snapshotLate;
+    // Each pass's components in object creation order, kept up to date as components come
+    // and go; gathered again from every object only after a change that cannot simply be
+    // added to the end (a component added to an older object), which bumps the version.
+    uint64_t structureVersion = 1;
+    struct Snapshot {
+        bool (*wanted)(const Component&);
+        std::vector<Component*> list;
+        uint64_t version = 0;
+    };
+    Snapshot snapshotFixed{&wantsFixedUpdate}, snapshotStart{&wantsStart}, snapshotUpdate{&wantsUpdate},
+        snapshotLate{&wantsLateUpdate};
+    static bool wantsFixedUpdate(const Component& c);
+    static bool wantsStart(const Component& c);
+    static bool wantsUpdate(const Component& c);
+    static bool wantsLateUpdate(const Component& c);
+    // A component just added, and components about to be taken away (their own flag or
+    // their object's says so).
+    void noteAdded(Component* c);
+    void forgetRemoved();
     int constructionDepth = 0;
     std::vector<InvokeEntry> invokes;
     uint64_t invokeSeq = 0;
@@ -88,6 +106,7 @@ struct EngineAccess {
     static bool hasFixedUpdate(const Component& c) { return c.hasFixedUpdate_; }
     static bool hasUpdate(const Component& c) { return c.hasUpdate_; }
     static bool hasLateUpdate(const Component& c) { return c.hasLateUpdate_; }
+    static bool hasContactHook(const Component& c, ContactHook h) { return (c.contactHooks_ & h) != 0; }
     static bool destroyed(const Component& c) { return c.destroyed_; }
     static void setStarted(Component& c) { c.started_ = true; }
     static GameObject* owner(const Component& c) { return c.owner_; }
@@ -103,6 +122,10 @@ struct EngineAccess {
     static void setComponentDestroyed(Component& c) { c.destroyed_ = true; }
 };
 
-// Every live component, in object creation order, for one pass of the frame.
-const std::vector<Component*>& componentSnapshot(std::vector<Component*>& out,
-                                                 bool (*wanted)(const Component&));
+// Every live component, in object creation order, for one pass of the frame. The list is
+// kept between passes while no object or component came or went; it may then still hold
+// components whose objects were destroyed since, which the pass skips as it calls.
+// `shrinks`: whether a component can stop being wanted while it stays (a start, once made).
+// Components added while a pass runs are added to its list: a pass calls only the first
+// size() it was given.
+const std::vector<Component*>& componentSnapshot(EngineState::Snapshot& out, bool shrinks = false);

@@ -33,6 +33,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const OperationTable* ops)
     Component* raw = c.get();
     EngineAccess::attachInit(*raw, this, ops);
     components_.push_back(std::move(c));
+    engineState().noteAdded(raw);
     engineState().pendingAwake.push_back(raw);
     EngineAccess::flushAwake();
 }
@@ -114,7 +115,8 @@ GameObject* GameObject::find(std::string_view path) {
     if (path.empty()) return nullptr;
     auto slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    for (GameObject* o : Engine::objects()) {
+    for (auto& up : engineState().objects) {
+        GameObject* o = up.get();
         if (o->destroyed_ || !o->activeInHierarchy()) continue;
         if (slash == std::string_view::npos) {
             if (o->name == path) return o;
@@ -128,15 +130,15 @@ GameObject* GameObject::find(std::string_view path) {
 }
 
 GameObject* GameObject::findWithTag(std::string_view tag) {
-    for (GameObject* o : Engine::objects())
-        if (!o->destroyed_ && o->tag == tag && o->activeInHierarchy()) return o;
+    for (auto& up : engineState().objects)
+        if (GameObject* o = up.get(); !o->destroyed_ && o->tag == tag && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
-    for (GameObject* o : Engine::objects())
-        if (!o->destroyed_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o);
+    for (auto& up : engineState().objects)
+        if (GameObject* o = up.get(); !o->destroyed_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 

@@ -64,6 +64,15 @@ public:
         ref.hasFixedUpdate_ = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
         ref.hasUpdate_ = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
         ref.hasLateUpdate_ = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+        using OnTrigger = void (Component::*)(Collider&);
+        using OnCollision = void (Component::*)(Collision&);
+        ref.contactHooks_ = static_cast<unsigned char>(
+            (std::is_same_v<decltype(&T::onTriggerEnter), OnTrigger> ? 0 : TriggerEnterHook) |
+            (std::is_same_v<decltype(&T::onTriggerStay), OnTrigger> ? 0 : TriggerStayHook) |
+            (std::is_same_v<decltype(&T::onTriggerExit), OnTrigger> ? 0 : TriggerExitHook) |
+            (std::is_same_v<decltype(&T::onCollisionEnter), OnCollision> ? 0 : CollisionEnterHook) |
+            (std::is_same_v<decltype(&T::onCollisionStay), OnCollision> ? 0 : CollisionStayHook) |
+            (std::is_same_v<decltype(&T::onCollisionExit), OnCollision> ? 0 : CollisionExitHook));
         ref.class_ = &ComponentClass::of<T>();
         attach(std::move(c), &operationsOf<T>());
         return ref;

@@ -32,6 +32,10 @@ void PhysicsWorld::collect(std::vector<Pair>& out) {
             if (!p) {
                 out.push_back({});
                 p = &out.back();
+                if (!spareContacts_.empty()) {
+                    p->contacts = std::move(spareContacts_.back());
+                    spareContacts_.pop_back();
+                }
                 p->key = key;
                 p->a = a;
                 p->b = b;
@@ -93,6 +97,14 @@ void PhysicsWorld::deliver(std::vector<Pair>& current) {
     // only go away in onDestroy or destructors, which never run inside a step.
     for (Event& e : events) deliverPair(*e.pair, e.phase, nullptr, e.quiet);
     for (Pair& p : current) p.contacts.clear();
+    // Their buffers serve the next step's pairs.
+    for (Pair& p : previous)
+        if (p.contacts.capacity() > 0) {
+            p.contacts.clear();
+            spareContacts_.push_back(std::move(p.contacts));
+        }
+    previous.clear();
+    spareList_ = std::move(previous);
     pairs_ = std::move(current);
 }
 
@@ -120,7 +132,11 @@ void PhysicsWorld::deliverPair(Pair& p, Phase phase, const ColliderRecord* gone,
         auto side = [&](ColliderRecord* self, GameObject* selfBody, ColliderRecord* other) {
             if (self == gone) return;
             Collider& o = *other->collider;
+            const ContactHook hook = phase == Phase::Enter  ? TriggerEnterHook
+                                     : phase == Phase::Stay ? TriggerStayHook
+                                                            : TriggerExitHook;
             toSide(self, selfBody, quiet, [&](Component& c) {
+                if (!EngineAccess::hasContactHook(c, hook)) return;
                 if (phase == Phase::Enter)
                     c.onTriggerEnter(o);
                 else if (phase == Phase::Stay)
@@ -144,7 +160,11 @@ void PhysicsWorld::deliverPair(Pair& p, Phase phase, const ColliderRecord* gone,
             col.impulse = isA ? p.impulseOnA : -p.impulseOnA;
             col.relativeVelocity = isA ? p.velocityB - p.velocityA : p.velocityA - p.velocityB;
         }
+        const ContactHook hook = phase == Phase::Enter  ? CollisionEnterHook
+                                 : phase == Phase::Stay ? CollisionStayHook
+                                                        : CollisionExitHook;
         toSide(self, selfBody, quiet, [&](Component& c) {
+            if (!EngineAccess::hasContactHook(c, hook)) return;
             if (phase == Phase::Enter)
                 c.onCollisionEnter(col);
             else if (phase == Phase::Stay)
@@ -157,6 +177,7 @@ void PhysicsWorld::deliverPair(Pair& p, Phase phase, const ColliderRecord* gone,
     // The same contacts seen from b.
     for (auto& c : col.contacts) c.normal = -c.normal;
     side(p.b, bodyB, p.a, bodyA, false);
+    if (phase != Phase::Exit) p.contacts = std::move(col.contacts);
 }
 
 // ---------------------------------------------------------------- raycast

@@ -323,6 +323,7 @@ private:
     void restartIfEmpty() {
         if (!used_ || !colliders_.empty() || !bodies_.empty()) return;
         pairs_.clear();
+        spareContacts_.clear();
         destroyBullet();
         createBullet();
     }
@@ -345,6 +346,9 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     // Touching last step, sorted by key.
     std::vector<Pair> pairs_;
+    // Contact lists of pairs gone by, kept for their memory.
+    std::vector<std::vector<ContactPoint>> spareContacts_;
+    std::vector<Pair> spareList_;
     std::vector<ChildSig> scratch_;
     uint64_t nextSerial_ = 1;
     Engine::HookId hook_ = 0;

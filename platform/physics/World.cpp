@@ -425,7 +425,8 @@ void PhysicsWorld::step(float dt) {
         b.writtenRotation = t.rotation();
     }
 
-    std::vector<Pair> current;
+    std::vector<Pair> current = std::move(spareList_);
+    current.clear();
     collect(current);
     deliver(current);
 }
