@@ -43,6 +43,7 @@ constexpr Entrada entradas[] = {
     {"siguienteNivel", {"Siguiente nivel",    "Next level",        "Niveau suivant",      "Próximo nível",       "Nächstes Level"}},
     {"otroCarro",      {"Otro carro",         "Another car",       "Autre voiture",       "Outro carro",         "Anderes Auto"}},
     {"reparar",        {"Reparar",            "Repair",            "Réparer",             "Reparar",             "Reparieren"}},
+    {"reparacionTotal", {"Todo reparado en",  "All repaired in",   "Tout réparé dans",    "Tudo reparado em",    "Alles repariert in"}},
     {"nivelCompleto",  {"¡Nivel completado!", "Level complete!",   "Niveau terminé !",    "Nível concluído!",    "Level geschafft!"}},
     {"choques",        {"Choques",            "Hits",              "Chocs",               "Batidas",             "Treffer"}},
     {"poderes",        {"Poderes",            "Power-ups",         "Bonus",               "Poderes",             "Power-ups"}},

@@ -299,22 +299,28 @@ void construirPrincipal(Pantalla& p, GameObject* canvas) {
 
 void construirReparaciones(Pantalla& p, GameObject* canvas, ConfigurarCarros& control) {
     GameObject* rep = p.panel(canvas, "PanelReparacion", enPrincipal);
-    GameObject* caja = p.el(rep, "Caja", abajoIzq, abajoIzq, {20, -110}, {300, 190});
+    GameObject* caja = p.el(rep, "Caja", abajoIzq, abajoIzq, {20, -110}, {340, 190});
     p.img(caja, "panel", panelOscuro).raycastTarget = false;
-    control.VidaCarroActual = &p.texto(p.el(caja, "Vida", arribaIzq, arribaIzq, {14, 8}, {272, 36}), "Texto", "", 26,
-                                       TextAnchor::MiddleLeft);
-    control.DuracionReparacionTotalText =
-        &p.texto(p.el(caja, "Total", arribaIzq, arribaIzq, {14, 44}, {272, 32}), "Texto", "", 22,
-                 TextAnchor::MiddleLeft, textoSuave);
-    GameObject* rapida = p.boton(caja, "ButtonReparacionRapida", arribaIzq, arribaIzq, {10, 84}, {280, 46}, verde, nullptr,
+    // The controller writes the bare figures; each gets its caption on the left, in the
+    // player's language, and stands on the right.
+    auto rotulado = [&](GameObject* fila, float tam, Leer rotulo, Color color) -> Label& {
+        p.lectura(fila, "Rotulo", tam, std::move(rotulo), TextAnchor::MiddleLeft).color = color;
+        return p.texto(fila, "Texto", "", tam, TextAnchor::MiddleRight, color);
+    };
+    control.VidaCarroActual =
+        &rotulado(p.el(caja, "Vida", arribaIzq, arribaIzq, {14, 8}, {312, 36}), 26, palabra("vida"), textoClaro);
+    control.DuracionReparacionTotalText = &rotulado(p.el(caja, "Total", arribaIzq, arribaIzq, {14, 44}, {312, 32}),
+                                                    22, palabra("reparacionTotal"), textoSuave);
+    GameObject* rapida = p.boton(caja, "ButtonReparacionRapida", arribaIzq, arribaIzq, {10, 84}, {320, 46}, verde, nullptr,
                                  [] {
                                      if (GameObject* o = GameObject::find("Reparaciones"))
                                          o->getComponent<reparacionRapida>()->tocar();
                                  },
                                  reparacionRapida::necesitaReparacion)
                              .gameObject();
-    control.TiempoProximaReparacion = &p.texto(rapida, "Texto", "", 24);
-    p.boton(caja, "ButtonRepararCreditos", arribaIzq, arribaIzq, {10, 136}, {280, 46}, naranja,
+    control.TiempoProximaReparacion =
+        &rotulado(p.el(rapida, "Fila", izq, izq, {12, 0}, {296, 46}), 22, campo(&idioma::reparacionRapida), textoClaro);
+    p.boton(caja, "ButtonRepararCreditos", arribaIzq, arribaIzq, {10, 136}, {320, 46}, naranja,
             [] { return textosMenu::texto("reparar") + " " + std::to_string(costo::costoReparar); }, [] {
                 if (GameObject* o = GameObject::find("Reparaciones"))
                     o->getComponent<reparacionRapida>()->repararConCreditos();
