@@ -83,6 +83,9 @@ Label& lectura(Scene& s, GameObject* padre, const std::string& nombre, float tam
 }
 
 std::string conSigno(float metros) {
+    // Level at the start (or within a few centimetres) reads "+0.0", not "-0.0".
+    metros = std::round(metros * 10) / 10;
+    if (metros == 0) metros = 0;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%+.1f ", metros);
     return buf + idioma::mts;
@@ -201,16 +204,17 @@ void construirSemaforo(Scene& s, GameObject* canvas) {
 }
 
 void construirMarcador(Scene& s, GameObject* canvas) {
-    GameObject* info = elemento(s, canvas, "Marcador", arribaIzq, arribaIzq, {24, 20}, {330, 150});
+    // Wide enough for the longest lead line ("Vorsprung +400.0 mts"); it ends left of the lights.
+    GameObject* info = elemento(s, canvas, "Marcador", arribaIzq, arribaIzq, {24, 20}, {380, 150});
     imagen(info, "panel", panelOscuro).raycastTarget = false;
-    lectura(s, elemento(s, info, "Rival", arriba, arriba, {0, 8}, {310, 40}), "Texto", 26,
+    lectura(s, elemento(s, info, "Rival", arriba, arriba, {0, 8}, {360, 40}), "Texto", 26,
             [] { return "vs " + juego400mts::nombreOponente; });
-    lectura(s, elemento(s, info, "Restante", arriba, arriba, {0, 54}, {310, 40}), "Texto", 26, [] {
+    lectura(s, elemento(s, info, "Restante", arriba, arriba, {0, 54}, {360, 40}), "Texto", 26, [] {
         return textosMenu::texto("faltan") + " " +
                entero(static_cast<float>(Nivel::distanciaEstatica) - juego::recorrido) + " " + idioma::mts;
     });
     // Positive: we lead.
-    lectura(s, elemento(s, info, "Diferencia", arriba, arriba, {0, 100}, {310, 40}), "Texto", 26,
+    lectura(s, elemento(s, info, "Diferencia", arriba, arriba, {0, 100}, {360, 40}), "Texto", 26,
             [] { return textosMenu::texto("ventaja") + " " + conSigno(-juego400mts::distanciaEntreCarros); });
 
     GameObject* vel = elemento(s, canvas, "Velocidad", arribaDer, arribaDer, {-132, 20}, {200, 64});
