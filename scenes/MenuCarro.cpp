@@ -588,7 +588,11 @@ void construirMenuCarro(Scene& escena) {
     auto& gestor = escena.create("menuManager")->addComponent<menuManager>();
     construirCompra(escena, canvas, gestor);
     construirBarraSuperior(p, canvas);
-    // Back, in every view: a sub-menu or message first, then the main menu.
+    // Back, in every view: a sub-menu or message first, then the main menu. The grey of the
+    // other screens' back buttons is the garage wall's grey, so it sits on a dark frame like
+    // the rest of the top bar; bare, it looked switched off.
+    p.img(p.el(canvas, "MarcoAtras", arribaDer, arribaDer, {-14, 14}, {112, 68}), "panel", panelOscuro).raycastTarget =
+        false;
     p.boton(canvas, "ButtonAtras", arribaDer, arribaDer, {-20, 20}, {100, 56}, gris, fijo("<"), [] {
         alControlador(&ConfigurarCarros::atras);
     });
