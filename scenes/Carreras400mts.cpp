@@ -304,19 +304,7 @@ void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
 }
 
 void construirPausaPique(Scene& s, GameObject* canvas) {
-    GameObject* m = panelMenu(s, canvas, "PausaMenu", true);
-    GameObject* panel = cubrir(s, m, "Panel");
-    panel->addComponent<CanvasGroup>();
-    panel->addComponent<pausa>();
-    GameObject* c = caja(s, panel, {520, 430});
-    etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {460, 60}), "Texto", "Pausa", 44);
-    boton(s, c, "ButtonContinuarJuego", centro, centro, {0, -40}, {400, 80}, acentoVerde, "Continuar",
-          [] { alDirector("continuar"); });
-    boton(s, c, "ButtonRepetirNivelDesdePausa", centro, centro, {0, 56}, {400, 80}, acentoAzul, "Repetir",
-          [] { alDirector("repetirNivel"); });
-    boton(s, c, "ButtonSalirPausa", centro, centro, {0, 152}, {400, 80}, acentoGris, "Menú principal",
-          [] { aInterfaz("salir"); });
-    m->setActive(false);
+    menuPausa(s, canvas, [] { alDirector("continuar"); }, [] { alDirector("repetirNivel"); });
 }
 
 std::string tituloResultado() {

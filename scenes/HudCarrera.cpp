@@ -105,6 +105,25 @@ void traducirPalabrasFijas(Transform& t) {
     for (Transform* h : t.children()) traducirPalabrasFijas(*h);
 }
 
+GameObject* menuPausa(Scene& s, GameObject* canvas, std::function<void()> continuar,
+                      std::function<void()> repetir) {
+    // The director shows and hides the whole menu; the panel inside follows the race state.
+    GameObject* m = panelMenu(s, canvas, "PausaMenu", true);
+    GameObject* panel = cubrir(s, m, "Panel");
+    panel->addComponent<CanvasGroup>();
+    panel->addComponent<pausa>();
+    GameObject* c = caja(s, panel, {520, 430});
+    etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {460, 60}), "Texto", "Pausa", 44);
+    boton(s, c, "ButtonContinuarJuego", centro, centro, {0, -40}, {400, 80}, acentoVerde, "Continuar",
+          std::move(continuar));
+    boton(s, c, "ButtonRepetirNivelDesdePausa", centro, centro, {0, 56}, {400, 80}, acentoAzul, "Repetir",
+          std::move(repetir));
+    boton(s, c, "ButtonSalirPausa", centro, centro, {0, 152}, {400, 80}, acentoGris, "Menú principal",
+          [] { aInterfaz("salir"); });
+    m->setActive(false);
+    return m;
+}
+
 } // namespace hud
 
 using namespace hud;
@@ -244,18 +263,8 @@ void construirDestellos(Scene& s, GameObject* canvas) {
 }
 
 void construirPausa(Scene& s, GameObject* canvas) {
-    // The director shows and hides the whole menu; the panel inside follows the race state.
-    GameObject* m = panelMenu(s, canvas, "PausaMenu", true);
-    GameObject* panel = cubrir(s, m, "Panel");
-    panel->addComponent<CanvasGroup>();
-    panel->addComponent<pausa>();
-    GameObject* c = caja(s, panel, {520, 430});
-    etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {460, 60}), "Texto", "Pausa", 44);
-    botonDirector(s, c, "ButtonContinuarJuego", {0, -40}, {400, 80}, acentoVerde, "Continuar");
-    botonDirector(s, c, "ButtonRepetirNivelDesdePausa", {0, 56}, {400, 80}, acentoAzul, "Repetir");
-    boton(s, c, "ButtonSalirPausa", centro, centro, {0, 152}, {400, 80}, acentoGris, "Menú principal",
-          [] { aInterfaz("salir"); });
-    m->setActive(false);
+    menuPausa(s, canvas, [] { juego::pulsarBoton("ButtonContinuarJuego"); },
+              [] { juego::pulsarBoton("ButtonRepetirNivelDesdePausa"); });
 }
 
 void construirResultadoHistoria(Scene& s, GameObject* canvas) {

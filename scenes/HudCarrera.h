@@ -30,6 +30,9 @@ Label& fila(Scene& s, GameObject* padre, const std::string& nombre, const std::s
 // The interface's fixed words follow the language: every label under `t` built with one of
 // the race screens' Spanish words reads that word in the current language from then on.
 void traducirPalabrasFijas(Transform& t);
+// The pause menu of a race screen ("PausaMenu", hidden): resume, repeat, and the main menu.
+GameObject* menuPausa(Scene& s, GameObject* canvas, std::function<void()> continuar,
+                      std::function<void()> repetir);
 
 } // namespace hud
 

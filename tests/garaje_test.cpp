@@ -31,15 +31,7 @@
 
 namespace {
 
-GameObject* objeto(const std::string& ruta) {
-    const auto corte = ruta.find('/');
-    for (GameObject* o : Engine::objects()) {
-        if (o->isDestroyed() || o->transform().parent() || o->name != ruta.substr(0, corte)) continue;
-        if (corte == std::string::npos) return o;
-        if (Transform* t = o->transform().find(ruta.substr(corte + 1))) return t->gameObject();
-    }
-    return nullptr;
-}
+GameObject* objeto(const std::string& ruta) { return objetoEnRuta(ruta); }
 
 // A fresh profile on Monday, in the garage, on the first listed car (car 3, 4200 credits).
 class Garaje : public ::testing::Test {

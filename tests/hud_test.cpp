@@ -27,15 +27,7 @@
 
 namespace {
 
-GameObject* objeto(const std::string& ruta) {
-    const auto corte = ruta.find('/');
-    for (GameObject* o : Engine::objects()) {
-        if (o->isDestroyed() || o->transform().parent() || o->name != ruta.substr(0, corte)) continue;
-        if (corte == std::string::npos) return o;
-        if (Transform* t = o->transform().find(ruta.substr(corte + 1))) return t->gameObject();
-    }
-    return nullptr;
-}
+GameObject* objeto(const std::string& ruta) { return objetoEnRuta(ruta); }
 
 template <class T> T* en(const std::string& ruta) {
     GameObject* o = objeto(ruta);

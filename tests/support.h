@@ -74,6 +74,17 @@ inline GameObject* objetoLlamado(const std::string& nombre) {
     return nullptr;
 }
 
+// A live top-level object by its path, "Canvas" or "Canvas/Panel/ButtonJugar".
+inline GameObject* objetoEnRuta(const std::string& ruta) {
+    const auto corte = ruta.find('/');
+    for (GameObject* o : Engine::objects()) {
+        if (o->isDestroyed() || o->transform().parent() || o->name != ruta.substr(0, corte)) continue;
+        if (corte == std::string::npos) return o;
+        if (Transform* t = o->transform().find(ruta.substr(corte + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+
 // A test that starts from a fresh process state and its own, empty save folder.
 class FreshGame {
 public:
