@@ -2,7 +2,7 @@
 
 #include "platform/core/Utf8.h"
 #include "platform/services/Prefs.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 
 #include <charconv>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/backends/SdlBackend.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "tools/guionEntrada.h"
 #include "race/juego.h"
 #include "levels/Nivel.h"
@@ -35,6 +35,8 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include "estado/Carrera.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ void abrirCarpetaDeDatos(const std::filesystem::path& dir) {
 // A minimised window is a phone app sent to the background: the race pauses, and stays
 // paused (its pause menu up) when the player comes back.
 void pausarCarrera(bool minimizada) {
-    if (!minimizada || !PerfilJugador::juegoActivo) return;
+    if (!minimizada || !perfil.juegoActivo) return;
     for (GameObject* o : Engine::objects())
         if (auto* j = o->getComponent<juego>()) {
             j->pausa();
@@ -224,7 +226,7 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         bool dicho = false;
         while (!w->quitRequested() && Time::unscaledTime - inicio < o.maxSeconds) {
             Engine::step();
-            if (!dicho && juego::finJuego) {
+            if (!dicho && ::carrera.finJuego) {
                 std::cout << sesionCarrera::resumen(sesionCarrera::resultado()) << std::endl;
                 dicho = true;
             }
@@ -254,7 +256,7 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         std::cout << sesionCarrera::resumen(r) << std::endl;
         // The picture of the race's end, once its result has faded in.
         if (w && !o.screenshot.empty()) {
-            if (juego::finJuego) sesionCarrera::correr(0, 0, sesionCarrera::momento("end"));
+            if (::carrera.finJuego) sesionCarrera::correr(0, 0, sesionCarrera::momento("end"));
             w->screenshotNextFrame(o.screenshot);
             Engine::step();
         }

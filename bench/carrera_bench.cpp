@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "estado/Carrera.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void empezar(const std::string& escena, int modo, int nivel, bool piloto) {
 
 void correrVivo(long long frames) {
     for (long long f = 0; f < frames; ++f) {
-        juego::vida = juego::vidaBase = 100000;
+        carrera.vida = carrera.vidaBase = 100000;
         Engine::step();
     }
 }
@@ -111,7 +112,7 @@ void BM_Carrera(benchmark::State& state, const char* nombre, int modo, int nivel
                 float recorrido) {
     empezar("autopista", modo, nivel, piloto);
     correrVivo(600);
-    while (juego::recorrido < recorrido) correrVivo(600);
+    while (carrera.recorrido < recorrido) correrVivo(600);
     medir(state, nombre);
     Engine::reset();
 }

@@ -2,9 +2,9 @@
 // to pay: writing the same number of bytes to a file and waiting for one fsync.
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
-#include "race/variablesGolbales.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,8 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include "estado/Global.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ void prepararPerfil() {
     Log::setEcho(false);
     Prefs::open(carpeta() / Prefs::fileName);
     costo::Inicializar();
-    variablesGolbales::juegoCargado = false;
+    global.juegoCargado = false;
     PerfilJugador::iniciar();
     PerfilJugador::guardarPerfil();
     bytesDelPerfil = 0;
@@ -56,7 +58,7 @@ void BM_guardarPerfil(benchmark::State& state) {
     prepararPerfil();
     int g = 0;
     medir(state, "guardarPerfil", [&] {
-        PerfilJugador::credito = ++g;
+        perfil.credito = ++g;
         PerfilJugador::guardarPerfil();
     });
 }

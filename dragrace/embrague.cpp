@@ -2,13 +2,14 @@
 
 #include "dragrace/juego400mts.h"
 #include "platform/ui/Ui.h"
+#include "estado/Pique.h"
 
 void embrague::awake() {
     if (!boton) boton = getComponent<Button>();
 }
 
 void embrague::update() {
-    if (boton && juego400mts::tiempoParaIniciar > 0) boton->interactable = !juego400mts::automatico;
+    if (boton && pique.tiempoParaIniciar > 0) boton->interactable = !pique.automatico;
 }
 
 void embrague::presionar() {

@@ -2,6 +2,7 @@
 
 #include "dragrace/juego400mts.h"
 #include "platform/ui/Ui.h"
+#include "estado/Pique.h"
 
 void iconoVelocidades::awake() {
     if (!icono) icono = getComponent<Image>();
@@ -10,7 +11,7 @@ void iconoVelocidades::awake() {
 }
 
 void iconoVelocidades::update() {
-    const int g = juego400mts::velocidadCaja;
+    const int g = pique.velocidadCaja;
     if (icono && g >= 0 && g < static_cast<int>(iconoVelocidad.size()))
         icono->picture = iconoVelocidad[static_cast<std::size_t>(g)];
 }

@@ -10,38 +10,25 @@
 #include "platform/input/Actions.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/manejarCamara.h"
 #include "race/tacometro.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
-
-int juego400mts::idApuesta = 0;
-float juego400mts::nitro = 0;
-float juego400mts::rpmBase = 5000, juego400mts::rpmBaseOponente = 5000;
-float juego400mts::rpmActual = 0, juego400mts::rpmActualOponente = 0;
-float juego400mts::porcentajeTacometro = 0, juego400mts::porcentajeTacometroOponente = 0;
-int juego400mts::velocidadCaja = 0, juego400mts::velocidadCajaOponente = 0;
-float juego400mts::recorridoOponente = 0;
-float juego400mts::velocidadBaseOponente = 0, juego400mts::velocidadActualOponente = 0;
-float juego400mts::distanciaEntreCarros = 0;
-float juego400mts::restanteEstatico = 0;
-float juego400mts::tiempoParaIniciar = 5;
-std::string juego400mts::nombreOponente;
-int juego400mts::puntosPartida = 0;
-bool juego400mts::ApuestaAceptada = false;
-bool juego400mts::acelerando = false;
-bool juego400mts::embrague = false;
-bool juego400mts::automatico = false;
-bool juego400mts::resultadoPique = false;
-int juego400mts::premioPique = 0;
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/Pique.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Precios.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -69,12 +56,12 @@ float en(const std::vector<float>& v, int i) {
     return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0f;
 }
 
-carro* registro(int id) {
-    return enLista(PerfilJugador::MiCarro, id);
+registroCarro* registro(int id) {
+    return enLista(perfil.MiCarro, id);
 }
 
-Nivel* registroNivel() {
-    return enLista(PerfilJugador::MiNivel, Nivel::nivelID);
+::registroNivel* registroDelNivel() {
+    return enLista(perfil.MiNivel, nivelEnCurso.nivelID);
 }
 
 
@@ -82,37 +69,37 @@ Nivel* registroNivel() {
 
 void juego400mts::awake() {
     activo = this;
-    nombreOponente = "void";
-    resultadoPique = false;
+    pique.nombreOponente = "void";
+    pique.resultadoPique = false;
     presicionCambio.assign(cambiosGuardados, 0);
     presicionCambioOponente.assign(cambiosGuardados, 0);
 
-    embrague = ApuestaAceptada = acelerando = automatico = false;
-    porcentajeTacometro = porcentajeTacometroOponente = 0;
-    recorridoOponente = 0;
-    velocidadCaja = velocidadCajaOponente = 0;
-    rpmActual = rpmActualOponente = 0;
-    puntosPartida = 0;
-    premioPique = 0;
-    distanciaEntreCarros = 0;
-    velocidadBaseOponente = velocidadActualOponente = 0;
-    rpmBase = rpmBaseOponente = 5000;
-    tiempoParaIniciar = duracionCuentaAtras;
-    restanteEstatico = static_cast<float>(Nivel::distanciaEstatica);
+    pique.embrague = pique.ApuestaAceptada = pique.acelerando = pique.automatico = false;
+    pique.porcentajeTacometro = pique.porcentajeTacometroOponente = 0;
+    pique.recorridoOponente = 0;
+    pique.velocidadCaja = pique.velocidadCajaOponente = 0;
+    pique.rpmActual = pique.rpmActualOponente = 0;
+    pique.puntosPartida = 0;
+    pique.premioPique = 0;
+    pique.distanciaEntreCarros = 0;
+    pique.velocidadBaseOponente = pique.velocidadActualOponente = 0;
+    pique.rpmBase = pique.rpmBaseOponente = 5000;
+    pique.tiempoParaIniciar = duracionCuentaAtras;
+    pique.restanteEstatico = static_cast<float>(nivelEnCurso.distanciaEstatica);
 
-    juego::tiempo = juego::velocidadBase = juego::velocidadActual = juego::recorrido = 0;
-    juego::creditosPartida = 0;
+    carrera.tiempo = carrera.velocidadBase = carrera.velocidadActual = carrera.recorrido = 0;
+    carrera.creditosPartida = 0;
     // The lane race's counters would otherwise count into this race's points.
-    juego::toquesPartida = juego::poderesPartida = 0;
-    juego::tiempoEfectoChoque = juego::tiempoEfectoNitro = juego::tiempoEfectoRepacion =
-        juego::tiempoEfectoParachoques = 0;
-    juego::tiempoNitro = juego::tiempoParachoques = juego::tiempoReparacion = juego::tiempoHumo = 0;
-    juego::finJuego = juego::menuResultadoVisible = false;
-    juego::nitroActivo = juego::paraChoquesActivo = juego::reparacionActivo = juego::humoActivo = false;
-    juego::poderes.assign(4, 0);
-    juego::poderes[0] = juego::poderes[1] = 1;
+    carrera.toquesPartida = carrera.poderesPartida = 0;
+    carrera.tiempoEfectoChoque = carrera.tiempoEfectoNitro = carrera.tiempoEfectoRepacion =
+        carrera.tiempoEfectoParachoques = 0;
+    carrera.tiempoNitro = carrera.tiempoParachoques = carrera.tiempoReparacion = carrera.tiempoHumo = 0;
+    carrera.finJuego = carrera.menuResultadoVisible = false;
+    carrera.nitroActivo = carrera.paraChoquesActivo = carrera.reparacionActivo = carrera.humoActivo = false;
+    carrera.poderes.assign(4, 0);
+    carrera.poderes[0] = carrera.poderes[1] = 1;
 
-    PerfilJugador::juegoActivo = true;
+    perfil.juegoActivo = true;
 }
 
 void juego400mts::start() {
@@ -134,22 +121,22 @@ void juego400mts::onDestroy() {
 
 void juego400mts::crearCarro() {
     NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
-    if (NavegarCarros::listaIdCArros.empty()) NavegarCarros::construirLista();
+    if (garaje.listaIdCArros.empty()) NavegarCarros::construirLista();
     GameObject* modelo = navegador ? navegador->acualizarCarro() : nullptr;
     jugador = modelo;
     if (modelo) modelo->transform().translate(-2.5f, 0, 0);
 
-    const carro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = NavegarCarros::carroSeleccionado();
     if (c) {
-        const auto* kit = enLista(PerfilJugador::MiNitro, c->idNitro);
-        nitro = static_cast<float>(kit ? kit->nivel : 0) * 0.1f + en(variablesGolbales::nitro, c->idNitro);
+        const auto* kit = enLista(perfil.MiNitro, c->idNitro);
+        pique.nitro = static_cast<float>(kit ? kit->nivel : 0) * 0.1f + en(global.nitro, c->idNitro);
     }
 
     const int a = Random::range(0, 3);
     const int listados =
-        std::min(PerfilJugador::limiteCarrosDesbloqueados, static_cast<int>(NavegarCarros::listaIdCArros.size()));
+        std::min(perfil.limiteCarrosDesbloqueados, static_cast<int>(garaje.listaIdCArros.size()));
     const int k = Random::range(0, listados);
-    idCarro = listados > 0 ? NavegarCarros::listaIdCArros[static_cast<std::size_t>(k)] : (c ? c->id : 3);
+    idCarro = listados > 0 ? garaje.listaIdCArros[static_cast<std::size_t>(k)] : (c ? c->id : 3);
     // The stronger variant only where the car table has one: a record and a model.
     if (a == 0 && registro(idCarro + 30) && NavegarCarros::tieneModelo(idCarro + 30)) idCarro += 30;
     if (!registro(idCarro)) idCarro = c ? c->id : 3;
@@ -171,35 +158,35 @@ void juego400mts::crearCarro() {
 
     dificultad = Random::range(0, 3);
     const int i = Random::range(dificultad * 10, dificultad * 10 + 10);
-    const auto& nombres = variablesGolbales::nombreOponentePique;
-    nombreOponente = i < static_cast<int>(nombres.size()) ? nombres[static_cast<std::size_t>(i)] : "void";
-    Log::write("oponente: " + nombreOponente);
+    const auto& nombres = global.nombreOponentePique;
+    pique.nombreOponente = i < static_cast<int>(nombres.size()) ? nombres[static_cast<std::size_t>(i)] : "void";
+    Log::write("oponente: " + pique.nombreOponente);
 
     if (c) {
-        juego::vidaBase = truncToInt(c->resitencia);
-        juego::vida = truncToInt(c->resitenciaActual);
+        carrera.vidaBase = truncToInt(c->resitencia);
+        carrera.vida = truncToInt(c->resitenciaActual);
     } else {
-        juego::vida = juego::vidaBase = 1;
+        carrera.vida = carrera.vidaBase = 1;
         Log::write("juego400mts: no current car in the profile");
     }
 }
 
 int juego400mts::apuestaDe(int id) {
-    return id >= 0 && id < static_cast<int>(costo::apuestaPique.size())
-               ? costo::apuestaPique[static_cast<std::size_t>(id)]
+    return id >= 0 && id < static_cast<int>(precios.apuestaPique.size())
+               ? precios.apuestaPique[static_cast<std::size_t>(id)]
                : 0;
 }
 
 void juego400mts::apostar(int nivelApuesta, bool conAutomatico) {
-    if (ApuestaAceptada) return;
-    automatico = conAutomatico;
-    idApuesta = nivelApuesta + (conAutomatico ? 0 : 3);
-    const int stake = apuestaDe(idApuesta);
-    if (PerfilJugador::credito < stake) return;
+    if (pique.ApuestaAceptada) return;
+    pique.automatico = conAutomatico;
+    pique.idApuesta = nivelApuesta + (conAutomatico ? 0 : 3);
+    const int stake = apuestaDe(pique.idApuesta);
+    if (perfil.credito < stake) return;
     PerfilJugador::sumarCredito(-static_cast<long long>(stake));
     // Saved now: closing the game after losing must not hand the stake back.
     PerfilJugador::guardarPerfil();
-    ApuestaAceptada = true;
+    pique.ApuestaAceptada = true;
     if (GameObject* c = camara.get())
         if (auto* m = c->getComponent<manejarCamara>()) m->camaraActual();
     static constexpr float rangos[3][2] = {{0.6f, 0.9f}, {0.8f, 0.95f}, {0.9f, 0.99f}};
@@ -210,151 +197,151 @@ void juego400mts::apostar(int nivelApuesta, bool conAutomatico) {
 }
 
 void juego400mts::embragueDown() {
-    if (tiempoParaIniciar <= ventanaEmbrague) embrague = true;
+    if (pique.tiempoParaIniciar <= ventanaEmbrague) pique.embrague = true;
 }
 
 void juego400mts::update() {
-    if (tacometroHud) tacometroHud->mostrar(porcentajeTacometro, tiempoParaIniciar);
-    if (!PerfilJugador::juegoActivo) return;
+    if (tacometroHud) tacometroHud->mostrar(pique.porcentajeTacometro, pique.tiempoParaIniciar);
+    if (!perfil.juegoActivo) return;
     const float dt = Time::deltaTime;
 
     if (Actions::down(Accion::Embrague)) embragueDown();
-    if (Actions::up(Accion::Embrague)) embrague = false;
-    if (Actions::down(Accion::Acelerador)) acelerando = true;
-    if (Actions::up(Accion::Acelerador)) acelerando = false;
+    if (Actions::up(Accion::Embrague)) pique.embrague = false;
+    if (Actions::down(Accion::Acelerador)) pique.acelerando = true;
+    if (Actions::up(Accion::Acelerador)) pique.acelerando = false;
     if (Actions::down(Accion::CambioArriba)) subirVelocidad();
 
-    if (!ApuestaAceptada) return;
+    if (!pique.ApuestaAceptada) return;
     motorEncendido();
-    if (tiempoParaIniciar > 0) {
-        tiempoParaIniciar -= dt;
+    if (pique.tiempoParaIniciar > 0) {
+        pique.tiempoParaIniciar -= dt;
         return;
     }
     motorOponente();
     verificaFinDejuego();
 
-    juego::tiempo += dt;
-    juego::recorrido += juego::velocidadActual * dt;
-    recorridoOponente += velocidadActualOponente * dt;
-    restanteEstatico = static_cast<float>(Nivel::distanciaEstatica) - juego::recorrido;
-    juego::restanteEstatico = restanteEstatico;
+    carrera.tiempo += dt;
+    carrera.recorrido += carrera.velocidadActual * dt;
+    pique.recorridoOponente += pique.velocidadActualOponente * dt;
+    pique.restanteEstatico = static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido;
+    carrera.restanteEstatico = pique.restanteEstatico;
 
-    if (juego::nitroActivo) {
-        juego::tiempoNitro += dt;
-        if (juego::tiempoNitro > PerfilJugador::tMaximoNitro) juego::nitroActivo = false;
-        juego::velocidadActual = juego::velocidadBase * nitro;
+    if (carrera.nitroActivo) {
+        carrera.tiempoNitro += dt;
+        if (carrera.tiempoNitro > perfil.tMaximoNitro) carrera.nitroActivo = false;
+        carrera.velocidadActual = carrera.velocidadBase * pique.nitro;
     } else {
-        juego::velocidadActual = juego::velocidadBase;
-        velocidadActualOponente = velocidadBaseOponente;
+        carrera.velocidadActual = carrera.velocidadBase;
+        pique.velocidadActualOponente = pique.velocidadBaseOponente;
     }
 
-    distanciaEntreCarros = recorridoOponente - juego::recorrido;
+    pique.distanciaEntreCarros = pique.recorridoOponente - carrera.recorrido;
     GameObject* rival = jugador2.get();
     GameObject* yo = jugador.get();
     if (rival && yo) {
         Vec3 p = rival->transform().position();
-        if (p.x > -10 || distanciaEntreCarros > -8) {
-            p.x = yo->transform().position().x + distanciaEntreCarros;
+        if (p.x > -10 || pique.distanciaEntreCarros > -8) {
+            p.x = yo->transform().position().x + pique.distanciaEntreCarros;
             rival->transform().setPosition(p);
         }
     }
 }
 
-float juego400mts::relacion(const carro& c, int g) {
+float juego400mts::relacion(const registroCarro& c, int g) {
     return g < marchas(c) ? en(c.caja, g) : 0.0f;
 }
 
-int juego400mts::marchas(const carro& c) {
+int juego400mts::marchas(const registroCarro& c) {
     return std::max(0, std::min({c.totalVelodidades, static_cast<int>(c.caja.size()), cambiosGuardados}));
 }
 
 void juego400mts::motorEncendido() {
-    const carro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = NavegarCarros::carroSeleccionado();
     if (!c) return;
-    const int g = velocidadCaja;
+    const int g = pique.velocidadCaja;
     const float V = static_cast<float>(c->velocidadMaxima);
     const float K = constanteTacometro;
     float hechas = 0;
     for (int i = 0; i < g; ++i) hechas += relacion(*c, i) * en(presicionCambio, i);
-    juego::velocidadBase = 0.25f * (V * hechas + V * relacion(*c, g) * rpmActual / rpmBase);
+    carrera.velocidadBase = 0.25f * (V * hechas + V * relacion(*c, g) * pique.rpmActual / pique.rpmBase);
 
-    const float R = (PerfilJugador::aceleracionCuenta - c->aceleracion + 5) * 1000;
+    const float R = (perfil.aceleracionCuenta - c->aceleracion + 5) * 1000;
     const float dt = Time::deltaTime;
     const float divisor = static_cast<float>(2 * g + 2);
-    if (!acelerando || embrague) {
-        if (rpmActual > 50) rpmActual -= dt * (R + 0.25f * K) / divisor;
-    } else if (rpmActual < 1.2f * rpmBase) {
-        rpmActual += dt * (R + (juego::nitroActivo ? K : 0.5f * K)) / divisor;
+    if (!pique.acelerando || pique.embrague) {
+        if (pique.rpmActual > 50) pique.rpmActual -= dt * (R + 0.25f * K) / divisor;
+    } else if (pique.rpmActual < 1.2f * pique.rpmBase) {
+        pique.rpmActual += dt * (R + (carrera.nitroActivo ? K : 0.5f * K)) / divisor;
     }
-    porcentajeTacometro = rpmActual / rpmBase;
+    pique.porcentajeTacometro = pique.rpmActual / pique.rpmBase;
 }
 
 void juego400mts::subirVelocidad() {
-    if (tiempoParaIniciar >= 0) return;
-    const carro* c = NavegarCarros::carroSeleccionado();
+    if (pique.tiempoParaIniciar >= 0) return;
+    const registroCarro* c = NavegarCarros::carroSeleccionado();
     if (!c) return;
-    const int g = velocidadCaja;
+    const int g = pique.velocidadCaja;
     if (g + 1 >= marchas(*c)) return;
-    if (!automatico && !embrague) return;
-    const float t = porcentajeTacometro;
+    if (!pique.automatico && !pique.embrague) return;
+    const float t = pique.porcentajeTacometro;
     float& calidad = presicionCambio[static_cast<std::size_t>(g)];
     if (t < 0.85f) {
         calidad = t;
-        rpmActual = static_cast<float>(Random::range(0, 600));
+        pique.rpmActual = static_cast<float>(Random::range(0, 600));
     } else if (t < 1) {
         calidad = 1;
-        rpmActual = automatico ? static_cast<float>(Random::range(2000, 2500)) : 2500.0f;
+        pique.rpmActual = pique.automatico ? static_cast<float>(Random::range(2000, 2500)) : 2500.0f;
     } else {
         calidad = 0.9f;
-        rpmActual = static_cast<float>(Random::range(100, 800));
+        pique.rpmActual = static_cast<float>(Random::range(100, 800));
     }
-    velocidadCaja = g + 1;
+    pique.velocidadCaja = g + 1;
 }
 
-const carro* juego400mts::carroOponente() const {
-    return enLista(PerfilJugador::MiCarro, idCarro);
+const registroCarro* juego400mts::carroOponente() const {
+    return enLista(perfil.MiCarro, idCarro);
 }
 
 void juego400mts::motorOponente() {
-    if (recorridoOponente > finOponente) return;
-    const carro* o = carroOponente();
+    if (pique.recorridoOponente > finOponente) return;
+    const registroCarro* o = carroOponente();
     if (!o) return;
-    const int g = velocidadCajaOponente;
+    const int g = pique.velocidadCajaOponente;
     const float A = static_cast<float>(o->velocidadMaxima) * (1 + 0.1f * static_cast<float>(dificultad));
     float hechas = 0;
     for (int i = 0; i <= g && i < marchas(*o); ++i) hechas += relacion(*o, i) * en(presicionCambioOponente, i);
-    velocidadBaseOponente = 0.25f * (A * hechas + A * relacion(*o, g) * rpmActualOponente / rpmBaseOponente);
+    pique.velocidadBaseOponente = 0.25f * (A * hechas + A * relacion(*o, g) * pique.rpmActualOponente / pique.rpmBaseOponente);
 
-    if (rpmActualOponente < 1.2f * rpmBaseOponente)
-        rpmActualOponente += Time::deltaTime * ((5 - o->aceleracion) * 1000 + 0.5f * constanteTacometro) /
+    if (pique.rpmActualOponente < 1.2f * pique.rpmBaseOponente)
+        pique.rpmActualOponente += Time::deltaTime * ((5 - o->aceleracion) * 1000 + 0.5f * constanteTacometro) /
                              static_cast<float>(2 * g + 2);
-    porcentajeTacometroOponente = rpmActualOponente / rpmBaseOponente;
-    if (porcentajeTacometroOponente > en(presicionCambioOponente, g)) subirVelocidadOponente();
+    pique.porcentajeTacometroOponente = pique.rpmActualOponente / pique.rpmBaseOponente;
+    if (pique.porcentajeTacometroOponente > en(presicionCambioOponente, g)) subirVelocidadOponente();
 }
 
 void juego400mts::subirVelocidadOponente() {
-    const carro* o = carroOponente();
+    const registroCarro* o = carroOponente();
     if (!o) return;
-    const int g = velocidadCajaOponente;
+    const int g = pique.velocidadCajaOponente;
     if (g + 1 >= marchas(*o)) return;
-    const float t = porcentajeTacometroOponente;
+    const float t = pique.porcentajeTacometroOponente;
     float& calidad = presicionCambioOponente[static_cast<std::size_t>(g)];
     if (t < 0.85f) {
         calidad = t;
-        rpmActualOponente = static_cast<float>(Random::range(0, 600));
+        pique.rpmActualOponente = static_cast<float>(Random::range(0, 600));
     } else if (t < 1) {
         calidad = 1;
-        rpmActualOponente = 2500;
+        pique.rpmActualOponente = 2500;
     } else {
         calidad = 0.9f;
-        rpmActualOponente = static_cast<float>(Random::range(100, 800));
+        pique.rpmActualOponente = static_cast<float>(Random::range(100, 800));
     }
-    velocidadCajaOponente = g + 1;
+    pique.velocidadCajaOponente = g + 1;
 }
 
 void juego400mts::activarPoder(int posicion) {
-    if (posicion < 0 || posicion >= static_cast<int>(juego::poderes.size())) return;
-    switch (juego::poderes[static_cast<std::size_t>(posicion)]) {
+    if (posicion < 0 || posicion >= static_cast<int>(carrera.poderes.size())) return;
+    switch (carrera.poderes[static_cast<std::size_t>(posicion)]) {
     case 0:
         return;
     case 1:
@@ -369,62 +356,62 @@ void juego400mts::activarPoder(int posicion) {
     default:
         break;
     }
-    juego::poderes[static_cast<std::size_t>(posicion)] = 0;
+    carrera.poderes[static_cast<std::size_t>(posicion)] = 0;
 }
 
 void juego400mts::pagar(long long creditos) {
-    const int antes = PerfilJugador::credito;
+    const int antes = perfil.credito;
     PerfilJugador::sumarCredito(creditos);
-    premioPique += PerfilJugador::credito - antes;
+    pique.premioPique += perfil.credito - antes;
 }
 
 void juego400mts::verificaFinDejuego() {
-    if (juego::finJuego) return;
-    carro* c = NavegarCarros::carroSeleccionado();
-    Nivel* nivel = registroNivel();
-    const float distancia = static_cast<float>(Nivel::distanciaEstatica);
-    if (juego::vida <= 0) {
-        juego::finJuego = true;
-        juego::vida = 0;
-        PerfilJugador::juegoActivo = false;
-        resultadoPique = false;
-        puntosPartida = juego::calcularPuntos();
-        const float puntos = static_cast<float>(puntosPartida);
-        if (variablesGolbales::modoJuego == 0) return;
-        if (variablesGolbales::modoJuego == 1) {
-            if (c) c->resitenciaActual = static_cast<float>(juego::vida);
+    if (carrera.finJuego) return;
+    registroCarro* c = NavegarCarros::carroSeleccionado();
+    ::registroNivel* nivel = registroDelNivel();
+    const float distancia = static_cast<float>(nivelEnCurso.distanciaEstatica);
+    if (carrera.vida <= 0) {
+        carrera.finJuego = true;
+        carrera.vida = 0;
+        perfil.juegoActivo = false;
+        pique.resultadoPique = false;
+        pique.puntosPartida = juego::calcularPuntos();
+        const float puntos = static_cast<float>(pique.puntosPartida);
+        if (global.modoJuego == 0) return;
+        if (global.modoJuego == 1) {
+            if (c) c->resitenciaActual = static_cast<float>(carrera.vida);
             pagar(truncToInt(0.092f * puntos));
         } else {
             pagar(truncToInt(0.077f * puntos));
-            if (nivel && puntosPartida > nivel->puntosMaximo) nivel->puntosMaximo = puntosPartida;
+            if (nivel && pique.puntosPartida > nivel->puntosMaximo) nivel->puntosMaximo = pique.puntosPartida;
         }
-        if (c) c->kilometraje += juego::recorrido / 1000;
+        if (c) c->kilometraje += carrera.recorrido / 1000;
         pagar(truncToInt(0.25f * puntos));
-        if (Nivel::nivelID >= PerfilJugador::nivelPerfil) {
-            PerfilJugador::nivelPerfil = Nivel::nivelID;
+        if (nivelEnCurso.nivelID >= perfil.nivelPerfil) {
+            perfil.nivelPerfil = nivelEnCurso.nivelID;
             if (distancia > 0)
-                PerfilJugador::porcentajeNivel =
-                    std::max(PerfilJugador::porcentajeNivel, juego::recorrido / distancia);
+                perfil.porcentajeNivel =
+                    std::max(perfil.porcentajeNivel, carrera.recorrido / distancia);
         }
-        if (nivel) nivel->mejorDistanciaTotal = truncToInt(juego::recorrido);
-    } else if (PerfilJugador::juegoActivo && distancia - juego::recorrido < 0 && juego::recorrido > 50) {
-        juego::finJuego = true;
-        PerfilJugador::juegoActivo = false;
+        if (nivel) nivel->mejorDistanciaTotal = truncToInt(carrera.recorrido);
+    } else if (perfil.juegoActivo && distancia - carrera.recorrido < 0 && carrera.recorrido > 50) {
+        carrera.finJuego = true;
+        perfil.juegoActivo = false;
         PerfilJugador::desbloquearRecompensaNivel();
-        if (c) c->kilometraje += juego::recorrido / 1000;
-        resultadoPique = recorridoOponente < metaOponente;
-        if (resultadoPique) {
+        if (c) c->kilometraje += carrera.recorrido / 1000;
+        pique.resultadoPique = pique.recorridoOponente < metaOponente;
+        if (pique.resultadoPique) {
             if (nivel) nivel->completoObjetivo1 = 1;
-            if (variablesGolbales::modoJuego == 1) {
-                if (c) c->resitenciaActual = static_cast<float>(juego::vida);
-                if (PerfilJugador::nivelPerfil < Nivel::nivelID) {
-                    PerfilJugador::nivelPerfil = Nivel::nivelID;
-                    PerfilJugador::porcentajeNivel = 0.01f;
+            if (global.modoJuego == 1) {
+                if (c) c->resitenciaActual = static_cast<float>(carrera.vida);
+                if (perfil.nivelPerfil < nivelEnCurso.nivelID) {
+                    perfil.nivelPerfil = nivelEnCurso.nivelID;
+                    perfil.porcentajeNivel = 0.01f;
                 }
-                pagar(2LL * apuestaDe(idApuesta));
+                pagar(2LL * apuestaDe(pique.idApuesta));
             }
         }
-        if (nivel) nivel->mejorDistanciaTotal = Nivel::distanciaEstatica;
+        if (nivel) nivel->mejorDistanciaTotal = nivelEnCurso.distanciaEstatica;
     } else {
         return;
     }
@@ -440,16 +427,16 @@ void juego400mts::abrirMenu(const ObjectRef& menu) {
 }
 
 void juego400mts::pausa() {
-    if (juego::finJuego) return;
-    PerfilJugador::juegoActivo = false;
+    if (carrera.finJuego) return;
+    perfil.juegoActivo = false;
     Time::timeScale = 0;
     if (GameObject* m = pausaMenu.get()) m->setActive(true);
 }
 
 void juego400mts::continuar() {
     // An ended race stays ended: resuming it would evaluate and pay it again.
-    if (juego::finJuego) return;
-    PerfilJugador::juegoActivo = true;
+    if (carrera.finJuego) return;
+    perfil.juegoActivo = true;
     Time::timeScale = 1;
     if (GameObject* m = pausaMenu.get()) m->setActive(false);
 }
@@ -461,43 +448,43 @@ void juego400mts::recargarEscena() {
 }
 
 void juego400mts::repetirNivel() {
-    juego::menuResultadoVisible = false;
+    carrera.menuResultadoVisible = false;
     recargarEscena();
 }
 
 void juego400mts::cambiarOponente() {
-    if (PerfilJugador::credito < costoCambiarOponente) return;
+    if (perfil.credito < costoCambiarOponente) return;
     PerfilJugador::sumarCredito(-static_cast<long long>(costoCambiarOponente));
     PerfilJugador::guardarPerfil();
     recargarEscena();
 }
 
 void juego400mts::repetirConCreditos() {
-    if (PerfilJugador::credito < costo::costoReparar) return;
-    juego::vida = juego::vidaBase;
-    if (carro* c = NavegarCarros::carroSeleccionado()) c->resitenciaActual = static_cast<float>(juego::vida);
-    PerfilJugador::sumarCredito(-static_cast<long long>(costo::costoReparar));
+    if (perfil.credito < precios.costoReparar) return;
+    carrera.vida = carrera.vidaBase;
+    if (registroCarro* c = NavegarCarros::carroSeleccionado()) c->resitenciaActual = static_cast<float>(carrera.vida);
+    PerfilJugador::sumarCredito(-static_cast<long long>(precios.costoReparar));
     PerfilJugador::guardarPerfil();
     recargarEscena();
 }
 
 void juego400mts::repetirConReparacion() {
-    if (!(PerfilJugador::reparacionRapida > 0.99f)) return;
-    juego::vida = juego::vidaBase;
-    if (carro* c = NavegarCarros::carroSeleccionado()) c->resitenciaActual = static_cast<float>(juego::vida);
-    PerfilJugador::reparacionRapida -= 1;
+    if (!(perfil.reparacionRapida > 0.99f)) return;
+    carrera.vida = carrera.vidaBase;
+    if (registroCarro* c = NavegarCarros::carroSeleccionado()) c->resitenciaActual = static_cast<float>(carrera.vida);
+    perfil.reparacionRapida -= 1;
     PerfilJugador::guardarPerfil();
     recargarEscena();
 }
 
 void juego400mts::repetirConOtroCarro() {
-    const auto& lista = NavegarCarros::listaIdCArros;
-    const int limite = std::min(PerfilJugador::limiteCarrosDesbloqueados, static_cast<int>(lista.size()));
+    const auto& lista = garaje.listaIdCArros;
+    const int limite = std::min(perfil.limiteCarrosDesbloqueados, static_cast<int>(lista.size()));
     for (int i = 0; i < limite; ++i) {
-        if (i == NavegarCarros::actual) continue;
-        const carro* c = registro(lista[static_cast<std::size_t>(i)]);
+        if (i == garaje.actual) continue;
+        const registroCarro* c = registro(lista[static_cast<std::size_t>(i)]);
         if (!c || c->bloqueado || !(c->resitenciaActual > 0)) continue;
-        NavegarCarros::actual = i;
+        garaje.actual = i;
         PerfilJugador::guardarPerfil();
         recargarEscena();
         return;
@@ -505,72 +492,29 @@ void juego400mts::repetirConOtroCarro() {
 }
 
 void juego400mts::abrirMenuResultado() {
-    if (juego::vida > 0)
+    if (carrera.vida > 0)
         repetirNivel();
     else
-        juego::menuResultadoVisible = true;
+        carrera.menuResultadoVisible = true;
 }
 
 void juego400mts::cerrarMenuResultado() {
-    juego::menuResultadoVisible = false;
+    carrera.menuResultadoVisible = false;
 }
 
 std::string juego400mts::resumen() {
-    const char* final = !juego::finJuego                     ? "none"
-                        : juego::vida <= 0                   ? "wrecked"
-                        : resultadoPique                     ? "won"
+    const char* final = !carrera.finJuego                     ? "none"
+                        : carrera.vida <= 0                   ? "wrecked"
+                        : pique.resultadoPique                     ? "won"
                                                              : "lost";
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   "drag: result=%s bet=%d %s stake=%d paid=%d gear=%d opponent=%s opponent-distance=%.1fm",
-                  final, idApuesta, automatico ? "automatic" : "manual",
-                  ApuestaAceptada ? apuestaDe(idApuesta) : 0, premioPique, velocidadCaja + 1,
-                  nombreOponente.c_str(), static_cast<double>(recorridoOponente));
+                  final, pique.idApuesta, pique.automatico ? "automatic" : "manual",
+                  pique.ApuestaAceptada ? apuestaDe(pique.idApuesta) : 0, pique.premioPique, pique.velocidadCaja + 1,
+                  pique.nombreOponente.c_str(), static_cast<double>(pique.recorridoOponente));
     return buf;
 }
 
-nlohmann::json juego400mts::volcarEstado() {
-    return {
-        {"idApuesta", idApuesta},
-        {"nitro", nitro},
-        {"rpmBase", rpmBase},
-        {"rpmBaseOponente", rpmBaseOponente},
-        {"rpmActual", rpmActual},
-        {"rpmActualOponente", rpmActualOponente},
-        {"porcentajeTacometro", porcentajeTacometro},
-        {"porcentajeTacometroOponente", porcentajeTacometroOponente},
-        {"velocidadCaja", velocidadCaja},
-        {"velocidadCajaOponente", velocidadCajaOponente},
-        {"recorridoOponente", recorridoOponente},
-        {"velocidadBaseOponente", velocidadBaseOponente},
-        {"velocidadActualOponente", velocidadActualOponente},
-        {"distanciaEntreCarros", distanciaEntreCarros},
-        {"restanteEstatico", restanteEstatico},
-        {"tiempoParaIniciar", tiempoParaIniciar},
-        {"nombreOponente", nombreOponente},
-        {"puntosPartida", puntosPartida},
-        {"ApuestaAceptada", ApuestaAceptada},
-        {"acelerando", acelerando},
-        {"embrague", embrague},
-        {"automatico", automatico},
-        {"resultadoPique", resultadoPique},
-    };
-}
 
-void juego400mts::restablecer() {
-    idApuesta = 0;
-    nitro = 0;
-    rpmBase = rpmBaseOponente = 5000;
-    rpmActual = rpmActualOponente = porcentajeTacometro = porcentajeTacometroOponente = 0;
-    velocidadCaja = velocidadCajaOponente = 0;
-    recorridoOponente = velocidadBaseOponente = velocidadActualOponente = distanciaEntreCarros = 0;
-    restanteEstatico = 0;
-    tiempoParaIniciar = duracionCuentaAtras;
-    nombreOponente.clear();
-    puntosPartida = premioPique = 0;
-    ApuestaAceptada = acelerando = embrague = automatico = resultadoPique = false;
-}
 
-namespace {
-[[maybe_unused]] const bool registradoEstado = ProcessState::add({"juego400mts", &juego400mts::restablecer, &juego400mts::volcarEstado});
-} // namespace

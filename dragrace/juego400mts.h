@@ -9,33 +9,14 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+#include "estado/Pique.h"
+#include "estado/registroCarro.h"
 
 class carro;
 class tacometro;
 
 class juego400mts : public Component {
 public:
-    static int idApuesta;
-    static float nitro;
-    static float rpmBase, rpmBaseOponente;
-    static float rpmActual, rpmActualOponente;
-    static float porcentajeTacometro, porcentajeTacometroOponente;
-    static int velocidadCaja, velocidadCajaOponente;
-    static float recorridoOponente;
-    static float velocidadBaseOponente, velocidadActualOponente;
-    static float distanciaEntreCarros;
-    static float restanteEstatico;
-    static float tiempoParaIniciar;
-    static std::string nombreOponente;
-    static int puntosPartida;
-    static bool ApuestaAceptada;
-    static bool acelerando;
-    static bool embrague;
-    static bool automatico;
-    static bool resultadoPique;
-    // Credits the ending paid (the win's double stake, a wreck's consolation), for the
-    // result panel; the stake itself is not counted.
-    static int premioPique;
 
     // Scene values.
     ObjectRef navegarCarros;
@@ -65,10 +46,10 @@ public:
     void apuestaBaja(bool conAutomatico) { apostar(0, conAutomatico); }
     void apuestaMedia(bool conAutomatico) { apostar(1, conAutomatico); }
     void apuestaAlta(bool conAutomatico) { apostar(2, conAutomatico); }
-    void aceleradorDown() { acelerando = true; }
-    void aceleradorUP() { acelerando = false; }
+    void aceleradorDown() { pique.acelerando = true; }
+    void aceleradorUP() { pique.acelerando = false; }
     void embragueDown();
-    void embragueUp() { embrague = false; }
+    void embragueUp() { pique.embrague = false; }
     void subirVelocidad();
     void subirVelocidadOponente();
     void motorEncendido();
@@ -112,21 +93,19 @@ public:
     // The stake of a bet index, 0 when the table does not hold it.
     static int apuestaDe(int id);
     // The ratio of gear `g` of a car; a gear the car does not have adds nothing.
-    static float relacion(const carro& c, int g);
+    static float relacion(const registroCarro& c, int g);
     // How many gears the rules may use: the car's count, held to its gear table and to the
     // eight change-quality entries.
-    static int marchas(const carro& c);
+    static int marchas(const registroCarro& c);
 
     // One line for the headless runner: the outcome, the bet and what it paid.
     static std::string resumen();
 
-    static nlohmann::json volcarEstado();
-    static void restablecer();
 
 private:
     void apostar(int nivelApuesta, bool conAutomatico);
     void abrirMenu(const ObjectRef& menu);
-    const carro* carroOponente() const;
+    const registroCarro* carroOponente() const;
     static void recargarEscena();
     // One whole number of credits added to the profile, and remembered as the ending's pay.
     static void pagar(long long creditos);

@@ -2,6 +2,7 @@
 
 #include "dragrace/juego400mts.h"
 #include "platform/ui/Ui.h"
+#include "estado/Pique.h"
 
 void luzSemaforo::awake() {
     if (!imagen) imagen = getComponent<Image>();
@@ -10,7 +11,7 @@ void luzSemaforo::awake() {
 
 void luzSemaforo::update() {
     if (!imagen) return;
-    const float c = juego400mts::tiempoParaIniciar;
+    const float c = pique.tiempoParaIniciar;
     switch (id) {
     case 4:
         if (c < 4) imagen->color = amarillo;

@@ -2,6 +2,7 @@
 
 #include "dragrace/juego400mts.h"
 #include "platform/ui/Ui.h"
+#include "estado/Pique.h"
 
 void menuApuesta::awake() {
     if (!cg) cg = getComponent<CanvasGroup>();
@@ -10,7 +11,7 @@ void menuApuesta::awake() {
 
 void menuApuesta::update() {
     if (!cg) return;
-    const bool abierto = !juego400mts::ApuestaAceptada;
+    const bool abierto = !pique.ApuestaAceptada;
     cg->alpha = abierto ? 1.0f : 0.0f;
     cg->interactable = abierto;
     cg->blocksRaycasts = abierto;

@@ -3,6 +3,8 @@
 #include "dragrace/juego400mts.h"
 #include "platform/ui/Ui.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
+#include "estado/Pique.h"
 
 void mostrarSemaforoPiques::awake() {
     if (!cg) cg = getComponent<CanvasGroup>();
@@ -11,7 +13,7 @@ void mostrarSemaforoPiques::awake() {
 
 void mostrarSemaforoPiques::update() {
     if (!cg) return;
-    const bool visible = juego400mts::ApuestaAceptada && juego::tiempo < 3;
+    const bool visible = pique.ApuestaAceptada && carrera.tiempo < 3;
     cg->alpha = visible ? 1.0f : 0.0f;
     cg->interactable = visible;
     cg->blocksRaycasts = visible;

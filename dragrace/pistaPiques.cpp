@@ -1,6 +1,7 @@
 #include "dragrace/pistaPiques.h"
 
 #include "race/juego.h"
+#include "estado/Carrera.h"
 
 void pistaPiques::awake() {
     origen = transform().position().x;
@@ -8,6 +9,6 @@ void pistaPiques::awake() {
 
 void pistaPiques::lateUpdate() {
     Vec3 p = transform().position();
-    p.x = origen - juego::recorrido;
+    p.x = origen - carrera.recorrido;
     transform().setPosition(p);
 }

@@ -3,9 +3,11 @@
 #include "garage/NavegarCarros.h"
 #include "platform/render/Render.h"
 #include "platform/services/Random.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/carro.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
+#include "estado/Global.h"
+#include "estado/Perfil.h"
 
 void ColorCarroseriaFijo::awake() {
     colorJuegoRapido = Random::range(0, 20);
@@ -14,21 +16,21 @@ void ColorCarroseriaFijo::awake() {
 }
 
 void ColorCarroseriaFijo::update() {
-    if (!PerfilJugador::juegoActivo) cambiarColor();
+    if (!perfil.juegoActivo) cambiarColor();
 }
 
 int ColorCarroseriaFijo::colorElegido() const {
-    if (variablesGolbales::modoJuego == 0 || (c && c->oponentePiques)) return colorJuegoRapido;
-    const carro* elegido = NavegarCarros::carroSeleccionado();
+    if (global.modoJuego == 0 || (c && c->oponentePiques)) return colorJuegoRapido;
+    const registroCarro* elegido = NavegarCarros::carroSeleccionado();
     return elegido ? elegido->idColor : 0;
 }
 
 void ColorCarroseriaFijo::cambiarColor() {
     const int color = colorElegido();
-    if (color < 0 || static_cast<std::size_t>(color) >= variablesGolbales::colorPintura.size()) return;
+    if (color < 0 || static_cast<std::size_t>(color) >= global.colorPintura.size()) return;
     auto* renderer = getComponent<MeshRenderer>();
     if (!renderer) return;
     for (Material& m : renderer->materials)
         if (m.name.find("carroseria") != std::string::npos)
-            m.setColor("_BaseColor", variablesGolbales::colorPintura[color]);
+            m.setColor("_BaseColor", global.colorPintura[color]);
 }

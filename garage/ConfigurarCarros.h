@@ -9,27 +9,14 @@
 #include <nlohmann/json_fwd.hpp>
 #include <functional>
 #include <string>
+#include "estado/Garaje.h"
+#include "estado/registroCarro.h"
 
 class Label;
 class carro;
 
 class ConfigurarCarros : public Component, public BackHandler {
 public:
-    // 0 main, 1 statistics, 2 paint, 3 rims, 4 bumpers, 5 nitro, 6 repair kits.
-    static int modoActual;
-    // 0 nothing pending, 1 a change is pending, 2 the confirmation is open.
-    static int MensajeConfirma;
-    // The garage preview of a power-up effect stays on until `tiempo` passes this.
-    static float limiteDeTiempo;
-    static float tiempo;
-    // The current car's committed equipment.
-    static int colorFijo, rinFijo, reparacionFijo, nitroFijo, parachoquesFijo, materialParacFijo;
-    // The car the snapshot was taken of (-1 none): a snapshot of another car says nothing
-    // about what this one has paid for.
-    static int idCarroFijo;
-    // Which sub-menu's item the pending price is for (0 none): only that item is paid for.
-    static int tipoPendiente;
-    static bool menuReparacionVisible;
     // Where play leads while the game has no level or zone selection screen (scene data):
     // called with the game mode.
     static inline std::function<void(int)> sinSeleccion;
@@ -62,7 +49,7 @@ public:
     void mejorarResistencia();
     void mejorarVelocidad();
     void mejorarManejo();
-    void noEquipar() { MensajeConfirma = 0; }
+    void noEquipar() { garaje.MensajeConfirma = 0; }
     void ActualizarReloj();
     void CalcularVidaCarroActual();
     void TiempoTotalReparaTodo();
@@ -104,7 +91,7 @@ public:
     Vec3 destinoCamara() const { return destino_; }
 
     // The current car, owned or not; nullptr when the browser has none.
-    static carro* carroActual();
+    static registroCarro* carroActual();
     static bool carroPropio();
     // Copies the current car's committed equipment; an unpaid preview on it is put back
     // first, so a snapshot never commits anything for free.
@@ -120,14 +107,12 @@ public:
     static int precioMejora(int cual);
     // Whether the upgrade would be sold now.
     static bool puedeMejorar(int cual);
-    static int& nivelMejora(carro& c, int cual);
+    static int& nivelMejora(registroCarro& c, int cual);
     // The displays' texts.
-    static std::string textoVida(const carro& c);
+    static std::string textoVida(const registroCarro& c);
     static std::string textoReparacionRapida();
     static std::string textoTiempoTotal();
 
-    static nlohmann::json volcarEstado();
-    static void restablecer();
 
 private:
     void moverCamara(Vec3 destino);

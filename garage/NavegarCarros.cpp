@@ -3,19 +3,18 @@
 #include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "race/carro.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-
-std::vector<int> NavegarCarros::listaIdCArros;
-int NavegarCarros::actual = 0;
-int NavegarCarros::mensajeCompra = 0;
-int NavegarCarros::mensajeAyuda = 0;
+#include "estado/Global.h"
+#include "estado/Precios.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -39,28 +38,28 @@ const ModeloDeCarro modelos[] = {
 };
 
 int carrosEnPerfil() {
-    return std::min(largoLista, static_cast<int>(PerfilJugador::MiCarro.size()));
+    return std::min(largoLista, static_cast<int>(perfil.MiCarro.size()));
 }
 
 } // namespace
 
 void NavegarCarros::awake() {
     rotando = true;
-    PerfilJugador::juegoActivo = false;
+    perfil.juegoActivo = false;
     inicializarDatos();
     acualizarCarro();
     invokeRepeating("RotarBase", 0, 0.05f);
 }
 
 void NavegarCarros::construirLista() {
-    listaIdCArros.assign(largoLista, 0);
+    garaje.listaIdCArros.assign(largoLista, 0);
     int listados = 0;
     for (int id = 0; id < carrosEnPerfil(); ++id) {
-        if (!PerfilJugador::MiCarro[id].visible) continue;
-        if (id == PerfilJugador::modeloCarro) actual = listados;
-        listaIdCArros[listados++] = id;
+        if (!perfil.MiCarro[id].visible) continue;
+        if (id == perfil.modeloCarro) garaje.actual = listados;
+        garaje.listaIdCArros[listados++] = id;
     }
-    PerfilJugador::limiteCarrosDesbloqueados = listados;
+    perfil.limiteCarrosDesbloqueados = listados;
 }
 
 void NavegarCarros::inicializarDatos() {
@@ -75,16 +74,16 @@ GameObject* NavegarCarros::acualizarCarro() {
 }
 
 void NavegarCarros::siguienteCarro() {
-    if (actual < PerfilJugador::limiteCarrosDesbloqueados - 1) {
-        ++actual;
+    if (garaje.actual < perfil.limiteCarrosDesbloqueados - 1) {
+        ++garaje.actual;
         acualizarCarro();
     }
     sendMessage("ActualizarUI");
 }
 
 void NavegarCarros::atrasCarro() {
-    if (actual <= 0) return;
-    --actual;
+    if (garaje.actual <= 0) return;
+    --garaje.actual;
     acualizarCarro();
     sendMessage("ActualizarUI");
 }
@@ -117,23 +116,23 @@ GameObject* NavegarCarros::selecconarCarro(int id, bool sobreEscribirCarro) {
 GameObject* NavegarCarros::acualizarCarroRandom() {
     std::vector<int> propios;
     for (int id = 0; id < carrosEnPerfil(); ++id)
-        if (!PerfilJugador::MiCarro[id].bloqueado) propios.push_back(id);
+        if (!perfil.MiCarro[id].bloqueado) propios.push_back(id);
     if (propios.empty()) return selecconarCarro(3, true);
     const int elegido = propios[Random::range(0, static_cast<int>(propios.size()))];
     return selecconarCarro(elegido, true);
 }
 
 void NavegarCarros::comprarCarro() {
-    carro* c = carroSeleccionado();
+    registroCarro* c = carroSeleccionado();
     if (!c || !c->bloqueado) return;
     // The price of the day of the car on the stand, not whatever another screen left in
     // the pending price since play was pressed.
-    if (c->id < 0 || c->id >= static_cast<int>(costo::carro.size())) return;
-    const int precio = costo::carro[c->id];
+    if (c->id < 0 || c->id >= static_cast<int>(precios.carro.size())) return;
+    const int precio = precios.carro[c->id];
     // The credits must be strictly more than the price.
-    if (precio >= PerfilJugador::credito) return;
+    if (precio >= perfil.credito) return;
     PerfilJugador::sumarCredito(-static_cast<long long>(precio));
-    variablesGolbales::costoEquipar = 0;
+    global.costoEquipar = 0;
     c->bloqueado = false;
     PerfilJugador::guardarPerfil();
     sendMessage("ActualizarUI");
@@ -171,32 +170,15 @@ bool NavegarCarros::tieneModelo(int idCarro) {
 }
 
 int NavegarCarros::idCarroActual() {
-    if (actual < 0 || actual >= static_cast<int>(listaIdCArros.size())) return -1;
-    return listaIdCArros[actual];
+    if (garaje.actual < 0 || garaje.actual >= static_cast<int>(garaje.listaIdCArros.size())) return -1;
+    return garaje.listaIdCArros[garaje.actual];
 }
 
-carro* NavegarCarros::carroSeleccionado() {
+registroCarro* NavegarCarros::carroSeleccionado() {
     const int id = idCarroActual();
-    if (id < 0 || id >= static_cast<int>(PerfilJugador::MiCarro.size())) return nullptr;
-    return &PerfilJugador::MiCarro[id];
+    if (id < 0 || id >= static_cast<int>(perfil.MiCarro.size())) return nullptr;
+    return &perfil.MiCarro[id];
 }
 
-nlohmann::json NavegarCarros::volcarEstado() {
-    return {
-        {"listaIdCArros", listaIdCArros},
-        {"actual", actual},
-        {"mensajeCompra", mensajeCompra},
-        {"mensajeAyuda", mensajeAyuda},
-    };
-}
 
-void NavegarCarros::restablecer() {
-    listaIdCArros.clear();
-    actual = 0;
-    mensajeCompra = 0;
-    mensajeAyuda = 0;
-}
 
-namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"NavegarCarros", &NavegarCarros::restablecer, &NavegarCarros::volcarEstado});
-} // namespace

@@ -5,6 +5,7 @@
 // player's car model.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "estado/registroCarro.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
@@ -13,14 +14,6 @@ class carro;
 
 class NavegarCarros : public Component {
 public:
-    // Ids of the listed cars in increasing order; only the first
-    // PerfilJugador::limiteCarrosDesbloqueados entries mean anything. Empty until the
-    // first list is built.
-    static std::vector<int> listaIdCArros;
-    static int actual;
-    // 2 while the purchase message or the help message is requested.
-    static int mensajeCompra;
-    static int mensajeAyuda;
 
     bool bloqueados = false;
     // The car models, filled by the scene.
@@ -71,11 +64,8 @@ public:
     // The id listed at `actual`, or -1 when the list does not reach it.
     static int idCarroActual();
     // The profile's record of the selected car, or nullptr when there is none.
-    static carro* carroSeleccionado();
+    static registroCarro* carroSeleccionado();
 
-    static nlohmann::json volcarEstado();
-    // Back to the values of a fresh process (tests).
-    static void restablecer();
 
 private:
     void acualizarCarroOp() { acualizarCarro(); }

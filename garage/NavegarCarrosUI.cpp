@@ -2,10 +2,11 @@
 
 #include "garage/NavegarCarros.h"
 #include "platform/ui/Ui.h"
-#include "profile/costo.h"
+#include "estado/costo.h"
 #include "race/carro.h"
 
 #include <string>
+#include "estado/Precios.h"
 
 void NavegarCarrosUI::awake() {
     navegarCarros = getComponent<NavegarCarros>();
@@ -13,10 +14,10 @@ void NavegarCarrosUI::awake() {
 }
 
 void NavegarCarrosUI::ActualizarUI() {
-    const carro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = NavegarCarros::carroSeleccionado();
     const bool enVenta = c && c->bloqueado;
-    if (enVenta && PrecioText && c->id < static_cast<int>(costo::carro.size()))
-        PrecioText->text = std::to_string(costo::carro[c->id]);
+    if (enVenta && PrecioText && c->id < static_cast<int>(precios.carro.size()))
+        PrecioText->text = std::to_string(precios.carro[c->id]);
     if (PrecioVistaPrevia) {
         PrecioVistaPrevia->alpha = enVenta ? 1.0f : 0.0f;
         PrecioVistaPrevia->interactable = enVenta;

@@ -8,16 +8,21 @@
 #include "garage/infoNivelMejora.h"
 #include "platform/core/Numeric.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/manejadorNitro.h"
 #include "race/manejadorReparacion.h"
 #include "race/parachoques.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <algorithm>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/Precios.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -27,7 +32,7 @@ constexpr int kPintura = 2, kRin = 3, kParachoques = 4, kNitro = 5, kReparacion 
 // Everything the garage reads and writes for one kind of item.
 struct Tipo {
     int modo, primero, cuantos;
-    int carro::*campo;
+    int registroCarro::*campo;
     int* fijo;
     const std::vector<int>& (*precios)();
     // Items in the profile's list.
@@ -41,25 +46,25 @@ template <class T> std::size_t largoDe(const std::vector<T>& v) {
 }
 
 const Tipo tipos[] = {
-    {kPintura, 0, 20, &carro::idColor, &ConfigurarCarros::colorFijo, []() -> const std::vector<int>& { return costo::pintura; },
-     [] { return std::min(largoDe(PerfilJugador::miColor), variablesGolbales::colorPintura.size()); },
-     [](int k) { return PerfilJugador::miColor[k].bloqueado; }, [](int) { return 0; }},
-    {kRin, 20, 20, &carro::idRin, &ConfigurarCarros::rinFijo, []() -> const std::vector<int>& { return costo::rin; },
+    {kPintura, 0, 20, &registroCarro::idColor, &garaje.colorFijo, []() -> const std::vector<int>& { return precios.pintura; },
+     [] { return std::min(largoDe(perfil.miColor), global.colorPintura.size()); },
+     [](int k) { return perfil.miColor[k].bloqueado; }, [](int) { return 0; }},
+    {kRin, 20, 20, &registroCarro::idRin, &garaje.rinFijo, []() -> const std::vector<int>& { return precios.rin; },
      [] {
-         return std::min(largoDe(PerfilJugador::miRin), static_cast<std::size_t>(std::max(PerfilJugador::limiteDeRines, 0)));
+         return std::min(largoDe(perfil.miRin), static_cast<std::size_t>(std::max(perfil.limiteDeRines, 0)));
      },
-     [](int k) { return PerfilJugador::miRin[k].bloqueado; }, [](int) { return 0; }},
-    {kReparacion, 50, 12, &carro::idReparacion, &ConfigurarCarros::reparacionFijo,
-     []() -> const std::vector<int>& { return costo::reparacion; }, [] { return largoDe(PerfilJugador::MiReparacion); },
-     [](int k) { return PerfilJugador::MiReparacion[k].bloqueado; },
-     [](int k) { return PerfilJugador::MiReparacion[k].nivel; }},
-    {kNitro, 70, 6, &carro::idNitro, &ConfigurarCarros::nitroFijo, []() -> const std::vector<int>& { return costo::nitro; },
-     [] { return largoDe(PerfilJugador::MiNitro); }, [](int k) { return PerfilJugador::MiNitro[k].bloqueado; },
-     [](int k) { return PerfilJugador::MiNitro[k].nivel; }},
-    {kParachoques, 80, 8, &carro::idParachoques, &ConfigurarCarros::parachoquesFijo,
-     []() -> const std::vector<int>& { return costo::parachoques; }, [] { return largoDe(PerfilJugador::MiParaChoques); },
-     [](int k) { return PerfilJugador::MiParaChoques[k].bloqueado; },
-     [](int k) { return PerfilJugador::MiParaChoques[k].nivel; }},
+     [](int k) { return perfil.miRin[k].bloqueado; }, [](int) { return 0; }},
+    {kReparacion, 50, 12, &registroCarro::idReparacion, &garaje.reparacionFijo,
+     []() -> const std::vector<int>& { return precios.reparacion; }, [] { return largoDe(perfil.MiReparacion); },
+     [](int k) { return perfil.MiReparacion[k].bloqueado; },
+     [](int k) { return perfil.MiReparacion[k].nivel; }},
+    {kNitro, 70, 6, &registroCarro::idNitro, &garaje.nitroFijo, []() -> const std::vector<int>& { return precios.nitro; },
+     [] { return largoDe(perfil.MiNitro); }, [](int k) { return perfil.MiNitro[k].bloqueado; },
+     [](int k) { return perfil.MiNitro[k].nivel; }},
+    {kParachoques, 80, 8, &registroCarro::idParachoques, &garaje.parachoquesFijo,
+     []() -> const std::vector<int>& { return precios.parachoques; }, [] { return largoDe(perfil.MiParaChoques); },
+     [](int k) { return perfil.MiParaChoques[k].bloqueado; },
+     [](int k) { return perfil.MiParaChoques[k].nivel; }},
 };
 
 const Tipo* tipo(int modo) {
@@ -68,7 +73,7 @@ const Tipo* tipo(int modo) {
     return nullptr;
 }
 
-int* campo(carro& c, int modo) {
+int* campo(registroCarro& c, int modo) {
     const Tipo* t = tipo(modo);
     return t ? &(c.*(t->campo)) : nullptr;
 }
@@ -80,26 +85,26 @@ int* fijo(int modo) {
 
 // The garage car shows a kit working for a moment.
 void verNitro() {
-    manejadorNitro::nuevoNitro = true;
-    juego::nitroActivo = true;
-    ConfigurarCarros::limiteDeTiempo = ConfigurarCarros::tiempo + 3;
+    carrera.nuevoNitro = true;
+    carrera.nitroActivo = true;
+    garaje.limiteDeTiempo = garaje.tiempo + 3;
 }
 void verReparacion() {
-    manejadorReparacion::nuevoReparacion = true;
-    juego::reparacionActivo = true;
-    ConfigurarCarros::limiteDeTiempo = ConfigurarCarros::tiempo + 1;
+    carrera.nuevoReparacion = true;
+    carrera.reparacionActivo = true;
+    garaje.limiteDeTiempo = garaje.tiempo + 1;
 }
 
 void reconstruirRines() {
-    cauchos::cambiarRin = true;
-    cauchos::totalRuedas = 0;
+    garaje.cambiarRin = true;
+    garaje.totalRuedas = 0;
 }
 
 // The committed item of the open sub-menu, when it is a kit or a bumper.
 botonConfigura::Item itemComprometido() {
-    const int modo = ConfigurarCarros::modoActual;
-    carro* c = ConfigurarCarros::carroActual();
-    if (!c || c->id != ConfigurarCarros::idCarroFijo) return {};
+    const int modo = garaje.modoActual;
+    registroCarro* c = ConfigurarCarros::carroActual();
+    if (!c || c->id != garaje.idCarroFijo) return {};
     if (modo != kParachoques && modo != kNitro && modo != kReparacion) return {};
     // A preview is not the committed item, and upgrading it would pay for the wrong one.
     if (*campo(*c, modo) != *fijo(modo)) return {};
@@ -137,15 +142,15 @@ int botonConfigura::precio(Item i) {
 void botonConfigura::start() {
     if (!imagen) imagen = getComponent<Image>();
     const Item i = item(idBoton);
-    if (imagen && i.modo == kPintura && i.k < static_cast<int>(variablesGolbales::colorPintura.size()))
-        imagen->color = variablesGolbales::colorPintura[i.k];
+    if (imagen && i.modo == kPintura && i.k < static_cast<int>(global.colorPintura.size()))
+        imagen->color = global.colorPintura[i.k];
     if (!costo::tablasListas()) costo::Inicializar();
     invokeRepeating("actualizarBoton", 0, 0.3f);
 }
 
 void botonConfigura::actualizarBoton() {
     const Item i = item(idBoton);
-    carro* c = ConfigurarCarros::carroActual();
+    registroCarro* c = ConfigurarCarros::carroActual();
     if (!valido(i) || !c) return;
     if (auto* m = getComponentInChildren<candado>()) bloqueado(i) ? m->bloquear() : m->desBloquear();
     if (auto* m = getComponentInChildren<equipado>()) *campo(*c, i.modo) == i.k ? m->equipar() : m->desEquipar();
@@ -154,13 +159,13 @@ void botonConfigura::actualizarBoton() {
 
 void botonConfigura::tocar() {
     const Item i = item(idBoton);
-    carro* c = ConfigurarCarros::carroActual();
+    registroCarro* c = ConfigurarCarros::carroActual();
     // An id outside any table is never written into the car.
     if (!valido(i) || !c || c->bloqueado) return;
-    variablesGolbales::puedeComprar = !bloqueado(i);
+    global.puedeComprar = !bloqueado(i);
     *campo(*c, i.modo) = i.k;
-    variablesGolbales::costoEquipar = precio(i);
-    const float t = ConfigurarCarros::tiempo;
+    global.costoEquipar = precio(i);
+    const float t = garaje.tiempo;
     switch (i.modo) {
     case kRin:
         reconstruirRines();
@@ -172,9 +177,9 @@ void botonConfigura::tocar() {
         verNitro();
         break;
     case kParachoques:
-        juego::paraChoquesActivo = true;
-        parachoques::cambiarParachoques = true;
-        ConfigurarCarros::limiteDeTiempo = t + 10;
+        carrera.paraChoquesActivo = true;
+        garaje.cambiarParachoques = true;
+        garaje.limiteDeTiempo = t + 10;
         break;
     default:
         break;
@@ -182,12 +187,12 @@ void botonConfigura::tocar() {
     if (i.modo == kParachoques) {
         ConfigurarCarros::precioParachoques();
     } else if (i.k != *fijo(i.modo)) {
-        ConfigurarCarros::MensajeConfirma = 1;
-        ConfigurarCarros::tipoPendiente = i.modo;
+        garaje.MensajeConfirma = 1;
+        garaje.tipoPendiente = i.modo;
     } else {
-        ConfigurarCarros::MensajeConfirma = 0;
-        ConfigurarCarros::tipoPendiente = 0;
-        variablesGolbales::costoEquipar = 0;
+        garaje.MensajeConfirma = 0;
+        garaje.tipoPendiente = 0;
+        global.costoEquipar = 0;
     }
     // The marks of the whole row follow at once, not at their next refresh.
     if (Transform* fila = transform().parent())
@@ -195,35 +200,35 @@ void botonConfigura::tocar() {
 }
 
 bool botonConfigura::puedeEquipar() {
-    const carro* c = ConfigurarCarros::carroActual();
-    return c && !c->bloqueado && c->id == ConfigurarCarros::idCarroFijo && ConfigurarCarros::tipoPendiente != 0 &&
-           variablesGolbales::puedeComprar && variablesGolbales::costoEquipar < PerfilJugador::credito;
+    const registroCarro* c = ConfigurarCarros::carroActual();
+    return c && !c->bloqueado && c->id == garaje.idCarroFijo && garaje.tipoPendiente != 0 &&
+           global.puedeComprar && global.costoEquipar < perfil.credito;
 }
 
 void botonConfigura::equipar() {
-    carro* c = ConfigurarCarros::carroActual();
+    registroCarro* c = ConfigurarCarros::carroActual();
     if (!c) return;
     if (puedeEquipar()) {
-        PerfilJugador::sumarCredito(-static_cast<long long>(variablesGolbales::costoEquipar));
+        PerfilJugador::sumarCredito(-static_cast<long long>(global.costoEquipar));
         // Only the item that was priced and paid is committed; any other preview on the
         // car goes back to what it was.
-        const int modo = ConfigurarCarros::tipoPendiente;
+        const int modo = garaje.tipoPendiente;
         *fijo(modo) = *campo(*c, modo);
-        if (modo == kParachoques) ConfigurarCarros::materialParacFijo = c->idMateriaParachoques;
+        if (modo == kParachoques) garaje.materialParacFijo = c->idMateriaParachoques;
         ConfigurarCarros::restaurarSnapshot();
         reconstruirRines();
-        ConfigurarCarros::MensajeConfirma = 0;
-        ConfigurarCarros::tipoPendiente = 0;
-        variablesGolbales::costoEquipar = 0;
+        garaje.MensajeConfirma = 0;
+        garaje.tipoPendiente = 0;
+        global.costoEquipar = 0;
         ConfigurarCarros::guardarPerfil();
         return;
     }
-    juego::reparacionActivo = juego::paraChoquesActivo = juego::nitroActivo = false;
+    carrera.reparacionActivo = carrera.paraChoquesActivo = carrera.nitroActivo = false;
     ConfigurarCarros::restaurarSnapshot();
-    ConfigurarCarros::tipoPendiente = 0;
-    variablesGolbales::costoEquipar = 0;
+    garaje.tipoPendiente = 0;
+    global.costoEquipar = 0;
     reconstruirRines();
-    parachoques::cambiarParachoques = true;
+    garaje.cambiarParachoques = true;
 }
 
 int botonConfigura::precioMejora() {
@@ -234,7 +239,7 @@ int botonConfigura::precioMejora() {
 
 bool botonConfigura::puedeMejorar() {
     const int p = precioMejora();
-    return p >= 0 && p < PerfilJugador::credito;
+    return p >= 0 && p < perfil.credito;
 }
 
 void botonConfigura::mejorar() {
@@ -242,21 +247,21 @@ void botonConfigura::mejorar() {
     const Item i = itemComprometido();
     const int p = precioMejora();
     if (i.modo == kReparacion)
-        PerfilJugador::MiReparacion[i.k].nivel += 1;
+        perfil.MiReparacion[i.k].nivel += 1;
     else if (i.modo == kNitro)
-        PerfilJugador::MiNitro[i.k].nivel += 1;
+        perfil.MiNitro[i.k].nivel += 1;
     else
-        PerfilJugador::MiParaChoques[i.k].nivel += 1;
+        perfil.MiParaChoques[i.k].nivel += 1;
     PerfilJugador::sumarCredito(-static_cast<long long>(p));
 }
 
 void botonConfigura::probar() {
-    const float t = ConfigurarCarros::tiempo;
-    switch (ConfigurarCarros::modoActual) {
+    const float t = garaje.tiempo;
+    switch (garaje.modoActual) {
     case kParachoques:
-        juego::paraChoquesActivo = !juego::paraChoquesActivo;
-        parachoques::cambiarParachoques = true;
-        ConfigurarCarros::limiteDeTiempo = t + 6;
+        carrera.paraChoquesActivo = !carrera.paraChoquesActivo;
+        garaje.cambiarParachoques = true;
+        garaje.limiteDeTiempo = t + 6;
         break;
     case kNitro:
         verNitro();

@@ -8,7 +8,7 @@ void candadoCarro::awake() {
 }
 
 void candadoCarro::update() {
-    const carro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = NavegarCarros::carroSeleccionado();
     poner(c && c->bloqueado);
 }
 

@@ -4,24 +4,23 @@
 #include "garage/NavegarCarros.h"
 #include "race/PuntoDeMontajeV2.h"
 #include "race/carro.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <string>
-
-bool cauchos::cambiarRin = false;
-int cauchos::totalRuedas = 0;
+#include "estado/Global.h"
+#include "estado/Garaje.h"
 
 int cauchos::rinElegido() {
-    if (variablesGolbales::modoJuego == 0) return 5;
-    const carro* c = NavegarCarros::carroSeleccionado();
+    if (global.modoJuego == 0) return 5;
+    const registroCarro* c = NavegarCarros::carroSeleccionado();
     const int n = c ? c->idRin + 1 : 1;
     return n >= 2 && n <= 20 ? n : 1;
 }
 
 void cauchos::cargarRines() {
     rinActual = rinElegido();
-    totalRuedas += 1;
-    if (totalRuedas > 3) cambiarRin = false;
+    garaje.totalRuedas += 1;
+    if (garaje.totalRuedas > 3) garaje.cambiarRin = false;
     // Rim template n is catalogue entry "100 + n" of the car's rims.
     if (auto* punto = getComponent<PuntoDeMontajeV2>()) punto->montar(std::to_string(100 + rinActual));
 }
@@ -37,6 +36,3 @@ void cauchos::ActualizarRuedas(const std::string& rin) {
     if (auto* punto = getComponent<PuntoDeMontajeV2>()) punto->montar(std::to_string(101 + n));
 }
 
-namespace {
-[[maybe_unused]] const bool registradoEstado = ProcessState::add({"cauchos", &cauchos::restablecer, {}});
-} // namespace

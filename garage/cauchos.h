@@ -2,19 +2,17 @@
 // The rim on one wheel: the selected car's rim, fitted when the model is made and again
 // whenever the garage raises the rebuild flag. It mounts through the wheel's mount point.
 #include "platform/core/Component.h"
+#include "estado/Garaje.h"
 
 class cauchos : public Component {
 public:
     // Template number 1..20 of the rim on the wheel now.
     int rinActual = 0;
 
-    // Rims must be rebuilt; each wheel rebuilds once, and the fourth clears the flag.
-    static bool cambiarRin;
-    static int totalRuedas;
 
     void start() override { cargarRines(); }
     void update() override {
-        if (cambiarRin) cargarRines();
+        if (garaje.cambiarRin) cargarRines();
     }
     void cargarRines();
     void ActualizarRuedas(const std::string& rin);
@@ -23,8 +21,4 @@ public:
     static int rinElegido();
 
     static void expose(Operations<cauchos>& ops) { ops.add("ActualizarRuedas", &cauchos::ActualizarRuedas); }
-    static void restablecer() {
-        cambiarRin = false;
-        totalRuedas = 0;
-    }
 };

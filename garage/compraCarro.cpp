@@ -7,30 +7,35 @@
 #include "menus/Mensajes.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "race/carro.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <optional>
+#include "estado/Global.h"
+#include "estado/Precios.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
+#include "estado/Traduccion.h"
 
 namespace {
 
-std::optional<int> precioDelDia(const carro& c) {
-    if (c.id < 0 || c.id >= static_cast<int>(costo::carro.size())) return std::nullopt;
-    return costo::carro[static_cast<size_t>(c.id)];
+std::optional<int> precioDelDia(const registroCarro& c) {
+    if (c.id < 0 || c.id >= static_cast<int>(precios.carro.size())) return std::nullopt;
+    return precios.carro[static_cast<size_t>(c.id)];
 }
 
-bool alcanza(const carro& c) {
+bool alcanza(const registroCarro& c) {
     const auto precio = precioDelDia(c);
-    return c.bloqueado && precio && *precio < PerfilJugador::credito;
+    return c.bloqueado && precio && *precio < perfil.credito;
 }
 
 } // namespace
 
 void compraCarro::update() {
-    if (NavegarCarros::mensajeCompra != 2 || !dialogo) return;
-    const carro* c = NavegarCarros::carroSeleccionado();
+    if (garaje.mensajeCompra != 2 || !dialogo) return;
+    const registroCarro* c = NavegarCarros::carroSeleccionado();
     const auto precio = c ? precioDelDia(*c) : std::nullopt;
     if (!c || !c->bloqueado || !precio) {
         // Nothing on the stand to buy: the message has nothing to say.
@@ -39,9 +44,9 @@ void compraCarro::update() {
     }
     bool otroIdioma = false;
     if (traducciones) {
-        const std::string antes = idiomaV2::idiomaActual;
-        traducciones->seguirIdiomaDelJuego(PerfilJugador::miIdioma);
-        otroIdioma = antes != idiomaV2::idiomaActual;
+        const std::string antes = traduccion.idiomaActual;
+        traducciones->seguirIdiomaDelJuego(perfil.miIdioma);
+        otroIdioma = antes != traduccion.idiomaActual;
     }
     const bool puede = alcanza(*c);
     const Item item(c->id, "comprarCarro", puede ? "confirmarCompra" : "sinCreditos", *precio);
@@ -50,14 +55,14 @@ void compraCarro::update() {
         // The dialog's fixed words too, in the language just followed.
         dialogo->gameObject()->broadcastMessage(mensajes::actualizarTexto);
     }
-    dialogo->setTotalMonedas(PerfilJugador::credito, 0);
+    dialogo->setTotalMonedas(perfil.credito, 0);
     if (dialogo->v_botonComprar) dialogo->v_botonComprar->interactable = puede;
 }
 
 void compraCarro::comprar(int idCarro) {
-    carro* c = NavegarCarros::carroSeleccionado();
+    registroCarro* c = NavegarCarros::carroSeleccionado();
     // A second tap, or an announcement for a car no longer on offer, buys nothing.
-    if (NavegarCarros::mensajeCompra != 2 || !c || c->id != idCarro || !c->bloqueado) return;
+    if (garaje.mensajeCompra != 2 || !c || c->id != idCarro || !c->bloqueado) return;
     if (!alcanza(*c)) {
         Log::write("compraCarro: not enough credits for car " + std::to_string(idCarro));
         return;
@@ -67,10 +72,10 @@ void compraCarro::comprar(int idCarro) {
         return;
     }
     navegador->comprarCarro();
-    if (!c->bloqueado) NavegarCarros::mensajeCompra = 0;
+    if (!c->bloqueado) garaje.mensajeCompra = 0;
 }
 
 void compraCarro::cancelar() {
-    NavegarCarros::mensajeCompra = 0;
-    variablesGolbales::costoEquipar = 0;
+    garaje.mensajeCompra = 0;
+    global.costoEquipar = 0;
 }

@@ -2,12 +2,14 @@
 
 #include "garage/NavegarCarros.h"
 #include "platform/render/Render.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/carro.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
+#include "estado/Global.h"
+#include "estado/Perfil.h"
 
 void materialPArachoquesFijo::update() {
-    if (!PerfilJugador::juegoActivo) cambiarMaterial();
+    if (!perfil.juegoActivo) cambiarMaterial();
     if (materialParachoquesActual < 1 || materialParachoquesActual > 6) return;
     // The bumper model comes and goes with the power-up; each new one takes the finish.
     const Color acabado = materiales[static_cast<std::size_t>(materialParachoquesActual - 1)];
@@ -18,8 +20,8 @@ void materialPArachoquesFijo::update() {
 
 void materialPArachoquesFijo::cambiarMaterial() {
     int acabado = 3;
-    if (variablesGolbales::modoJuego != 0) {
-        const carro* c = NavegarCarros::carroSeleccionado();
+    if (global.modoJuego != 0) {
+        const registroCarro* c = NavegarCarros::carroSeleccionado();
         if (!c) return;
         acabado = c->idMateriaParachoques;
     }

@@ -6,49 +6,17 @@
 #include "platform/core/Numeric.h"
 #include "profile/trasporte.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cstdlib>
-
-int Nivel::nivelID = 0;
-int Nivel::distanciaEstatica = 0;
-bool Nivel::contraVia = false;
-float Nivel::frecuenciaMinimaOponenteEstatica = 0;
-float Nivel::frecuenciaMaximaOponenteEstatica = 0;
-float Nivel::probabilidadSimpleEstatica = 0;
-float Nivel::probabolidadDobleEstatica = 0;
-float Nivel::probabilidadTripleEstatica = 0;
-float Nivel::velocidadMinimaOponeneteEstatica = 0;
-float Nivel::velocidadMaximaOponeneteEstatica = 0;
-float Nivel::velocidadTerrenoEstatica = 0;
-float Nivel::probabilidadReparacion = 0;
-float Nivel::probabilidadParachoques = 0;
-std::vector<float> Nivel::distanciaCaminoEstatico;
-std::vector<int> Nivel::tipoCaminoEstatico;
-int Nivel::logroMinToques = 0;
-int Nivel::logroMaxToques = 0;
-int Nivel::logroMinPoderes = 0;
-int Nivel::logroMinMonedas = 0;
-int Nivel::logroMaxPoderes = 0;
-int Nivel::objetivoMinToques = 0;
-int Nivel::objetivoMaxToques = 0;
-int Nivel::objetivoMinPoderes = 0;
-int Nivel::objetivoMinMonedas = 0;
-int Nivel::objetivoMaxPoderes = 0;
-int Nivel::distaciaGenerarPoderes = 0;
-int Nivel::distanciaGenerarCreditos = 0;
-std::string Nivel::numeroDeCarriles;
-std::string Nivel::objetivo1;
-std::string Nivel::objetivo2;
-std::string Nivel::recompensa1;
-std::string Nivel::recompensa2;
-std::string Nivel::iconoObjetivo1;
-std::string Nivel::iconoObjetivo2;
-std::string Nivel::iconoRecompensa1;
-std::string Nivel::iconoRecompensa2;
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Transporte.h"
+#include "estado/Textos.h"
 
 namespace {
 
@@ -95,7 +63,7 @@ std::string componer(const Texto& texto) {
             s += p.literal;
             break;
         case Pieza::Tipo::PagoTransporte:
-            s += textoFloat(trasporte::pagoTeorico);
+            s += textoFloat(transporte.pagoTeorico);
             break;
         }
     }
@@ -182,58 +150,57 @@ struct FilaObjetivos {
     Trofeos trofeos;
 };
 
-using I = idioma;
-int* const minMonedas = &Nivel::objetivoMinMonedas;
-int* const minPoderes = &Nivel::objetivoMinPoderes;
-int* const minToques = &Nivel::objetivoMinToques;
-int* const maxToques = &Nivel::objetivoMaxToques;
-int* const maxPoderes = &Nivel::objetivoMaxPoderes;
+int* const minMonedas = &nivelEnCurso.objetivoMinMonedas;
+int* const minPoderes = &nivelEnCurso.objetivoMinPoderes;
+int* const minToques = &nivelEnCurso.objetivoMinToques;
+int* const maxToques = &nivelEnCurso.objetivoMaxToques;
+int* const maxPoderes = &nivelEnCurso.objetivoMaxPoderes;
 
 // Second objective, rewards and trophies of the story levels, by id. The trophies are
 // min hits / max hits / min power-ups / min credits / max power-ups.
 // clang-format off
 const FilaObjetivos tablaObjetivos[] = {
-    { 0, minMonedas,   5, {I::capturaMasDe, 5, I::creditos},     "objetivoMinMonedas", {I::pintura, I::disponible},      "pintura",      {I::nivel, 1, I::desbloqueado},  "desafio",  { 8, 1, 12,  5, 1}},
-    { 1, minPoderes,   4, {I::activaMasDe, 4, I::habilidades},   "nitro0",             {I::rin, I::disponible},          "rin",          {I::nivel, 2, I::desbloqueado},  "desafio",  {10, 1,  6,  6, 1}},
-    { 2, minPoderes,   3, {I::activaMasDe, 3, I::habilidades},   "parachoques0",       {I::pintura, I::disponible},      "pintura",      {I::nivel, 3, I::desbloqueado},  "desafio",  {12, 1,  6,  7, 1}},
-    { 3, minPoderes,   1, {I::activaMasDe, 1, I::habilidades},   "reparacion0",        {I::rin, I::disponible},          "rin",          {I::nivel, 4, I::desbloqueado},  "desafio",  {12, 1,  2,  8, 1}},
-    { 4, minToques,    4, {I::chocaMasDe, 4, I::carros},         "objetivoMinToques",  {I::nitro, I::disponible},        "nitro1",       {I::nivel, 5, I::disponible},    "desafio",  { 8, 1, 14,  8, 1}},
-    { 5, maxToques,    2, {I::chocaMenosDe, 2, I::carros},       "objetivoMaxToques",  {I::parachoques, I::disponible},  "parachoques1", {I::nivel, 6, I::desbloqueado},  "desafio",  { 8, 1, 14,  8, 1}},
-    { 6, minPoderes,   8, {I::activaMasDe, 8, I::habilidades},   "objetivoMinPoderes", {I::reparacion, I::disponible},   "reparacion1",  {I::nivel, 7, I::desbloqueado},  "desafio",  {10, 1, 10,  8, 1}},
-    { 7, minMonedas,   7, {I::capturaMasDe, 7, I::creditos},     "objetivoMinMonedas", {I::pintura, I::disponible},      "pintura",      {I::nivel, 8, I::desbloqueado},  "desafio",  {12, 1, 12,  9, 1}},
-    { 8, minToques,   10, {I::chocaMasDe, 10, I::carros},        "objetivoMinToques",  {I::rin, I::disponible},          "rin",          {I::nivel, 9, I::desbloqueado},  "desafio",  {14, 1, 12,  8, 1}},
-    { 9, maxToques,    2, {I::chocaMenosDe, 2, I::carros},       "objetivoMaxToques",  {I::nivel, 11, I::disponible},    "desafio",      {I::nivel, 10, I::desbloqueado}, "especial", {14, 1, 14, 10, 1}},
-    {10, minPoderes,   5, {I::activaMasDe, 5, I::habilidades},   "objetivoMinPoderes", {I::rin, I::disponible},          "especial",     {I::nivel, 11, I::desbloqueado}, "desafio",  {14, 1, 14,  6, 1}},
-    {11, minPoderes,  10, {I::activaMasDe, 10, I::habilidades},  "objetivoMinPoderes", {I::nitro, I::disponible},        "nitro2",       {I::nivel, 12, I::desbloqueado}, "desafio",  {16, 1, 12, 12, 1}},
-    {12, maxPoderes,   2, {I::activaMenosDe, 2, I::habilidades}, "objetivoMaxPoderes", {I::parachoques, I::disponible},  "parachoques2", {I::nivel, 13, I::desbloqueado}, "desafio",  {15, 1, 14, 10, 1}},
-    {13, minToques,   15, {I::chocaMasDe, 15, I::carros},        "objetivoMinToques",  {I::reparacion, I::disponible},   "reparacion2",  {I::nivel, 14, I::desbloqueado}, "desafio",  {20, 1, 10, 10, 1}},
-    {14, maxToques,    2, {I::chocaMenosDe, 2, I::carros},       "objetivoMaxToques",  {I::pintura, I::disponible},      "pintura",      {I::nivel, 15, I::desbloqueado}, "desafio",  {19, 1, 10, 10, 1}},
-    {15, minToques,   16, {I::chocaMasDe, 16, I::carros},        "objetivoMinToques",  {I::rin, I::disponible},          "rin",          {I::nivel, 16, I::desbloqueado}, "desafio",  {14, 1, 14, 12, 1}},
-    {16, minMonedas,  12, {I::capturaMasDe, 12, I::creditos},    "objetivoMinMonedas", {I::pintura, I::disponible},      "pintura",      {I::nivel, 17, I::desbloqueado}, "desafio",  {15, 1, 14, 12, 1}},
-    {17, minPoderes,  12, {I::activaMasDe, 12, I::habilidades},  "objetivoMinPoderes", {I::rin, I::disponible},          "rin",          {I::nivel, 18, I::desbloqueado}, "desafio",  {16, 1, 18, 15, 1}},
-    {18, maxPoderes,   2, {I::activaMenosDe, 2, I::habilidades}, "objetivoMaxPoderes", {I::nitro, I::disponible},        "nitro3",       {I::nivel, 19, I::desbloqueado}, "desafio",  {20, 1, 14, 15, 1}},
-    {19, minToques,   30, {I::chocaMasDe, 30, I::carros},        "objetivoMinToques",  {I::nivel, 20, I::desbloqueado},  "especial",     {I::nivel, 21, I::desbloqueado}, "desafio",  {24, 1, 24, 25, 1}},
-    {20, maxToques,    2, {I::entrega_mercancia_sin_dano},       "desafio",            {I::creditos, pagoTransporte, "100%"}, "desafio", {I::nivel, 21, I::desbloqueado}, "desafio",  {28, 1, 14, 12, 1}},
-    {21, maxToques,    3, {I::chocaMenosDe, 3, I::carros},       "objetivoMaxToques",  {I::pintura, I::disponible},      "pintura",      {I::nivel, 22, I::desbloqueado}, "desafio",  {35, 1, 18, 25, 1}},
-    {22, minMonedas,  15, {I::capturaMasDe, 15, I::creditos},    "objetivoMinMonedas", {I::parachoques, I::disponible},  "parachoques3", {I::nivel, 23, I::desbloqueado}, "desafio",  {32, 1, 18, 20, 1}},
-    {23, minToques,   28, {I::chocaMasDe, 28, I::carros},        "objetivoMinToques",  {I::rin, I::disponible},          "rin",          {I::nivel, 24, I::desbloqueado}, "desafio",  {36, 1, 15, 16, 1}},
-    {24, minPoderes,  10, {I::activaMasDe, 10, I::habilidades},  "objetivoMinPoderes", {I::reparacion, I::disponible},   "reparacion3",  {I::nivel, 25, I::desbloqueado}, "desafio",  {28, 1, 15, 16, 1}},
-    {25, maxPoderes,   3, {I::activaMenosDe, 3, I::habilidades}, "objetivoMaxPoderes", {I::rin, I::disponible},          "rin",          {I::nivel, 26, I::desbloqueado}, "desafio",  {28, 1, 17, 15, 1}},
-    {26, minMonedas,  20, {I::capturaMasDe, 20, I::creditos},    "objetivoMinMonedas", {I::pintura, I::disponible},      "pintura",      {I::nivel, 27, I::desbloqueado}, "desafio",  {42, 1, 15, 24, 1}},
-    {27, minToques,   30, {I::chocaMasDe, 30, I::carros},        "objetivoMinToques",  {I::pintura, I::disponible},      "pintura",      {I::nivel, 28, I::desbloqueado}, "desafio",  {40, 1, 18, 20, 1}},
-    {28, maxToques,    3, {I::chocaMenosDe, 3, I::carros},       "objetivoMaxToques",  {I::reparacion, I::disponible},   "reparacion4",  {I::nivel, 29, I::desbloqueado}, "desafio",  {44, 1, 22, 20, 1}},
-    {29, minToques,   50, {I::chocaMasDe, 50, I::carros},        "objetivoMinToques",  {I::pintura, 30, I::desbloqueado}, "pintura",     {I::nivel, 31, I::desbloqueado}, "desafio",  {65, 1, 25, 25, 1}},
-    {30, maxToques,    4, {I::chocaMenosDe, 4, I::carros},       "objetivoMaxToques",  {I::pintura, ""},                 "pintura",      {I::nivel, 31, I::desbloqueado}, "desafio",  {40, 1, 22, 25, 1}},
-    {31, maxPoderes,   4, {I::activaMenosDe, 4, I::habilidades}, "desafio",            {I::rin},                         "rin",          {I::nivel, 32, I::desbloqueado}, "desafio",  {49, 1, 24, 26, 1}},
-    {32, maxToques,    3, {I::chocaMenosDe, 3, I::carros},       "objetivoMaxToques",  {I::reparacion, I::disponible},   "reparacion5",  {I::nivel, 33, I::desbloqueado}, "desafio",  {51, 1, 22, 22, 1}},
-    {33, minMonedas,  20, {I::capturaMasDe, 20, I::creditos},    "objetivoMinMonedas", {I::rin, I::disponible},          "rin",          {I::nivel, 34, I::desbloqueado}, "desafio",  {38, 1, 25, 28, 1}},
-    {34, minPoderes,  20, {I::activaMasDe, 20, I::habilidades},  "objetivoMinPoderes", {I::pintura, I::disponible},      "pintura",      {I::nivel, 35, I::desbloqueado}, "desafio",  {50, 1, 30, 32, 1}},
-    {35, minToques,   70, {I::chocaMasDe, 70, I::carros},        "objetivoMinToques",  {I::parachoques, I::disponible},  "parachoques4", {I::nivel, 36, I::desbloqueado}, "desafio",  {90, 1, 25, 32, 1}},
-    {36, maxToques,    3, {I::chocaMenosDe, 3, I::carros},       "objetivoMaxToques",  {I::pintura, I::disponible},      "pintura",      {I::nivel, 37, I::desbloqueado}, "desafio",  {57, 1, 34, 24, 1}},
-    {37, maxPoderes,   4, {I::activaMenosDe, 4, I::habilidades}, "objetivoMaxPoderes", {I::reparacion, I::disponible},   "reparacion6",  {I::nivel, 38, I::desbloqueado}, "desafio",  {56, 1, 31, 25, 1}},
-    {38, minMonedas,  28, {I::capturaMasDe, 28, I::creditos},    "objetivoMinMonedas", {I::rin, I::disponible},          "rin",          {I::nivel, 39, I::desbloqueado}, "desafio",  {70, 1, 28, 30, 1}},
-    {39, minToques,   80, {I::chocaMasDe, 80, I::carros},        "objetivoMinToques",  {I::nitro, I::disponible},        "nitro4",       {I::nivel, 40, I::desbloqueado}, "desafio",  {75, 1, 44, 45, 1}},
-    {40, minToques,  100, {I::chocaMasDe, 100, I::carros},       "objetivoMinToques",  {I::nivel, 41, I::desbloqueado},  "especial",     {I::nivel, 42, I::desbloqueado}, "desafio",  {24, 1, 24, 25, 1}},
+    { 0, minMonedas,   5, {textos.capturaMasDe, 5, textos.creditos},     "objetivoMinMonedas", {textos.pintura, textos.disponible},      "pintura",      {textos.nivel, 1, textos.desbloqueado},  "desafio",  { 8, 1, 12,  5, 1}},
+    { 1, minPoderes,   4, {textos.activaMasDe, 4, textos.habilidades},   "nitro0",             {textos.rin, textos.disponible},          "rin",          {textos.nivel, 2, textos.desbloqueado},  "desafio",  {10, 1,  6,  6, 1}},
+    { 2, minPoderes,   3, {textos.activaMasDe, 3, textos.habilidades},   "parachoques0",       {textos.pintura, textos.disponible},      "pintura",      {textos.nivel, 3, textos.desbloqueado},  "desafio",  {12, 1,  6,  7, 1}},
+    { 3, minPoderes,   1, {textos.activaMasDe, 1, textos.habilidades},   "reparacion0",        {textos.rin, textos.disponible},          "rin",          {textos.nivel, 4, textos.desbloqueado},  "desafio",  {12, 1,  2,  8, 1}},
+    { 4, minToques,    4, {textos.chocaMasDe, 4, textos.carros},         "objetivoMinToques",  {textos.nitro, textos.disponible},        "nitro1",       {textos.nivel, 5, textos.disponible},    "desafio",  { 8, 1, 14,  8, 1}},
+    { 5, maxToques,    2, {textos.chocaMenosDe, 2, textos.carros},       "objetivoMaxToques",  {textos.parachoques, textos.disponible},  "parachoques1", {textos.nivel, 6, textos.desbloqueado},  "desafio",  { 8, 1, 14,  8, 1}},
+    { 6, minPoderes,   8, {textos.activaMasDe, 8, textos.habilidades},   "objetivoMinPoderes", {textos.reparacion, textos.disponible},   "reparacion1",  {textos.nivel, 7, textos.desbloqueado},  "desafio",  {10, 1, 10,  8, 1}},
+    { 7, minMonedas,   7, {textos.capturaMasDe, 7, textos.creditos},     "objetivoMinMonedas", {textos.pintura, textos.disponible},      "pintura",      {textos.nivel, 8, textos.desbloqueado},  "desafio",  {12, 1, 12,  9, 1}},
+    { 8, minToques,   10, {textos.chocaMasDe, 10, textos.carros},        "objetivoMinToques",  {textos.rin, textos.disponible},          "rin",          {textos.nivel, 9, textos.desbloqueado},  "desafio",  {14, 1, 12,  8, 1}},
+    { 9, maxToques,    2, {textos.chocaMenosDe, 2, textos.carros},       "objetivoMaxToques",  {textos.nivel, 11, textos.disponible},    "desafio",      {textos.nivel, 10, textos.desbloqueado}, "especial", {14, 1, 14, 10, 1}},
+    {10, minPoderes,   5, {textos.activaMasDe, 5, textos.habilidades},   "objetivoMinPoderes", {textos.rin, textos.disponible},          "especial",     {textos.nivel, 11, textos.desbloqueado}, "desafio",  {14, 1, 14,  6, 1}},
+    {11, minPoderes,  10, {textos.activaMasDe, 10, textos.habilidades},  "objetivoMinPoderes", {textos.nitro, textos.disponible},        "nitro2",       {textos.nivel, 12, textos.desbloqueado}, "desafio",  {16, 1, 12, 12, 1}},
+    {12, maxPoderes,   2, {textos.activaMenosDe, 2, textos.habilidades}, "objetivoMaxPoderes", {textos.parachoques, textos.disponible},  "parachoques2", {textos.nivel, 13, textos.desbloqueado}, "desafio",  {15, 1, 14, 10, 1}},
+    {13, minToques,   15, {textos.chocaMasDe, 15, textos.carros},        "objetivoMinToques",  {textos.reparacion, textos.disponible},   "reparacion2",  {textos.nivel, 14, textos.desbloqueado}, "desafio",  {20, 1, 10, 10, 1}},
+    {14, maxToques,    2, {textos.chocaMenosDe, 2, textos.carros},       "objetivoMaxToques",  {textos.pintura, textos.disponible},      "pintura",      {textos.nivel, 15, textos.desbloqueado}, "desafio",  {19, 1, 10, 10, 1}},
+    {15, minToques,   16, {textos.chocaMasDe, 16, textos.carros},        "objetivoMinToques",  {textos.rin, textos.disponible},          "rin",          {textos.nivel, 16, textos.desbloqueado}, "desafio",  {14, 1, 14, 12, 1}},
+    {16, minMonedas,  12, {textos.capturaMasDe, 12, textos.creditos},    "objetivoMinMonedas", {textos.pintura, textos.disponible},      "pintura",      {textos.nivel, 17, textos.desbloqueado}, "desafio",  {15, 1, 14, 12, 1}},
+    {17, minPoderes,  12, {textos.activaMasDe, 12, textos.habilidades},  "objetivoMinPoderes", {textos.rin, textos.disponible},          "rin",          {textos.nivel, 18, textos.desbloqueado}, "desafio",  {16, 1, 18, 15, 1}},
+    {18, maxPoderes,   2, {textos.activaMenosDe, 2, textos.habilidades}, "objetivoMaxPoderes", {textos.nitro, textos.disponible},        "nitro3",       {textos.nivel, 19, textos.desbloqueado}, "desafio",  {20, 1, 14, 15, 1}},
+    {19, minToques,   30, {textos.chocaMasDe, 30, textos.carros},        "objetivoMinToques",  {textos.nivel, 20, textos.desbloqueado},  "especial",     {textos.nivel, 21, textos.desbloqueado}, "desafio",  {24, 1, 24, 25, 1}},
+    {20, maxToques,    2, {textos.entrega_mercancia_sin_dano},       "desafio",            {textos.creditos, pagoTransporte, "100%"}, "desafio", {textos.nivel, 21, textos.desbloqueado}, "desafio",  {28, 1, 14, 12, 1}},
+    {21, maxToques,    3, {textos.chocaMenosDe, 3, textos.carros},       "objetivoMaxToques",  {textos.pintura, textos.disponible},      "pintura",      {textos.nivel, 22, textos.desbloqueado}, "desafio",  {35, 1, 18, 25, 1}},
+    {22, minMonedas,  15, {textos.capturaMasDe, 15, textos.creditos},    "objetivoMinMonedas", {textos.parachoques, textos.disponible},  "parachoques3", {textos.nivel, 23, textos.desbloqueado}, "desafio",  {32, 1, 18, 20, 1}},
+    {23, minToques,   28, {textos.chocaMasDe, 28, textos.carros},        "objetivoMinToques",  {textos.rin, textos.disponible},          "rin",          {textos.nivel, 24, textos.desbloqueado}, "desafio",  {36, 1, 15, 16, 1}},
+    {24, minPoderes,  10, {textos.activaMasDe, 10, textos.habilidades},  "objetivoMinPoderes", {textos.reparacion, textos.disponible},   "reparacion3",  {textos.nivel, 25, textos.desbloqueado}, "desafio",  {28, 1, 15, 16, 1}},
+    {25, maxPoderes,   3, {textos.activaMenosDe, 3, textos.habilidades}, "objetivoMaxPoderes", {textos.rin, textos.disponible},          "rin",          {textos.nivel, 26, textos.desbloqueado}, "desafio",  {28, 1, 17, 15, 1}},
+    {26, minMonedas,  20, {textos.capturaMasDe, 20, textos.creditos},    "objetivoMinMonedas", {textos.pintura, textos.disponible},      "pintura",      {textos.nivel, 27, textos.desbloqueado}, "desafio",  {42, 1, 15, 24, 1}},
+    {27, minToques,   30, {textos.chocaMasDe, 30, textos.carros},        "objetivoMinToques",  {textos.pintura, textos.disponible},      "pintura",      {textos.nivel, 28, textos.desbloqueado}, "desafio",  {40, 1, 18, 20, 1}},
+    {28, maxToques,    3, {textos.chocaMenosDe, 3, textos.carros},       "objetivoMaxToques",  {textos.reparacion, textos.disponible},   "reparacion4",  {textos.nivel, 29, textos.desbloqueado}, "desafio",  {44, 1, 22, 20, 1}},
+    {29, minToques,   50, {textos.chocaMasDe, 50, textos.carros},        "objetivoMinToques",  {textos.pintura, 30, textos.desbloqueado}, "pintura",     {textos.nivel, 31, textos.desbloqueado}, "desafio",  {65, 1, 25, 25, 1}},
+    {30, maxToques,    4, {textos.chocaMenosDe, 4, textos.carros},       "objetivoMaxToques",  {textos.pintura, ""},                 "pintura",      {textos.nivel, 31, textos.desbloqueado}, "desafio",  {40, 1, 22, 25, 1}},
+    {31, maxPoderes,   4, {textos.activaMenosDe, 4, textos.habilidades}, "desafio",            {textos.rin},                         "rin",          {textos.nivel, 32, textos.desbloqueado}, "desafio",  {49, 1, 24, 26, 1}},
+    {32, maxToques,    3, {textos.chocaMenosDe, 3, textos.carros},       "objetivoMaxToques",  {textos.reparacion, textos.disponible},   "reparacion5",  {textos.nivel, 33, textos.desbloqueado}, "desafio",  {51, 1, 22, 22, 1}},
+    {33, minMonedas,  20, {textos.capturaMasDe, 20, textos.creditos},    "objetivoMinMonedas", {textos.rin, textos.disponible},          "rin",          {textos.nivel, 34, textos.desbloqueado}, "desafio",  {38, 1, 25, 28, 1}},
+    {34, minPoderes,  20, {textos.activaMasDe, 20, textos.habilidades},  "objetivoMinPoderes", {textos.pintura, textos.disponible},      "pintura",      {textos.nivel, 35, textos.desbloqueado}, "desafio",  {50, 1, 30, 32, 1}},
+    {35, minToques,   70, {textos.chocaMasDe, 70, textos.carros},        "objetivoMinToques",  {textos.parachoques, textos.disponible},  "parachoques4", {textos.nivel, 36, textos.desbloqueado}, "desafio",  {90, 1, 25, 32, 1}},
+    {36, maxToques,    3, {textos.chocaMenosDe, 3, textos.carros},       "objetivoMaxToques",  {textos.pintura, textos.disponible},      "pintura",      {textos.nivel, 37, textos.desbloqueado}, "desafio",  {57, 1, 34, 24, 1}},
+    {37, maxPoderes,   4, {textos.activaMenosDe, 4, textos.habilidades}, "objetivoMaxPoderes", {textos.reparacion, textos.disponible},   "reparacion6",  {textos.nivel, 38, textos.desbloqueado}, "desafio",  {56, 1, 31, 25, 1}},
+    {38, minMonedas,  28, {textos.capturaMasDe, 28, textos.creditos},    "objetivoMinMonedas", {textos.rin, textos.disponible},          "rin",          {textos.nivel, 39, textos.desbloqueado}, "desafio",  {70, 1, 28, 30, 1}},
+    {39, minToques,   80, {textos.chocaMasDe, 80, textos.carros},        "objetivoMinToques",  {textos.nitro, textos.disponible},        "nitro4",       {textos.nivel, 40, textos.desbloqueado}, "desafio",  {75, 1, 44, 45, 1}},
+    {40, minToques,  100, {textos.chocaMasDe, 100, textos.carros},       "objetivoMinToques",  {textos.nivel, 41, textos.desbloqueado},  "especial",     {textos.nivel, 42, textos.desbloqueado}, "desafio",  {24, 1, 24, 25, 1}},
 };
 // clang-format on
 
@@ -310,19 +277,12 @@ nlohmann::json paraVolcado(const std::vector<float>& v) {
 
 } // namespace
 
-Nivel::Nivel() {
-    contraVia = false;
-    numeroDeCarriles = "4";
-    distaciaGenerarPoderes = 50;
-    distanciaGenerarCreditos = 50;
-}
-
 void Nivel::awake() {
-    crearNivel(nivelID);
+    crearNivel(nivelEnCurso.nivelID);
 }
 
 void Nivel::update() {
-    rampaArcade(juego::recorrido, juego::tiempo);
+    rampaArcade(carrera.recorrido, carrera.tiempo);
 }
 
 std::string Nivel::escenaDeNivel(int nivelId) {
@@ -346,7 +306,7 @@ int Nivel::idZonaArcade(const std::string& zona) {
 }
 
 void Nivel::crearNivel(int nivelId) {
-    variablesGolbales::nivelActualId = nivelId;
+    global.nivelActualId = nivelId;
     int camino = 0;
 
     const FilaTrafico* trafico = buscar(tablaTrafico, nivelId);
@@ -355,61 +315,61 @@ void Nivel::crearNivel(int nivelId) {
         const FilaTrafico& t = *trafico;
         const FilaObjetivos& o = *objetivos;
 
-        distanciaEstatica =
-            t.distancia == distanciaDelTransporte ? trasporte::distanciaTransporte : t.distancia;
-        frecuenciaMinimaOponenteEstatica = t.frecuenciaMinima;
-        frecuenciaMaximaOponenteEstatica = t.frecuenciaMaxima;
-        probabilidadSimpleEstatica = t.simple;
-        probabolidadDobleEstatica = t.doble;
-        probabilidadTripleEstatica = t.triple;
-        velocidadMinimaOponeneteEstatica = t.velocidadMinima;
-        velocidadMaximaOponeneteEstatica = t.velocidadMaxima;
-        velocidadTerrenoEstatica = t.terreno;
-        probabilidadReparacion = t.reparacion;
-        probabilidadParachoques = t.parachoques;
-        distaciaGenerarPoderes = t.distanciaPoderes;
-        distanciaGenerarCreditos = t.distanciaCreditos;
+        nivelEnCurso.distanciaEstatica =
+            t.distancia == distanciaDelTransporte ? transporte.distanciaTransporte : t.distancia;
+        nivelEnCurso.frecuenciaMinimaOponenteEstatica = t.frecuenciaMinima;
+        nivelEnCurso.frecuenciaMaximaOponenteEstatica = t.frecuenciaMaxima;
+        nivelEnCurso.probabilidadSimpleEstatica = t.simple;
+        nivelEnCurso.probabolidadDobleEstatica = t.doble;
+        nivelEnCurso.probabilidadTripleEstatica = t.triple;
+        nivelEnCurso.velocidadMinimaOponeneteEstatica = t.velocidadMinima;
+        nivelEnCurso.velocidadMaximaOponeneteEstatica = t.velocidadMaxima;
+        nivelEnCurso.velocidadTerrenoEstatica = t.terreno;
+        nivelEnCurso.probabilidadReparacion = t.reparacion;
+        nivelEnCurso.probabilidadParachoques = t.parachoques;
+        nivelEnCurso.distaciaGenerarPoderes = t.distanciaPoderes;
+        nivelEnCurso.distanciaGenerarCreditos = t.distanciaCreditos;
 
-        objetivoMinToques = objetivoMaxToques = objetivoMinPoderes = objetivoMinMonedas = objetivoMaxPoderes =
+        nivelEnCurso.objetivoMinToques = nivelEnCurso.objetivoMaxToques = nivelEnCurso.objetivoMinPoderes = nivelEnCurso.objetivoMinMonedas = nivelEnCurso.objetivoMaxPoderes =
             -1;
         *o.umbral = o.valor;
-        logroMinToques = o.trofeos.minToques;
-        logroMaxToques = o.trofeos.maxToques;
-        logroMinPoderes = o.trofeos.minPoderes;
-        logroMinMonedas = o.trofeos.minMonedas;
-        logroMaxPoderes = o.trofeos.maxPoderes;
+        nivelEnCurso.logroMinToques = o.trofeos.minToques;
+        nivelEnCurso.logroMaxToques = o.trofeos.maxToques;
+        nivelEnCurso.logroMinPoderes = o.trofeos.minPoderes;
+        nivelEnCurso.logroMinMonedas = o.trofeos.minMonedas;
+        nivelEnCurso.logroMaxPoderes = o.trofeos.maxPoderes;
 
-        contraVia = false;
-        numeroDeCarriles = "4";
+        nivelEnCurso.contraVia = false;
+        nivelEnCurso.numeroDeCarriles = "4";
 
-        objetivo1 = componer({idioma::avanzaMasDe, distanciaEstatica});
-        iconoObjetivo1 = "avanza";
-        objetivo2 = componer(o.objetivo2);
-        iconoObjetivo2 = o.iconoObjetivo2;
-        recompensa1 = componer(o.recompensa1);
-        iconoRecompensa1 = o.iconoRecompensa1;
-        recompensa2 = componer(o.recompensa2);
-        iconoRecompensa2 = o.iconoRecompensa2;
+        nivelEnCurso.objetivo1 = componer({textos.avanzaMasDe, nivelEnCurso.distanciaEstatica});
+        nivelEnCurso.iconoObjetivo1 = "avanza";
+        nivelEnCurso.objetivo2 = componer(o.objetivo2);
+        nivelEnCurso.iconoObjetivo2 = o.iconoObjetivo2;
+        nivelEnCurso.recompensa1 = componer(o.recompensa1);
+        nivelEnCurso.iconoRecompensa1 = o.iconoRecompensa1;
+        nivelEnCurso.recompensa2 = componer(o.recompensa2);
+        nivelEnCurso.iconoRecompensa2 = o.iconoRecompensa2;
         camino = t.camino;
     } else if (const ZonaArcade* z = buscar(tablaZonas, nivelId)) {
         // The zone's texts, icons and pickup mix stay those of the last story level built.
-        distanciaEstatica = 1;
-        frecuenciaMinimaOponenteEstatica = 25;
-        frecuenciaMaximaOponenteEstatica = 30;
-        probabilidadSimpleEstatica = 10;
-        probabolidadDobleEstatica = 0;
-        probabilidadTripleEstatica = 0;
-        velocidadMinimaOponeneteEstatica = 4;
-        velocidadMaximaOponeneteEstatica = 6;
-        velocidadTerrenoEstatica = 10;
-        objetivoMinMonedas = 10;
-        objetivoMinToques = objetivoMaxToques = objetivoMinPoderes = objetivoMaxPoderes = -1;
-        logroMinToques = 3;
-        logroMaxToques = 0;
-        logroMinPoderes = 1;
-        logroMinMonedas = 12;
-        logroMaxPoderes = -1;
-        variablesGolbales::nivelActual = z->nivelActual;
+        nivelEnCurso.distanciaEstatica = 1;
+        nivelEnCurso.frecuenciaMinimaOponenteEstatica = 25;
+        nivelEnCurso.frecuenciaMaximaOponenteEstatica = 30;
+        nivelEnCurso.probabilidadSimpleEstatica = 10;
+        nivelEnCurso.probabolidadDobleEstatica = 0;
+        nivelEnCurso.probabilidadTripleEstatica = 0;
+        nivelEnCurso.velocidadMinimaOponeneteEstatica = 4;
+        nivelEnCurso.velocidadMaximaOponeneteEstatica = 6;
+        nivelEnCurso.velocidadTerrenoEstatica = 10;
+        nivelEnCurso.objetivoMinMonedas = 10;
+        nivelEnCurso.objetivoMinToques = nivelEnCurso.objetivoMaxToques = nivelEnCurso.objetivoMinPoderes = nivelEnCurso.objetivoMaxPoderes = -1;
+        nivelEnCurso.logroMinToques = 3;
+        nivelEnCurso.logroMaxToques = 0;
+        nivelEnCurso.logroMinPoderes = 1;
+        nivelEnCurso.logroMinMonedas = 12;
+        nivelEnCurso.logroMaxPoderes = -1;
+        global.nivelActual = z->nivelActual;
         camino = z->camino;
     } else {
         Log::write("crearNivel: no hay nivel " + std::to_string(nivelId) +
@@ -431,98 +391,25 @@ void Nivel::crearCamino(int caminoSeleccionado) {
             distancias[i] = c.tramos[i].hasta;
         }
     }
-    tipoCaminoEstatico = std::move(tipos);
-    distanciaCaminoEstatico = std::move(distancias);
+    nivelEnCurso.tipoCaminoEstatico = std::move(tipos);
+    nivelEnCurso.distanciaCaminoEstatico = std::move(distancias);
 }
 
 void Nivel::rampaArcade(float d, float t) {
-    if (!esZonaArcade(nivelID)) return;
-    distanciaEstatica = addSaturated(truncToInt(d), 1);
-    velocidadTerrenoEstatica = 10 + 0.2f * t;
+    if (!esZonaArcade(nivelEnCurso.nivelID)) return;
+    nivelEnCurso.distanciaEstatica = addSaturated(truncToInt(d), 1);
+    nivelEnCurso.velocidadTerrenoEstatica = 10 + 0.2f * t;
     // Once the gap between waves is down to 10 m it stays there for the rest of the run.
-    if (frecuenciaMinimaOponenteEstatica > 10) {
-        frecuenciaMinimaOponenteEstatica = 25 - 0.001f * d;
-        frecuenciaMaximaOponenteEstatica = 30 - 0.001f * d;
+    if (nivelEnCurso.frecuenciaMinimaOponenteEstatica > 10) {
+        nivelEnCurso.frecuenciaMinimaOponenteEstatica = 25 - 0.001f * d;
+        nivelEnCurso.frecuenciaMaximaOponenteEstatica = 30 - 0.001f * d;
     }
-    probabilidadSimpleEstatica = 10 + 0.01f * d;
-    probabolidadDobleEstatica = 5 + 0.02f * d;
-    probabilidadTripleEstatica = 1 + 0.03f * d;
-    velocidadMinimaOponeneteEstatica = 4 + 0.001f * d;
-    velocidadMaximaOponeneteEstatica = 6 + 0.001f * d;
+    nivelEnCurso.probabilidadSimpleEstatica = 10 + 0.01f * d;
+    nivelEnCurso.probabolidadDobleEstatica = 5 + 0.02f * d;
+    nivelEnCurso.probabilidadTripleEstatica = 1 + 0.03f * d;
+    nivelEnCurso.velocidadMinimaOponeneteEstatica = 4 + 0.001f * d;
+    nivelEnCurso.velocidadMaximaOponeneteEstatica = 6 + 0.001f * d;
 }
 
-nlohmann::json Nivel::volcarEstado() {
-    return {
-        {"nivelID", nivelID},
-        {"distanciaEstatica", distanciaEstatica},
-        {"contraVia", contraVia},
-        {"frecuenciaMinimaOponenteEstatica", paraVolcado(frecuenciaMinimaOponenteEstatica)},
-        {"frecuenciaMaximaOponenteEstatica", paraVolcado(frecuenciaMaximaOponenteEstatica)},
-        {"probabilidadSimpleEstatica", paraVolcado(probabilidadSimpleEstatica)},
-        {"probabolidadDobleEstatica", paraVolcado(probabolidadDobleEstatica)},
-        {"probabilidadTripleEstatica", paraVolcado(probabilidadTripleEstatica)},
-        {"velocidadMinimaOponeneteEstatica", paraVolcado(velocidadMinimaOponeneteEstatica)},
-        {"velocidadMaximaOponeneteEstatica", paraVolcado(velocidadMaximaOponeneteEstatica)},
-        {"velocidadTerrenoEstatica", paraVolcado(velocidadTerrenoEstatica)},
-        {"probabilidadReparacion", paraVolcado(probabilidadReparacion)},
-        {"probabilidadParachoques", paraVolcado(probabilidadParachoques)},
-        {"distanciaCaminoEstatico", paraVolcado(distanciaCaminoEstatico)},
-        {"tipoCaminoEstatico", tipoCaminoEstatico},
-        {"logroMinToques", logroMinToques},
-        {"logroMaxToques", logroMaxToques},
-        {"logroMinPoderes", logroMinPoderes},
-        {"logroMinMonedas", logroMinMonedas},
-        {"logroMaxPoderes", logroMaxPoderes},
-        {"objetivoMinToques", objetivoMinToques},
-        {"objetivoMaxToques", objetivoMaxToques},
-        {"objetivoMinPoderes", objetivoMinPoderes},
-        {"objetivoMinMonedas", objetivoMinMonedas},
-        {"objetivoMaxPoderes", objetivoMaxPoderes},
-        {"distaciaGenerarPoderes", distaciaGenerarPoderes},
-        {"distanciaGenerarCreditos", distanciaGenerarCreditos},
-        {"numeroDeCarriles", numeroDeCarriles},
-        {"objetivo1", objetivo1},
-        {"objetivo2", objetivo2},
-        {"recompensa1", recompensa1},
-        {"recompensa2", recompensa2},
-        {"iconoObjetivo1", iconoObjetivo1},
-        {"iconoObjetivo2", iconoObjetivo2},
-        {"iconoRecompensa1", iconoRecompensa1},
-        {"iconoRecompensa2", iconoRecompensa2},
-    };
-}
 
-void Nivel::restablecer() {
-    nivelID = 0;
-    distanciaEstatica = 0;
-    contraVia = false;
-    frecuenciaMinimaOponenteEstatica = 0;
-    frecuenciaMaximaOponenteEstatica = 0;
-    probabilidadSimpleEstatica = 0;
-    probabolidadDobleEstatica = 0;
-    probabilidadTripleEstatica = 0;
-    velocidadMinimaOponeneteEstatica = 0;
-    velocidadMaximaOponeneteEstatica = 0;
-    velocidadTerrenoEstatica = 0;
-    probabilidadReparacion = 0;
-    probabilidadParachoques = 0;
-    distanciaCaminoEstatico.clear();
-    tipoCaminoEstatico.clear();
-    logroMinToques = logroMaxToques = logroMinPoderes = logroMinMonedas = logroMaxPoderes = 0;
-    objetivoMinToques = objetivoMaxToques = objetivoMinPoderes = objetivoMinMonedas = objetivoMaxPoderes = 0;
-    distaciaGenerarPoderes = 0;
-    distanciaGenerarCreditos = 0;
-    numeroDeCarriles.clear();
-    objetivo1.clear();
-    objetivo2.clear();
-    recompensa1.clear();
-    recompensa2.clear();
-    iconoObjetivo1.clear();
-    iconoObjetivo2.clear();
-    iconoRecompensa1.clear();
-    iconoRecompensa2.clear();
-}
 
-namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"Nivel", &Nivel::restablecer, &Nivel::volcarEstado});
-} // namespace

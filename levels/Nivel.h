@@ -3,6 +3,7 @@
 // the statics are the parameters of the level being played. On a race screen the same
 // class is the component that builds the chosen level and, in the arcade zones, makes
 // the run harder as it goes.
+#include "estado/registroNivel.h"
 #include "platform/core/Component.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -10,55 +11,12 @@
 #include <string>
 #include <vector>
 
-class Nivel : public Component {
+class Nivel : public Component, public registroNivel {
 public:
-    Nivel();
 
     void awake() override;
     void update() override;
 
-    // Current level parameters. A fresh process has them all zero, false or empty; only
-    // crearNivel, the arcade ramp and the record constructor change them.
-    static int nivelID;
-    static int distanciaEstatica;
-    static bool contraVia;
-    static float frecuenciaMinimaOponenteEstatica;
-    static float frecuenciaMaximaOponenteEstatica;
-    static float probabilidadSimpleEstatica;
-    static float probabolidadDobleEstatica;
-    static float probabilidadTripleEstatica;
-    static float velocidadMinimaOponeneteEstatica;
-    static float velocidadMaximaOponeneteEstatica;
-    static float velocidadTerrenoEstatica;
-    static float probabilidadReparacion;
-    static float probabilidadParachoques;
-    // The road schedule: segment i has type tipoCaminoEstatico[i] until the distance
-    // travelled reaches distanciaCaminoEstatico[i]. Empty until the first level is built,
-    // then always 25 entries, zero past the end of the schedule.
-    static std::vector<float> distanciaCaminoEstatico;
-    static std::vector<int> tipoCaminoEstatico;
-    static int logroMinToques;
-    static int logroMaxToques;
-    static int logroMinPoderes;
-    static int logroMinMonedas;
-    static int logroMaxPoderes;
-    // -1 leaves that threshold out of the second objective.
-    static int objetivoMinToques;
-    static int objetivoMaxToques;
-    static int objetivoMinPoderes;
-    static int objetivoMinMonedas;
-    static int objetivoMaxPoderes;
-    static int distaciaGenerarPoderes;
-    static int distanciaGenerarCreditos;
-    static std::string numeroDeCarriles;
-    static std::string objetivo1;
-    static std::string objetivo2;
-    static std::string recompensa1;
-    static std::string recompensa2;
-    static std::string iconoObjetivo1;
-    static std::string iconoObjetivo2;
-    static std::string iconoRecompensa1;
-    static std::string iconoRecompensa2;
 
     static constexpr int largoCamino = 25;
 
@@ -84,29 +42,5 @@ public:
     // distance d and race time t. Other levels are left alone.
     static void rampaArcade(float d, float t);
 
-    static nlohmann::json volcarEstado();
-    // Back to the values of a fresh process (tests).
-    static void restablecer();
 
-    // The record.
-    int caminoID = 0;
-    int distancia = 0;
-    bool completo = false;
-    bool bloqueado = true;
-    int mejorLogroMinToques = 0;
-    int mejorLogroMaxToques = 99;
-    int mejorLogroMinPoderes = 0;
-    int mejorLogroMinMonedas = 0;
-    int mejorLogroMaxPoderes = 99;
-    int mejorDistanciaTotal = 0;
-    int logroMinToquesCompleto = 0;
-    int logroMaxToquesCompleto = 0;
-    int logroMinPoderesCompleto = 0;
-    int logroMinMonedasCompleto = 0;
-    int logroMaxPoderesCompleto = 0;
-    int puntosMaximo = 0;
-    int completoObjetivo1 = 0;
-    int completoObjetivo2 = 0;
-    int desbloqueadaRecompensa1 = 0;
-    int desbloqueadaRecompensa2 = 0;
 };

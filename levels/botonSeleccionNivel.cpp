@@ -3,7 +3,8 @@
 #include "levels/Nivel.h"
 #include "levels/contarTrofeos.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Perfil.h"
 
 namespace {
 template <class T> T* hijo(const Component& c, const char* nombre) {
@@ -29,8 +30,8 @@ void botonSeleccionNivel::actualizar() {
         trofeosNivel->actualizarNumeroTrofeos();
     }
     const bool hayRegistro =
-        nivelBoton >= 0 && static_cast<std::size_t>(nivelBoton) < PerfilJugador::MiNivel.size();
-    const Nivel* r = hayRegistro ? &PerfilJugador::MiNivel[static_cast<std::size_t>(nivelBoton)] : nullptr;
+        nivelBoton >= 0 && static_cast<std::size_t>(nivelBoton) < perfil.MiNivel.size();
+    const registroNivel* r = hayRegistro ? &perfil.MiNivel[static_cast<std::size_t>(nivelBoton)] : nullptr;
     const bool bloqueado = !r || r->bloqueado;
     if (candadoNivel) candadoNivel->color.a = bloqueado ? 1.0f : 0.0f;
     if (boton) boton->interactable = !bloqueado;

@@ -3,11 +3,12 @@
 #include "levels/Nivel.h"
 #include "levels/trofeoVisible.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Perfil.h"
 
 int contarTrofeos::contar(int nivel) {
-    if (nivel < 0 || static_cast<std::size_t>(nivel) >= PerfilJugador::MiNivel.size()) return 0;
-    const Nivel& r = PerfilJugador::MiNivel[static_cast<std::size_t>(nivel)];
+    if (nivel < 0 || static_cast<std::size_t>(nivel) >= perfil.MiNivel.size()) return 0;
+    const registroNivel& r = perfil.MiNivel[static_cast<std::size_t>(nivel)];
     int n = 0;
     for (int t = 0; t < 5; ++t) n += trofeoVisible::bandera(r, static_cast<nombreTrofeo>(t)) == 1;
     return n;

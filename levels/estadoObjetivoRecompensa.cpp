@@ -2,16 +2,18 @@
 
 #include "levels/Nivel.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 
 void estadoObjetivoRecompensa::awake() {
     if (!icono) icono = getComponent<Image>();
 }
 
 void estadoObjetivoRecompensa::actualizar() {
-    const auto id = static_cast<std::size_t>(Nivel::nivelID);
-    if (!icono || id >= PerfilJugador::MiNivel.size()) return;
-    const Nivel& r = PerfilJugador::MiNivel[id];
+    const auto id = static_cast<std::size_t>(nivelEnCurso.nivelID);
+    if (!icono || id >= perfil.MiNivel.size()) return;
+    const registroNivel& r = perfil.MiNivel[id];
     int campo = 0;
     if (modoEstado == "objetivo1")
         campo = r.completoObjetivo1;

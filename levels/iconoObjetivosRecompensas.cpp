@@ -5,6 +5,7 @@
 
 #include <array>
 #include <charconv>
+#include "estado/NivelEnCurso.h"
 
 namespace {
 const std::array<const char*, 14> nombresIconos{"avanza",
@@ -63,13 +64,13 @@ std::string iconoObjetivosRecompensas::seleccionarIcono(const std::string& nombr
 void iconoObjetivosRecompensas::actualizarIcono() {
     const std::string* nombre = nullptr;
     if (modoIcono == "objetivo1")
-        nombre = &Nivel::iconoObjetivo1;
+        nombre = &nivelEnCurso.iconoObjetivo1;
     else if (modoIcono == "objetivo2")
-        nombre = &Nivel::iconoObjetivo2;
+        nombre = &nivelEnCurso.iconoObjetivo2;
     else if (modoIcono == "recompensa1")
-        nombre = &Nivel::iconoRecompensa1;
+        nombre = &nivelEnCurso.iconoRecompensa1;
     else if (modoIcono == "recompensa2")
-        nombre = &Nivel::iconoRecompensa2;
+        nombre = &nivelEnCurso.iconoRecompensa2;
     if (!nombre) return;
     if (icono) icono->picture = seleccionarIcono(*nombre);
 }

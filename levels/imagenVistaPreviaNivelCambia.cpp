@@ -2,13 +2,14 @@
 
 #include "levels/Nivel.h"
 #include "platform/services/Log.h"
+#include "estado/NivelEnCurso.h"
 
 void imagenVistaPreviaNivelCambia::actualizarTexto() {
-    const int bloque = Nivel::nivelID / 10;
-    if (Nivel::nivelID < 0 || bloque >= static_cast<int>(vistasPrevia.size())) {
+    const int bloque = nivelEnCurso.nivelID / 10;
+    if (nivelEnCurso.nivelID < 0 || bloque >= static_cast<int>(vistasPrevia.size())) {
         // A block the scene has no picture for keeps the one shown.
         Log::write("imagenVistaPreviaNivelCambia: sin vista previa para el nivel " +
-                   std::to_string(Nivel::nivelID));
+                   std::to_string(nivelEnCurso.nivelID));
         return;
     }
     imagen = vistasPrevia[bloque];

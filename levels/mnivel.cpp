@@ -2,13 +2,14 @@
 
 #include "platform/services/Log.h"
 #include "platform/core/Scene.h"
+#include "estado/NivelEnCurso.h"
 
 bool mnivel::elegir(int nivel) {
     if (!Nivel::existeNivel(nivel)) {
         Log::write("setNivel: no hay nivel " + std::to_string(nivel));
         return false;
     }
-    Nivel::nivelID = nivel;
+    nivelEnCurso.nivelID = nivel;
     n.crearNivel(nivel);
     return true;
 }
@@ -29,7 +30,7 @@ std::string mnivel::escenaParaIniciar(int id) {
 }
 
 void mnivel::IniciarJuego() {
-    const int id = Nivel::nivelID;
+    const int id = nivelEnCurso.nivelID;
     const std::string escena = escenaParaIniciar(id);
     if (escena.empty()) {
         // Past level 40 there is nothing to race yet, and the parameters in force would be

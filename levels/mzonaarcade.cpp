@@ -3,11 +3,12 @@
 #include "levels/Nivel.h"
 #include "platform/services/Analytics.h"
 #include "platform/core/Scene.h"
+#include "estado/NivelEnCurso.h"
 
 void mzonaarcade::IniciarJuego(const std::string& zona) {
     Analytics::customEvent("Arcade " + zona);
     const int id = Nivel::idZonaArcade(zona);
-    if (id >= 0) Nivel::nivelID = id;
+    if (id >= 0) nivelEnCurso.nivelID = id;
     Scenes::load(zona);
 }
 

@@ -2,9 +2,11 @@
 
 #include "levels/Nivel.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 
-int trofeoVisible::bandera(const Nivel& r, nombreTrofeo t) {
+int trofeoVisible::bandera(const registroNivel& r, nombreTrofeo t) {
     switch (t) {
     case nombreTrofeo::minPoderes:
         return r.logroMinPoderesCompleto;
@@ -25,9 +27,9 @@ void trofeoVisible::awake() {
 }
 
 void trofeoVisible::actualizarTrofeo() {
-    const auto id = static_cast<std::size_t>(Nivel::nivelID);
-    if (id >= PerfilJugador::MiNivel.size()) return;
-    if (bandera(PerfilJugador::MiNivel[id], selectTrofeo) == 1)
+    const auto id = static_cast<std::size_t>(nivelEnCurso.nivelID);
+    if (id >= perfil.MiNivel.size()) return;
+    if (bandera(perfil.MiNivel[id], selectTrofeo) == 1)
         desBloquear();
     else
         bloquear();

@@ -2,9 +2,9 @@
 // One trophy picture of the level screen: shown when the current level's record has it.
 #include "levels/nombreTrofeo.h"
 #include "platform/core/Component.h"
+#include "estado/registroNivel.h"
 
 class Image;
-class Nivel;
 
 class trofeoVisible : public Component {
 public:
@@ -18,7 +18,7 @@ public:
     void bloquear();
 
     // The record's flag for a trophy (1 means earned).
-    static int bandera(const Nivel& registro, nombreTrofeo t);
+    static int bandera(const registroNivel& registro, nombreTrofeo t);
 
     static void expose(Operations<trofeoVisible>& ops) {
         ops.add("actualizarTexto", &trofeoVisible::actualizarTexto)

@@ -6,19 +6,28 @@
 #include "levels/Nivel.h"
 #include "localisation/idioma.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "profile/iconoMejora.h"
 #include "profile/trasporte.h"
 #include "race/carro.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/Pique.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Precios.h"
+#include "estado/Transporte.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
+#include "estado/Textos.h"
 
 namespace {
 
@@ -42,23 +51,23 @@ int aEntero(double v) {
 std::string n(long long v) { return std::to_string(v); }
 
 // The car shown in the garage, if the selection points at one.
-carro* carroMostrado() {
-    const int* id = en(NavegarCarros::listaIdCArros, NavegarCarros::actual);
+registroCarro* carroMostrado() {
+    const int* id = en(garaje.listaIdCArros, garaje.actual);
     if (!id) return nullptr;
-    if (*id < 0 || *id >= static_cast<int>(PerfilJugador::MiCarro.size())) return nullptr;
-    return &PerfilJugador::MiCarro[static_cast<size_t>(*id)];
+    if (*id < 0 || *id >= static_cast<int>(perfil.MiCarro.size())) return nullptr;
+    return &perfil.MiCarro[static_cast<size_t>(*id)];
 }
 
 Texto precioOMax(double p) {
     const int v = aEntero(p);
-    return v == 0 ? idioma::max : n(v);
+    return v == 0 ? textos.max : n(v);
 }
 
-Texto mejoraCarro(int carro::*nivel, double factor) {
-    carro* c = carroMostrado();
+Texto mejoraCarro(int registroCarro::*nivel, double factor) {
+    registroCarro* c = carroMostrado();
     if (!c) return std::nullopt;
-    const float* m = en(costo::mejora, c->*nivel);
-    const int* precio = en(costo::carro, c->id);
+    const float* m = en(precios.mejora, c->*nivel);
+    const int* precio = en(precios.carro, c->id);
     if (!m || !precio) return std::nullopt;
     return precioOMax(*m * *precio * factor);
 }
@@ -67,7 +76,7 @@ template <class Item> Texto precioItem(int idItem, const std::vector<Item>& mios
     const Item* item = en(mios, idItem);
     const int* precio = en(precios, idItem);
     if (!item || !precio) return std::nullopt;
-    const float* m = en(costo::mejora, item->nivel);
+    const float* m = en(::precios.mejora, item->nivel);
     if (!m) return std::nullopt;
     return precioOMax(*m * *precio);
 }
@@ -77,41 +86,41 @@ template <class F>
 Texto montadoProbando(int fijo, int probado, F cifra, const char* unidad) {
     const std::optional<int> a = cifra(fijo), b = cifra(probado);
     if (!a || !b) return std::nullopt;
-    return idioma::montado + ": " + n(*a) + unidad + " - " + idioma::probando + ": (" + n(*b) + unidad + ")";
+    return textos.montado + ": " + n(*a) + unidad + " - " + textos.probando + ": (" + n(*b) + unidad + ")";
 }
 
 Texto infoObjetivo() {
-    if (Nivel::objetivoMaxPoderes != -1)
-        return idioma::habilidades + ": " + n(juego::poderesPartida) + " < " + n(Nivel::objetivoMaxPoderes);
-    if (Nivel::objetivoMaxToques != -1)
-        return idioma::toques + ": " + n(juego::toquesPartida) + " < " + n(Nivel::objetivoMaxToques);
-    if (Nivel::objetivoMinPoderes != -1)
-        return idioma::habilidades + ": " + n(juego::poderesPartida) + "/" + n(Nivel::objetivoMinPoderes);
-    if (Nivel::objetivoMinToques != -1)
-        return idioma::toques + ": " + n(juego::toquesPartida) + "/" + n(Nivel::objetivoMinToques);
-    if (Nivel::objetivoMinMonedas != -1)
-        return idioma::creditos + ": " + n(juego::creditosPartida) + "/" + n(Nivel::objetivoMinMonedas);
+    if (nivelEnCurso.objetivoMaxPoderes != -1)
+        return textos.habilidades + ": " + n(carrera.poderesPartida) + " < " + n(nivelEnCurso.objetivoMaxPoderes);
+    if (nivelEnCurso.objetivoMaxToques != -1)
+        return textos.toques + ": " + n(carrera.toquesPartida) + " < " + n(nivelEnCurso.objetivoMaxToques);
+    if (nivelEnCurso.objetivoMinPoderes != -1)
+        return textos.habilidades + ": " + n(carrera.poderesPartida) + "/" + n(nivelEnCurso.objetivoMinPoderes);
+    if (nivelEnCurso.objetivoMinToques != -1)
+        return textos.toques + ": " + n(carrera.toquesPartida) + "/" + n(nivelEnCurso.objetivoMinToques);
+    if (nivelEnCurso.objetivoMinMonedas != -1)
+        return textos.creditos + ": " + n(carrera.creditosPartida) + "/" + n(nivelEnCurso.objetivoMinMonedas);
     return std::nullopt;
 }
 
-const Nivel* registro(int id) { return en(PerfilJugador::MiNivel, id); }
+const registroNivel* registro(int id) { return en(perfil.MiNivel, id); }
 
 Texto puntosZona(int id) {
-    const Nivel* r = registro(id);
+    const registroNivel* r = registro(id);
     return r ? Texto(n(r->puntosMaximo)) : std::nullopt;
 }
 
 template <class G> Texto trofeo(G leer) {
-    const Nivel* r = registro(Nivel::nivelID);
+    const registroNivel* r = registro(nivelEnCurso.nivelID);
     return r ? Texto(leer(*r)) : std::nullopt;
 }
 
 float vidaTransporte() {
-    return trasporte::vidaTrasporte != 0 ? trasporte::vidaActualTrasporte / trasporte::vidaTrasporte : 0.0f;
+    return transporte.vidaTrasporte != 0 ? transporte.vidaActualTrasporte / transporte.vidaTrasporte : 0.0f;
 }
 
 Texto costoCarga(int idTransporte) {
-    const int* c = en(costo::carga, idTransporte);
+    const int* c = en(precios.carga, idTransporte);
     return c ? Texto(n(*c)) : std::nullopt;
 }
 
@@ -120,144 +129,144 @@ using Lector = Texto (*)();
 const std::unordered_map<std::string, Lector>& tabla() {
     static const std::unordered_map<std::string, Lector> t = {
         // Captions of the language table.
-        {"desarrollador", [] { return Texto(idioma::desarrollador); }},
-        {"disenno", [] { return Texto(idioma::disenno); }},
-        {"modoDeJuegoTitulo", [] { return Texto(idioma::modoDeJuegoTitulo); }},
-        {"juegoRapido", [] { return Texto(idioma::juegoRapido); }},
-        {"desafio", [] { return Texto(idioma::desafio); }},
-        {"arcade", [] { return Texto(idioma::arcade); }},
-        {"cargando", [] { return Texto(idioma::cargando); }},
-        {"aplicarCambios", [] { return Texto(idioma::aplicar_cambios); }},
-        {"finDejuego", [] { return Texto(idioma::finDeJuego); }},
-        {"garaje", [] { return Texto(idioma::garaje); }},
-        {"creditos", [] { return Texto(idioma::creditos); }},
-        {"toques", [] { return Texto(idioma::toques); }},
-        {"habilidades", [] { return Texto(idioma::habilidades); }},
-        {"distancia", [] { return Texto(idioma::distancia); }},
-        {"tiempo", [] { return Texto(idioma::tiempo); }},
-        {"objetivos", [] { return Texto(idioma::objetivo); }},
-        {"recompensa", [] { return Texto(idioma::recompensa); }},
-        {"Autopista", [] { return Texto(idioma::zonaAutoPista); }},
-        {"Campo", [] { return Texto(idioma::zonaCampo); }},
-        {"Ciudad", [] { return Texto(idioma::zonaCiudad); }},
-        {"Montana", [] { return Texto(idioma::zonaMontana); }},
-        {"comprarCarro", [] { return Texto(idioma::comprar_carro); }},
-        {"pique", [] { return Texto(idioma::pique); }},
-        {"automatico", [] { return Texto(idioma::automatico); }},
-        {"manual", [] { return Texto(idioma::manual); }},
-        {"transporte", [] { return Texto(idioma::transporte); }},
-        {"apuesta", [] { return Texto(idioma::apuesta); }},
-        {"mejoraPerfil", [] { return Texto(idioma::mejoraPerfil); }},
-        {"pausa", [] { return Texto(idioma::pausa); }},
-        {"videoRecompensasTitulo", [] { return Texto(idioma::videoRecompensas); }},
-        {"verVideoCorto", [] { return Texto(idioma::videoRecompensasCorto); }},
-        {"videoRecompensasDescrip", [] { return Texto(idioma::videoRecompensasDescripcion); }},
-        {"verVideo", [] { return Texto(idioma::VerVideo); }},
+        {"desarrollador", [] { return Texto(textos.desarrollador); }},
+        {"disenno", [] { return Texto(textos.disenno); }},
+        {"modoDeJuegoTitulo", [] { return Texto(textos.modoDeJuegoTitulo); }},
+        {"juegoRapido", [] { return Texto(textos.juegoRapido); }},
+        {"desafio", [] { return Texto(textos.desafio); }},
+        {"arcade", [] { return Texto(textos.arcade); }},
+        {"cargando", [] { return Texto(textos.cargando); }},
+        {"aplicarCambios", [] { return Texto(textos.aplicar_cambios); }},
+        {"finDejuego", [] { return Texto(textos.finDeJuego); }},
+        {"garaje", [] { return Texto(textos.garaje); }},
+        {"creditos", [] { return Texto(textos.creditos); }},
+        {"toques", [] { return Texto(textos.toques); }},
+        {"habilidades", [] { return Texto(textos.habilidades); }},
+        {"distancia", [] { return Texto(textos.distancia); }},
+        {"tiempo", [] { return Texto(textos.tiempo); }},
+        {"objetivos", [] { return Texto(textos.objetivo); }},
+        {"recompensa", [] { return Texto(textos.recompensa); }},
+        {"Autopista", [] { return Texto(textos.zonaAutoPista); }},
+        {"Campo", [] { return Texto(textos.zonaCampo); }},
+        {"Ciudad", [] { return Texto(textos.zonaCiudad); }},
+        {"Montana", [] { return Texto(textos.zonaMontana); }},
+        {"comprarCarro", [] { return Texto(textos.comprar_carro); }},
+        {"pique", [] { return Texto(textos.pique); }},
+        {"automatico", [] { return Texto(textos.automatico); }},
+        {"manual", [] { return Texto(textos.manual); }},
+        {"transporte", [] { return Texto(textos.transporte); }},
+        {"apuesta", [] { return Texto(textos.apuesta); }},
+        {"mejoraPerfil", [] { return Texto(textos.mejoraPerfil); }},
+        {"pausa", [] { return Texto(textos.pausa); }},
+        {"videoRecompensasTitulo", [] { return Texto(textos.videoRecompensas); }},
+        {"verVideoCorto", [] { return Texto(textos.videoRecompensasCorto); }},
+        {"videoRecompensasDescrip", [] { return Texto(textos.videoRecompensasDescripcion); }},
+        {"verVideo", [] { return Texto(textos.VerVideo); }},
         {"textoMejora",
          [] {
-             const std::string* t = en(idioma::textoMejora, iconoMejora::idIcono);
+             const std::string* t = en(textos.textoMejora, perfil.idIcono);
              return t ? Texto(*t) : std::nullopt;
          }},
         {"materialParachoques",
          [] {
-             const carro* c = carroMostrado();
-             const std::string* t = c ? en(idioma::textoMaterialParachoques, c->idMateriaParachoques) : nullptr;
+             const registroCarro* c = carroMostrado();
+             const std::string* t = c ? en(textos.textoMaterialParachoques, c->idMateriaParachoques) : nullptr;
              return t ? Texto(*t) : std::nullopt;
          }},
 
         // The lane race.
-        {"infoTiempo", [] { return Texto(ActualizarTexto::formatoTiempo(juego::tiempo)); }},
+        {"infoTiempo", [] { return Texto(ActualizarTexto::formatoTiempo(carrera.tiempo)); }},
         {"infoRecorrido",
          [] {
-             const double d = variablesGolbales::modoJuego == 1
-                                  ? static_cast<double>(Nivel::distanciaEstatica) - juego::recorrido
-                                  : static_cast<double>(juego::recorrido);
-             return Texto(n(aEntero(d)) + idioma::mts);
+             const double d = global.modoJuego == 1
+                                  ? static_cast<double>(nivelEnCurso.distanciaEstatica) - carrera.recorrido
+                                  : static_cast<double>(carrera.recorrido);
+             return Texto(n(aEntero(d)) + textos.mts);
          }},
-        {"soloRecorrido", [] { return Texto(n(aEntero(juego::recorrido)) + idioma::mts); }},
+        {"soloRecorrido", [] { return Texto(n(aEntero(carrera.recorrido)) + textos.mts); }},
         // The scale starts at 8 world units a second: slower than that, as the car pulls away
         // at the start, reads 0 rather than a speed below zero.
         {"infoVelocidad",
          [] {
-             const double v = juego::velocidadActual;
-             if (!juego::nitroActivo) return Texto(n(std::max(0, aEntero((v - 8) * 10))) + idioma::km_h);
+             const double v = carrera.velocidadActual;
+             if (!carrera.nitroActivo) return Texto(n(std::max(0, aEntero((v - 8) * 10))) + textos.km_h);
              if ((v - 16) * 10 > 300) return Texto("Max !!!");
-             return Texto(n(std::max(0, aEntero((v - 8.0 * juego::nitro) * 10))) + idioma::km_h);
+             return Texto(n(std::max(0, aEntero((v - 8.0 * carrera.nitro) * 10))) + textos.km_h);
          }},
         {"infoVelocidadPique",
          [] {
-             const double v = juego::velocidadActual;
-             if (!juego::nitroActivo) return Texto(n(aEntero(v * 4)) + idioma::km_h);
+             const double v = carrera.velocidadActual;
+             if (!carrera.nitroActivo) return Texto(n(aEntero(v * 4)) + textos.km_h);
              if (v * 4 > 300) return Texto("Max !!!");
-             return Texto(n(aEntero(v * 4 * juego::nitro)) + idioma::km_h);
+             return Texto(n(aEntero(v * 4 * carrera.nitro)) + textos.km_h);
          }},
         // Before any race the base life is 0: the share is 0, not 0/0.
         {"infoVida",
          [] {
-             const int p = juego::vidaBase != 0
-                               ? aEntero(static_cast<double>(juego::vida) / juego::vidaBase * 100)
+             const int p = carrera.vidaBase != 0
+                               ? aEntero(static_cast<double>(carrera.vida) / carrera.vidaBase * 100)
                                : 0;
              return Texto(" " + n(p) + "%");
          }},
-        {"soloToques", [] { return Texto(n(juego::toquesPartida)); }},
-        {"soloPoderes", [] { return Texto(n(juego::poderesPartida)); }},
-        {"SoloPuntos", [] { return Texto(n(juego::puntosPartida)); }},
-        {"soloTiempo", [] { return Texto(ActualizarTexto::textoFloat(juego::tiempo)); }},
-        {"soloCreditos", [] { return Texto(n(aEntero(juego::puntosPartida * 0.077))); }},
-        {"creditosNivel", [] { return Texto(n(aEntero(juego::puntosPartida * 0.092))); }},
+        {"soloToques", [] { return Texto(n(carrera.toquesPartida)); }},
+        {"soloPoderes", [] { return Texto(n(carrera.poderesPartida)); }},
+        {"SoloPuntos", [] { return Texto(n(carrera.puntosPartida)); }},
+        {"soloTiempo", [] { return Texto(ActualizarTexto::textoFloat(carrera.tiempo)); }},
+        {"soloCreditos", [] { return Texto(n(aEntero(carrera.puntosPartida * 0.077))); }},
+        {"creditosNivel", [] { return Texto(n(aEntero(carrera.puntosPartida * 0.092))); }},
         {"infoObjetivo", infoObjetivo},
 
         // Profile and garage.
-        {"creditosActuales", [] { return Texto(n(PerfilJugador::credito)); }},
-        {"nivelActual", [] { return Texto(n(PerfilJugador::nivelPerfil)); }},
-        {"costoEquipar", [] { return Texto(n(variablesGolbales::costoEquipar)); }},
-        {"costoEquiparBlanco", [] { return Texto(n(variablesGolbales::costoEquipar)); }},
-        {"costoReparar", [] { return Texto(n(costo::costoReparar)); }},
+        {"creditosActuales", [] { return Texto(n(perfil.credito)); }},
+        {"nivelActual", [] { return Texto(n(perfil.nivelPerfil)); }},
+        {"costoEquipar", [] { return Texto(n(global.costoEquipar)); }},
+        {"costoEquiparBlanco", [] { return Texto(n(global.costoEquipar)); }},
+        {"costoReparar", [] { return Texto(n(precios.costoReparar)); }},
         {"carrosDisponibles",
          [] {
-             if (variablesGolbales::modoJuego == 0) return Texto();
+             if (global.modoJuego == 0) return Texto();
              int cuenta = 0;
-             for (int i = 0; i < PerfilJugador::limiteCarrosDesbloqueados; ++i) {
-                 if (i == NavegarCarros::actual) continue;
-                 const int* id = en(NavegarCarros::listaIdCArros, i);
-                 const carro* c = id ? en(PerfilJugador::MiCarro, *id) : nullptr;
+             for (int i = 0; i < perfil.limiteCarrosDesbloqueados; ++i) {
+                 if (i == garaje.actual) continue;
+                 const int* id = en(garaje.listaIdCArros, i);
+                 const registroCarro* c = id ? en(perfil.MiCarro, *id) : nullptr;
                  if (c && !c->bloqueado && c->resitenciaActual > 0) ++cuenta;
              }
-             return Texto(idioma::carros + ": " + n(cuenta));
+             return Texto(textos.carros + ": " + n(cuenta));
          }},
         {"infoCostoMejora",
          [] {
-             const carro* c = carroMostrado();
+             const registroCarro* c = carroMostrado();
              if (!c) return Texto();
-             switch (ConfigurarCarros::modoActual) {
-             case 4: return precioItem(c->idParachoques, PerfilJugador::MiParaChoques, costo::parachoques);
-             case 5: return precioItem(c->idNitro, PerfilJugador::MiNitro, costo::nitro);
-             case 6: return precioItem(c->idReparacion, PerfilJugador::MiReparacion, costo::reparacion);
+             switch (garaje.modoActual) {
+             case 4: return precioItem(c->idParachoques, perfil.MiParaChoques, precios.parachoques);
+             case 5: return precioItem(c->idNitro, perfil.MiNitro, precios.nitro);
+             case 6: return precioItem(c->idReparacion, perfil.MiReparacion, precios.reparacion);
              default: return Texto();
              }
          }},
-        {"MejoraResistencia", [] { return mejoraCarro(&carro::nivelResistencia, 0.5); }},
-        {"MejoraVelocidad", [] { return mejoraCarro(&carro::nivelVelocidad, 0.4); }},
-        {"MejoraManejo", [] { return mejoraCarro(&carro::nivelManejo, 0.45); }},
+        {"MejoraResistencia", [] { return mejoraCarro(&registroCarro::nivelResistencia, 0.5); }},
+        {"MejoraVelocidad", [] { return mejoraCarro(&registroCarro::nivelVelocidad, 0.4); }},
+        {"MejoraManejo", [] { return mejoraCarro(&registroCarro::nivelManejo, 0.45); }},
         {"MejoraNitro",
          [] {
-             const carro* c = carroMostrado();
+             const registroCarro* c = carroMostrado();
              if (!c) return Texto();
-             return montadoProbando(ConfigurarCarros::nitroFijo, c->idNitro, [](int f) -> std::optional<int> {
-                 const auto* mio = en(PerfilJugador::MiNitro, f);
-                 const float* v = en(variablesGolbales::nitro, f);
+             return montadoProbando(garaje.nitroFijo, c->idNitro, [](int f) -> std::optional<int> {
+                 const auto* mio = en(perfil.MiNitro, f);
+                 const float* v = en(global.nitro, f);
                  if (!mio || !v) return std::nullopt;
                  return aEntero((mio->nivel * 0.1 + (*v - 1)) * 100);
              }, "%");
          }},
         {"MejoraParachoques",
          [] {
-             const carro* c = carroMostrado();
+             const registroCarro* c = carroMostrado();
              if (!c) return Texto();
-             return montadoProbando(ConfigurarCarros::parachoquesFijo, c->idParachoques,
+             return montadoProbando(garaje.parachoquesFijo, c->idParachoques,
                                     [](int f) -> std::optional<int> {
-                                        const auto* mio = en(PerfilJugador::MiParaChoques, f);
-                                        const float* v = en(variablesGolbales::parachoque, f);
+                                        const auto* mio = en(perfil.MiParaChoques, f);
+                                        const float* v = en(global.parachoque, f);
                                         if (!mio || !v) return std::nullopt;
                                         return aEntero((mio->nivel * 0.05 + *v) * 100);
                                     },
@@ -265,12 +274,12 @@ const std::unordered_map<std::string, Lector>& tabla() {
          }},
         {"MejoraReparacion",
          [] {
-             const carro* c = carroMostrado();
+             const registroCarro* c = carroMostrado();
              if (!c) return Texto();
-             return montadoProbando(ConfigurarCarros::reparacionFijo, c->idReparacion,
+             return montadoProbando(garaje.reparacionFijo, c->idReparacion,
                                     [](int f) -> std::optional<int> {
-                                        const auto* mio = en(PerfilJugador::MiReparacion, f);
-                                        const float* r = en(variablesGolbales::reparacion, f);
+                                        const auto* mio = en(perfil.MiReparacion, f);
+                                        const float* r = en(global.reparacion, f);
                                         if (!mio || !r) return std::nullopt;
                                         return aEntero(*r + *r * 0.5 * mio->nivel);
                                     },
@@ -278,26 +287,26 @@ const std::unordered_map<std::string, Lector>& tabla() {
          }},
 
         // The level being described.
-        {"infoNivel", [] { return Texto(idioma::nivel + " " + n(Nivel::nivelID)); }},
-        {"carriles", [] { return Texto(idioma::carriles + ": " + Nivel::numeroDeCarriles); }},
-        {"controvia", [] { return Texto(idioma::dobleVia + ": " + (Nivel::contraVia ? idioma::si : idioma::no)); }},
+        {"infoNivel", [] { return Texto(textos.nivel + " " + n(nivelEnCurso.nivelID)); }},
+        {"carriles", [] { return Texto(textos.carriles + ": " + nivelEnCurso.numeroDeCarriles); }},
+        {"controvia", [] { return Texto(textos.dobleVia + ": " + (nivelEnCurso.contraVia ? textos.si : textos.no)); }},
         {"trafico",
          [] {
-             const float f = Nivel::frecuenciaMinimaOponenteEstatica;
-             return Texto(idioma::trafico + ": " + (f < 10 ? idioma::alto : f < 15 ? idioma::medio : idioma::bajo));
+             const float f = nivelEnCurso.frecuenciaMinimaOponenteEstatica;
+             return Texto(textos.trafico + ": " + (f < 10 ? textos.alto : f < 15 ? textos.medio : textos.bajo));
          }},
-        {"objetivo1", [] { return Texto(Nivel::objetivo1); }},
-        {"objetivo2", [] { return Texto(Nivel::objetivo2); }},
-        {"recompensa1", [] { return Texto(Nivel::recompensa1); }},
-        {"recompensa2", [] { return Texto(Nivel::recompensa2); }},
+        {"objetivo1", [] { return Texto(nivelEnCurso.objetivo1); }},
+        {"objetivo2", [] { return Texto(nivelEnCurso.objetivo2); }},
+        {"recompensa1", [] { return Texto(nivelEnCurso.recompensa1); }},
+        {"recompensa2", [] { return Texto(nivelEnCurso.recompensa2); }},
         {"trofeoMinPoderes",
-         [] { return trofeo([](const Nivel& r) { return n(r.mejorLogroMinPoderes) + "/" + n(Nivel::logroMinPoderes); }); }},
+         [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMinPoderes) + "/" + n(nivelEnCurso.logroMinPoderes); }); }},
         {"trofeoMinChoques",
-         [] { return trofeo([](const Nivel& r) { return n(r.mejorLogroMinToques) + "/" + n(Nivel::logroMinToques); }); }},
+         [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMinToques) + "/" + n(nivelEnCurso.logroMinToques); }); }},
         {"trofeoMonedas",
-         [] { return trofeo([](const Nivel& r) { return n(r.mejorLogroMinMonedas) + "/" + n(Nivel::logroMinMonedas); }); }},
-        {"trofeoSinChoques", [] { return trofeo([](const Nivel& r) { return n(r.mejorLogroMaxToques) + " < 1"; }); }},
-        {"trofeoSinPoderes", [] { return trofeo([](const Nivel& r) { return n(r.mejorLogroMaxPoderes) + " < 1"; }); }},
+         [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMinMonedas) + "/" + n(nivelEnCurso.logroMinMonedas); }); }},
+        {"trofeoSinChoques", [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMaxToques) + " < 1"; }); }},
+        {"trofeoSinPoderes", [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMaxPoderes) + " < 1"; }); }},
         {"puntosAutopista", [] { return puntosZona(81); }},
         {"puntosRural", [] { return puntosZona(82); }},
         {"puntosCiudad", [] { return puntosZona(83); }},
@@ -308,37 +317,37 @@ const std::unordered_map<std::string, Lector>& tabla() {
         // The drag race.
         {"creditosApuesta",
          [] {
-             if (!juego400mts::resultadoPique) return Texto("0");
-             const int* a = en(costo::apuestaPique, juego400mts::idApuesta);
+             if (!pique.resultadoPique) return Texto("0");
+             const int* a = en(precios.apuestaPique, pique.idApuesta);
              return a ? Texto(n(static_cast<long long>(*a) * 2)) : std::nullopt;
          }},
         {"distanciaEntreCarros",
          [] {
-             const float d = static_cast<float>(aEntero(juego400mts::distanciaEntreCarros * 10.0)) / 10.0f;
-             const std::string t = ActualizarTexto::textoFloat(d) + " " + idioma::mts;
-             return Texto(juego400mts::distanciaEntreCarros > 0 ? "+" + t : t);
+             const float d = static_cast<float>(aEntero(pique.distanciaEntreCarros * 10.0)) / 10.0f;
+             const std::string t = ActualizarTexto::textoFloat(d) + " " + textos.mts;
+             return Texto(pique.distanciaEntreCarros > 0 ? "+" + t : t);
          }},
-        {"oponentePique", [] { return Texto(juego400mts::nombreOponente); }},
+        {"oponentePique", [] { return Texto(pique.nombreOponente); }},
 
         // Deliveries.
-        {"costoReal", [] { return Texto(ActualizarTexto::textoFloat(trasporte::costoReal)); }},
-        {"pagoTeorico", [] { return Texto(ActualizarTexto::textoFloat(trasporte::pagoTeorico)); }},
-        {"costoTrasporte1", [] { return costoCarga(PerfilJugador::transporte1); }},
-        {"costoTrasporte2", [] { return costoCarga(PerfilJugador::transporte2); }},
-        {"costoTrasporte3", [] { return costoCarga(PerfilJugador::transporte3); }},
+        {"costoReal", [] { return Texto(ActualizarTexto::textoFloat(transporte.costoReal)); }},
+        {"pagoTeorico", [] { return Texto(ActualizarTexto::textoFloat(transporte.pagoTeorico)); }},
+        {"costoTrasporte1", [] { return costoCarga(perfil.transporte1); }},
+        {"costoTrasporte2", [] { return costoCarga(perfil.transporte2); }},
+        {"costoTrasporte3", [] { return costoCarga(perfil.transporte3); }},
         {"distanciaTransporte",
-         [] { return Texto(idioma::avanzaMasDe + " " + n(trasporte::distanciaTransporte) + idioma::mts); }},
-        {"cargaUsada", [] { return Texto(trasporte::cargaUsada + " " + idioma::entrega_mercancia_sin_dano); }},
+         [] { return Texto(textos.avanzaMasDe + " " + n(transporte.distanciaTransporte) + textos.mts); }},
+        {"cargaUsada", [] { return Texto(transporte.cargaUsada + " " + textos.entrega_mercancia_sin_dano); }},
         {"pagoReal",
          [] {
-             if (!juego::ObjetivoCompletado) return Texto("");
+             if (!carrera.ObjetivoCompletado) return Texto("");
              const double v = vidaTransporte();
-             return Texto(n(aEntero(v * trasporte::pagoTeorico)) + " (" + n(aEntero(v * 100)) + "%)");
+             return Texto(n(aEntero(v * transporte.pagoTeorico)) + " (" + n(aEntero(v * 100)) + "%)");
          }},
         {"pagoTransporte",
          [] {
              const double v = vidaTransporte();
-             return Texto(idioma::creditos + " " + n(aEntero(trasporte::pagoTeorico * v)) + " (" +
+             return Texto(textos.creditos + " " + n(aEntero(transporte.pagoTeorico * v)) + " (" +
                           n(aEntero(v * 100)) + "%)");
          }},
     };
@@ -391,12 +400,12 @@ void ActualizarTexto::actualizar() {
     if (!nuevo) return;
     texto->text = *nuevo;
     if (tipo == "costoEquipar" || tipo == "costoEquiparBlanco") {
-        const bool falta = PerfilJugador::credito < variablesGolbales::costoEquipar;
+        const bool falta = perfil.credito < global.costoEquipar;
         const Color resto = tipo == "costoEquipar" ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
         texto->color = falta ? Color{1, 0, 0, 1} : resto;
     } else if (tipo == "distanciaEntreCarros") {
-        texto->color = juego400mts::distanciaEntreCarros > 0 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
-    } else if (tipo == "infoObjetivo" && *nuevo != textoAnterior && variablesGolbales::modoJuego == 1) {
+        texto->color = pique.distanciaEntreCarros > 0 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+    } else if (tipo == "infoObjetivo" && *nuevo != textoAnterior && global.modoJuego == 1) {
         broadcastMessage("activarEfecto");
         textoAnterior = *nuevo;
     }

@@ -2,10 +2,12 @@
 
 #include "localisation/idioma.h"
 #include "platform/services/Log.h"
-#include "profile/PerfilJugador.h"
-#include "race/variablesGolbales.h"
+#include "estado/PerfilJugador.h"
+#include "estado/variablesGolbales.h"
 
 #include <algorithm>
+#include "estado/Global.h"
+#include "estado/Perfil.h"
 
 void cambiarIdioma::start() {
     mostrarBandera();
@@ -17,15 +19,15 @@ void cambiarIdioma::update() {
 
 void cambiarIdioma::proximoIdioma() {
     // Never cycle past the languages the table has, whatever the limit says.
-    int limite = std::min(variablesGolbales::limiteIdiomas, idioma::numeroIdiomas);
-    int n = PerfilJugador::miIdioma;
-    PerfilJugador::miIdioma = (n < 0 || n >= limite - 1) ? 0 : n + 1;
+    int limite = std::min(global.limiteIdiomas, idioma::numeroIdiomas);
+    int n = perfil.miIdioma;
+    perfil.miIdioma = (n < 0 || n >= limite - 1) ? 0 : n + 1;
     idioma::cambiarIdioma();
     mostrarBandera();
 }
 
 void cambiarIdioma::mostrarBandera() {
-    int n = PerfilJugador::miIdioma;
+    int n = perfil.miIdioma;
     if (n >= 0 && n < static_cast<int>(imagenesIdioma.size())) {
         imagenMostrada = imagenesIdioma[n];
         sinBandera_ = INT_MIN;

@@ -2,85 +2,16 @@
 
 #include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <string>
-
-std::string idioma::desarrollador;
-std::string idioma::disenno;
-std::string idioma::modoDeJuegoTitulo;
-std::string idioma::cargando;
-std::string idioma::juegoRapido;
-std::string idioma::arcade;
-std::string idioma::desafio;
-std::string idioma::mts;
-std::string idioma::km;
-std::string idioma::km_h;
-std::string idioma::max;
-std::string idioma::montado;
-std::string idioma::probando;
-std::string idioma::aplicar_cambios;
-std::string idioma::comprar_carro;
-std::string idioma::garaje;
-std::string idioma::repetir;
-std::string idioma::salir;
-std::string idioma::tiempo;
-std::string idioma::distancia;
-std::string idioma::toques;
-std::string idioma::habilidades;
-std::string idioma::creditos;
-std::string idioma::puntos;
-std::string idioma::recompensa;
-std::string idioma::finDeJuego;
-std::string idioma::pausa;
-std::string idioma::idiomaActual;
-std::string idioma::zonaCiudad;
-std::string idioma::zonaAutoPista;
-std::string idioma::zonaCampo;
-std::string idioma::zonaMontana;
-std::string idioma::nivel;
-std::string idioma::objetivo;
-std::string idioma::avanzaMasDe;
-std::string idioma::capturaMasDe;
-std::string idioma::chocaMasDe;
-std::string idioma::chocaMenosDe;
-std::string idioma::activaMasDe;
-std::string idioma::activaMenosDe;
-std::string idioma::metros;
-std::string idioma::nitro;
-std::string idioma::reparacion;
-std::string idioma::parachoques;
-std::string idioma::carriles;
-std::string idioma::dobleVia;
-std::string idioma::trafico;
-std::string idioma::alto;
-std::string idioma::medio;
-std::string idioma::bajo;
-std::string idioma::desbloqueado;
-std::string idioma::disponible;
-std::string idioma::si;
-std::string idioma::no;
-std::string idioma::carros;
-std::string idioma::pintura;
-std::string idioma::rin;
-std::string idioma::pique;
-std::string idioma::apuesta;
-std::string idioma::transporte;
-std::string idioma::automatico;
-std::string idioma::manual;
-std::string idioma::entrega_mercancia_sin_dano;
-std::string idioma::reparacionRapida;
-std::string idioma::mejoraPerfil;
-std::string idioma::videoRecompensas;
-std::string idioma::videoRecompensasCorto;
-std::string idioma::videoRecompensasDescripcion;
-std::string idioma::VerVideo;
-std::vector<std::string> idioma::textoMaterialParachoques;
-std::vector<std::string> idioma::textoMejora;
+#include "estado/Precios.h"
+#include "estado/Perfil.h"
+#include "estado/Textos.h"
 
 namespace {
 
@@ -95,72 +26,72 @@ struct Fila {
 // The translator's table: one row per field, columns Spanish, English, French, Portuguese,
 // German. Odd spellings and spaces are the game's own and stay as they are.
 // clang-format off
-const Fila textos[] = {
-    {&idioma::modoDeJuegoTitulo,          {"Seleccione Modo de Juego",      "Select Game Mode",                "Choisissez le mode de jeu",         "Selecione o Modo de Jogo",        "Spielmodus wählen"}},
-    {&idioma::cargando,                   {"Cargando...",                   "Loading ...",                     "Chargement...",                     "Carregando...",                   "Wird geladen..."}},
-    {&idioma::juegoRapido,                {"Juego Rapido",                  "Quick Play",                      "Partie rapide",                     "Jogo Rápido",                     "Schnelles Spiel"}},
-    {&idioma::arcade,                     {"Clasico",                       "Arcade",                          "Clasico",                           "Clasico",                         "Klassiker"}},
-    {&idioma::desafio,                    {"Desafio",                       "Challenge",                       "Desafio",                           "Desafio",                         " Herausforderung"}},
-    {&idioma::mts,                        {"mts",                           "mts",                             "mts",                               "mts",                             "mts"}},
-    {&idioma::km,                         {"km",                            "km",                              "km",                                "km",                              "km"}},
-    {&idioma::km_h,                       {"km/h",                          "km/h",                            "km/h",                              "km/h",                            "km/h"}},
-    {&idioma::max,                        {"Max",                           "Max",                             "Max",                               "Max",                             "Max"}},
-    {&idioma::montado,                    {"Equipado",                      "Equipped",                        "Équipé",                            "Equipado",                        "Ausgerüstet"}},
-    {&idioma::probando,                   {"Probando",                      "Testing",                         "En essai",                          "Testando",                        "Probefahrt"}},
-    {&idioma::aplicar_cambios,            {"¿Aplicar Cambios?",             "Apply Changes?",                  "Appliquer les changements ?",       "Aplicar Alterações?",             "Änderungen übernehmen?"}},
-    {&idioma::comprar_carro,              {"¿Comprar Carro?",               "Buy Car??",                       "Acheter la voiture ?",              "Comprar Carro?",                  "Auto kaufen?"}},
-    {&idioma::garaje,                     {"Garaje",                        "Garage",                          "Garage",                            "Garagem",                         "Garaje"}},
-    {&idioma::repetir,                    {"Repetir",                       "Repeat",                          "Rejouer",                           "Repetir",                         "Wiederholen"}},
-    {&idioma::salir,                      {"Salir",                         "Exit",                            "sortez",                            "Sair",                            "aussteigen"}},
-    {&idioma::tiempo,                     {"Tiempo",                        "Time",                            "Temps",                             "Tempo",                           "Zeit"}},
-    {&idioma::distancia,                  {"Distancia",                     "Distance",                        "Distance",                          "Distância",                       "Strecke"}},
-    {&idioma::toques,                     {"Toques",                        "Beeps",                           "Contacts",                          "Toques",                          "Berührungen"}},
-    {&idioma::habilidades,                {"Habilidades",                   "Skills",                          "Compétences",                       "Habilidades",                     "Fähigkeiten"}},
-    {&idioma::creditos,                   {"Creditos",                      "Credits",                         "Crédits",                           "Creditos",                        "Geld"}},
-    {&idioma::puntos,                     {"Total",                         "Total",                           "Total",                             "Total",                           "Gesamt"}},
-    {&idioma::recompensa,                 {"Recompensa",                    "Reward",                          "Récompense",                        "Recompensa",                      "Belohnung"}},
-    {&idioma::finDeJuego,                 {"Fin de Juego",                  "Game Over",                       "Fin de partie",                     "Fim de Jogo",                     "Spiel vorbei"}},
-    {&idioma::pausa,                      {"Pausa",                         "Pause",                           "Pause",                             "Pausa",                           "Pause"}},
-    {&idioma::idiomaActual,               {"Español",                       "English",                         "français",                          "Português",                       "Deutsch"}},
-    {&idioma::zonaCiudad,                 {"Ciudad",                        "City",                            "Ville",                             "Cidade",                          "Stadt"}},
-    {&idioma::zonaAutoPista,              {"Autopista",                     "Highway",                         "Autoroute",                         "Rodovia",                         "Autobahn"}},
-    {&idioma::zonaCampo,                  {"Campo",                         "Field",                           "Campagne",                          "Campo",                           "Land"}},
-    {&idioma::zonaMontana,                {"Montana",                       "Mountain",                        "Montagne",                          "Montanha",                        "Berge"}},
-    {&idioma::nivel,                      {"Nivel",                         "Level",                           "Niveau",                            "Nível",                           "Stufe"}},
-    {&idioma::objetivo,                   {"Objetivo",                      "Target",                          "Objectif",                          "Objetivo",                        "Ziel"}},
-    {&idioma::avanzaMasDe,                {"Avanza mas de",                 "Runs over",                       "Parcours plus de",                  "Avance mais de",                  "Fahre mehr als"}},
-    {&idioma::capturaMasDe,               {"Captura mas de",                "Capture more than",               "Attrape plus de",                   "Capture mais de",                 "Sammle mehr als"}},
-    {&idioma::chocaMasDe,                 {"Choca mas de",                  "Clashes over",                    "Percute plus de",                   "Bata em mais de",                 "Ramme mehr als"}},
-    {&idioma::chocaMenosDe,               {"Choca menos de",                "Less collides",                   "Percute moins de",                  "Bata em menos de",                "Ramme weniger als"}},
-    {&idioma::activaMasDe,                {"Activa mas de",                 "Active over",                     "Active plus de",                    "Ative mais de",                   "Aktiviere mehr als"}},
-    {&idioma::activaMenosDe,              {"Activa menos de",               "Less active",                     "Active moins de",                   "Ative menos de",                  "Aktiviere weniger als"}},
-    {&idioma::metros,                     {"Metros",                        "Meters",                          "Mètres",                            "Metros",                          "Meter"}},
-    {&idioma::nitro,                      {"Nitro",                         "Nitro",                           "Nitro",                             "Nitro",                           "Nitro"}},
-    {&idioma::reparacion,                 {"Reparaciones",                  "Repairs",                         "Réparations",                       "Reparos",                         "Reparaturen"}},
-    {&idioma::parachoques,                {"Parachoques",                   "Bumper",                          "Pare-chocs",                        "Para-choque",                     "Stoßstange"}},
-    {&idioma::carriles,                   {"Carriles",                      "Lane",                            "Voies",                             "Faixas",                          "Fahrspuren"}},
-    {&idioma::dobleVia,                   {"Doble Via",                     "Double",                          "Double sens",                       "Mão dupla",                       "Gegenverkehr"}},
-    {&idioma::trafico,                    {"Trafico",                       "Traffic",                         "Trafic",                            "Trânsito",                        "Verkehr"}},
-    {&idioma::alto,                       {"Alto",                          "High",                            "Élevé",                             "Alto",                            "Hoch"}},
-    {&idioma::medio,                      {"Medio",                         "Middle",                          "Moyen",                             "Médio",                           "Mittel"}},
-    {&idioma::bajo,                       {"Bajo",                          "Low",                             "Faible",                            "Baixo",                           "Niedrig"}},
-    {&idioma::desbloqueado,               {"Desbloqueado",                  "Unlocked",                        "Débloqué",                          "Desbloqueado",                    "Freigeschaltet"}},
-    {&idioma::disponible,                 {"Disponible",                    "Available",                       "Disponible",                        "Disponível",                      "Verfügbar"}},
-    {&idioma::si,                         {"Si",                            "Yes",                             "Oui",                               "Sim",                             "Ja"}},
-    {&idioma::no,                         {"No",                            "No",                              "Non",                               "Não",                             "Nein"}},
-    {&idioma::carros,                     {"Carros",                        "Cars",                            "Voitures",                          "Carros",                          "Autos"}},
-    {&idioma::pintura,                    {"Pintura",                       "Painting",                        "Peinture",                          "Pintura",                         "Lackierung"}},
-    {&idioma::rin,                        {"Rin",                           "Wheel",                           "Jantes",                            "Rodas",                           "Felgen"}},
-    {&idioma::pique,                      {"Arrancon",                      "Drag Race",                       "Course de Dragsters",               "Drag Race",                       "Drag Race"}},
-    {&idioma::apuesta,                    {"¿ Apuesta ?",                   "Bit ?",                           "Pari ?",                            "Aposta?",                         "Wette?"}},
-    {&idioma::transporte,                 {"Transporte",                    "Transportation",                  "Transport",                         "Transporte",                      "Transport"}},
-    {&idioma::automatico,                 {"Auto",                          "Auto",                            "Auto",                              "Auto",                            "Auto"}},
-    {&idioma::manual,                     {"Manual",                        "Manual",                          "Manuel",                            "Manual",                          "Manuell"}},
-    {&idioma::entrega_mercancia_sin_dano, {"Entrega la mercancia sin daño", "Deliver packages without damage", "Livre la marchandise sans dommage", "Entregue a mercadoria sem danos", "Liefere die Ware ohne Schaden"}},
-    {&idioma::reparacionRapida,           {"Reparacion Rapida",             "Quick Repair",                    "Réparation rapide",                 "Reparo Rápido",                   "Schnellreparatur"}},
-    {&idioma::mejoraPerfil,               {"Mejora Perfil",                 "Improve Profile",                 "Améliorer le profil",               "Melhorar Perfil",                 "Profil verbessern"}},
-    {&idioma::videoRecompensas,           {"Video Recompensas",             "Video Rewards",                   "Vidéos récompenses",                "Vídeos com Recompensa",           "Video-Belohnungen"}},
-    {&idioma::VerVideo,                   {"Ver Video",                     "Watch video",                     "Voir la Vidéo",                     "Ver vídeo",                       "Video ansehen"}},
+const Fila tablaTextos[] = {
+    {&textos.modoDeJuegoTitulo,          {"Seleccione Modo de Juego",      "Select Game Mode",                "Choisissez le mode de jeu",         "Selecione o Modo de Jogo",        "Spielmodus wählen"}},
+    {&textos.cargando,                   {"Cargando...",                   "Loading ...",                     "Chargement...",                     "Carregando...",                   "Wird geladen..."}},
+    {&textos.juegoRapido,                {"Juego Rapido",                  "Quick Play",                      "Partie rapide",                     "Jogo Rápido",                     "Schnelles Spiel"}},
+    {&textos.arcade,                     {"Clasico",                       "Arcade",                          "Clasico",                           "Clasico",                         "Klassiker"}},
+    {&textos.desafio,                    {"Desafio",                       "Challenge",                       "Desafio",                           "Desafio",                         " Herausforderung"}},
+    {&textos.mts,                        {"mts",                           "mts",                             "mts",                               "mts",                             "mts"}},
+    {&textos.km,                         {"km",                            "km",                              "km",                                "km",                              "km"}},
+    {&textos.km_h,                       {"km/h",                          "km/h",                            "km/h",                              "km/h",                            "km/h"}},
+    {&textos.max,                        {"Max",                           "Max",                             "Max",                               "Max",                             "Max"}},
+    {&textos.montado,                    {"Equipado",                      "Equipped",                        "Équipé",                            "Equipado",                        "Ausgerüstet"}},
+    {&textos.probando,                   {"Probando",                      "Testing",                         "En essai",                          "Testando",                        "Probefahrt"}},
+    {&textos.aplicar_cambios,            {"¿Aplicar Cambios?",             "Apply Changes?",                  "Appliquer les changements ?",       "Aplicar Alterações?",             "Änderungen übernehmen?"}},
+    {&textos.comprar_carro,              {"¿Comprar Carro?",               "Buy Car??",                       "Acheter la voiture ?",              "Comprar Carro?",                  "Auto kaufen?"}},
+    {&textos.garaje,                     {"Garaje",                        "Garage",                          "Garage",                            "Garagem",                         "Garaje"}},
+    {&textos.repetir,                    {"Repetir",                       "Repeat",                          "Rejouer",                           "Repetir",                         "Wiederholen"}},
+    {&textos.salir,                      {"Salir",                         "Exit",                            "sortez",                            "Sair",                            "aussteigen"}},
+    {&textos.tiempo,                     {"Tiempo",                        "Time",                            "Temps",                             "Tempo",                           "Zeit"}},
+    {&textos.distancia,                  {"Distancia",                     "Distance",                        "Distance",                          "Distância",                       "Strecke"}},
+    {&textos.toques,                     {"Toques",                        "Beeps",                           "Contacts",                          "Toques",                          "Berührungen"}},
+    {&textos.habilidades,                {"Habilidades",                   "Skills",                          "Compétences",                       "Habilidades",                     "Fähigkeiten"}},
+    {&textos.creditos,                   {"Creditos",                      "Credits",                         "Crédits",                           "Creditos",                        "Geld"}},
+    {&textos.puntos,                     {"Total",                         "Total",                           "Total",                             "Total",                           "Gesamt"}},
+    {&textos.recompensa,                 {"Recompensa",                    "Reward",                          "Récompense",                        "Recompensa",                      "Belohnung"}},
+    {&textos.finDeJuego,                 {"Fin de Juego",                  "Game Over",                       "Fin de partie",                     "Fim de Jogo",                     "Spiel vorbei"}},
+    {&textos.pausa,                      {"Pausa",                         "Pause",                           "Pause",                             "Pausa",                           "Pause"}},
+    {&textos.idiomaActual,               {"Español",                       "English",                         "français",                          "Português",                       "Deutsch"}},
+    {&textos.zonaCiudad,                 {"Ciudad",                        "City",                            "Ville",                             "Cidade",                          "Stadt"}},
+    {&textos.zonaAutoPista,              {"Autopista",                     "Highway",                         "Autoroute",                         "Rodovia",                         "Autobahn"}},
+    {&textos.zonaCampo,                  {"Campo",                         "Field",                           "Campagne",                          "Campo",                           "Land"}},
+    {&textos.zonaMontana,                {"Montana",                       "Mountain",                        "Montagne",                          "Montanha",                        "Berge"}},
+    {&textos.nivel,                      {"Nivel",                         "Level",                           "Niveau",                            "Nível",                           "Stufe"}},
+    {&textos.objetivo,                   {"Objetivo",                      "Target",                          "Objectif",                          "Objetivo",                        "Ziel"}},
+    {&textos.avanzaMasDe,                {"Avanza mas de",                 "Runs over",                       "Parcours plus de",                  "Avance mais de",                  "Fahre mehr als"}},
+    {&textos.capturaMasDe,               {"Captura mas de",                "Capture more than",               "Attrape plus de",                   "Capture mais de",                 "Sammle mehr als"}},
+    {&textos.chocaMasDe,                 {"Choca mas de",                  "Clashes over",                    "Percute plus de",                   "Bata em mais de",                 "Ramme mehr als"}},
+    {&textos.chocaMenosDe,               {"Choca menos de",                "Less collides",                   "Percute moins de",                  "Bata em menos de",                "Ramme weniger als"}},
+    {&textos.activaMasDe,                {"Activa mas de",                 "Active over",                     "Active plus de",                    "Ative mais de",                   "Aktiviere mehr als"}},
+    {&textos.activaMenosDe,              {"Activa menos de",               "Less active",                     "Active moins de",                   "Ative menos de",                  "Aktiviere weniger als"}},
+    {&textos.metros,                     {"Metros",                        "Meters",                          "Mètres",                            "Metros",                          "Meter"}},
+    {&textos.nitro,                      {"Nitro",                         "Nitro",                           "Nitro",                             "Nitro",                           "Nitro"}},
+    {&textos.reparacion,                 {"Reparaciones",                  "Repairs",                         "Réparations",                       "Reparos",                         "Reparaturen"}},
+    {&textos.parachoques,                {"Parachoques",                   "Bumper",                          "Pare-chocs",                        "Para-choque",                     "Stoßstange"}},
+    {&textos.carriles,                   {"Carriles",                      "Lane",                            "Voies",                             "Faixas",                          "Fahrspuren"}},
+    {&textos.dobleVia,                   {"Doble Via",                     "Double",                          "Double sens",                       "Mão dupla",                       "Gegenverkehr"}},
+    {&textos.trafico,                    {"Trafico",                       "Traffic",                         "Trafic",                            "Trânsito",                        "Verkehr"}},
+    {&textos.alto,                       {"Alto",                          "High",                            "Élevé",                             "Alto",                            "Hoch"}},
+    {&textos.medio,                      {"Medio",                         "Middle",                          "Moyen",                             "Médio",                           "Mittel"}},
+    {&textos.bajo,                       {"Bajo",                          "Low",                             "Faible",                            "Baixo",                           "Niedrig"}},
+    {&textos.desbloqueado,               {"Desbloqueado",                  "Unlocked",                        "Débloqué",                          "Desbloqueado",                    "Freigeschaltet"}},
+    {&textos.disponible,                 {"Disponible",                    "Available",                       "Disponible",                        "Disponível",                      "Verfügbar"}},
+    {&textos.si,                         {"Si",                            "Yes",                             "Oui",                               "Sim",                             "Ja"}},
+    {&textos.no,                         {"No",                            "No",                              "Non",                               "Não",                             "Nein"}},
+    {&textos.carros,                     {"Carros",                        "Cars",                            "Voitures",                          "Carros",                          "Autos"}},
+    {&textos.pintura,                    {"Pintura",                       "Painting",                        "Peinture",                          "Pintura",                         "Lackierung"}},
+    {&textos.rin,                        {"Rin",                           "Wheel",                           "Jantes",                            "Rodas",                           "Felgen"}},
+    {&textos.pique,                      {"Arrancon",                      "Drag Race",                       "Course de Dragsters",               "Drag Race",                       "Drag Race"}},
+    {&textos.apuesta,                    {"¿ Apuesta ?",                   "Bit ?",                           "Pari ?",                            "Aposta?",                         "Wette?"}},
+    {&textos.transporte,                 {"Transporte",                    "Transportation",                  "Transport",                         "Transporte",                      "Transport"}},
+    {&textos.automatico,                 {"Auto",                          "Auto",                            "Auto",                              "Auto",                            "Auto"}},
+    {&textos.manual,                     {"Manual",                        "Manual",                          "Manuel",                            "Manual",                          "Manuell"}},
+    {&textos.entrega_mercancia_sin_dano, {"Entrega la mercancia sin daño", "Deliver packages without damage", "Livre la marchandise sans dommage", "Entregue a mercadoria sem danos", "Liefere die Ware ohne Schaden"}},
+    {&textos.reparacionRapida,           {"Reparacion Rapida",             "Quick Repair",                    "Réparation rapide",                 "Reparo Rápido",                   "Schnellreparatur"}},
+    {&textos.mejoraPerfil,               {"Mejora Perfil",                 "Improve Profile",                 "Améliorer le profil",               "Melhorar Perfil",                 "Profil verbessern"}},
+    {&textos.videoRecompensas,           {"Video Recompensas",             "Video Rewards",                   "Vidéos récompenses",                "Vídeos com Recompensa",           "Video-Belohnungen"}},
+    {&textos.VerVideo,                   {"Ver Video",                     "Watch video",                     "Voir la Vidéo",                     "Ver vídeo",                       "Video ansehen"}},
 };
 
 // The credit lines: a label per language, then the person's name and address, which are the
@@ -264,16 +195,16 @@ constexpr std::size_t entradasMejora = 30;
 } // namespace
 
 void idioma::cambiarIdiomaMejoras() {
-    if (textoMejora.size() < entradasMejora) textoMejora.resize(entradasMejora);
-    bool espanol = PerfilJugador::miIdioma == 0;
+    if (textos.textoMejora.size() < entradasMejora) textos.textoMejora.resize(entradasMejora);
+    bool espanol = perfil.miIdioma == 0;
     for (std::size_t i = 0; i < std::size(mejoras); ++i)
-        textoMejora[i] = espanol ? mejoras[i].espanol : mejoras[i].ingles;
+        textos.textoMejora[i] = espanol ? mejoras[i].espanol : mejoras[i].ingles;
 }
 
 void idioma::cambiarIdioma() {
     cambiarIdiomaMejoras();
 
-    int n = PerfilJugador::miIdioma;
+    int n = perfil.miIdioma;
     if (n < 0 || n >= numeroIdiomas) {
         // The rest of the table stays in whatever language it was; better than no text at all.
         Log::write("cambiarIdioma: idioma = " + std::to_string(n) +
@@ -281,46 +212,23 @@ void idioma::cambiarIdioma() {
         return;
     }
 
-    for (const Fila& fila : textos) *fila.campo = fila.texto[n];
-    desarrollador = std::string(etiquetaDesarrollador[n]) + "\n" + nombreDesarrollador;
-    disenno = std::string(etiquetaDisenno[n]) + "\n" + nombreDisenno;
+    for (const Fila& fila : tablaTextos) *fila.campo = fila.texto[n];
+    textos.desarrollador = std::string(etiquetaDesarrollador[n]) + "\n" + nombreDesarrollador;
+    textos.disenno = std::string(etiquetaDisenno[n]) + "\n" + nombreDisenno;
 
-    textoMaterialParachoques.assign(std::size(materialesParachoques), std::string());
+    textos.textoMaterialParachoques.assign(std::size(materialesParachoques), std::string());
     for (std::size_t i = 0; i < std::size(materialesParachoques); ++i)
-        textoMaterialParachoques[i] = materialesParachoques[i][n];
+        textos.textoMaterialParachoques[i] = materialesParachoques[i][n];
 
-    std::string oferta = std::to_string(costo::costoReparar) + " " + creditos + " \n +1 " + reparacionRapida;
-    videoRecompensasCorto = ofertaCorta[n] + oferta;
-    videoRecompensasDescripcion = ofertaLarga[n] + oferta + "\n";
+    std::string oferta = std::to_string(precios.costoReparar) + " " + textos.creditos + " \n +1 " + textos.reparacionRapida;
+    textos.videoRecompensasCorto = ofertaCorta[n] + oferta;
+    textos.videoRecompensasDescripcion = ofertaLarga[n] + oferta + "\n";
 }
 
 void idioma::crearTabla() {
-    textoMejora.assign(entradasMejora, std::string());
+    textos.textoMejora.assign(entradasMejora, std::string());
     cambiarIdioma();
 }
 
-nlohmann::json idioma::volcarEstado() {
-    return {
-        {"idiomaActual", idiomaActual},
-        {"miIdioma", PerfilJugador::miIdioma},
-        {"juegoRapido", juegoRapido},
-        {"garaje", garaje},
-        {"creditos", creditos},
-        {"videoRecompensasCorto", videoRecompensasCorto},
-        {"textoMejora0", textoMejora.empty() ? std::string() : textoMejora[0]},
-    };
-}
 
-void idioma::restablecer() {
-    for (const Fila& fila : textos) fila.campo->clear();
-    desarrollador.clear();
-    disenno.clear();
-    videoRecompensasCorto.clear();
-    videoRecompensasDescripcion.clear();
-    textoMaterialParachoques.clear();
-    textoMejora.clear();
-}
 
-namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"idioma", &idioma::restablecer, &idioma::volcarEstado});
-} // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include "estado/Traduccion.h"
 
 namespace {
 
@@ -89,10 +90,6 @@ void idiomaV2::usarTraduccionesDelJuego() {
     TraduccionDisponible = {"ES", "EN", "FR", "PT", "DE"};
 }
 
-void idiomaV2::restablecer() {
-    idiomaActual = "ES";
-    listaPalabrasEnXML.clear();
-}
 
 void idiomaV2::awake() {
     detectarIdioma();
@@ -102,13 +99,13 @@ void idiomaV2::awake() {
 void idiomaV2::detectarIdioma() {
     const std::string guardado = Prefs::getString("idiomaV2", "");
     if (!guardado.empty()) {
-        idiomaActual = guardado;
+        traduccion.idiomaActual = guardado;
         return;
     }
     const std::string sistema = SystemLanguage::code();
     for (const std::string& codigo : TraduccionDisponible)
         for (const auto& [c, lengua] : reconocidos)
-            if (codigo == c && sistema == lengua) idiomaActual = codigo;
+            if (codigo == c && sistema == lengua) traduccion.idiomaActual = codigo;
 }
 
 void idiomaV2::cargaManual() {
@@ -120,19 +117,19 @@ void idiomaV2::cargaManual() {
         return;
     }
     std::vector<XmlNode> lista;
-    secciones(*doc, idiomaActual, lista);
-    listaPalabrasEnXML = std::move(lista);
+    secciones(*doc, traduccion.idiomaActual, lista);
+    traduccion.listaPalabrasEnXML = std::move(lista);
 }
 
 std::string idiomaV2::textoTraducido(const std::string& textoId) {
     const std::string clave = mayusculas(textoId);
-    for (const XmlNode& seccion : listaPalabrasEnXML)
+    for (const XmlNode& seccion : traduccion.listaPalabrasEnXML)
         for (const XmlNode& entrada : seccion.children) {
             if (entrada.name != "texto") continue;
             auto id = entrada.attributes.find("id");
             if (id != entrada.attributes.end() && mayusculas(id->second) == clave) return entrada.text;
         }
-    return "[" + idiomaActual + "]" + textoId;
+    return "[" + traduccion.idiomaActual + "]" + textoId;
 }
 
 std::string idiomaV2::codigoDe(int indiceIdioma) {
@@ -143,25 +140,22 @@ std::string idiomaV2::codigoDe(int indiceIdioma) {
 
 void idiomaV2::seguirIdiomaDelJuego(int indiceIdioma) {
     const std::string codigo = codigoDe(indiceIdioma);
-    if (codigo.empty() || codigo == idiomaActual) return;
+    if (codigo.empty() || codigo == traduccion.idiomaActual) return;
     onClickCambiarIdioma(codigo);
 }
 
 void idiomaV2::onClickCambiarIdioma() {
-    idiomaActual = idiomaActual == "ES" ? "EN" : "ES";
-    Prefs::setString("idiomaV2", idiomaActual);
+    traduccion.idiomaActual = traduccion.idiomaActual == "ES" ? "EN" : "ES";
+    Prefs::setString("idiomaV2", traduccion.idiomaActual);
 }
 
 void idiomaV2::onClickCambiarIdioma(const std::string& idiomaISO) {
     for (const std::string& codigo : TraduccionDisponible)
         if (codigo == idiomaISO) {
-            idiomaActual = codigo;
-            Prefs::setString("idiomaV2", idiomaActual);
+            traduccion.idiomaActual = codigo;
+            Prefs::setString("idiomaV2", traduccion.idiomaActual);
             cargaManual();
             return;
         }
 }
 
-namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"idiomaV2", &idiomaV2::restablecer, {}});
-} // namespace

@@ -10,12 +10,9 @@
 
 class idiomaV2 : public Component {
 public:
-    static inline std::string idiomaActual = "ES";
     // The translation document's text (scene data) and the codes it provides.
     std::string GameAsset;
     std::vector<std::string> TraduccionDisponible;
-    // The sections of the current language, shared by every label.
-    static inline std::vector<XmlNode> listaPalabrasEnXML;
 
     void awake() override;
     void detectarIdioma();
@@ -31,7 +28,6 @@ public:
     void seguirIdiomaDelJuego(int indiceIdioma);
     // The game's own document and its languages.
     void usarTraduccionesDelJuego();
-    static void restablecer();
 
     static void expose(Operations<idiomaV2>& ops) {
         ops.add("onClickCambiarIdioma", static_cast<void (idiomaV2::*)()>(&idiomaV2::onClickCambiarIdioma))

@@ -1,8 +1,9 @@
 #include "localisation/textosMenu.h"
 
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 
 #include <array>
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -97,5 +98,5 @@ std::string textosMenu::texto(std::string_view clave, int idioma) {
 }
 
 std::string textosMenu::texto(std::string_view clave) {
-    return texto(clave, PerfilJugador::miIdioma);
+    return texto(clave, perfil.miIdioma);
 }

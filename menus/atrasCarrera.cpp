@@ -2,9 +2,10 @@
 
 #include "platform/core/Time.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
 
 bool atrasCarrera::alPulsarAtras() {
-    if (juego::finJuego) return true;
+    if (carrera.finJuego) return true;
     juego* d = juego::director();
     if (!d) return true;
     if (Time::timeScale == 0)

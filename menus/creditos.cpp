@@ -1,8 +1,9 @@
 #include "menus/creditos.h"
 
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Perfil.h"
 
 void creditos::update() {
-    if (creditosTotales) creditosTotales->text = "C: " + std::to_string(PerfilJugador::credito);
+    if (creditosTotales) creditosTotales->text = "C: " + std::to_string(perfil.credito);
 }

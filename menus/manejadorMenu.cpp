@@ -5,9 +5,11 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <array>
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
 
 namespace {
 struct ZonaRapida {
@@ -21,19 +23,19 @@ constexpr std::array<ZonaRapida, 4> zonasRapidas{
 
 void manejadorMenu::cambiarScena(const std::string& scena) {
     if (scena == "juegoRapido") {
-        variablesGolbales::modoJuego = 0;
+        global.modoJuego = 0;
         const ZonaRapida z = zonasRapidas[static_cast<std::size_t>(Random::range(0, 4))];
-        Nivel::nivelID = z.id;
+        nivelEnCurso.nivelID = z.id;
         Scenes::load(z.escena);
         return;
     }
     // Quick play has no garage (only this spelling is refused, as the buttons write it).
-    if (scena == "MenuCarro" && variablesGolbales::modoJuego == 0) return;
+    if (scena == "MenuCarro" && global.modoJuego == 0) return;
     if (!Scenes::load(scena)) Log::write("cambiarScena: no hay escena '" + scena + "'");
 }
 
 void manejadorMenu::setModoDeJuego(int modo) {
-    variablesGolbales::modoJuego = modo;
+    global.modoJuego = modo;
     Analytics::customEvent("ModoJuego " + std::to_string(modo));
 }
 

@@ -1,10 +1,11 @@
 #include "menus/mcarro.h"
 
 #include "platform/core/Scene.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
+#include "estado/Global.h"
 
 void mcarro::start() {
-    variablesGolbales::estado = "menuCarro";
+    global.estado = "menuCarro";
     if (GameObject* p = publicidad.get()) p->sendMessage("showBanner");
 }
 

@@ -5,6 +5,8 @@
 #include "menus/menu.h"
 #include "profile/mejoraPerfil.h"
 #include "race/carro.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 void menuManager::start() {
     ShowMenu(menuActual);
@@ -13,11 +15,11 @@ void menuManager::start() {
 void menuManager::ShowMenu(menu* miMenu) {
     if (!miMenu) return;
     if (miMenu->verificaBloqueo) {
-        const carro* car = NavegarCarros::carroSeleccionado();
+        const registroCarro* car = NavegarCarros::carroSeleccionado();
         if (car && car->bloqueado) return;
     }
-    if (ConfigurarCarros::MensajeConfirma == 1) {
-        ConfigurarCarros::MensajeConfirma = 2;
+    if (garaje.MensajeConfirma == 1) {
+        garaje.MensajeConfirma = 2;
         return;
     }
     if (menuActual) menuActual->isOpen = false;
@@ -29,10 +31,10 @@ void menuManager::ShowMenu(menu* miMenu) {
 
 void menuManager::update() {
     if (apagarMensajes) return;
-    if (mensaje) mensaje->isOpen = ConfigurarCarros::MensajeConfirma == 2;
-    if (mensajeCompra) mensajeCompra->isOpen = NavegarCarros::mensajeCompra == 2;
-    if (mensajeAyuda) mensajeAyuda->isOpen = NavegarCarros::mensajeAyuda == 2;
-    if (mensajeMejora) mensajeMejora->isOpen = mejoraPerfil::mensajeMejora == 2;
+    if (mensaje) mensaje->isOpen = garaje.MensajeConfirma == 2;
+    if (mensajeCompra) mensajeCompra->isOpen = garaje.mensajeCompra == 2;
+    if (mensajeAyuda) mensajeAyuda->isOpen = garaje.mensajeAyuda == 2;
+    if (mensajeMejora) mensajeMejora->isOpen = perfil.mensajeMejora == 2;
 }
 
 void menuManager::ShowMensaje() {
@@ -40,9 +42,9 @@ void menuManager::ShowMensaje() {
 }
 
 void menuManager::HideMensaje() {
-    ConfigurarCarros::MensajeConfirma = 0;
-    NavegarCarros::mensajeCompra = 0;
-    NavegarCarros::mensajeAyuda = 0;
-    mejoraPerfil::mensajeMejora = 0;
+    garaje.MensajeConfirma = 0;
+    garaje.mensajeCompra = 0;
+    garaje.mensajeAyuda = 0;
+    perfil.mensajeMejora = 0;
     if (mensaje) mensaje->isOpen = false;
 }

@@ -1,7 +1,8 @@
 #include "menus/mjuego.h"
 
 #include "platform/core/Scene.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
+#include "estado/Global.h"
 
 void mjuego::onGui() {
     const Vec2 p = Draw2D::screenSize();
@@ -9,13 +10,13 @@ void mjuego::onGui() {
     beginHorizontal();
     if (button("Historia")) {
         Scenes::load("MenuCarro");
-        variablesGolbales::modoJuego = 1;
+        global.modoJuego = 1;
     }
     if (button("Arcade")) {
         Scenes::load("MenuCarro");
-        variablesGolbales::modoJuego = 2;
+        global.modoJuego = 2;
     }
-    if (button("Random")) variablesGolbales::modoJuego = 3;
+    if (button("Random")) global.modoJuego = 3;
     endHorizontal();
     if (button("Atras")) Scenes::load("menuPrincipal");
     endArea();

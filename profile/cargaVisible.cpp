@@ -2,10 +2,11 @@
 
 #include "levels/Nivel.h"
 #include "platform/render/Render.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "profile/trasporte.h"
-
-int cargaVisible::idCarga = 0;
+#include "estado/NivelEnCurso.h"
+#include "estado/Transporte.h"
+#include "estado/Perfil.h"
 
 namespace {
 constexpr int kTipos = 6;
@@ -30,11 +31,11 @@ std::vector<std::string> cargaVisible::texturasDeCaja() {
 void cargaVisible::awake() {
     if (!mesh) mesh = getComponent<MeshRenderer>();
     if (!mesh) return;
-    const bool mostrar = PerfilJugador::juegoActivo && Nivel::nivelID == trasporte::nivelTransporte &&
-                         idCaja < trasporte::numeroDeCajas;
+    const bool mostrar = perfil.juegoActivo && nivelEnCurso.nivelID == trasporte::nivelTransporte &&
+                         idCaja < transporte.numeroDeCajas;
     mesh->enabled = mostrar;
-    if (!mostrar || idCarga < 0 || idCarga >= static_cast<int>(tipoDeCarga.size())) return;
+    if (!mostrar || perfil.idCarga < 0 || perfil.idCarga >= static_cast<int>(tipoDeCarga.size())) return;
     for (Material& m : mesh->materials)
         if (m.name.find("materialcarga") != std::string::npos)
-            m.setTexture("_MainTex", tipoDeCarga[static_cast<size_t>(idCarga)]);
+            m.setTexture("_MainTex", tipoDeCarga[static_cast<size_t>(perfil.idCarga)]);
 }

@@ -15,8 +15,6 @@ public:
     // This box's number, 0..5.
     int idCaja = 0;
     MeshRenderer* mesh = nullptr;
-    // The cargo kind of the chosen contract.
-    static int idCarga;
 
     void awake() override;
 

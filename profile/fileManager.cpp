@@ -1,19 +1,20 @@
 #include "profile/fileManager.h"
 
 #include "platform/services/Prefs.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 
 #include <string>
+#include "estado/Perfil.h"
 
 void fileManager::iniciar() {
     if (Prefs::hasKey("limiteDeCarros")) {
-        PerfilJugador::credito = Prefs::getInt("credito", 0);
+        perfil.credito = Prefs::getInt("credito", 0);
         return;
     }
     Prefs::Transaction semilla;
-    Prefs::setInt("limiteDeCarros", PerfilJugador::limiteDeCarros);
-    Prefs::setInt("credito", PerfilJugador::credito);
-    for (int i = 0; i < PerfilJugador::limiteDeCarros; ++i) {
+    Prefs::setInt("limiteDeCarros", perfil.limiteDeCarros);
+    Prefs::setInt("credito", perfil.credito);
+    for (int i = 0; i < perfil.limiteDeCarros; ++i) {
         const std::string c = "c" + std::to_string(i);
         Prefs::setInt(c, i);
         Prefs::setFloat(c + "Manejo", 10.0f);

@@ -2,8 +2,7 @@
 #include "platform/core/ProcessState.h"
 
 #include "platform/ui/Ui.h"
-
-int iconoMejora::idIcono = -1;
+#include "estado/Perfil.h"
 
 namespace {
 constexpr int kMejoras = 30;
@@ -26,10 +25,7 @@ void iconoMejora::awake() {
 
 void iconoMejora::update() {
     if (!icono) return;
-    if (idIcono >= 0 && idIcono < static_cast<int>(iconos.size()))
-        icono->picture = iconos[static_cast<size_t>(idIcono)];
+    if (perfil.idIcono >= 0 && perfil.idIcono < static_cast<int>(iconos.size()))
+        icono->picture = iconos[static_cast<size_t>(perfil.idIcono)];
 }
 
-namespace {
-[[maybe_unused]] const bool registradoEstado = ProcessState::add({"iconoMejora", &iconoMejora::restablecer, {}});
-} // namespace

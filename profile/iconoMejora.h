@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "estado/Perfil.h"
 
 class Image;
 
@@ -12,8 +13,6 @@ public:
     Image* icono = nullptr;
     // One picture per skill.
     std::vector<std::string> iconos;
-    // The skill last selected; -1 until one is.
-    static int idIcono;
 
     void awake() override;
     void update() override;
@@ -22,5 +21,4 @@ public:
     static std::vector<std::string> iconosDeMejoras();
     static std::string nombreIcono(int k);
 
-    static void restablecer() { idIcono = -1; }
 };

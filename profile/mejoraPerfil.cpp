@@ -2,12 +2,13 @@
 #include "platform/core/ProcessState.h"
 
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "profile/iconoMejora.h"
-#include "race/variablesGolbales.h"
-
-int mejoraPerfil::mensajeMejora = 0;
+#include "estado/variablesGolbales.h"
+#include "estado/Global.h"
+#include "estado/Precios.h"
+#include "estado/Perfil.h"
 
 namespace {
 constexpr int kBlanco = 17;
@@ -15,12 +16,12 @@ constexpr int kGris = 18;
 } // namespace
 
 bool mejoraPerfil::valida(int k) {
-    return k >= 0 && k < static_cast<int>(PerfilJugador::mejoraPerfil.size()) &&
-           k < static_cast<int>(costo::mejoraPerfil.size());
+    return k >= 0 && k < static_cast<int>(perfil.mejoraPerfil.size()) &&
+           k < static_cast<int>(precios.mejoraPerfil.size());
 }
 
 bool mejoraPerfil::comprada(int k) {
-    return valida(k) && !PerfilJugador::mejoraPerfil[static_cast<size_t>(k)].bloqueado;
+    return valida(k) && !perfil.mejoraPerfil[static_cast<size_t>(k)].bloqueado;
 }
 
 void mejoraPerfil::awake() {
@@ -35,33 +36,26 @@ void mejoraPerfil::update() {
 void mejoraPerfil::colorear() {
     if (!imagen || !valida(idMejora)) return;
     const size_t c = comprada(idMejora) ? kBlanco : kGris;
-    if (c < variablesGolbales::colorPintura.size()) imagen->color = variablesGolbales::colorPintura[c];
+    if (c < global.colorPintura.size()) imagen->color = global.colorPintura[c];
 }
 
 void mejoraPerfil::seleccionar() {
     // A button that shows no skill would index the price, icon and text tables.
     if (!valida(idMejora)) return;
-    iconoMejora::idIcono = idMejora;
-    variablesGolbales::costoEquipar = costo::mejoraPerfil[static_cast<size_t>(idMejora)];
-    mensajeMejora = 2;
+    perfil.idIcono = idMejora;
+    global.costoEquipar = precios.mejoraPerfil[static_cast<size_t>(idMejora)];
+    perfil.mensajeMejora = 2;
 }
 
 void mejoraPerfil::comprarMejora() {
-    const int k = iconoMejora::idIcono;
+    const int k = perfil.idIcono;
     if (!valida(k) || comprada(k)) return;
-    const int precio = costo::mejoraPerfil[static_cast<size_t>(k)];
-    if (PerfilJugador::credito < precio) return;
-    PerfilJugador::mejoraPerfil[static_cast<size_t>(k)].bloqueado = false;
-    PerfilJugador::credito -= precio;
+    const int precio = precios.mejoraPerfil[static_cast<size_t>(k)];
+    if (perfil.credito < precio) return;
+    perfil.mejoraPerfil[static_cast<size_t>(k)].bloqueado = false;
+    perfil.credito -= precio;
     // The save recomputes the skill values, so the skill acts from the next race on.
     PerfilJugador::guardarPerfil();
 }
 
-void mejoraPerfil::restablecer() {
-    mensajeMejora = 0;
-    iconoMejora::restablecer();
-}
 
-namespace {
-[[maybe_unused]] const bool registradoEstado = ProcessState::add({"mejoraPerfil", &mejoraPerfil::restablecer, {}});
-} // namespace

@@ -10,8 +10,6 @@ public:
     // The skill this button shows; -1 for a button with no skill, which does nothing.
     int idMejora = -1;
     Image* imagen = nullptr;
-    // 2 while the skill message is requested; the menu manager shows it and clears it.
-    static int mensajeMejora;
 
     void awake() override;
     void update() override;
@@ -29,7 +27,6 @@ public:
     }
     void comprarMejoraBoton() { comprarMejora(); }
 
-    static void restablecer();
 
 private:
     void colorear();

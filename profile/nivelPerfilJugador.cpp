@@ -2,7 +2,9 @@
 
 #include "localisation/idioma.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Perfil.h"
+#include "estado/Textos.h"
 
 void nivelPerfilJugador::awake() {
     if (!nivelPerfil) nivelPerfil = getComponent<Label>();
@@ -14,6 +16,6 @@ void nivelPerfilJugador::start() {
 
 void nivelPerfilJugador::actualizarNivel() {
     // The word follows the language; before the text table is built it reads in English.
-    const std::string& palabra = idioma::nivel.empty() ? std::string("Level") : idioma::nivel;
-    if (nivelPerfil) nivelPerfil->text = palabra + ": " + std::to_string(PerfilJugador::nivelPerfil);
+    const std::string& palabra = textos.nivel.empty() ? std::string("Level") : textos.nivel;
+    if (nivelPerfil) nivelPerfil->text = palabra + ": " + std::to_string(perfil.nivelPerfil);
 }

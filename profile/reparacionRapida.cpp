@@ -3,32 +3,35 @@
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "platform/core/Numeric.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "race/carro.h"
+#include "estado/Precios.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
-float reparacionRapida::vidaReparada(const carro& c) {
+float reparacionRapida::vidaReparada(const registroCarro& c) {
     return static_cast<float>(
         truncToInt(c.resitencia * (1 + 0.25f * static_cast<float>(c.nivelResistencia))));
 }
 
 // A car that a repair would not improve takes none: it would only cost a repair or credits.
 bool reparacionRapida::necesitaReparacion() {
-    const carro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = NavegarCarros::carroSeleccionado();
     return c && !c->bloqueado && c->resitenciaActual < vidaReparada(*c);
 }
 
 bool reparacionRapida::puedeRepararRapido() {
-    return necesitaReparacion() && PerfilJugador::reparacionRapida > 0.99f;
+    return necesitaReparacion() && perfil.reparacionRapida > 0.99f;
 }
 
 bool reparacionRapida::puedeRepararConCreditos() {
-    return necesitaReparacion() && PerfilJugador::credito >= costo::costoReparar;
+    return necesitaReparacion() && perfil.credito >= precios.costoReparar;
 }
 
 void reparacionRapida::reparar() {
-    carro* c = NavegarCarros::carroSeleccionado();
-    PerfilJugador::reparacionRapida -= 1;
+    registroCarro* c = NavegarCarros::carroSeleccionado();
+    perfil.reparacionRapida -= 1;
     c->resitenciaActual = vidaReparada(*c);
 }
 
@@ -43,20 +46,20 @@ void reparacionRapida::tocar() {
     if (puedeRepararRapido())
         reparar();
     else
-        ConfigurarCarros::menuReparacionVisible = true;
+        garaje.menuReparacionVisible = true;
 }
 
 void reparacionRapida::salirDeMenuReparacion() {
-    ConfigurarCarros::menuReparacionVisible = false;
+    garaje.menuReparacionVisible = false;
 }
 
 void reparacionRapida::repararConCreditos() {
     if (!puedeRepararConCreditos()) return;
-    carro* c = NavegarCarros::carroSeleccionado();
+    registroCarro* c = NavegarCarros::carroSeleccionado();
     c->resitenciaActual = vidaReparada(*c);
     // A repair is paid for and that is all: it grants no level reward.
-    PerfilJugador::credito -= costo::costoReparar;
-    ConfigurarCarros::menuReparacionVisible = false;
+    perfil.credito -= precios.costoReparar;
+    garaje.menuReparacionVisible = false;
     ConfigurarCarros::guardarPerfil();
     sendMessage("hideMenu");
 }

@@ -18,7 +18,7 @@ public:
     // The current car is owned and below the life a repair restores.
     static bool necesitaReparacion();
     // The life a repair restores: full life without the skill's extra points.
-    static float vidaReparada(const class carro& c);
+    static float vidaReparada(const class registroCarro& c);
 
     static void expose(Operations<reparacionRapida>& ops) {
         ops.add("repararRapido", &reparacionRapida::repararRapido)

@@ -9,24 +9,22 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "profile/cargaVisible.h"
-#include "profile/costo.h"
+#include "estado/costo.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <algorithm>
-
-float trasporte::pagoTeorico = 0;
-float trasporte::costoReal = 0;
-int trasporte::distanciaTransporte = 0;
-float trasporte::vidaTrasporte = 0;
-float trasporte::vidaActualTrasporte = 0;
-std::string trasporte::cargaUsada;
-int trasporte::numeroDeCajas = 0;
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Precios.h"
+#include "estado/Transporte.h"
+#include "estado/Perfil.h"
 
 int trasporte::tiposDeCarga() {
-    return static_cast<int>(std::min(costo::carga.size(), variablesGolbales::transporteDistanciaBase.size()));
+    return static_cast<int>(std::min(precios.carga.size(), global.transporteDistanciaBase.size()));
 }
 
 namespace {
@@ -38,10 +36,10 @@ int enRango(int k) {
     return std::clamp(k, 0, n - 1);
 }
 int cargaDe(int k) {
-    return costo::carga.empty() ? 0 : costo::carga[static_cast<size_t>(enRango(k))];
+    return precios.carga.empty() ? 0 : precios.carga[static_cast<size_t>(enRango(k))];
 }
 int distanciaBase(int k) {
-    const auto& t = variablesGolbales::transporteDistanciaBase;
+    const auto& t = global.transporteDistanciaBase;
     return t.empty() ? 0 : t[static_cast<size_t>(enRango(k))];
 }
 } // namespace
@@ -49,16 +47,16 @@ int distanciaBase(int k) {
 int trasporte::tipoDeOferta(int oferta) {
     switch (oferta) {
     case 0:
-        return enRango(PerfilJugador::transporte1);
+        return enRango(perfil.transporte1);
     case 1:
-        return enRango(PerfilJugador::transporte2);
+        return enRango(perfil.transporte2);
     default:
-        return enRango(PerfilJugador::transporte3);
+        return enRango(perfil.transporte3);
     }
 }
 
 bool trasporte::sorteoPendiente() {
-    const auto desde = Clock::parseUtc(PerfilJugador::fechaUltimoTransporte);
+    const auto desde = Clock::parseUtc(perfil.fechaUltimoTransporte);
     if (!desde) {
         // An unreadable date counts as now: no draw this time, and the next draw writes a
         // good date.
@@ -68,22 +66,22 @@ bool trasporte::sorteoPendiente() {
     const int64_t s = Clock::utcNow() - *desde;
     // A date ahead of the clock (the clock was set back) must not hold the draw forever.
     if (s < 0) return true;
-    return static_cast<float>(s) >= variablesGolbales::tiempoEntreTrasporte;
+    return static_cast<float>(s) >= global.tiempoEntreTrasporte;
 }
 
 void trasporte::abrir() {
-    pagoTeorico = 0;
-    costoReal = 0;
-    vidaTrasporte = 1;
-    vidaActualTrasporte = 1;
-    distanciaTransporte = 0;
+    transporte.pagoTeorico = 0;
+    transporte.costoReal = 0;
+    transporte.vidaTrasporte = 1;
+    transporte.vidaActualTrasporte = 1;
+    transporte.distanciaTransporte = 0;
     if (!sorteoPendiente()) return;
-    const int n = std::max(1, static_cast<int>(costo::carga.size()));
+    const int n = std::max(1, static_cast<int>(precios.carga.size()));
     // Written in range even if the two tables ever differ in length.
-    PerfilJugador::transporte1 = enRango(Random::range(0, n));
-    PerfilJugador::transporte2 = enRango(Random::range(0, n));
-    PerfilJugador::transporte3 = enRango(Random::range(0, n));
-    PerfilJugador::fechaUltimoTransporte = Clock::utcNowText();
+    perfil.transporte1 = enRango(Random::range(0, n));
+    perfil.transporte2 = enRango(Random::range(0, n));
+    perfil.transporte3 = enRango(Random::range(0, n));
+    perfil.fechaUltimoTransporte = Clock::utcNowText();
     PerfilJugador::guardarPerfil();
 }
 
@@ -97,12 +95,12 @@ trasporte::Oferta trasporte::calcularOferta(int oferta) {
     // The screen offers for the garage's car; before the garage has run, the same list it
     // builds picks the profile's car.
     if (!NavegarCarros::carroSeleccionado()) NavegarCarros::construirLista();
-    const carro* car = NavegarCarros::carroSeleccionado();
+    const registroCarro* car = NavegarCarros::carroSeleccionado();
     const int c = car ? car->capacidadDeCarga : 0;
     Oferta o;
     o.tipo = tipoDeOferta(oferta);
     // Every size goes as far as the small offer's cargo.
-    o.distancia = kVeces[oferta] * distanciaBase(PerfilJugador::transporte1);
+    o.distancia = kVeces[oferta] * distanciaBase(perfil.transporte1);
     const float distancia = static_cast<float>(o.distancia);
     const float carga = static_cast<float>(cargaDe(o.tipo));
     int n = 1;
@@ -121,13 +119,13 @@ trasporte::Oferta trasporte::calcularOferta(int oferta) {
 
 void trasporte::preparar(int oferta) {
     const Oferta o = calcularOferta(oferta);
-    distanciaTransporte = o.distancia;
-    pagoTeorico = static_cast<float>(o.pago);
-    costoReal = static_cast<float>(o.costo);
-    cargaUsada = o.cajas;
-    vidaTrasporte = vidaActualTrasporte = o.vida;
-    numeroDeCajas = o.cajasVisibles;
-    cargaVisible::idCarga = o.tipo;
+    transporte.distanciaTransporte = o.distancia;
+    transporte.pagoTeorico = static_cast<float>(o.pago);
+    transporte.costoReal = static_cast<float>(o.costo);
+    transporte.cargaUsada = o.cajas;
+    transporte.vidaTrasporte = transporte.vidaActualTrasporte = o.vida;
+    transporte.numeroDeCajas = o.cajasVisibles;
+    perfil.idCarga = o.tipo;
 }
 
 void trasporte::trasportePequeno() {
@@ -142,36 +140,15 @@ void trasporte::trasporteGrande() {
 
 bool trasporte::iniciarTransporte() {
     // Opening the screen clears the pay, so only an offer prepared since then can start.
-    if (!(costoReal <= static_cast<float>(PerfilJugador::credito)) || !(pagoTeorico > 0)) return false;
-    PerfilJugador::credito -= truncToInt(costoReal);
+    if (!(transporte.costoReal <= static_cast<float>(perfil.credito)) || !(transporte.pagoTeorico > 0)) return false;
+    perfil.credito -= truncToInt(transporte.costoReal);
     // The delivery's distance becomes the level's, so its parameters are built now, as the
     // level screen does for every other level.
-    if (!mnivel::elegirNivel(nivelTransporte)) Nivel::nivelID = nivelTransporte;
-    juego::recorrido = 0;
+    if (!mnivel::elegirNivel(nivelTransporte)) nivelEnCurso.nivelID = nivelTransporte;
+    carrera.recorrido = 0;
     if (Scenes::has(escenaTransporte)) Scenes::load(escenaTransporte);
     return true;
 }
 
-void trasporte::restablecer() {
-    pagoTeorico = 0;
-    costoReal = 0;
-    distanciaTransporte = 0;
-    vidaTrasporte = 0;
-    vidaActualTrasporte = 0;
-    cargaUsada.clear();
-    numeroDeCajas = 0;
-    cargaVisible::idCarga = 0;
-}
 
-nlohmann::json trasporte::volcarEstado() {
-    return {{"pagoTeorico", pagoTeorico},
-            {"costoReal", costoReal},
-            {"numeroDeCajas", numeroDeCajas},
-            {"distanciaTransporte", distanciaTransporte},
-            {"vidaTrasporte", vidaTrasporte},
-            {"vidaActualTrasporte", vidaActualTrasporte}};
-}
 
-namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"trasporte", &trasporte::restablecer, &trasporte::volcarEstado});
-} // namespace

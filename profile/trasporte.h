@@ -11,17 +11,6 @@
 
 class trasporte : public Component {
 public:
-    static float pagoTeorico;
-    static float costoReal;
-    static int distanciaTransporte;
-    // Cargo health at the start of the delivery and what is left of it; every hit taken
-    // without the reinforced bumper lowers what is left.
-    static float vidaTrasporte;
-    static float vidaActualTrasporte;
-    // Boxes counted and the car's capacity, "n/c".
-    static std::string cargaUsada;
-    // Boxes shown on the car.
-    static int numeroDeCajas;
 
     // The level the delivery is driven as.
     static constexpr int nivelTransporte = 20;
@@ -67,9 +56,6 @@ public:
     void grandeBoton() { trasporteGrande(); }
     void iniciarBoton() { iniciarTransporte(); }
 
-    // Back to the values of a fresh process (tests).
-    static void restablecer();
-    static nlohmann::json volcarEstado();
 
 private:
     static void preparar(int oferta);

@@ -4,10 +4,11 @@
 #include "race/carro.h"
 
 #include <string>
+#include "estado/Garaje.h"
 
 std::string CarroQLM::rinElegido() const {
-    if (NavegarCarros::actual <= 0) return RuedaId;
-    const carro* registro = NavegarCarros::carroSeleccionado();
+    if (garaje.actual <= 0) return RuedaId;
+    const registroCarro* registro = NavegarCarros::carroSeleccionado();
     // A browser index past its list has no record to read a rim from.
     if (!registro) return RuedaId;
     return std::to_string(registro->idRin + 101);

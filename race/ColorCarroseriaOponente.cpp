@@ -3,19 +3,20 @@
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/render/Render.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
+#include "estado/Global.h"
 
 void ColorCarroseriaOponente::start() {
     cambiarColor(Random::range(0, 20));
 }
 
 void ColorCarroseriaOponente::cambiarColor(int color) {
-    if (color < 0 || static_cast<std::size_t>(color) >= variablesGolbales::colorPintura.size()) return;
+    if (color < 0 || static_cast<std::size_t>(color) >= global.colorPintura.size()) return;
     auto* renderer = getComponent<MeshRenderer>();
     if (!renderer) return;
     for (Material& m : renderer->materials)
         if (m.name.find("carroseria") != std::string::npos)
-            m.setColor("_BaseColor", variablesGolbales::colorPintura[color]);
+            m.setColor("_BaseColor", global.colorPintura[color]);
 }
 
 void ColorCarroseriaOponente::contacto() {

@@ -3,12 +3,14 @@
 #include "levels/Nivel.h"
 #include "platform/services/Log.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
+#include "estado/NivelEnCurso.h"
 
 void ControladorObjetos::update() {
     // An arcade run has no goal: its distance to go is always a metre.
-    if (Nivel::esZonaArcade(Nivel::nivelID)) return;
+    if (Nivel::esZonaArcade(nivelEnCurso.nivelID)) return;
     // The first seconds are skipped: the goal distance is not yet known when the race starts.
-    if (juego::tiempo <= 5 || juego::restanteEstatico >= 90 || meta) return;
+    if (carrera.tiempo <= 5 || carrera.restanteEstatico >= 90 || meta) return;
     meta = true;
     if (GameObject* linea = instantiate(finNivel, transform().position(), Vec3::zero())) {
         linea->transform().rotate(0, 0, 90);

@@ -1,12 +1,13 @@
 #include "race/DestruirDetras.h"
 
 #include "platform/core/Time.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Perfil.h"
 
 void DestruirDetras::lateUpdate() {
     const Vec3 p = transform().position();
     // Only the race's own time counts: a stopped world keeps what it shows.
-    if (PerfilJugador::juegoActivo) segundosDetras = p.x < limiteTrasCoche ? segundosDetras + Time::deltaTime : 0;
+    if (perfil.juegoActivo) segundosDetras = p.x < limiteTrasCoche ? segundosDetras + Time::deltaTime : 0;
     if (p.x < limiteDetras || p.x > limiteDelante || p.y < limiteAbajo ||
         segundosDetras > segundosDetrasMaximos)
         destroy(gameObject());

@@ -4,6 +4,7 @@
 #include "race/juego.h"
 
 #include <cstddef>
+#include "estado/Carrera.h"
 
 void GeneradorObjetos::start() {
     tiempoFijoActual = 0;
@@ -13,7 +14,7 @@ void GeneradorObjetos::start() {
 // Runs whether or not the race is running: with the race stopped the distance does not
 // grow, so nothing becomes due.
 void GeneradorObjetos::update() {
-    const float recorrido = juego::recorrido;
+    const float recorrido = carrera.recorrido;
     if (generarRandom) {
         colocarSiToca();
     } else if (continuo) {
@@ -26,9 +27,9 @@ void GeneradorObjetos::update() {
 }
 
 void GeneradorObjetos::colocarSiToca() {
-    if (juego::recorrido <= proximoObjeto) return;
+    if (carrera.recorrido <= proximoObjeto) return;
     colocar();
-    proximoObjeto = juego::recorrido + Random::range(recorridoMinimo, recorridoMaximo);
+    proximoObjeto = carrera.recorrido + Random::range(recorridoMinimo, recorridoMaximo);
 }
 
 void GeneradorObjetos::colocar() {

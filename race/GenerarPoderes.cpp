@@ -3,9 +3,13 @@
 #include "levels/Nivel.h"
 #include "platform/services/Random.h"
 #include "platform/core/Time.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 
 void GenerarPoderes::start() {
     tiempo = 0;
@@ -14,25 +18,25 @@ void GenerarPoderes::start() {
 }
 
 void GenerarPoderes::update() {
-    if (!PerfilJugador::juegoActivo) return;
-    if (variablesGolbales::modoJuego == 1)
+    if (!perfil.juegoActivo) return;
+    if (global.modoJuego == 1)
         generarNivel();
     else
         generarRamdon();
 }
 
 void GenerarPoderes::generarNivel() {
-    const float r = juego::recorrido;
-    const auto creditos_ = static_cast<float>(Nivel::distanciaGenerarCreditos);
-    const auto poderes_ = static_cast<float>(Nivel::distaciaGenerarPoderes);
+    const float r = carrera.recorrido;
+    const auto creditos_ = static_cast<float>(nivelEnCurso.distanciaGenerarCreditos);
+    const auto poderes_ = static_cast<float>(nivelEnCurso.distaciaGenerarPoderes);
     if (r > ultimoCredito + creditos_) {
         colocar(creditos);
         ultimoCredito = r + creditos_;
     } else if (r > ultimoPoder + poderes_) {
         const float p = Random::range(0.0f, 1.0f);
-        if (p < Nivel::probabilidadReparacion)
+        if (p < nivelEnCurso.probabilidadReparacion)
             colocar(reparacion);
-        else if (p < Nivel::probabilidadReparacion + Nivel::probabilidadParachoques)
+        else if (p < nivelEnCurso.probabilidadReparacion + nivelEnCurso.probabilidadParachoques)
             colocar(parachoques);
         else
             colocar(nitro);
@@ -63,7 +67,7 @@ void GenerarPoderes::generarRamdon() {
 
 void GenerarPoderes::colocar(const Template& plantilla) {
     const int carril = Random::range(0, 4);
-    if (carril >= static_cast<int>(variablesGolbales::carril.size())) return;
-    const Vec3 lugar{transform().position().x, 0.5f, variablesGolbales::carril[carril]};
+    if (carril >= static_cast<int>(global.carril.size())) return;
+    const Vec3 lugar{transform().position().x, 0.5f, global.carril[carril]};
     instantiate(plantilla, lugar, Vec3::zero());
 }

@@ -1,12 +1,14 @@
 #include "race/MovimientoTerreno.h"
 
 #include "platform/core/Time.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
+#include "estado/Perfil.h"
 
 void MovimientoTerreno::fixedUpdate() {
-    if (!PerfilJugador::juegoActivo) return;
-    transform().translate(Vec3::left() * (juego::velocidadActual * Time::fixedDeltaTime));
+    if (!perfil.juegoActivo) return;
+    transform().translate(Vec3::left() * (carrera.velocidadActual * Time::fixedDeltaTime));
 }
 
 void MovimientoTerreno::destruir() {

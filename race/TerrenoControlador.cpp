@@ -1,36 +1,40 @@
 #include "race/TerrenoControlador.h"
 
 #include "levels/Nivel.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <algorithm>
 #include <cstddef>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 
 void TerrenoControlador::start() {
     pistaActual = 0;
     for (float x : {30.0f, 100.0f, 165.0f}) instantiate(terreno, {x, 0, 0}, terreno.eulerAngles);
-    proximoTerreno = juego::recorrido + proximoEntreTerreno;
+    proximoTerreno = carrera.recorrido + proximoEntreTerreno;
 }
 
 void TerrenoControlador::fixedUpdate() {
-    if (juego::recorrido <= proximoTerreno) return;
-    proximoTerreno = juego::recorrido + proximoEntreTerreno;
+    if (carrera.recorrido <= proximoTerreno) return;
+    proximoTerreno = carrera.recorrido + proximoEntreTerreno;
 
-    const auto secciones = std::min(Nivel::tipoCaminoEstatico.size(), Nivel::distanciaCaminoEstatico.size());
+    const auto secciones = std::min(nivelEnCurso.tipoCaminoEstatico.size(), nivelEnCurso.distanciaCaminoEstatico.size());
     const float x = transform().position().x;
     // An arcade run has no goal, so it can outlast its schedule (50 km): from there on the
     // last section goes on, instead of the road ending under the car.
     auto sinSecciones = [&] {
         return pistaActual < 0 || static_cast<std::size_t>(pistaActual) >= secciones ||
-               Nivel::tipoCaminoEstatico[pistaActual] == 0;
+               nivelEnCurso.tipoCaminoEstatico[pistaActual] == 0;
     };
-    const bool sinFin = Nivel::esZonaArcade(Nivel::nivelID);
+    const bool sinFin = Nivel::esZonaArcade(nivelEnCurso.nivelID);
     if (sinFin && sinSecciones()) {
-        for (auto i = std::min<std::size_t>(secciones, Nivel::tipoCaminoEstatico.size()); i-- > 0;)
-            if (Nivel::tipoCaminoEstatico[i] != 0) {
-                crearTerreno(x, Nivel::tipoCaminoEstatico[i]);
+        for (auto i = std::min<std::size_t>(secciones, nivelEnCurso.tipoCaminoEstatico.size()); i-- > 0;)
+            if (nivelEnCurso.tipoCaminoEstatico[i] != 0) {
+                crearTerreno(x, nivelEnCurso.tipoCaminoEstatico[i]);
                 break;
             }
         return;
@@ -38,13 +42,13 @@ void TerrenoControlador::fixedUpdate() {
     // Past the end of the schedule the road simply stops growing.
     if (pistaActual < 0 || static_cast<std::size_t>(pistaActual) >= secciones) return;
 
-    if (juego::recorrido < Nivel::distanciaCaminoEstatico[pistaActual]) {
-        crearTerreno(x, Nivel::tipoCaminoEstatico[pistaActual]);
+    if (carrera.recorrido < nivelEnCurso.distanciaCaminoEstatico[pistaActual]) {
+        crearTerreno(x, nivelEnCurso.tipoCaminoEstatico[pistaActual]);
     } else {
         ++pistaActual;
         if (sinFin && sinSecciones()) {
             --pistaActual;
-            crearTerreno(x, Nivel::tipoCaminoEstatico[pistaActual]);
+            crearTerreno(x, nivelEnCurso.tipoCaminoEstatico[pistaActual]);
             ++pistaActual;
         } else {
             crearInterfazTerreno();
@@ -53,20 +57,20 @@ void TerrenoControlador::fixedUpdate() {
 }
 
 void TerrenoControlador::crearTerreno(float posX, int tipoTerreno) {
-    if (!PerfilJugador::juegoActivo) return;
+    if (!perfil.juegoActivo) return;
     const Template* t = plantilla(tipoTerreno);
     if (!t) return;
     instantiate(*t, {posX + 4.45f, 0, 0}, terreno.eulerAngles);
     std::array<int, 4> carriles{};
     if (carrilesAbiertos(tipoTerreno, carriles))
-        variablesGolbales::carrilDisponible.assign(carriles.begin(), carriles.end());
+        global.carrilDisponible.assign(carriles.begin(), carriles.end());
 }
 
 void TerrenoControlador::crearInterfazTerreno() {
-    const auto secciones = std::min(Nivel::tipoCaminoEstatico.size(), Nivel::distanciaCaminoEstatico.size());
+    const auto secciones = std::min(nivelEnCurso.tipoCaminoEstatico.size(), nivelEnCurso.distanciaCaminoEstatico.size());
     if (pistaActual < 1 || static_cast<std::size_t>(pistaActual) >= secciones) return;
-    const int anterior = Nivel::tipoCaminoEstatico[pistaActual - 1];
-    const int nuevo = Nivel::tipoCaminoEstatico[pistaActual];
+    const int anterior = nivelEnCurso.tipoCaminoEstatico[pistaActual - 1];
+    const int nuevo = nivelEnCurso.tipoCaminoEstatico[pistaActual];
     crearTerreno(transform().position().x, tipoTransicion(anterior, nuevo));
 }
 

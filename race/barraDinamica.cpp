@@ -2,19 +2,23 @@
 
 #include "garage/NavegarCarros.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "profile/trasporte.h"
 #include "race/carro.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <cmath>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/Transporte.h"
+#include "estado/Perfil.h"
 
 namespace {
 
 // Full life of a story car: its resistance, the profile's extra life and its upgrades.
-float vidaCompleta(const carro& c) {
-    return c.resitencia + static_cast<float>(PerfilJugador::vidaCuenta) +
+float vidaCompleta(const registroCarro& c) {
+    return c.resitencia + static_cast<float>(perfil.vidaCuenta) +
            c.resitencia * static_cast<float>(c.nivelResistencia) * 0.25f;
 }
 
@@ -40,7 +44,7 @@ void barraDinamica::start() {
 
 void barraDinamica::update() {
     auto* rt = getComponent<RectTransform>();
-    const carro* car = NavegarCarros::carroSeleccionado();
+    const registroCarro* car = NavegarCarros::carroSeleccionado();
     // Bars of the next upgrade level stop at the last level there is.
     auto mostrar = [&](float valor, float escala) {
         actual = valor;
@@ -50,23 +54,23 @@ void barraDinamica::update() {
 
     if (modoBarra == "ExperienciaPerfil") {
         // The fill alone shows the share; scaling the bar as well would show its square.
-        actual = scala = PerfilJugador::porcentajeNivel;
+        actual = scala = perfil.porcentajeNivel;
         if (imagen)
             imagen->setFillAmount(scala);
         else if (rt)
             rt->scale.x = scala;
     } else if (modoBarra == "vidaTrasporte") {
-        actual = std::max(trasporte::vidaActualTrasporte, 0.0f);
-        scala = sinNegativos(actual / trasporte::vidaTrasporte);
+        actual = std::max(transporte.vidaActualTrasporte, 0.0f);
+        scala = sinNegativos(actual / transporte.vidaTrasporte);
         if (rt) rt->scale.x = scala;
     } else if (modoBarra == "vidaActual") {
         float f = 1;
-        if (variablesGolbales::modoJuego == 1) {
+        if (global.modoJuego == 1) {
             actual = car ? car->resitenciaActual : 0;
             f = car ? actual / vidaCompleta(*car) : 0;
-        } else if (PerfilJugador::juegoActivo) {
-            actual = static_cast<float>(juego::vida);
-            f = actual / static_cast<float>(juego::vidaBase);
+        } else if (perfil.juegoActivo) {
+            actual = static_cast<float>(carrera.vida);
+            f = actual / static_cast<float>(carrera.vidaBase);
         } else {
             actual = car ? vidaCompleta(*car) : 0;
             f = actual / actual;

@@ -6,17 +6,17 @@
 #include "platform/core/Numeric.h"
 #include "platform/physics/Physics.h"
 #include "platform/core/Time.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "race/Mensajes.h"
 
 #include <cmath>
 #include <string>
-
-int carro::miCarril = 1;
-float carro::velocidad = 0;
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/Perfil.h"
 
 namespace {
 // Half the width of the band around a lane's centre in which the car is only steadied.
@@ -28,52 +28,20 @@ constexpr int danoPorCaida = 10000000;
 // The lane table exists once a screen has started the global state; before that the car
 // has nowhere to steer to.
 bool posicionDeCarril(int carril, float& z) {
-    if (carril < 0 || carril >= static_cast<int>(variablesGolbales::carril.size())) return false;
-    z = variablesGolbales::carril[carril];
+    if (carril < 0 || carril >= static_cast<int>(global.carril.size())) return false;
+    z = global.carril[carril];
     return true;
 }
 } // namespace
 
-carro::carro(int id_) : id(id_) {
-    manejo = 1;
-    resitencia = 25;
-    resitenciaActual = 25;
-    aceleracion = 2;
-    nivelManejo = 0;
-    nivelResistencia = 0;
-    nivelVelocidad = 0;
-    idParachoques = 0;
-    idNitro = 0;
-    idReparacion = 0;
-    bloqueado = true;
-    visible = false;
-    idColor = 0;
-    idRin = 0;
-    idMateriaParachoques = 1;
-    velocidadMaxima = 100;
-    kilometraje = 0;
-    totalVelodidades = 6;
-    capacidadDeCarga = 1;
-    inicializarCarro(id_);
-    inicializarCaja();
-    oponentePiques = false;
-}
-
-void carro::inicializarCarro(int idModelo) {
-    id = idModelo;
-    costo::estadisticasModelo(*this);
-}
-
-void carro::inicializarCaja() {
-    caja = costo::cajaDeCambios(totalVelodidades);
-}
+carro::carro(int id_) : registroCarro(id_) {}
 
 void carro::moverDerecha() {
-    if (miCarril <= 2) miCarril += 1;
+    if (carrera.miCarril <= 2) carrera.miCarril += 1;
 }
 
 void carro::moverIzquierda() {
-    if (miCarril > 0) miCarril -= 1;
+    if (carrera.miCarril > 0) carrera.miCarril -= 1;
 }
 
 void carro::setCarril(int nuevoCarril) {
@@ -83,11 +51,11 @@ void carro::setCarril(int nuevoCarril) {
         Log::debug("race", "setCarril: carril fuera de rango " + std::to_string(nuevoCarril));
         return;
     }
-    miCarril = nuevoCarril;
+    carrera.miCarril = nuevoCarril;
 }
 
 int carro::carrilValido() {
-    return Mathf::clamp(miCarril, 0, 3);
+    return Mathf::clamp(carrera.miCarril, 0, 3);
 }
 
 void carro::moverCarro() {
@@ -105,9 +73,9 @@ void carro::MuertePorCaida() {
 }
 
 void carro::start() {
-    miCarril = 2;
-    if (id >= 0 && id < static_cast<int>(PerfilJugador::MiCarro.size())) {
-        const carro& rec = PerfilJugador::MiCarro[id];
+    carrera.miCarril = 2;
+    if (id >= 0 && id < static_cast<int>(perfil.MiCarro.size())) {
+        const registroCarro& rec = perfil.MiCarro[id];
         manejo = rec.manejo;
         resitenciaActual = rec.resitenciaActual;
         aceleracion = rec.aceleracion;
@@ -121,7 +89,7 @@ void carro::start() {
     } else {
         Log::write("carro: sin registro para el id " + std::to_string(id));
     }
-    velocidad = 0;
+    carrera.velocidad = 0;
     manejoActual = manejo + manejo * static_cast<float>(nivelManejo) * 0.25f;
     velocidadMaximaActual = truncToInt(static_cast<float>(velocidadMaxima * nivelVelocidad) * 0.1f +
                                        static_cast<float>(velocidadMaxima));
@@ -133,7 +101,7 @@ void carro::update() {
 }
 
 void carro::FixedReglasInvoke() {
-    if (!PerfilJugador::juegoActivo) return;
+    if (!perfil.juegoActivo) return;
     RigidBody* rb = getComponent<RigidBody>();
     float objetivo = 0;
     if (oponentePiques) {
@@ -142,7 +110,7 @@ void carro::FixedReglasInvoke() {
         return;
     }
     if (rb && posicionDeCarril(carrilValido(), objetivo))
-        mantenerCarril(*rb, objetivo, manejoActual * 30, PerfilJugador::presicionManejo);
+        mantenerCarril(*rb, objetivo, manejoActual * 30, perfil.presicionManejo);
     moverCarro();
     enderezar();
     acelerar();
@@ -175,20 +143,13 @@ void carro::enderezar() {
 }
 
 void carro::acelerar() {
-    const float intervalo = (aceleracion - PerfilJugador::aceleracionCuenta) * 0.4f;
+    const float intervalo = (aceleracion - perfil.aceleracionCuenta) * 0.4f;
     const int tope = velocidadMaximaActual / 10;
-    if (juego::tiempo > ultimaAceleracion + intervalo &&
-        juego::velocidadBase - 8 < static_cast<float>(tope)) {
-        velocidad += 0.1f;
-        ultimaAceleracion = juego::tiempo;
+    if (carrera.tiempo > ultimaAceleracion + intervalo &&
+        carrera.velocidadBase - 8 < static_cast<float>(tope)) {
+        carrera.velocidad += 0.1f;
+        ultimaAceleracion = carrera.tiempo;
     }
 }
 
-void carro::restablecer() {
-    miCarril = 1;
-    velocidad = 0;
-}
 
-namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"carro", &carro::restablecer, {}});
-} // namespace

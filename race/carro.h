@@ -6,6 +6,7 @@
 // rigid body, turns key presses into lane changes, straightens itself after a change and
 // raises its own speed step by step. The model's nose points along its local +x and its
 // lateral position is the world z.
+#include "estado/registroCarro.h"
 #include "platform/core/Component.h"
 #include "race/Mensajes.h"
 
@@ -14,46 +15,12 @@
 
 class RigidBody;
 
-class carro : public Component {
+class carro : public Component, public registroCarro {
 public:
     carro() = default;
     explicit carro(int id);
 
-    // Target lane of the player car (0 leftmost .. 3 rightmost) and its accumulated own speed.
-    static int miCarril;
-    static float velocidad;
 
-    int id = 0;
-    std::string nombre;
-    float manejo = 0;
-    float precision = 0;
-    float manejoActual = 0;
-    float resitencia = 0;
-    float resitenciaActual = 0;
-    float aceleracion = 0;
-    int nivelManejo = 0;
-    int nivelResistencia = 0;
-    int nivelVelocidad = 0;
-    int nivelParachoque = 0;
-    int nivelNitro = 0;
-    int nivelRepara = 0;
-    int idParachoques = 0;
-    int idNitro = 0;
-    int idReparacion = 0;
-    bool bloqueado = true;
-    bool visible = false;
-    int idColor = 0;
-    int idVistaPrevia = 0;
-    int idRin = 0;
-    int idMateriaParachoques = 1;
-    int velocidadMaxima = 0;
-    int velocidadMaximaActual = 0;
-    float kilometraje = 0;
-    std::vector<float> caja;
-    int totalVelodidades = 0;
-    int capacidadDeCarga = 0;
-    bool oponentePiques = false;
-    float ultimaAceleracion = 0;
 
     // Rigid-body values every car model is built with. The lane pushes scale with the mass,
     // so the mass only matters against traffic; the drag caps the sideways speed so that a
@@ -87,8 +54,6 @@ public:
     void FixedReglasInvoke();
 
     // The record's model statistics and gear table.
-    void inicializarCarro(int idModelo);
-    void inicializarCaja();
 
     void start() override;
     void update() override;
@@ -103,8 +68,6 @@ public:
             .add("FixedReglasInvoke", &carro::FixedReglasInvoke);
     }
 
-    // Back to the values of a fresh process (tests).
-    static void restablecer();
 
 private:
     void moverDerechaOp() { moverDerecha(); }

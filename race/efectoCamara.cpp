@@ -4,9 +4,11 @@
 #include "platform/ui/Ui.h"
 #include "race/carro.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <algorithm>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ Image* buscarImagen(Component& c) {
 // Alpha of an overlay: its time left, a little over half an alpha per second. Values
 // above 1 draw opaque, so a fresh flash holds before it fades.
 float restante(float hasta) {
-    return (hasta - juego::tiempo) * 0.54f;
+    return (hasta - carrera.tiempo) * 0.54f;
 }
 
 } // namespace
@@ -30,8 +32,8 @@ void efectoCamara::start() {
 
 void efectoCamara::update() {
     if (!imagen) return;
-    const float a = restante(juego::tiempoEfectoChoque);
-    imagen->color.a = a > 0 && !juego::paraChoquesActivo ? a : 0;
+    const float a = restante(carrera.tiempoEfectoChoque);
+    imagen->color.a = a > 0 && !carrera.paraChoquesActivo ? a : 0;
 }
 
 void efectoCamaraNitro::start() {
@@ -40,7 +42,7 @@ void efectoCamaraNitro::start() {
 
 void efectoCamaraNitro::update() {
     if (!imagen) return;
-    const float a = restante(juego::tiempoEfectoNitro);
+    const float a = restante(carrera.tiempoEfectoNitro);
     if (a > 0) imagen->color.a = a;
 }
 
@@ -50,15 +52,15 @@ void efectoCamaraReparacion::start() {
 
 void efectoCamaraReparacion::update() {
     if (!imagen) return;
-    const float a = restante(juego::tiempoEfectoRepacion);
+    const float a = restante(carrera.tiempoEfectoRepacion);
     if (a > 0) imagen->color.a = a;
 }
 
 void efectoCamaraPArachoque::start() {
     imagen = buscarImagen(*this);
-    if (variablesGolbales::modoJuego == 0)
+    if (global.modoJuego == 0)
         parachoquesActual = 3;
-    else if (const carro* car = NavegarCarros::carroSeleccionado())
+    else if (const registroCarro* car = NavegarCarros::carroSeleccionado())
         parachoquesActual = car->idParachoques;
     // A stored id beyond the pictures this screen has shows the last one rather than none.
     if (imagen && !parachoquesSkin.empty()) {
@@ -69,6 +71,6 @@ void efectoCamaraPArachoque::start() {
 
 void efectoCamaraPArachoque::update() {
     if (!imagen) return;
-    const float a = restante(juego::tiempoEfectoParachoques);
+    const float a = restante(carrera.tiempoEfectoParachoques);
     if (a > 0) imagen->color.a = a;
 }

@@ -2,12 +2,13 @@
 
 #include "platform/render/Render.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
 
 void efectoParticulasChoque::start() {
     particulas = getComponentInChildren<ParticleSystem>(true);
 }
 
 void efectoParticulasChoque::update() {
-    if (particulas && juego::tiempoEfectoChoque - juego::tiempo > 2.8f && !juego::paraChoquesActivo)
+    if (particulas && carrera.tiempoEfectoChoque - carrera.tiempo > 2.8f && !carrera.paraChoquesActivo)
         particulas->play();
 }

@@ -2,12 +2,16 @@
 
 #include "levels/Nivel.h"
 #include "platform/services/Random.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <algorithm>
 #include <cstddef>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 
 namespace {
 // The drag race has its own opponent: no traffic on the road at the start.
@@ -15,8 +19,8 @@ constexpr int nivelPique = 10;
 
 int carrilesAbiertos() {
     int s = 0;
-    for (std::size_t i = 0; i < 4 && i < variablesGolbales::carrilDisponible.size(); ++i)
-        s += variablesGolbales::carrilDisponible[i];
+    for (std::size_t i = 0; i < 4 && i < global.carrilDisponible.size(); ++i)
+        s += global.carrilDisponible[i];
     return s;
 }
 } // namespace
@@ -25,7 +29,7 @@ void generarEnemigos::start() {
     proximoOponenete = distanciaProximoEnemigo();
     carrilesDisponibles.assign(4, false);
     carrilesOcupados.assign(4, false);
-    if (Nivel::nivelID == nivelPique) {
+    if (nivelEnCurso.nivelID == nivelPique) {
         elegirSkin();
         return;
     }
@@ -38,8 +42,8 @@ void generarEnemigos::start() {
 }
 
 void generarEnemigos::update() {
-    if (!PerfilJugador::juegoActivo) return;
-    if (!(proximoOponenete < juego::recorrido)) return;
+    if (!perfil.juegoActivo) return;
+    if (!(proximoOponenete < carrera.recorrido)) return;
 
     // With every lane closed there is nowhere to put a car; the wave is skipped.
     const int n = carrilesAbiertos() > 0 ? numeroDeEnemigosGenerados() : 0;
@@ -50,18 +54,18 @@ void generarEnemigos::update() {
         crearOponente(c);
         carrilesOcupados[c] = true;
     }
-    proximoOponenete = juego::recorrido + distanciaProximoEnemigo();
+    proximoOponenete = carrera.recorrido + distanciaProximoEnemigo();
     std::fill(carrilesOcupados.begin(), carrilesOcupados.end(), false);
 }
 
 float generarEnemigos::distanciaProximoEnemigo() const {
-    return Random::range(Nivel::frecuenciaMinimaOponenteEstatica, Nivel::frecuenciaMaximaOponenteEstatica);
+    return Random::range(nivelEnCurso.frecuenciaMinimaOponenteEstatica, nivelEnCurso.frecuenciaMaximaOponenteEstatica);
 }
 
 int generarEnemigos::numeroDeEnemigosGenerados() const {
-    const float simple = Nivel::probabilidadSimpleEstatica;
-    const float doble = Nivel::probabolidadDobleEstatica;
-    const float r = Random::range(0.0f, simple + doble + Nivel::probabilidadTripleEstatica);
+    const float simple = nivelEnCurso.probabilidadSimpleEstatica;
+    const float doble = nivelEnCurso.probabolidadDobleEstatica;
+    const float r = Random::range(0.0f, simple + doble + nivelEnCurso.probabilidadTripleEstatica);
     const int s = carrilesAbiertos();
     if (s >= 4 && r > simple + doble) return 3;
     if (r > simple && s >= 3) return 2;
@@ -69,7 +73,7 @@ int generarEnemigos::numeroDeEnemigosGenerados() const {
 }
 
 int generarEnemigos::getNuevoCarril() const {
-    const auto& abiertos = variablesGolbales::carrilDisponible;
+    const auto& abiertos = global.carrilDisponible;
     int primero = 4;
     for (int i = 0; i < 4 && i < static_cast<int>(abiertos.size()); ++i) {
         if (abiertos[i] == 1) {
@@ -92,11 +96,11 @@ void generarEnemigos::elegirSkin() {
 
 GameObject* generarEnemigos::colocar(int c, float x, float y) {
     if (!carrilValido(c)) return nullptr;
-    GameObject* carro = instantiate(oponenteActual, {x, y, variablesGolbales::carril[c]}, Vec3::zero());
+    GameObject* carro = instantiate(oponenteActual, {x, y, global.carril[c]}, Vec3::zero());
     if (carro) carro->sendMessage("carril", c);
     return carro;
 }
 
 bool generarEnemigos::carrilValido(int c) {
-    return c >= 0 && c < 4 && static_cast<std::size_t>(c) < variablesGolbales::carril.size();
+    return c >= 0 && c < 4 && static_cast<std::size_t>(c) < global.carril.size();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/render/Render.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
 
 void humo::start() {
     particulas = getComponentInChildren<ParticleSystem>(true);
@@ -9,7 +10,7 @@ void humo::start() {
 
 void humo::update() {
     if (!particulas) return;
-    if (juego::humoActivo) {
+    if (carrera.humoActivo) {
         if (!particulas->isPlaying()) particulas->play();
     } else {
         particulas->stop();

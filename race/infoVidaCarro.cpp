@@ -17,7 +17,7 @@ void infoVidaCarro::start() {
 }
 
 void infoVidaCarro::update() {
-    const carro* car = NavegarCarros::carroSeleccionado();
+    const registroCarro* car = NavegarCarros::carroSeleccionado();
     if (!creditosTotales || !car) return;
     creditosTotales->text = "Vida: " + decimal(car->resitenciaActual) + "/" + decimal(car->resitencia);
 }

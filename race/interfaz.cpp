@@ -3,27 +3,31 @@
 #include "levels/Nivel.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 
 // The pause holds scaled time as the director's pause does; leaving the screen restarts
 // it, since the next screen may have no director to do so.
 void interfaz::activarPausa() {
-    PerfilJugador::juegoActivo = false;
+    perfil.juegoActivo = false;
     Time::timeScale = 0;
 }
 
 void interfaz::continuar() {
-    if (juego::finJuego) return;
-    PerfilJugador::juegoActivo = true;
+    if (carrera.finJuego) return;
+    perfil.juegoActivo = true;
     Time::timeScale = 1;
 }
 
 void interfaz::repetirNivel() {
     // An arcade zone's stored name is not always its screen's ("Campo" is raced on "rural").
-    const std::string escena = Nivel::esZonaArcade(Nivel::nivelID) ? Nivel::escenaDeCarrera(Nivel::nivelID)
-                                                                   : variablesGolbales::nivelActual;
+    const std::string escena = Nivel::esZonaArcade(nivelEnCurso.nivelID) ? Nivel::escenaDeCarrera(nivelEnCurso.nivelID)
+                                                                   : global.nivelActual;
     if (Scenes::load(escena)) Time::timeScale = 1;
 }
 

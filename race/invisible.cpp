@@ -1,19 +1,21 @@
 #include "race/invisible.h"
 
 #include "platform/render/Render.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
+#include "estado/Perfil.h"
 
 void invisible::start() {
     invokeRepeating("actualizarTransparencia", 0, 0.1f);
 }
 
 void invisible::actualizarTransparencia() {
-    if (!PerfilJugador::juegoActivo) return;
+    if (!perfil.juegoActivo) return;
     Color color;
-    if (juego::modoCamara == 0)
+    if (carrera.modoCamara == 0)
         color = {1, 1, 1, 1};
-    else if (juego::modoCamara == 1)
+    else if (carrera.modoCamara == 1)
         color = {1, 1, 1, 0.08f};
     else
         return;

@@ -8,43 +8,24 @@
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "profile/trasporte.h"
 #include "race/carro.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "menus/Mensajes.h"
 #include "race/Mensajes.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-
-std::vector<int> juego::poderes(4, 0);
-int juego::poderesPartida = 0;
-int juego::toquesPartida = 0;
-int juego::vida = 0;
-int juego::vidaBase = 0;
-int juego::creditosPartida = 0;
-float juego::velocidadActual = 0;
-float juego::nitro = 0;
-float juego::parachoque = 0;
-float juego::reparacion = 0;
-float juego::velocidadBase = 0;
-int juego::puntosPartida = 0;
-int juego::modoCamara = 0;
-float juego::tiempoParachoques = 0, juego::tiempoNitro = 0, juego::tiempoReparacion = 0,
-      juego::tiempoHumo = 0;
-float juego::tiempo = 0;
-float juego::restanteEstatico = 0;
-float juego::tiempoEfectoChoque = 0, juego::tiempoEfectoNitro = 0, juego::tiempoEfectoRepacion = 0,
-      juego::tiempoEfectoParachoques = 0;
-float juego::recorrido = 0;
-bool juego::paraChoquesActivo = false, juego::nitroActivo = false, juego::reparacionActivo = false,
-     juego::humoActivo = false;
-bool juego::finJuego = false;
-bool juego::ObjetivoCompletado = false;
-bool juego::menuResultadoVisible = false;
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Precios.h"
+#include "estado/Transporte.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -77,7 +58,7 @@ float valorDe(const std::vector<float>& tabla, int indice) {
 // A race only ever pays.
 void sumarCreditoPorPuntos(float factor) {
     PerfilJugador::sumarCredito(static_cast<long long>(
-        std::max(0, truncToInt(static_cast<float>(juego::puntosPartida) * factor))));
+        std::max(0, truncToInt(static_cast<float>(carrera.puntosPartida) * factor))));
 }
 
 } // namespace
@@ -92,31 +73,31 @@ void juego::reiniciarCarrera() {
     // frame: the last race may have ended in any state (a car that fell leaves its own
     // speed at minus a million), and the first tick reads the car's speed before the new
     // car has started.
-    tiempoParachoques = tiempoNitro = tiempoReparacion = tiempoHumo = 0;
-    tiempo = 0;
-    velocidadBase = 0;
-    puntosPartida = 0;
-    tiempoEfectoChoque = tiempoEfectoNitro = tiempoEfectoRepacion = tiempoEfectoParachoques = 0;
+    carrera.tiempoParachoques = carrera.tiempoNitro = carrera.tiempoReparacion = carrera.tiempoHumo = 0;
+    carrera.tiempo = 0;
+    carrera.velocidadBase = 0;
+    carrera.puntosPartida = 0;
+    carrera.tiempoEfectoChoque = carrera.tiempoEfectoNitro = carrera.tiempoEfectoRepacion = carrera.tiempoEfectoParachoques = 0;
     // A delivery keeps its distance across the reloads of a repair.
-    if (Nivel::nivelID != nivelTransporte || !(recorrido >= 0)) recorrido = 0;
-    restanteEstatico = static_cast<float>(Nivel::distanciaEstatica) - recorrido;
-    creditosPartida = 0;
-    velocidadActual = 0;
-    poderesPartida = 0;
-    toquesPartida = 0;
-    poderes.assign(4, 0);
-    vida = vidaBase = 1;
-    humoActivo = finJuego = ObjetivoCompletado = menuResultadoVisible = false;
-    paraChoquesActivo = nitroActivo = reparacionActivo = false;
-    carro::velocidad = 0;
-    carro::miCarril = 2;
+    if (nivelEnCurso.nivelID != nivelTransporte || !(carrera.recorrido >= 0)) carrera.recorrido = 0;
+    carrera.restanteEstatico = static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido;
+    carrera.creditosPartida = 0;
+    carrera.velocidadActual = 0;
+    carrera.poderesPartida = 0;
+    carrera.toquesPartida = 0;
+    carrera.poderes.assign(4, 0);
+    carrera.vida = carrera.vidaBase = 1;
+    carrera.humoActivo = carrera.finJuego = carrera.ObjetivoCompletado = carrera.menuResultadoVisible = false;
+    carrera.paraChoquesActivo = carrera.nitroActivo = carrera.reparacionActivo = false;
+    carrera.velocidad = 0;
+    carrera.miCarril = 2;
 }
 
 void juego::start() {
-    vida = vidaBase = 1;
-    PerfilJugador::juegoActivo = true;
-    humoActivo = finJuego = ObjetivoCompletado = menuResultadoVisible = false;
-    paraChoquesActivo = nitroActivo = reparacionActivo = false;
+    carrera.vida = carrera.vidaBase = 1;
+    perfil.juegoActivo = true;
+    carrera.humoActivo = carrera.finJuego = carrera.ObjetivoCompletado = carrera.menuResultadoVisible = false;
+    carrera.paraChoquesActivo = carrera.nitroActivo = carrera.reparacionActivo = false;
     crearCarro();
 
     menuPausa = buscar("PausaMenu");
@@ -132,34 +113,34 @@ void juego::start() {
 }
 
 void juego::update() {
-    if (!PerfilJugador::juegoActivo) return;
+    if (!perfil.juegoActivo) return;
     const float dt = Time::deltaTime;
     verificaFinDejuego();
     // The result was evaluated from this frame's counters; nothing may move them after it.
-    if (finJuego) return;
+    if (carrera.finJuego) return;
     // Hits slow the car, but the world never runs backwards.
-    velocidadBase = std::max(0.0f, Nivel::velocidadTerrenoEstatica + carro::velocidad);
-    tiempo += dt;
-    recorrido += velocidadActual * dt;
-    restanteEstatico = static_cast<float>(Nivel::distanciaEstatica) - recorrido;
-    if (paraChoquesActivo) {
-        tiempoParachoques += dt;
-        if (tiempoParachoques > PerfilJugador::tMaximoParachoques) paraChoquesActivo = false;
+    carrera.velocidadBase = std::max(0.0f, nivelEnCurso.velocidadTerrenoEstatica + carrera.velocidad);
+    carrera.tiempo += dt;
+    carrera.recorrido += carrera.velocidadActual * dt;
+    carrera.restanteEstatico = static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido;
+    if (carrera.paraChoquesActivo) {
+        carrera.tiempoParachoques += dt;
+        if (carrera.tiempoParachoques > perfil.tMaximoParachoques) carrera.paraChoquesActivo = false;
     }
-    if (nitroActivo) {
-        tiempoNitro += dt;
-        if (tiempoNitro > PerfilJugador::tMaximoNitro) nitroActivo = false;
-        velocidadActual = velocidadBase * nitro;
+    if (carrera.nitroActivo) {
+        carrera.tiempoNitro += dt;
+        if (carrera.tiempoNitro > perfil.tMaximoNitro) carrera.nitroActivo = false;
+        carrera.velocidadActual = carrera.velocidadBase * carrera.nitro;
     } else {
-        velocidadActual = velocidadBase;
+        carrera.velocidadActual = carrera.velocidadBase;
     }
-    if (reparacionActivo) {
-        tiempoReparacion += dt;
-        if (tiempoReparacion > duracionReparacion) reparacionActivo = false;
+    if (carrera.reparacionActivo) {
+        carrera.tiempoReparacion += dt;
+        if (carrera.tiempoReparacion > duracionReparacion) carrera.reparacionActivo = false;
     }
-    if (humoActivo) {
-        tiempoHumo += dt;
-        if (tiempoHumo > duracionHumo) humoActivo = false;
+    if (carrera.humoActivo) {
+        carrera.tiempoHumo += dt;
+        if (carrera.tiempoHumo > duracionHumo) carrera.humoActivo = false;
     }
 }
 
@@ -173,21 +154,21 @@ void juego::crearCarro() {
     NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
     if (!navegador) Log::write("juego: no car browser on 'navegarCarros', the race has no car model");
     GameObject* modelo = nullptr;
-    if (variablesGolbales::modoJuego != 0) {
+    if (global.modoJuego != 0) {
         // A race reached without the garage (a fresh profile, the headless runner) still
         // has a current car: the first one listed.
-        if (NavegarCarros::listaIdCArros.empty()) NavegarCarros::construirLista();
+        if (garaje.listaIdCArros.empty()) NavegarCarros::construirLista();
         if (navegador) modelo = navegador->acualizarCarro();
-        if (carro* car = NavegarCarros::carroSeleccionado()) {
-            nitro = valorDe(variablesGolbales::nitro, car->idNitro) +
-                    0.1f * static_cast<float>(nivelDe(enLista(PerfilJugador::MiNitro, car->idNitro)));
-            parachoque = variablesGolbales::absorcionParachoque(car->idParachoques) +
+        if (registroCarro* car = NavegarCarros::carroSeleccionado()) {
+            carrera.nitro = valorDe(global.nitro, car->idNitro) +
+                    0.1f * static_cast<float>(nivelDe(enLista(perfil.MiNitro, car->idNitro)));
+            carrera.parachoque = variablesGolbales::absorcionParachoque(car->idParachoques) +
                          0.05f * static_cast<float>(
-                                     nivelDe(enLista(PerfilJugador::MiParaChoques, car->idParachoques)));
-            const float r = valorDe(variablesGolbales::reparacion, car->idReparacion);
-            reparacion =
+                                     nivelDe(enLista(perfil.MiParaChoques, car->idParachoques)));
+            const float r = valorDe(global.reparacion, car->idReparacion);
+            carrera.reparacion =
                 r + r * 0.5f *
-                        static_cast<float>(nivelDe(enLista(PerfilJugador::MiReparacion, car->idReparacion)));
+                        static_cast<float>(nivelDe(enLista(perfil.MiReparacion, car->idReparacion)));
         }
     } else {
         if (navegador) {
@@ -196,9 +177,9 @@ void juego::crearCarro() {
         } else {
             NavegarCarros::construirLista();
         }
-        nitro = valorDe(variablesGolbales::nitro, 1) + 0.1f;
-        parachoque = variablesGolbales::absorcionParachoque(1) + 0.05f;
-        reparacion = 1.5f * valorDe(variablesGolbales::reparacion, 1);
+        carrera.nitro = valorDe(global.nitro, 1) + 0.1f;
+        carrera.parachoque = variablesGolbales::absorcionParachoque(1) + 0.05f;
+        carrera.reparacion = 1.5f * valorDe(global.reparacion, 1);
     }
     // The browser's stand turns the model it shows; the race car is not on a stand.
     if (navegador) navegador->rotando = false;
@@ -211,94 +192,94 @@ void juego::crearCarro() {
         if (!carroScript) carroScript = modelo->getComponentInChildren<carro>();
     }
 
-    const carro* car = NavegarCarros::carroSeleccionado();
+    const registroCarro* car = NavegarCarros::carroSeleccionado();
     if (!car) {
         Log::write("juego: no current car in the profile, the race keeps a life of 1");
         return;
     }
-    switch (variablesGolbales::modoJuego) {
+    switch (global.modoJuego) {
     case 2:
-        vida = vidaBase = addSaturated(truncToInt(car->resitencia), PerfilJugador::vidaCuenta);
+        carrera.vida = carrera.vidaBase = addSaturated(truncToInt(car->resitencia), perfil.vidaCuenta);
         break;
     case 1:
-        vidaBase = costo::vidaMaxima(*car);
-        vida = std::max(0, truncToInt(car->resitenciaActual));
+        carrera.vidaBase = costo::vidaMaxima(*car);
+        carrera.vida = std::max(0, truncToInt(car->resitenciaActual));
         break;
     default:
-        vida = vidaBase = truncToInt(car->resitencia);
+        carrera.vida = carrera.vidaBase = truncToInt(car->resitencia);
         break;
     }
 }
 
 void juego::danoDeChoque(int dano) {
     // An ended race keeps its car as it was: the fall check and contacts still fire on it.
-    if (finJuego) return;
-    if (paraChoquesActivo) {
+    if (carrera.finJuego) return;
+    if (carrera.paraChoquesActivo) {
         // A kit upgraded past full absorption takes no damage; a hit never heals.
-        const int absorbido = std::max(0, truncToInt((1 - parachoque) * static_cast<float>(dano)));
-        vida = addSaturated(vida, -static_cast<long long>(absorbido));
+        const int absorbido = std::max(0, truncToInt((1 - carrera.parachoque) * static_cast<float>(dano)));
+        carrera.vida = addSaturated(carrera.vida, -static_cast<long long>(absorbido));
     } else {
-        vida = addSaturated(vida, -static_cast<long long>(dano));
-        trasporte::vidaActualTrasporte -= static_cast<float>(dano / 2);
-        if (carro::velocidad > -1) carro::velocidad += -0.1f * static_cast<float>(dano);
-        if (static_cast<float>(vidaBase) * 0.25f > static_cast<float>(vida)) activarHumo();
+        carrera.vida = addSaturated(carrera.vida, -static_cast<long long>(dano));
+        transporte.vidaActualTrasporte -= static_cast<float>(dano / 2);
+        if (carrera.velocidad > -1) carrera.velocidad += -0.1f * static_cast<float>(dano);
+        if (static_cast<float>(carrera.vidaBase) * 0.25f > static_cast<float>(carrera.vida)) activarHumo();
     }
     // A wreck has no life left; it never owes any.
-    vida = std::max(vida, 0);
-    if (variablesGolbales::modoJuego == 1)
-        if (carro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(vida);
+    carrera.vida = std::max(carrera.vida, 0);
+    if (global.modoJuego == 1)
+        if (registroCarro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
 }
 
 void juego::capturaPoder(int id) {
-    if (finJuego) return;
+    if (carrera.finJuego) return;
     if (id == 100) {
-        creditosPartida = addSaturated(creditosPartida, 1);
+        carrera.creditosPartida = addSaturated(carrera.creditosPartida, 1);
         return;
     }
-    const int usables = std::min(PerfilJugador::maximoPoderes, static_cast<int>(poderes.size()));
+    const int usables = std::min(perfil.maximoPoderes, static_cast<int>(carrera.poderes.size()));
     for (int k = 0; k < usables; ++k) {
-        if (poderes[k] == 0) {
-            poderes[k] = id;
+        if (carrera.poderes[k] == 0) {
+            carrera.poderes[k] = id;
             return;
         }
     }
 }
 
 void juego::activarNitro() {
-    nitroActivo = true;
-    tiempoNitro = 0;
-    poderesPartida = addSaturated(poderesPartida, 1);
-    tiempoEfectoNitro = tiempo + 3;
+    carrera.nitroActivo = true;
+    carrera.tiempoNitro = 0;
+    carrera.poderesPartida = addSaturated(carrera.poderesPartida, 1);
+    carrera.tiempoEfectoNitro = carrera.tiempo + 3;
 }
 
 void juego::activarParaChoques() {
-    paraChoquesActivo = true;
-    tiempoParachoques = 0;
-    poderesPartida = addSaturated(poderesPartida, 1);
-    tiempoEfectoParachoques = tiempo + 4;
+    carrera.paraChoquesActivo = true;
+    carrera.tiempoParachoques = 0;
+    carrera.poderesPartida = addSaturated(carrera.poderesPartida, 1);
+    carrera.tiempoEfectoParachoques = carrera.tiempo + 4;
 }
 
 void juego::activarReparar() {
-    reparacionActivo = true;
-    tiempoReparacion = 0;
-    poderesPartida = addSaturated(poderesPartida, 1);
-    tiempoEfectoRepacion = tiempo + duracionReparacion;
-    vida =
-        addSaturated(addSaturated(vida, truncToInt(reparacion)), truncToInt(PerfilJugador::tMaximoReparar));
-    if (vida > vidaBase) vida = vidaBase;
-    if (variablesGolbales::modoJuego == 1)
-        if (carro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(vida);
+    carrera.reparacionActivo = true;
+    carrera.tiempoReparacion = 0;
+    carrera.poderesPartida = addSaturated(carrera.poderesPartida, 1);
+    carrera.tiempoEfectoRepacion = carrera.tiempo + duracionReparacion;
+    carrera.vida =
+        addSaturated(addSaturated(carrera.vida, truncToInt(carrera.reparacion)), truncToInt(perfil.tMaximoReparar));
+    if (carrera.vida > carrera.vidaBase) carrera.vida = carrera.vidaBase;
+    if (global.modoJuego == 1)
+        if (registroCarro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
 }
 
 void juego::activarHumo() {
-    humoActivo = true;
-    tiempoHumo = 0;
+    carrera.humoActivo = true;
+    carrera.tiempoHumo = 0;
 }
 
 void juego::usarPoder(int posicion) {
-    if (finJuego) return;
-    if (posicion < 0 || posicion >= static_cast<int>(poderes.size())) return;
-    switch (poderes[posicion]) {
+    if (carrera.finJuego) return;
+    if (posicion < 0 || posicion >= static_cast<int>(carrera.poderes.size())) return;
+    switch (carrera.poderes[posicion]) {
     case 0:
         return;
     case 1:
@@ -313,7 +294,7 @@ void juego::usarPoder(int posicion) {
     default:
         break;
     }
-    poderes[posicion] = 0;
+    carrera.poderes[posicion] = 0;
 }
 
 void juego::moverDerecha() {
@@ -327,7 +308,7 @@ void juego::moverIzquierda() {
 }
 
 void juego::pausa() {
-    PerfilJugador::juegoActivo = false;
+    perfil.juegoActivo = false;
     Time::timeScale = 0;
     if (GameObject* m = menuPausa.get()) m->setActive(true);
     sendMessage(mensajes::showInterstitial);
@@ -335,8 +316,8 @@ void juego::pausa() {
 
 void juego::continuar() {
     // An ended race stays ended; only a repeat or leaving the screen gets out of it.
-    if (finJuego) return;
-    PerfilJugador::juegoActivo = true;
+    if (carrera.finJuego) return;
+    perfil.juegoActivo = true;
     Time::timeScale = 1;
     if (GameObject* m = menuPausa.get()) m->setActive(false);
     sendMessage(mensajes::hideBanner);
@@ -353,54 +334,54 @@ void juego::repetirNivel() {
 }
 
 bool juego::haySiguienteNivel() {
-    const int id = Nivel::nivelID;
+    const int id = nivelEnCurso.nivelID;
     // Levels 10 and 20 are not lane races, and past the last story level there is none.
-    if (id > 79 || id == 9 || id == 19 || !ObjetivoCompletado || !Nivel::existeNivel(id + 1)) return false;
-    const Nivel* siguiente = enLista(PerfilJugador::MiNivel, id + 1);
+    if (id > 79 || id == 9 || id == 19 || !carrera.ObjetivoCompletado || !Nivel::existeNivel(id + 1)) return false;
+    const ::registroNivel* siguiente = enLista(perfil.MiNivel, id + 1);
     return siguiente && !siguiente->bloqueado;
 }
 
 void juego::siguienteNivel() {
     if (!haySiguienteNivel()) {
         // After the last story level there is none to race: back to choosing a level.
-        const int id = Nivel::nivelID;
-        if (ObjetivoCompletado && Nivel::existeNivel(id) && !Nivel::esZonaArcade(id) &&
+        const int id = nivelEnCurso.nivelID;
+        if (carrera.ObjetivoCompletado && Nivel::existeNivel(id) && !Nivel::esZonaArcade(id) &&
             !Nivel::existeNivel(id + 1))
             Scenes::load("MenuSeleccionNivel");
         return;
     }
-    Nivel::nivelID += 1;
+    nivelEnCurso.nivelID += 1;
     recargarEscena();
 }
 
 void juego::repetirConCreditos() {
-    if (PerfilJugador::credito < costo::costoReparar) return;
-    vida = vidaBase;
-    if (carro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(vida);
-    PerfilJugador::sumarCredito(-static_cast<long long>(costo::costoReparar));
+    if (perfil.credito < precios.costoReparar) return;
+    carrera.vida = carrera.vidaBase;
+    if (registroCarro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
+    PerfilJugador::sumarCredito(-static_cast<long long>(precios.costoReparar));
     PerfilJugador::guardarPerfil();
     recargarEscena();
 }
 
 void juego::repetirConReparacion() {
-    if (!(PerfilJugador::reparacionRapida > 0.99f)) return;
-    vida = vidaBase;
-    if (carro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(vida);
-    PerfilJugador::reparacionRapida -= 1;
+    if (!(perfil.reparacionRapida > 0.99f)) return;
+    carrera.vida = carrera.vidaBase;
+    if (registroCarro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
+    perfil.reparacionRapida -= 1;
     PerfilJugador::guardarPerfil();
     recargarEscena();
 }
 
 void juego::repetirConOtroCarro() {
-    const auto& lista = NavegarCarros::listaIdCArros;
-    const int limite = std::min(PerfilJugador::limiteCarrosDesbloqueados, static_cast<int>(lista.size()));
+    const auto& lista = garaje.listaIdCArros;
+    const int limite = std::min(perfil.limiteCarrosDesbloqueados, static_cast<int>(lista.size()));
     for (int i = 0; i < limite; ++i) {
-        if (i == NavegarCarros::actual) continue;
-        const carro* c = enLista(PerfilJugador::MiCarro, lista[i]);
+        if (i == garaje.actual) continue;
+        const registroCarro* c = enLista(perfil.MiCarro, lista[i]);
         if (!c || c->bloqueado || !(c->resitenciaActual > 0)) continue;
-        NavegarCarros::actual = i;
+        garaje.actual = i;
         // The reload rebuilds the browser's list around the car chosen to play.
-        PerfilJugador::modeloCarro = lista[i];
+        perfil.modeloCarro = lista[i];
         PerfilJugador::guardarPerfil();
         recargarEscena();
         return;
@@ -408,75 +389,75 @@ void juego::repetirConOtroCarro() {
 }
 
 void juego::abrirMenuResultado() {
-    if (Nivel::nivelID != nivelTransporte) {
-        if (vida <= 0)
-            menuResultadoVisible = true;
+    if (nivelEnCurso.nivelID != nivelTransporte) {
+        if (carrera.vida <= 0)
+            carrera.menuResultadoVisible = true;
         else
             recargarEscena();
-    } else if (trasporte::vidaTrasporte > 0) {
-        menuResultadoVisible = true;
+    } else if (transporte.vidaTrasporte > 0) {
+        carrera.menuResultadoVisible = true;
     }
 }
 
 void juego::cerrarMenuResultado() {
-    menuResultadoVisible = false;
+    carrera.menuResultadoVisible = false;
 }
 
 void juego::verificaFinDejuego() {
-    if (finJuego) return;
-    if (vida < 1) {
-        finJuego = true;
-        vida = 0;
-        PerfilJugador::juegoActivo = false;
+    if (carrera.finJuego) return;
+    if (carrera.vida < 1) {
+        carrera.finJuego = true;
+        carrera.vida = 0;
+        perfil.juegoActivo = false;
         evaluarChoque();
-    } else if (PerfilJugador::juegoActivo && static_cast<float>(Nivel::distanciaEstatica) - recorrido < 0 &&
-               recorrido > 200) {
-        PerfilJugador::juegoActivo = false;
-        finJuego = true;
-        ObjetivoCompletado = true;
+    } else if (perfil.juegoActivo && static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido < 0 &&
+               carrera.recorrido > 200) {
+        perfil.juegoActivo = false;
+        carrera.finJuego = true;
+        carrera.ObjetivoCompletado = true;
         evaluarFinal();
     }
 }
 
 int juego::calcularPuntos() {
-    const float puntos = tiempo * 10.0f + recorrido + static_cast<float>(toquesPartida * 50LL) +
-                         static_cast<float>(poderesPartida * 60LL) +
-                         static_cast<float>(creditosPartida * 100LL);
+    const float puntos = carrera.tiempo * 10.0f + carrera.recorrido + static_cast<float>(carrera.toquesPartida * 50LL) +
+                         static_cast<float>(carrera.poderesPartida * 60LL) +
+                         static_cast<float>(carrera.creditosPartida * 100LL);
     return std::max(0, truncToInt(puntos));
 }
 
 int juego::pagoEntrega() {
-    if (!(trasporte::vidaTrasporte > 0)) return 0;
-    const float pago = trasporte::vidaActualTrasporte / trasporte::vidaTrasporte * trasporte::pagoTeorico;
+    if (!(transporte.vidaTrasporte > 0)) return 0;
+    const float pago = transporte.vidaActualTrasporte / transporte.vidaTrasporte * transporte.pagoTeorico;
     return std::max(0, truncToInt(pago));
 }
 
-Nivel* juego::registroNivel() {
-    return enLista(PerfilJugador::MiNivel, Nivel::nivelID);
+::registroNivel* juego::registroNivel() {
+    return enLista(perfil.MiNivel, nivelEnCurso.nivelID);
 }
 
 void juego::evaluarChoque() {
-    puntosPartida = calcularPuntos();
-    carro* car = NavegarCarros::carroSeleccionado();
-    if (car) car->kilometraje += recorrido / 1000;
-    if (Nivel::nivelID <= 80 && Nivel::nivelID >= PerfilJugador::nivelPerfil) {
-        PerfilJugador::nivelPerfil = Nivel::nivelID;
-        if (Nivel::distanciaEstatica > 0)
-            PerfilJugador::porcentajeNivel = std::max(
-                PerfilJugador::porcentajeNivel, recorrido / static_cast<float>(Nivel::distanciaEstatica));
+    carrera.puntosPartida = calcularPuntos();
+    registroCarro* car = NavegarCarros::carroSeleccionado();
+    if (car) car->kilometraje += carrera.recorrido / 1000;
+    if (nivelEnCurso.nivelID <= 80 && nivelEnCurso.nivelID >= perfil.nivelPerfil) {
+        perfil.nivelPerfil = nivelEnCurso.nivelID;
+        if (nivelEnCurso.distanciaEstatica > 0)
+            perfil.porcentajeNivel = std::max(
+                perfil.porcentajeNivel, carrera.recorrido / static_cast<float>(nivelEnCurso.distanciaEstatica));
     }
-    Nivel* nivel = registroNivel();
-    if (nivel) nivel->mejorDistanciaTotal = truncToInt(recorrido);
+    ::registroNivel* nivel = registroNivel();
+    if (nivel) nivel->mejorDistanciaTotal = truncToInt(carrera.recorrido);
     recompensaJuego();
 
     // The credits are added before the save, so closing the game on the result screen
     // keeps them.
-    switch (variablesGolbales::modoJuego) {
+    switch (global.modoJuego) {
     case 0:
         sumarCreditoPorPuntos(0.092f);
         break;
     case 1:
-        if (car) car->resitenciaActual = static_cast<float>(vida);
+        if (car) car->resitenciaActual = static_cast<float>(carrera.vida);
         sumarCreditoPorPuntos(0.137f);
         PerfilJugador::guardarPerfil();
         sendMessage(mensajes::showInterstitial);
@@ -484,7 +465,7 @@ void juego::evaluarChoque() {
         return;
     default:
         sumarCreditoPorPuntos(0.25f);
-        if (nivel && puntosPartida > nivel->puntosMaximo) nivel->puntosMaximo = puntosPartida;
+        if (nivel && carrera.puntosPartida > nivel->puntosMaximo) nivel->puntosMaximo = carrera.puntosPartida;
         break;
     }
     PerfilJugador::guardarPerfil();
@@ -499,51 +480,51 @@ void juego::evaluarChoque() {
 
 void juego::evaluarFinal() {
     PerfilJugador::desbloquearRecompensaNivel();
-    puntosPartida = calcularPuntos();
-    const int id = Nivel::nivelID;
-    if (variablesGolbales::modoJuego == 1) {
-        if (carro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(vida);
-        if (PerfilJugador::nivelPerfil < id) {
-            PerfilJugador::nivelPerfil = id;
-            PerfilJugador::porcentajeNivel = 0.01f;
+    carrera.puntosPartida = calcularPuntos();
+    const int id = nivelEnCurso.nivelID;
+    if (global.modoJuego == 1) {
+        if (registroCarro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
+        if (perfil.nivelPerfil < id) {
+            perfil.nivelPerfil = id;
+            perfil.porcentajeNivel = 0.01f;
         }
         PerfilJugador::sumarCredito(
-            static_cast<long long>(std::max(0, truncToInt(static_cast<double>(puntosPartida) * 0.092))));
+            static_cast<long long>(std::max(0, truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092))));
         if (id == nivelTransporte) PerfilJugador::sumarCredito(static_cast<long long>(pagoEntrega()));
     }
 
-    if (Nivel::objetivoMinMonedas != -1 && creditosPartida < Nivel::objetivoMinMonedas)
-        ObjetivoCompletado = false;
-    if (Nivel::objetivoMinToques != -1 && toquesPartida < Nivel::objetivoMinToques)
-        ObjetivoCompletado = false;
-    if (Nivel::objetivoMaxToques != -1 && toquesPartida >= Nivel::objetivoMaxToques)
-        ObjetivoCompletado = false;
-    if (Nivel::objetivoMinPoderes != -1 && poderesPartida < Nivel::objetivoMinPoderes)
-        ObjetivoCompletado = false;
-    if (Nivel::objetivoMaxPoderes != -1 && poderesPartida >= Nivel::objetivoMaxPoderes)
-        ObjetivoCompletado = false;
+    if (nivelEnCurso.objetivoMinMonedas != -1 && carrera.creditosPartida < nivelEnCurso.objetivoMinMonedas)
+        carrera.ObjetivoCompletado = false;
+    if (nivelEnCurso.objetivoMinToques != -1 && carrera.toquesPartida < nivelEnCurso.objetivoMinToques)
+        carrera.ObjetivoCompletado = false;
+    if (nivelEnCurso.objetivoMaxToques != -1 && carrera.toquesPartida >= nivelEnCurso.objetivoMaxToques)
+        carrera.ObjetivoCompletado = false;
+    if (nivelEnCurso.objetivoMinPoderes != -1 && carrera.poderesPartida < nivelEnCurso.objetivoMinPoderes)
+        carrera.ObjetivoCompletado = false;
+    if (nivelEnCurso.objetivoMaxPoderes != -1 && carrera.poderesPartida >= nivelEnCurso.objetivoMaxPoderes)
+        carrera.ObjetivoCompletado = false;
 
-    if (Nivel* nivel = registroNivel()) {
+    if (::registroNivel* nivel = registroNivel()) {
         // Trophies count from the run after the one that first met the second objective.
         if (nivel->desbloqueadaRecompensa2 == 1) {
-            nivel->mejorLogroMaxPoderes = std::min(nivel->mejorLogroMaxPoderes, poderesPartida);
-            nivel->mejorLogroMaxToques = std::min(nivel->mejorLogroMaxToques, toquesPartida);
-            nivel->mejorLogroMinPoderes = std::max(nivel->mejorLogroMinPoderes, poderesPartida);
-            nivel->mejorLogroMinToques = std::max(nivel->mejorLogroMinToques, toquesPartida);
-            nivel->mejorLogroMinMonedas = std::max(nivel->mejorLogroMinMonedas, creditosPartida);
-            if (creditosPartida >= Nivel::logroMinMonedas) nivel->logroMinMonedasCompleto = 1;
-            if (toquesPartida >= Nivel::logroMinToques) nivel->logroMinToquesCompleto = 1;
-            if (toquesPartida <= Nivel::logroMaxToques) nivel->logroMaxToquesCompleto = 1;
-            if (poderesPartida >= Nivel::logroMinPoderes) nivel->logroMinPoderesCompleto = 1;
-            if (poderesPartida <= Nivel::logroMaxPoderes) nivel->logroMaxPoderesCompleto = 1;
+            nivel->mejorLogroMaxPoderes = std::min(nivel->mejorLogroMaxPoderes, carrera.poderesPartida);
+            nivel->mejorLogroMaxToques = std::min(nivel->mejorLogroMaxToques, carrera.toquesPartida);
+            nivel->mejorLogroMinPoderes = std::max(nivel->mejorLogroMinPoderes, carrera.poderesPartida);
+            nivel->mejorLogroMinToques = std::max(nivel->mejorLogroMinToques, carrera.toquesPartida);
+            nivel->mejorLogroMinMonedas = std::max(nivel->mejorLogroMinMonedas, carrera.creditosPartida);
+            if (carrera.creditosPartida >= nivelEnCurso.logroMinMonedas) nivel->logroMinMonedasCompleto = 1;
+            if (carrera.toquesPartida >= nivelEnCurso.logroMinToques) nivel->logroMinToquesCompleto = 1;
+            if (carrera.toquesPartida <= nivelEnCurso.logroMaxToques) nivel->logroMaxToquesCompleto = 1;
+            if (carrera.poderesPartida >= nivelEnCurso.logroMinPoderes) nivel->logroMinPoderesCompleto = 1;
+            if (carrera.poderesPartida <= nivelEnCurso.logroMaxPoderes) nivel->logroMaxPoderesCompleto = 1;
         }
         nivel->completoObjetivo1 = 1;
-        if (ObjetivoCompletado && id <= 79) {
+        if (carrera.ObjetivoCompletado && id <= 79) {
             nivel->completoObjetivo2 = 1;
             nivel->desbloqueadaRecompensa2 = 1;
-            if (Nivel* siguiente = enLista(PerfilJugador::MiNivel, id + 1)) siguiente->bloqueado = false;
+            if (::registroNivel* siguiente = enLista(perfil.MiNivel, id + 1)) siguiente->bloqueado = false;
         }
-        nivel->mejorDistanciaTotal = Nivel::distanciaEstatica;
+        nivel->mejorDistanciaTotal = nivelEnCurso.distanciaEstatica;
     }
 
     PerfilJugador::guardarPerfil();
@@ -552,12 +533,12 @@ void juego::evaluarFinal() {
 }
 
 void juego::recompensaJuego() {
-    const carro* car = NavegarCarros::carroSeleccionado();
+    const registroCarro* car = NavegarCarros::carroSeleccionado();
     if (!car || !(car->kilometraje >= 100)) return;
     // Only variants with a model, statistics and a price can be offered in the garage.
     const int variante = car->id + 30;
     if (!NavegarCarros::tieneModelo(variante)) return;
-    if (carro* v = enLista(PerfilJugador::MiCarro, variante)) v->visible = true;
+    if (registroCarro* v = enLista(perfil.MiCarro, variante)) v->visible = true;
 }
 
 void juego::abrirMenu(const ObjectRef& menu, bool conShowMenu) {
@@ -594,52 +575,5 @@ bool juego::pulsarBoton(std::string nombre) {
     return false;
 }
 
-nlohmann::json juego::volcarEstado() {
-    return {
-        {"poderes", poderes},
-        {"poderesPartida", poderesPartida},
-        {"toquesPartida", toquesPartida},
-        {"vida", vida},
-        {"vidaBase", vidaBase},
-        {"creditosPartida", creditosPartida},
-        {"velocidadActual", velocidadActual},
-        {"nitro", nitro},
-        {"parachoque", parachoque},
-        {"reparacion", reparacion},
-        {"velocidadBase", velocidadBase},
-        {"puntosPartida", puntosPartida},
-        {"modoCamara", modoCamara},
-        {"tiempoParachoques", tiempoParachoques},
-        {"tiempoNitro", tiempoNitro},
-        {"tiempoReparacion", tiempoReparacion},
-        {"tiempoHumo", tiempoHumo},
-        {"tiempo", tiempo},
-        {"restanteEstatico", restanteEstatico},
-        {"tiempoEfectoChoque", tiempoEfectoChoque},
-        {"tiempoEfectoNitro", tiempoEfectoNitro},
-        {"tiempoEfectoRepacion", tiempoEfectoRepacion},
-        {"tiempoEfectoParachoques", tiempoEfectoParachoques},
-        {"recorrido", recorrido},
-        {"paraChoquesActivo", paraChoquesActivo},
-        {"nitroActivo", nitroActivo},
-        {"reparacionActivo", reparacionActivo},
-        {"humoActivo", humoActivo},
-        {"finJuego", finJuego},
-        {"ObjetivoCompletado", ObjetivoCompletado},
-        {"menuResultadoVisible", menuResultadoVisible},
-    };
-}
 
-void juego::restablecer() {
-    poderes.assign(4, 0);
-    poderesPartida = toquesPartida = vida = vidaBase = creditosPartida = puntosPartida = modoCamara = 0;
-    velocidadActual = nitro = parachoque = reparacion = velocidadBase = 0;
-    tiempoParachoques = tiempoNitro = tiempoReparacion = tiempoHumo = tiempo = restanteEstatico = 0;
-    tiempoEfectoChoque = tiempoEfectoNitro = tiempoEfectoRepacion = tiempoEfectoParachoques = recorrido = 0;
-    paraChoquesActivo = nitroActivo = reparacionActivo = humoActivo = false;
-    finJuego = ObjetivoCompletado = menuResultadoVisible = false;
-}
 
-namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"juego", &juego::restablecer, &juego::volcarEstado});
-} // namespace

@@ -3,6 +3,7 @@
 // generators, HUD and camera read it without holding a reference to the director.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "estado/registroNivel.h"
 #include "race/Mensajes.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,28 +16,6 @@ class Nivel;
 
 class juego : public Component {
 public:
-    static std::vector<int> poderes;
-    static int poderesPartida;
-    static int toquesPartida;
-    static int vida;
-    static int vidaBase;
-    static int creditosPartida;
-    static float velocidadActual;
-    static float nitro;
-    static float parachoque;
-    static float reparacion;
-    static float velocidadBase;
-    static int puntosPartida;
-    static int modoCamara;
-    static float tiempoParachoques, tiempoNitro, tiempoReparacion, tiempoHumo;
-    static float tiempo;
-    static float restanteEstatico;
-    static float tiempoEfectoChoque, tiempoEfectoNitro, tiempoEfectoRepacion, tiempoEfectoParachoques;
-    static float recorrido;
-    static bool paraChoquesActivo, nitroActivo, reparacionActivo, humoActivo;
-    static bool finJuego;
-    static bool ObjetivoCompletado;
-    static bool menuResultadoVisible;
 
     // Set by the scene: the object that carries the car browser, which places the model.
     ObjectRef navegarCarros;
@@ -117,9 +96,6 @@ public:
     // What a delivery pays for the cargo health left; never negative.
     static int pagoEntrega();
 
-    // Every static by its name, for --dump-state.
-    static nlohmann::json volcarEstado();
-    static void restablecer();
 
 private:
     static void reiniciarCarrera();
@@ -127,7 +103,7 @@ private:
     void evaluarFinal();
     void abrirMenu(const ObjectRef& menu, bool conShowMenu);
     static void recargarEscena();
-    static Nivel* registroNivel();
+    static ::registroNivel* registroNivel();
 
     static inline juego* activo = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "race/manejadorBotonPoder.h"
 
 #include "race/juego.h"
+#include "estado/Carrera.h"
 
 std::string manejadorBotonPoder::imagenPara(int contenido) const {
     if (contenido < 0 || contenido >= static_cast<int>(sprites.size())) return {};
@@ -8,9 +9,9 @@ std::string manejadorBotonPoder::imagenPara(int contenido) const {
 }
 
 void manejadorBotonPoder::update() {
-    if (miId < 0 || miId >= static_cast<int>(juego::poderes.size())) {
+    if (miId < 0 || miId >= static_cast<int>(carrera.poderes.size())) {
         imagenMostrada.clear();
         return;
     }
-    imagenMostrada = imagenPara(juego::poderes[miId]);
+    imagenMostrada = imagenPara(carrera.poderes[miId]);
 }

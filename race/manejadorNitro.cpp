@@ -3,9 +3,9 @@
 #include "platform/core/ProcessState.h"
 #include "garage/NavegarCarros.h"
 #include "race/carro.h"
-#include "race/variablesGolbales.h"
-
-bool manejadorNitro::nuevoNitro = false;
+#include "estado/variablesGolbales.h"
+#include "estado/Global.h"
+#include "estado/Carrera.h"
 
 void manejadorNitro::start() {
     c = getComponentInParent<carro>();
@@ -13,7 +13,7 @@ void manejadorNitro::start() {
 }
 
 void manejadorNitro::update() {
-    if (nuevoNitro) actualizarNitro();
+    if (carrera.nuevoNitro) actualizarNitro();
 }
 
 const Template* manejadorNitro::modelo(int idKit) const {
@@ -24,23 +24,17 @@ const Template* manejadorNitro::modelo(int idKit) const {
 
 void manejadorNitro::actualizarNitro() {
     if (c && c->oponentePiques) return;
-    if (variablesGolbales::modoJuego == 0) {
+    if (global.modoJuego == 0) {
         nitroActual = 3;
     } else {
-        const carro* registro = NavegarCarros::carroSeleccionado();
+        const registroCarro* registro = NavegarCarros::carroSeleccionado();
         nitroActual = registro ? registro->idNitro : -1;
     }
-    nuevoNitro = false;
+    carrera.nuevoNitro = false;
     destroy(tmp.get());
     tmp = ObjectRef{};
     if (const Template* t = modelo(nitroActual); t && *t)
         tmp = GameObject::instantiate(*t, transform().position(), transform().rotation(), &transform());
 }
 
-void manejadorNitro::restablecer() {
-    nuevoNitro = false;
-}
 
-namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"manejadorNitro", &manejadorNitro::restablecer, {}});
-} // namespace

@@ -12,8 +12,6 @@ public:
     int nitroActual = 0;
     carro* c = nullptr;
 
-    // Set when the equipped kit changed and the model must be mounted again.
-    static bool nuevoNitro;
 
     void start() override;
     void update() override;
@@ -22,7 +20,6 @@ public:
     static void expose(Operations<manejadorNitro>& ops) {
         ops.add("actualizarNitro", &manejadorNitro::actualizarNitro);
     }
-    static void restablecer();
 
 private:
     const Template* modelo(int idKit) const;

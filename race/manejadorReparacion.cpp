@@ -3,26 +3,26 @@
 #include "platform/core/ProcessState.h"
 #include "garage/NavegarCarros.h"
 #include "race/carro.h"
-#include "race/variablesGolbales.h"
-
-bool manejadorReparacion::nuevoReparacion = false;
+#include "estado/variablesGolbales.h"
+#include "estado/Global.h"
+#include "estado/Carrera.h"
 
 void manejadorReparacion::start() {
     cambiarReparacion();
 }
 
 void manejadorReparacion::update() {
-    if (nuevoReparacion) cambiarReparacion();
+    if (carrera.nuevoReparacion) cambiarReparacion();
 }
 
 void manejadorReparacion::cambiarReparacion() {
-    if (variablesGolbales::modoJuego == 0) {
+    if (global.modoJuego == 0) {
         reparacionActual = 3;
     } else {
-        const carro* registro = NavegarCarros::carroSeleccionado();
+        const registroCarro* registro = NavegarCarros::carroSeleccionado();
         reparacionActual = registro ? registro->idReparacion : -1;
     }
-    nuevoReparacion = false;
+    carrera.nuevoReparacion = false;
     destroy(tmp.get());
     tmp = ObjectRef{};
     // Kits beyond the scene's list have no effect of their own.
@@ -31,10 +31,4 @@ void manejadorReparacion::cambiarReparacion() {
     if (t) tmp = GameObject::instantiate(t, transform().position(), transform().rotation(), &transform());
 }
 
-void manejadorReparacion::restablecer() {
-    nuevoReparacion = false;
-}
 
-namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"manejadorReparacion", &manejadorReparacion::restablecer, {}});
-} // namespace

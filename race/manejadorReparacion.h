@@ -11,8 +11,6 @@ public:
     ObjectRef tmp;
     int reparacionActual = 0;
 
-    // Set when the equipped kit changed and the effect must be mounted again.
-    static bool nuevoReparacion;
 
     void start() override;
     void update() override;
@@ -21,5 +19,4 @@ public:
     static void expose(Operations<manejadorReparacion>& ops) {
         ops.add("cambiarReparacion", &manejadorReparacion::cambiarReparacion);
     }
-    static void restablecer();
 };

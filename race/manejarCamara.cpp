@@ -4,9 +4,10 @@
 #include "race/juego.h"
 
 #include <algorithm>
+#include "estado/Carrera.h"
 
 void manejarCamara::start() {
-    juego::modoCamara = 1;
+    carrera.modoCamara = 1;
     definirCamaras();
     cambiarCamara();
 }
@@ -19,8 +20,8 @@ void manejarCamara::definirCamaras() {
 }
 
 void manejarCamara::cambiarCamara() {
-    juego::modoCamara += 1;
-    if (juego::modoCamara >= numeroCamaras) juego::modoCamara = 0;
+    carrera.modoCamara += 1;
+    if (carrera.modoCamara >= numeroCamaras) carrera.modoCamara = 0;
     aplicar();
 }
 
@@ -37,7 +38,7 @@ void manejarCamara::aplicar() {
     transform().setPosition({});
     transform().setEulerAngles({});
     // A table edited in a scene may be shorter than its count; such a mode keeps the origin.
-    const int m = juego::modoCamara;
+    const int m = carrera.modoCamara;
     if (m < 0) return;
     const auto i = static_cast<std::size_t>(m);
     if (i < posCamara.size()) transform().setPosition(posCamara[i]);

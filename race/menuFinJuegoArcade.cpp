@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include "estado/Carrera.h"
 
 std::string menuFinJuegoArcade::formatoTiempo(float segundos) {
     const long long ms = std::llround(static_cast<double>(segundos) * 1000.0);
@@ -31,6 +32,6 @@ void menuFinJuegoArcade::mostrarMenuFinJuegoArcade(float _tiempo, float _distanc
 }
 
 void menuFinJuegoArcade::mostrarDesdeCarrera() {
-    mostrarMenuFinJuegoArcade(juego::tiempo, juego::recorrido, juego::toquesPartida, juego::poderesPartida,
-                              juego::creditosPartida, juego::puntosPartida);
+    mostrarMenuFinJuegoArcade(carrera.tiempo, carrera.recorrido, carrera.toquesPartida, carrera.poderesPartida,
+                              carrera.creditosPartida, carrera.puntosPartida);
 }

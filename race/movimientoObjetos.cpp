@@ -2,12 +2,14 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/core/Time.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
+#include "estado/Perfil.h"
 
 void movimientoObjetos::update() {
-    if (!PerfilJugador::juegoActivo || impacto) return;
-    transform().translate(Vec3::left() * (juego::velocidadActual * Time::deltaTime));
+    if (!perfil.juegoActivo || impacto) return;
+    transform().translate(Vec3::left() * (carrera.velocidadActual * Time::deltaTime));
 }
 
 void movimientoObjetos::golpe() {

@@ -2,6 +2,7 @@
 
 #include "platform/render/Render.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
 
 namespace {
 void reproducirSi(ParticleSystem* ps, bool activo) {
@@ -14,7 +15,7 @@ void reproducirSi(ParticleSystem* ps, bool activo) {
 } // namespace
 
 void nitro::update() {
-    reproducirSi(getComponentInChildren<ParticleSystem>(), juego::nitroActivo);
-    if (GameObject* t = trails.get(); t && t->activeSelf() != juego::nitroActivo)
-        t->setActive(juego::nitroActivo);
+    reproducirSi(getComponentInChildren<ParticleSystem>(), carrera.nitroActivo);
+    if (GameObject* t = trails.get(); t && t->activeSelf() != carrera.nitroActivo)
+        t->setActive(carrera.nitroActivo);
 }

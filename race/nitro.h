@@ -1,12 +1,11 @@
 #pragma once
 // The saved record of one nitro item (level and lock). On the race screen the same class
 // shows the nitro: its particle system and trail run while the nitro is active.
+#include "estado/registroItem.h"
 #include "platform/core/Component.h"
 
-class nitro : public Component {
+class nitro : public Component, public registroItem {
 public:
-    int nivel = 0;
-    bool bloqueado = true;
 
     // Shown exactly while the nitro is active; optional.
     ObjectRef trails;

@@ -7,20 +7,24 @@
 #include "platform/services/Random.h"
 #include "platform/render/Render.h"
 #include "platform/core/Time.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 #include <string>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 
 void oponente::start() {
     velocidadOponente =
-        Random::range(Nivel::velocidadMinimaOponeneteEstatica, Nivel::velocidadMaximaOponeneteEstatica);
+        Random::range(nivelEnCurso.velocidadMinimaOponeneteEstatica, nivelEnCurso.velocidadMaximaOponeneteEstatica);
     const float z = transform().position().z;
     miCarril = 0;
     for (int i = 3; i >= 1; --i) {
-        if (static_cast<std::size_t>(i) < variablesGolbales::carril.size() &&
-            z <= variablesGolbales::carril[i]) {
+        if (static_cast<std::size_t>(i) < global.carril.size() &&
+            z <= global.carril[i]) {
             miCarril = i;
             break;
         }
@@ -33,8 +37,8 @@ void oponente::start() {
 }
 
 void oponente::update() {
-    if (!PerfilJugador::juegoActivo) return;
-    transform().translate(Vec3::left() * ((juego::velocidadActual - velocidadOponente) * Time::deltaTime));
+    if (!perfil.juegoActivo) return;
+    transform().translate(Vec3::left() * ((carrera.velocidadActual - velocidadOponente) * Time::deltaTime));
     // Once is enough: a touched car has exactly one end, tiemoParaMorir after the touch.
     if (!activo && !muerteProgramada_) {
         muerteProgramada_ = true;
@@ -44,7 +48,7 @@ void oponente::update() {
 
 void oponente::contactoDelantero() {
     if (activo) {
-        if (juego::paraChoquesActivo) {
+        if (carrera.paraChoquesActivo) {
             salirDespedido(true);
             sonar(1);
         } else {
@@ -52,8 +56,8 @@ void oponente::contactoDelantero() {
         }
         juego::danoDeChoque(dano);
         activo = false;
-        juego::toquesPartida += 1;
-        juego::tiempoEfectoChoque = juego::tiempo + 3;
+        carrera.toquesPartida += 1;
+        carrera.tiempoEfectoChoque = carrera.tiempo + 3;
         mostrarToques();
     }
     golpeDelantero = true;
@@ -66,7 +70,7 @@ void oponente::contactoTracero() {
     juego::danoDeChoque(1);
     activo = false;
     salirDespedido(false);
-    juego::toquesPartida += 1;
+    carrera.toquesPartida += 1;
     mostrarToques();
 }
 
@@ -98,7 +102,7 @@ void oponente::mostrarToques() const {
     if (!texto) return;
     texto->transform().rotate(0, 90, 0);
     if (auto* etiqueta = texto->getComponentInChildren<TextMesh>())
-        etiqueta->text = "x" + std::to_string(juego::toquesPartida);
+        etiqueta->text = "x" + std::to_string(carrera.toquesPartida);
     // Nothing else takes the text away; it leaves with the car.
     destroy(texto, tiemoParaMorir);
 }

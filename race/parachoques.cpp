@@ -5,13 +5,14 @@
 #include "platform/physics/Physics.h"
 #include "race/carro.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
-
-bool parachoques::cambiarParachoques = false;
+#include "estado/variablesGolbales.h"
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/Garaje.h"
 
 namespace {
 int parachoquesEquipado() {
-    const carro* registro = NavegarCarros::carroSeleccionado();
+    const registroCarro* registro = NavegarCarros::carroSeleccionado();
     return registro ? registro->idParachoques : -1;
 }
 } // namespace
@@ -47,37 +48,31 @@ void parachoques::crearParachoques() {
 
 void parachoques::update() {
     Collider* collider = getComponent<Collider>();
-    if (variablesGolbales::estado == "menuCarro") {
+    if (global.estado == "menuCarro") {
         parachoquesActual = parachoquesEquipado();
         if (collider) collider->enabled = false;
-        if (juego::paraChoquesActivo && cambiarParachoques) {
+        if (carrera.paraChoquesActivo && garaje.cambiarParachoques) {
             desmontar();
             crearParachoques();
-            cambiarParachoques = false;
+            garaje.cambiarParachoques = false;
             parachoquesCreado = true;
             return;
         }
     } else {
-        parachoquesActual = variablesGolbales::modoJuego == 0 ? 3 : parachoquesEquipado();
+        parachoquesActual = global.modoJuego == 0 ? 3 : parachoquesEquipado();
         if (collider) collider->enabled = true;
-        if (juego::paraChoquesActivo && !parachoquesCreado) {
+        if (carrera.paraChoquesActivo && !parachoquesCreado) {
             if (collider) collider->isTrigger = true;
             crearParachoques();
             parachoquesCreado = true;
             return;
         }
     }
-    if (!juego::paraChoquesActivo && parachoquesCreado) {
+    if (!carrera.paraChoquesActivo && parachoquesCreado) {
         desmontar();
         parachoquesCreado = false;
         if (collider) collider->isTrigger = true;
     }
 }
 
-void parachoques::restablecer() {
-    cambiarParachoques = false;
-}
 
-namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"parachoques", &parachoques::restablecer, {}});
-} // namespace

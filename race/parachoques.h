@@ -2,12 +2,11 @@
 // The saved record of one parachoques item (level and lock). On the car the same class
 // mounts the reinforced bumper while the bumper power-up is active, and in the garage
 // shows the equipped one when asked to.
+#include "estado/registroItem.h"
 #include "platform/core/Component.h"
 
-class parachoques : public Component {
+class parachoques : public Component, public registroItem {
 public:
-    int nivel = 0;
-    bool bloqueado = true;
 
     // Bumper models of bumper ids 0 to 7.
     Template skinParachoque, skinParachoque2, skinParachoque3, skinParachoque4, skinParachoque5,
@@ -16,8 +15,6 @@ public:
     bool parachoquesCreado = false;
     int parachoquesActual = 0;
 
-    // Set by the garage when the bumper shown must be rebuilt.
-    static bool cambiarParachoques;
 
     void start() override;
     void update() override;
@@ -26,7 +23,6 @@ public:
     static void expose(Operations<parachoques>& ops) {
         ops.add("crearParachoques", &parachoques::crearParachoques);
     }
-    static void restablecer();
 
 private:
     const Template* modelo(int idParachoques) const;

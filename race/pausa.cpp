@@ -1,8 +1,10 @@
 #include "race/pausa.h"
 
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
+#include "estado/Perfil.h"
 
 void pausa::start() {
     if (!canvasGroup) canvasGroup = getComponent<CanvasGroup>();
@@ -10,7 +12,7 @@ void pausa::start() {
 
 void pausa::update() {
     if (!canvasGroup) return;
-    const bool visible = !PerfilJugador::juegoActivo && !juego::finJuego;
+    const bool visible = !perfil.juegoActivo && !carrera.finJuego;
     canvasGroup->alpha = visible ? 1.0f : 0.0f;
     canvasGroup->blocksRaycasts = visible;
 }

@@ -3,10 +3,12 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/Render.h"
 #include "platform/core/Time.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
 
 #include <string>
+#include "estado/Carrera.h"
+#include "estado/Perfil.h"
 
 namespace {
 constexpr int idCredito = 100;
@@ -19,8 +21,8 @@ void poder::start() {
 }
 
 void poder::update() {
-    if (!PerfilJugador::juegoActivo) return;
-    transform().translate(Vec3::left() * ((juego::velocidadActual + velocidadPoder) * Time::deltaTime));
+    if (!perfil.juegoActivo) return;
+    transform().translate(Vec3::left() * ((carrera.velocidadActual + velocidadPoder) * Time::deltaTime));
 }
 
 void poder::contactoDelantero() {
@@ -49,6 +51,6 @@ void poder::capturar() {
     if (!texto) return;
     texto->transform().rotate(Vec3::up(), 90);
     if (auto* etiqueta = texto->getComponentInChildren<TextMesh>())
-        etiqueta->text = "x" + std::to_string(juego::creditosPartida);
+        etiqueta->text = "x" + std::to_string(carrera.creditosPartida);
     destroy(texto, esperaDestruir);
 }

@@ -1,8 +1,10 @@
 #include "race/ranuraPoder.h"
 
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
+#include "estado/Perfil.h"
 
 const char* ranuraPoder::pictureFor(int poder) {
     static const char* const pictures[] = {"slot_vacio", "slot_nitro", "slot_parachoques", "slot_reparacion"};
@@ -10,9 +12,9 @@ const char* ranuraPoder::pictureFor(int poder) {
 }
 
 void ranuraPoder::update() {
-    const bool usable = posicion < PerfilJugador::maximoPoderes;
-    const int poder = posicion >= 0 && posicion < static_cast<int>(juego::poderes.size())
-                          ? juego::poderes[static_cast<std::size_t>(posicion)]
+    const bool usable = posicion < perfil.maximoPoderes;
+    const int poder = posicion >= 0 && posicion < static_cast<int>(carrera.poderes.size())
+                          ? carrera.poderes[static_cast<std::size_t>(posicion)]
                           : 0;
     if (icono) icono->picture = pictureFor(usable ? poder : 0);
     if (candado) candado->enabled = !usable;

@@ -2,12 +2,13 @@
 
 #include "platform/render/Render.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
 
 void reparacion::update() {
     ParticleSystem* ps = getComponentInChildren<ParticleSystem>();
     if (!ps) return;
-    if (juego::reparacionActivo && !ps->isPlaying())
+    if (carrera.reparacionActivo && !ps->isPlaying())
         ps->play();
-    else if (!juego::reparacionActivo && ps->isPlaying())
+    else if (!carrera.reparacionActivo && ps->isPlaying())
         ps->stop();
 }

@@ -1,7 +1,9 @@
 #include "race/ruwdas.h"
 
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
+#include "estado/Perfil.h"
 
 void ruwdas::start() {
     // Ten turns a second look like spinning on a phone and cost far less than every frame.
@@ -9,6 +11,6 @@ void ruwdas::start() {
 }
 
 void ruwdas::girar() {
-    if (!PerfilJugador::juegoActivo) return;
-    transform().rotate(Vec3::up(), juego::velocidadActual * 10.5f + 10);
+    if (!perfil.juegoActivo) return;
+    transform().rotate(Vec3::up(), carrera.velocidadActual * 10.5f + 10);
 }

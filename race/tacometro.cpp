@@ -2,10 +2,11 @@
 
 #include "platform/core/Time.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
 
 #include <cmath>
+#include "estado/Perfil.h"
 
 void tacometro::start() {
     if (!aguja) aguja = getComponentInChildren<Image>();
@@ -14,7 +15,7 @@ void tacometro::start() {
 
 void tacometro::mostrar(float p, float tiempoParaIniciar) {
     if (agujaRect) agujaRect->rotation = -70.0f * p;
-    if (!PerfilJugador::juegoActivo || !aguja) return;
+    if (!perfil.juegoActivo || !aguja) return;
     if (p < 0.85f) {
         aguja->color = {p, p, 0, 1};
     } else if (p < 1) {

@@ -1,14 +1,15 @@
 #include "race/trenDelantero.h"
 
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/carro.h"
+#include "estado/Perfil.h"
 
 void trenDelantero::start() {
     c = getComponentInParent<carro>();
 }
 
 void trenDelantero::update() {
-    if (!PerfilJugador::juegoActivo || !c) return;
+    if (!perfil.juegoActivo || !c) return;
     const Vec3 angulos = c->transform().eulerAngles();
     if (angulos.y > 310 || angulos.y < 50) transform().setLocalEulerAngles(angulos);
 }

@@ -4,16 +4,20 @@
 #include "localisation/textosMenu.h"
 #include "platform/ui/Ui.h"
 #include "platform/core/Numeric.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
+#include "estado/Precios.h"
+#include "estado/Perfil.h"
+#include "estado/Textos.h"
 
 void vistaResultadoHistoria::showMenu() {
     update();
 }
 
 void vistaResultadoHistoria::update() {
-    const bool vivo = juego::vida > 0;
+    const bool vivo = carrera.vida > 0;
     auto mostrar = [&](const char* nombre, bool visible, bool puede = true) {
         Transform* t = transform().find(std::string("Caja/") + nombre);
         if (!t) return;
@@ -22,19 +26,19 @@ void vistaResultadoHistoria::update() {
     };
     mostrar("ButtonHistoriaSiguienteNivel", vivo, juego::haySiguienteNivel());
     mostrar("ButtonRepetirNivelHistoria", vivo);
-    mostrar("ReparacionRapida", !vivo, PerfilJugador::reparacionRapida > 0.99f);
-    mostrar("PagarReparacion", !vivo, PerfilJugador::credito >= costo::costoReparar);
+    mostrar("ReparacionRapida", !vivo, perfil.reparacionRapida > 0.99f);
+    mostrar("PagarReparacion", !vivo, perfil.credito >= precios.costoReparar);
     mostrar("buttonContinuarConOtroCarro", !vivo);
     if (Transform* t = transform().find("Caja/PagarReparacion/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = textosMenu::texto("reparar") + " (" + std::to_string(costo::costoReparar) + " C)";
+            l->text = textosMenu::texto("reparar") + " (" + std::to_string(precios.costoReparar) + " C)";
     if (Transform* t = transform().find("Caja/ReparacionRapida/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = idioma::reparacionRapida + " (" +
-                      std::to_string(truncToInt(PerfilJugador::reparacionRapida)) + ")";
+            l->text = textos.reparacionRapida + " (" +
+                      std::to_string(truncToInt(perfil.reparacionRapida)) + ")";
     if (Transform* t = transform().find("Caja/Titulo/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
             l->text = textosMenu::texto(!vivo                       ? "carroDestruido"
-                                        : juego::ObjetivoCompletado ? "nivelCompleto"
+                                        : carrera.ObjetivoCompletado ? "nivelCompleto"
                                                                     : "objetivoNoCumplido");
 }

@@ -15,8 +15,8 @@
 #include "localisation/textosMenu.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "race/DestruirDetras.h"
 #include "race/acelerador.h"
 #include "race/interfaz.h"
@@ -28,7 +28,7 @@
 #include "race/movimientoObjetos.h"
 #include "race/pausa.h"
 #include "race/tacometro.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "scenes/Ensamblaje.h"
 #include "race/mandosCarrera.h"
 #include "scenes/EscenaCarrera.h"
@@ -38,6 +38,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include "estado/Carrera.h"
+#include "estado/Pique.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Precios.h"
+#include "estado/Perfil.h"
+#include "estado/Textos.h"
 
 using namespace hud;
 
@@ -64,8 +70,8 @@ public:
     int posicion = 0;
     void update() override {
         auto* img = getComponent<Image>();
-        if (!img || posicion >= static_cast<int>(juego::poderes.size())) return;
-        img->picture = ranuraPoder::pictureFor(juego::poderes[static_cast<std::size_t>(posicion)]);
+        if (!img || posicion >= static_cast<int>(carrera.poderes.size())) return;
+        img->picture = ranuraPoder::pictureFor(carrera.poderes[static_cast<std::size_t>(posicion)]);
     }
 };
 
@@ -88,7 +94,7 @@ std::string conSigno(float metros) {
     if (metros == 0) metros = 0;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%+.1f ", metros);
-    return buf + idioma::mts;
+    return buf + textos.mts;
 }
 
 void mallaPista(Mesh& m) {
@@ -141,14 +147,14 @@ void construirApuesta(Scene& s, GameObject* canvas) {
     GameObject* c = caja(s, m, {720, 600});
     etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {660, 56}), "Texto", "Pique de 400 m", 42);
     lectura(s, elemento(s, c, "Oponente", arriba, arriba, {0, 78}, {660, 40}), "Texto", 28,
-            [] { return textosMenu::texto("rival") + ": " + juego400mts::nombreOponente; });
+            [] { return textosMenu::texto("rival") + ": " + pique.nombreOponente; });
     lectura(s, elemento(s, c, "Credito", arriba, arriba, {0, 118}, {660, 40}), "Texto", 26,
-            [] { return textosMenu::texto("tusCreditos") + ": " + std::to_string(PerfilJugador::credito); });
+            [] { return textosMenu::texto("tusCreditos") + ": " + std::to_string(perfil.credito); });
     // Over each column of bets, its kind.
     GameObject* cabecera = elemento(s, c, "Cabecera", arriba, arriba, {0, 168}, {660, 36});
     paneles::textoVivo(etiqueta(s, elemento(s, cabecera, "Automatico", {0, 0.5f}, {0, 0.5f}, {0, 0}, {320, 36}),
                                 "Texto", "", 22, TextAnchor::MiddleCenter, textoSuave),
-                       [] { return idioma::automatico; });
+                       [] { return textos.automatico; });
     etiqueta(s, elemento(s, cabecera, "Manual", {1, 0.5f}, {1, 0.5f}, {0, 0}, {320, 36}), "Texto",
              "Manual (con embrague)", 22, TextAnchor::MiddleCenter, textoSuave);
     struct Apuesta {
@@ -157,9 +163,9 @@ void construirApuesta(Scene& s, GameObject* canvas) {
         const char* operacion;
         int indice;
     };
-    const Apuesta apuestas[] = {{"Baja", &idioma::bajo, "apuestaBaja", 0},
-                                {"Media", &idioma::medio, "apuestaMedia", 1},
-                                {"Alta", &idioma::alto, "apuestaAlta", 2}};
+    const Apuesta apuestas[] = {{"Baja", &textos.bajo, "apuestaBaja", 0},
+                                {"Media", &textos.medio, "apuestaMedia", 1},
+                                {"Alta", &textos.alto, "apuestaAlta", 2}};
     float y = 214;
     for (const Apuesta& a : apuestas) {
         for (bool automatico : {true, false}) {
@@ -174,7 +180,7 @@ void construirApuesta(Scene& s, GameObject* canvas) {
                 return *palabra + " · " + std::to_string(juego400mts::apuestaDe(id)) + " C";
             });
             b.gameObject()->addComponent<habilitarSi>().puede = [id] {
-                return PerfilJugador::credito >= juego400mts::apuestaDe(id);
+                return perfil.credito >= juego400mts::apuestaDe(id);
             };
         }
         y += 112;
@@ -197,7 +203,7 @@ void construirSemaforo(Scene& s, GameObject* canvas) {
         luz->addComponent<luzSemaforo>().id = ids[i];
     }
     lectura(s, elemento(s, panel, "Cuenta", abajo, abajo, {0, 0}, {400, 28}), "Texto", 22, [] {
-        const float c = juego400mts::tiempoParaIniciar;
+        const float c = pique.tiempoParaIniciar;
         return c > 0 ? textosMenu::texto("salidaEn") + " " + std::to_string(static_cast<int>(std::ceil(c)))
                      : textosMenu::texto("ya");
     });
@@ -208,14 +214,14 @@ void construirMarcador(Scene& s, GameObject* canvas) {
     GameObject* info = elemento(s, canvas, "Marcador", arribaIzq, arribaIzq, {24, 20}, {380, 150});
     imagen(info, "panel", panelOscuro).raycastTarget = false;
     lectura(s, elemento(s, info, "Rival", arriba, arriba, {0, 8}, {360, 40}), "Texto", 26,
-            [] { return "vs " + juego400mts::nombreOponente; });
+            [] { return "vs " + pique.nombreOponente; });
     lectura(s, elemento(s, info, "Restante", arriba, arriba, {0, 54}, {360, 40}), "Texto", 26, [] {
         return textosMenu::texto("faltan") + " " +
-               entero(static_cast<float>(Nivel::distanciaEstatica) - juego::recorrido) + " " + idioma::mts;
+               entero(static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido) + " " + textos.mts;
     });
     // Positive: we lead.
     lectura(s, elemento(s, info, "Diferencia", arriba, arriba, {0, 100}, {360, 40}), "Texto", 26,
-            [] { return textosMenu::texto("ventaja") + " " + conSigno(-juego400mts::distanciaEntreCarros); });
+            [] { return textosMenu::texto("ventaja") + " " + conSigno(-pique.distanciaEntreCarros); });
 
     GameObject* vel = elemento(s, canvas, "Velocidad", arribaDer, arribaDer, {-132, 20}, {200, 64});
     imagen(vel, "panel", panelOscuro).raycastTarget = false;
@@ -249,7 +255,7 @@ void construirTacometro(Scene& s, GameObject* canvas, juego400mts& director) {
     tac.agujaRect = aguja->getComponent<RectTransform>();
     director.tacometroHud = &tac;
     lectura(s, elemento(s, t, "Rpm", centro, centro, {0, 50}, {200, 40}), "Texto", 24,
-            [] { return entero(juego400mts::rpmActual) + " rpm"; });
+            [] { return entero(pique.rpmActual) + " rpm"; });
 }
 
 void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
@@ -283,7 +289,7 @@ void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
     bo->getComponent<Image>()->picture = "circulo";
     auto& iv = bo->addComponent<iconoVelocidades>();
     iv.iconoVelocidad.assign(8, "circulo");
-    lectura(s, bo, "Marcha", 64, [] { return std::to_string(juego400mts::velocidadCaja + 1); });
+    lectura(s, bo, "Marcha", 64, [] { return std::to_string(pique.velocidadCaja + 1); });
     paneles::textoVivo(etiqueta(s, elemento(s, bo, "Ayuda", abajo, abajo, {0, -14}, {180, 30}), "Texto", "", 20),
                        [] { return textosMenu::texto("cambio") + " (F)"; });
 
@@ -308,8 +314,8 @@ void construirPausaPique(Scene& s, GameObject* canvas) {
 }
 
 std::string tituloResultado() {
-    if (juego::vida <= 0) return textosMenu::texto("carroDestruido");
-    return textosMenu::texto(juego400mts::resultadoPique ? "ganastePique" : "perdistePique");
+    if (carrera.vida <= 0) return textosMenu::texto("carroDestruido");
+    return textosMenu::texto(pique.resultadoPique ? "ganastePique" : "perdistePique");
 }
 
 void construirResultado(Scene& s, GameObject* canvas) {
@@ -325,15 +331,15 @@ void construirResultado(Scene& s, GameObject* canvas) {
         std::function<std::string()> leer;
     };
     const Dato datos[] = {
-        {"Apuesta", "Apuesta", [] { return std::to_string(juego400mts::apuestaDe(juego400mts::idApuesta)) + " C"; }},
+        {"Apuesta", "Apuesta", [] { return std::to_string(juego400mts::apuestaDe(pique.idApuesta)) + " C"; }},
         {"Premio", "Cobras", nullptr},
-        {"Creditos", "Tus créditos", [] { return std::to_string(PerfilJugador::credito) + " C"; }},
+        {"Creditos", "Tus créditos", [] { return std::to_string(perfil.credito) + " C"; }},
         {"Tiempo", "Tiempo", [] {
              char buf[16];
-             std::snprintf(buf, sizeof buf, "%.2f s", static_cast<double>(juego::tiempo));
+             std::snprintf(buf, sizeof buf, "%.2f s", static_cast<double>(carrera.tiempo));
              return std::string(buf);
          }},
-        {"Rival", "Rival", [] { return juego400mts::nombreOponente; }},
+        {"Rival", "Rival", [] { return pique.nombreOponente; }},
     };
     float y = 84;
     for (const Dato& d : datos) {
@@ -356,13 +362,13 @@ void construirResultado(Scene& s, GameObject* canvas) {
         std::function<bool()> puede;
     };
     const Accion acciones[] = {
-        {"ButtonRepetirPique", "Repetir", "repetirNivel", acentoVerde, [] { return juego::vida > 0; }},
+        {"ButtonRepetirPique", "Repetir", "repetirNivel", acentoVerde, [] { return carrera.vida > 0; }},
         {"ButtonCambiarOponente", "otroRival", "cambiarOponente", acentoAzul,
-         [] { return juego::vida > 0 && PerfilJugador::credito >= 30; }},
+         [] { return carrera.vida > 0 && perfil.credito >= 30; }},
         {"PagarReparacion", "reparar", "repetirConCreditos",
-         acentoNaranja, [] { return juego::vida <= 0 && PerfilJugador::credito >= costo::costoReparar; }},
+         acentoNaranja, [] { return carrera.vida <= 0 && perfil.credito >= precios.costoReparar; }},
         {"ReparacionRapida", "Reparación rápida", "repetirConReparacion", acentoVerde,
-         [] { return juego::vida <= 0 && PerfilJugador::reparacionRapida > 0.99f; }},
+         [] { return carrera.vida <= 0 && perfil.reparacionRapida > 0.99f; }},
         {"buttonContinuarConOtroCarro", "Otro carro", "repetirConOtroCarro", acentoAzul, [] { return true; }},
     };
     y = 292;
@@ -375,7 +381,7 @@ void construirResultado(Scene& s, GameObject* canvas) {
             paneles::rotular(b, [] { return textosMenu::texto("otroRival") + " (30 C)"; });
         else if (a.texto == "reparar")
             paneles::rotular(b, [] {
-                return textosMenu::texto("reparar") + " (" + std::to_string(costo::costoReparar) + " C)";
+                return textosMenu::texto("reparar") + " (" + std::to_string(precios.costoReparar) + " C)";
             });
         b.gameObject()->addComponent<habilitarSi>().puede = a.puede;
         y += 60;

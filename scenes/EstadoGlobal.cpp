@@ -3,9 +3,9 @@
 #include "localisation/idioma.h"
 #include "menus/interruptorSonido.h"
 #include "platform/core/Scene.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
-#include "race/variablesGolbales.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
 
 GameObject* crearEstadoGlobal(Scene& escena) {
     GameObject* globales = escena.create("variablesGolbales");

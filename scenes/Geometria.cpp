@@ -1,6 +1,7 @@
 #include "scenes/Geometria.h"
 
 #include <algorithm>
+#include "estado/Perfil.h"
 
 namespace geometria {
 

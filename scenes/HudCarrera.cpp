@@ -13,8 +13,8 @@
 #include "platform/render/Render.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "race/barraDinamica.h"
 #include "race/botonMultiToque.h"
 #include "race/botonPoder.h"
@@ -33,12 +33,16 @@
 #include "race/ranuraPoder.h"
 #include "race/seguirJugador.h"
 #include "race/textoDinamico.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "race/vistaResultadoHistoria.h"
 #include "race/Mensajes.h"
 
 #include <cmath>
 #include <cstdio>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Textos.h"
 
 namespace hud {
 
@@ -71,23 +75,23 @@ void traducirPalabrasFijas(Transform& t) {
     const std::pair<const char*, Leer> palabras[] = {
         {"Vida", palabraMenu("vida")},
         {"Carga", palabraMenu("carga")},
-        {"Pausa", campo(&idioma::pausa)},
+        {"Pausa", campo(&textos.pausa)},
         {"Continuar", palabraMenu("continuarJuego")},
-        {"Repetir", campo(&idioma::repetir)},
+        {"Repetir", campo(&textos.repetir)},
         {"Menú principal", palabraMenu("menuPrincipal")},
         {"Menú", palabraMenu("menuPrincipal")},
-        {"Puntos", campo(&idioma::puntos)},
-        {"Distancia", campo(&idioma::distancia)},
-        {"Toques", campo(&idioma::toques)},
-        {"Habilidades", campo(&idioma::habilidades)},
-        {"Créditos", campo(&idioma::creditos)},
-        {"Tiempo", campo(&idioma::tiempo)},
+        {"Puntos", campo(&textos.puntos)},
+        {"Distancia", campo(&textos.distancia)},
+        {"Toques", campo(&textos.toques)},
+        {"Habilidades", campo(&textos.habilidades)},
+        {"Créditos", campo(&textos.creditos)},
+        {"Tiempo", campo(&textos.tiempo)},
         {"Siguiente nivel", palabraMenu("siguienteNivel")},
-        {"Reparación rápida", campo(&idioma::reparacionRapida)},
+        {"Reparación rápida", campo(&textos.reparacionRapida)},
         {"Reparar", palabraMenu("reparar")},
         {"Otro carro", palabraMenu("otroCarro")},
         {"Garaje", palabraMenu("garaje")},
-        {"Fin de la carrera", campo(&idioma::finDeJuego)},
+        {"Fin de la carrera", campo(&textos.finDeJuego)},
         {"Pique de 400 m", palabraMenu("pique400")},
         {"Apuesta", palabraMenu("apuesta")},
         {"Cobras", palabraMenu("cobras")},
@@ -178,7 +182,7 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     GameObject* cuenta = elemento(s, creditos, "Cuenta", {0, 0.5f}, {0, 0.5f}, {48, 0}, {96, 44});
     auto& lc = cuenta->addComponent<lecturaHud>();
     lc.texto = &etiqueta(s, cuenta, "Texto", "", 26, TextAnchor::MiddleLeft);
-    lc.leer = [] { return std::to_string(juego::creditosPartida); };
+    lc.leer = [] { return std::to_string(carrera.creditosPartida); };
 }
 
 // Deliveries also show the cargo's health under the car's.
@@ -295,7 +299,7 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
         }
         auto& l = v.gameObject()->addComponent<lecturaHud>();
         l.texto = &v;
-        l.leer = [] { return std::to_string(juego::creditosPartida); };
+        l.leer = [] { return std::to_string(carrera.creditosPartida); };
     }
     // After a finish.
     botonDirector(s, c, "ButtonHistoriaSiguienteNivel", {0, 80}, {440, 72}, acentoVerde, "Siguiente nivel");
@@ -329,7 +333,7 @@ void construirResultadoArcade(Scene& s, GameObject* canvas) {
     panel.v_textPuntos = &fila(s, c, "Puntos", "Puntos", 316);
     botonDirector(s, c, "ButtonRepetirNivelArcade", {0, 150}, {440, 72}, acentoVerde, "Repetir");
     // Quick play has no garage to go back to.
-    const bool conGaraje = variablesGolbales::modoJuego != 0;
+    const bool conGaraje = global.modoJuego != 0;
     if (conGaraje)
         boton(s, c, "ButtonGarajeArcade", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje", [] {
             aInterfaz("garaje");
@@ -368,7 +372,7 @@ void construirHudCarrera(Scene& escena) {
     construirDestellos(escena, canvas);
     construirBotones(escena, canvas);
     construirBarraSuperior(escena, canvas);
-    if (Nivel::nivelID == 20) construirCarga(escena, canvas);
+    if (nivelEnCurso.nivelID == 20) construirCarga(escena, canvas);
     construirRanuras(escena, canvas);
     construirPausa(escena, canvas);
     construirResultadoHistoria(escena, canvas);

@@ -26,11 +26,11 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "profile/reparacionRapida.h"
 #include "race/carro.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "scenes/Ensamblaje.h"
 #include "scenes/ModelosCarros.h"
 #include "scenes/Estilo.h"
@@ -39,6 +39,11 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "estado/Global.h"
+#include "estado/Precios.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
+#include "estado/Textos.h"
 
 namespace {
 
@@ -161,18 +166,18 @@ void alNavegador(void (NavegarCarros::*op)()) {
 }
 
 bool enPrincipal() {
-    return ConfigurarCarros::modoActual == 0 && NavegarCarros::mensajeCompra != 2;
+    return garaje.modoActual == 0 && garaje.mensajeCompra != 2;
 }
 
 std::string precioTexto(int p) {
-    return p < 0 ? idioma::max : std::to_string(p);
+    return p < 0 ? textos.max : std::to_string(p);
 }
 
 bool jugarActua() {
-    const carro* c = ConfigurarCarros::carroActual();
+    const registroCarro* c = ConfigurarCarros::carroActual();
     if (!c) return false;
     if (c->bloqueado) return true;
-    return (variablesGolbales::modoJuego == 1 && c->resitenciaActual > 0) || variablesGolbales::modoJuego == 2;
+    return (global.modoJuego == 1 && c->resitenciaActual > 0) || global.modoJuego == 2;
 }
 
 void construirMundo(Scene& s) {
@@ -226,11 +231,11 @@ void construirBarraSuperior(Pantalla& p, GameObject* canvas) {
     GameObject* titulo = p.el(canvas, "Titulo", arriba, arriba, {0, 20}, {420, 56});
     p.img(titulo, "panel", panelOscuro).raycastTarget = false;
     p.lectura(titulo, "Texto", 28, [] {
-        const carro* c = ConfigurarCarros::carroActual();
+        const registroCarro* c = ConfigurarCarros::carroActual();
         const std::string garaje = textosMenu::texto("garaje");
         if (!c) return garaje;
-        return garaje + "  " + std::to_string(NavegarCarros::actual + 1) + "/" +
-               std::to_string(PerfilJugador::limiteCarrosDesbloqueados);
+        return garaje + "  " + std::to_string(::garaje.actual + 1) + "/" +
+               std::to_string(perfil.limiteCarrosDesbloqueados);
     });
 }
 
@@ -238,10 +243,10 @@ void construirPrincipal(Pantalla& p, GameObject* canvas) {
     GameObject* principal = p.panel(canvas, "Principal", enPrincipal);
     p.boton(principal, "ButtonAtrasCarro", izq, izq, {20, 0}, {84, 84}, gris, nullptr, [] {
          alNavegador(&NavegarCarros::atrasCarro);
-     }, [] { return NavegarCarros::actual > 0; }).gameObject()->getComponent<Image>()->picture = "flecha_izquierda";
+     }, [] { return garaje.actual > 0; }).gameObject()->getComponent<Image>()->picture = "flecha_izquierda";
     p.boton(principal, "ButtonSiguienteCarro", der, der, {-20, 0}, {84, 84}, gris, nullptr, [] {
          alNavegador(&NavegarCarros::siguienteCarro);
-     }, [] { return NavegarCarros::actual < PerfilJugador::limiteCarrosDesbloqueados - 1; })
+     }, [] { return garaje.actual < perfil.limiteCarrosDesbloqueados - 1; })
         .gameObject()
         ->getComponent<Image>()
         ->picture = "flecha_derecha";
@@ -257,11 +262,11 @@ void construirPrincipal(Pantalla& p, GameObject* canvas) {
     };
     const Entrada entradas[] = {
         {"ButtonEstadisticas", palabra("estadisticas"), &ConfigurarCarros::m_estadisticas, false},
-        {"ButtonPintura", campo(&idioma::pintura), &ConfigurarCarros::m_pintura, true},
-        {"ButtonRines", campo(&idioma::rin), &ConfigurarCarros::m_rines, true},
-        {"ButtonParachoques", campo(&idioma::parachoques), &ConfigurarCarros::m_parachoques, true},
-        {"ButtonNitro", campo(&idioma::nitro), &ConfigurarCarros::m_nitro, true},
-        {"ButtonReparacion", campo(&idioma::reparacion), &ConfigurarCarros::m_reparacion, true},
+        {"ButtonPintura", campo(&textos.pintura), &ConfigurarCarros::m_pintura, true},
+        {"ButtonRines", campo(&textos.rin), &ConfigurarCarros::m_rines, true},
+        {"ButtonParachoques", campo(&textos.parachoques), &ConfigurarCarros::m_parachoques, true},
+        {"ButtonNitro", campo(&textos.nitro), &ConfigurarCarros::m_nitro, true},
+        {"ButtonReparacion", campo(&textos.reparacion), &ConfigurarCarros::m_reparacion, true},
     };
     float y = 100;
     for (const Entrada& e : entradas) {
@@ -293,7 +298,7 @@ void construirPrincipal(Pantalla& p, GameObject* canvas) {
         alControlador(&ConfigurarCarros::jugar);
     }, jugarActua);
     p.lectura(principal->transform().find("ButtonJugar")->gameObject(), "Etiqueta", 30, [] {
-        return ConfigurarCarros::carroPropio() ? textosMenu::texto("jugar") : idioma::comprar_carro;
+        return ConfigurarCarros::carroPropio() ? textosMenu::texto("jugar") : textos.comprar_carro;
     });
 }
 
@@ -319,27 +324,27 @@ void construirReparaciones(Pantalla& p, GameObject* canvas, ConfigurarCarros& co
                                  reparacionRapida::necesitaReparacion)
                              .gameObject();
     control.TiempoProximaReparacion =
-        &rotulado(p.el(rapida, "Fila", izq, izq, {12, 0}, {296, 46}), 22, campo(&idioma::reparacionRapida), textoClaro);
+        &rotulado(p.el(rapida, "Fila", izq, izq, {12, 0}, {296, 46}), 22, campo(&textos.reparacionRapida), textoClaro);
     p.boton(caja, "ButtonRepararCreditos", arribaIzq, arribaIzq, {10, 136}, {320, 46}, naranja,
-            [] { return textosMenu::texto("reparar") + " " + std::to_string(costo::costoReparar); }, [] {
+            [] { return textosMenu::texto("reparar") + " " + std::to_string(precios.costoReparar); }, [] {
                 if (GameObject* o = GameObject::find("Reparaciones"))
                     o->getComponent<reparacionRapida>()->repararConCreditos();
             }, reparacionRapida::puedeRepararConCreditos);
 
     // Opened by a quick repair that cannot be spent.
-    GameObject* menu = p.panel(canvas, "MenuReparar", [] { return ConfigurarCarros::menuReparacionVisible; });
+    GameObject* menu = p.panel(canvas, "MenuReparar", [] { return garaje.menuReparacionVisible; });
     p.img(p.cubrir(menu, "Fondo"), "", {0, 0, 0, 0.6f});
     GameObject* m = p.el(menu, "Caja", centro, centro, {0, 0}, {520, 240});
     p.img(m, "panel", panelOscuro);
     p.lectura(p.el(m, "Titulo", arriba, arriba, {0, 16}, {480, 80}), "Texto", 28, [] {
-        return idioma::reparacionRapida + ": " + ConfigurarCarros::textoReparacionRapida();
+        return textos.reparacionRapida + ": " + ConfigurarCarros::textoReparacionRapida();
     });
     p.boton(m, "ButtonRepararCreditos", abajo, abajo, {-125, -24}, {230, 64}, naranja,
-            [] { return std::to_string(costo::costoReparar); }, [] {
+            [] { return std::to_string(precios.costoReparar); }, [] {
                 if (GameObject* o = GameObject::find("Reparaciones"))
                     o->getComponent<reparacionRapida>()->repararConCreditos();
             }, reparacionRapida::puedeRepararConCreditos);
-    p.boton(m, "ButtonCerrar", abajo, abajo, {125, -24}, {230, 64}, gris, campo(&idioma::no), [] {
+    p.boton(m, "ButtonCerrar", abajo, abajo, {125, -24}, {230, 64}, gris, campo(&textos.no), [] {
         if (GameObject* o = GameObject::find("Reparaciones")) o->getComponent<reparacionRapida>()->salirDeMenuReparacion();
     });
 }
@@ -378,7 +383,7 @@ void opcion(Pantalla& p, GameObject* fila, int idBoton, Vec2 pos, const std::str
 
 void construirSubMenu(Pantalla& p, GameObject* canvas, const std::string& nombre, int modo, int primero, int cuantos,
                       const std::string& icono) {
-    GameObject* menu = p.panel(canvas, nombre, [modo] { return ConfigurarCarros::modoActual == modo; });
+    GameObject* menu = p.panel(canvas, nombre, [modo] { return garaje.modoActual == modo; });
     const int columnas = cuantos > 10 ? (cuantos + 1) / 2 : cuantos;
     const int filas = (cuantos + columnas - 1) / columnas;
     const float ancho = static_cast<float>(columnas) * 100 + 20, alto = static_cast<float>(filas) * 100 + 20;
@@ -393,8 +398,8 @@ void construirSubMenu(Pantalla& p, GameObject* canvas, const std::string& nombre
     Button& equipar = p.boton(controles, "ButtonEquipar", izq, izq, {0, 0}, {230, 64}, verde, nullptr,
                               [] { botonConfigura::equipar(); }, botonConfigura::puedeEquipar);
     p.lectura(equipar.gameObject(), "Texto", 26, [] {
-        return variablesGolbales::costoEquipar > 0 || ConfigurarCarros::tipoPendiente != 0 ? textosMenu::texto("equipar")
-                                                                                          : idioma::montado;
+        return global.costoEquipar > 0 || garaje.tipoPendiente != 0 ? textosMenu::texto("equipar")
+                                                                                          : textos.montado;
     });
     GameObject* precio = p.el(controles, "Costo", izq, der, {-8, 0}, {150, 64});
     p.img(precio, "panel", panelOscuro).raycastTarget = false;
@@ -408,7 +413,7 @@ void construirSubMenu(Pantalla& p, GameObject* canvas, const std::string& nombre
         p.lectura(controles->transform().find("ButtonMejorar")->gameObject(), "Texto", 24, [] {
             return "+1  " + precioTexto(botonConfigura::precioMejora());
         });
-        p.boton(controles, "ButtonProbar", der, der, {0, 0}, {230, 64}, naranja, campo(&idioma::probando), [] {
+        p.boton(controles, "ButtonProbar", der, der, {0, 0}, {230, 64}, naranja, campo(&textos.probando), [] {
             botonConfigura::probar();
         });
     }
@@ -423,19 +428,19 @@ void construirSubMenu(Pantalla& p, GameObject* canvas, const std::string& nombre
             alControlador(&ConfigurarCarros::subirMateria);
         });
         p.lectura(p.el(acabado, "Nombre", centro, centro, {0, 0}, {300, 56}), "Texto", 24, [] {
-            const carro* c = ConfigurarCarros::carroActual();
+            const registroCarro* c = ConfigurarCarros::carroActual();
             const int m = c ? c->idMateriaParachoques : 0;
-            const auto& nombres = idioma::textoMaterialParachoques;
+            const auto& nombres = textos.textoMaterialParachoques;
             const std::string n = m >= 0 && m < static_cast<int>(nombres.size()) ? nombres[m] : "";
-            return n + "  " + std::to_string(costo::materialp.size() > static_cast<size_t>(m) && m >= 0
-                                                  ? costo::materialp[m]
+            return n + "  " + std::to_string(precios.materialp.size() > static_cast<size_t>(m) && m >= 0
+                                                  ? precios.materialp[m]
                                                   : 0);
         });
     }
 }
 
 void construirEstadisticas(Pantalla& p, GameObject* canvas) {
-    GameObject* menu = p.panel(canvas, "MenuEstadisticas", [] { return ConfigurarCarros::modoActual == 1; });
+    GameObject* menu = p.panel(canvas, "MenuEstadisticas", [] { return garaje.modoActual == 1; });
     // On the left: the statistics camera moves the car to the right.
     GameObject* caja = p.el(menu, "Caja", izq, izq, {30, 20}, {470, 330});
     p.img(caja, "panel", panelOscuro).raycastTarget = false;
@@ -444,15 +449,15 @@ void construirEstadisticas(Pantalla& p, GameObject* canvas) {
         const char* texto;
         int cual;
         void (ConfigurarCarros::*op)();
-        std::function<std::string(const carro&)> valor;
+        std::function<std::string(const registroCarro&)> valor;
     };
     const Fila filas[] = {
         {"Resistencia", "vida", 0, &ConfigurarCarros::mejorarResistencia,
-         [](const carro& c) { return std::to_string(costo::vidaMaxima(c)); }},
+         [](const registroCarro& c) { return std::to_string(costo::vidaMaxima(c)); }},
         {"Velocidad", "velocidad", 1, &ConfigurarCarros::mejorarVelocidad,
-         [](const carro& c) { return std::to_string(costo::velocidadMaximaEnCarrera(c)); }},
+         [](const registroCarro& c) { return std::to_string(costo::velocidadMaximaEnCarrera(c)); }},
         {"Manejo", "manejo", 2, &ConfigurarCarros::mejorarManejo,
-         [](const carro& c) {
+         [](const registroCarro& c) {
              const int v = static_cast<int>(costo::manejoEnCarrera(c) * 100 + 0.5f);
              return std::to_string(v / 100) + "." + std::to_string(v / 10 % 10) + std::to_string(v % 10);
          }},
@@ -465,7 +470,7 @@ void construirEstadisticas(Pantalla& p, GameObject* canvas) {
             .color = textoSuave;
         auto valor = f.valor;
         p.lectura(p.el(fila, "Valor", arribaIzq, arribaIzq, {140, 0}, {120, 36}), "Texto", 26, [valor] {
-            const carro* c = ConfigurarCarros::carroActual();
+            const registroCarro* c = ConfigurarCarros::carroActual();
             return c ? valor(*c) : std::string();
         }, TextAnchor::MiddleLeft);
         // The three levels as bars.
@@ -476,7 +481,7 @@ void construirEstadisticas(Pantalla& p, GameObject* canvas) {
                                   "barra", gris);
             barra->raycastTarget = false;
             p.reglas.reglas.push_back([barra, b, cual] {
-                carro* c = ConfigurarCarros::carroActual();
+                registroCarro* c = ConfigurarCarros::carroActual();
                 const bool lleno = c && ConfigurarCarros::nivelMejora(*c, cual) > b;
                 barra->color = lleno ? Color{1, 0.78f, 0.2f, 1} : gris;
             });

@@ -5,14 +5,17 @@
 #include "menus/menu.h"
 #include "menus/menuManager.h"
 #include "platform/core/Scene.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "profile/iconoMejora.h"
 #include "profile/mejoraPerfil.h"
 #include "profile/nivelPerfilJugador.h"
 #include "race/barraDinamica.h"
 #include "scenes/PanelesMenu.h"
 #include "scenes/PantallaPerfil.h"
+#include "estado/Precios.h"
+#include "estado/Perfil.h"
+#include "estado/Textos.h"
 
 using namespace pantallaPerfil;
 
@@ -61,8 +64,8 @@ void construirRejilla(Scene& s, GameObject* canvas) {
 }
 
 std::string descripcion(int k) {
-    if (k < 0 || k >= static_cast<int>(idioma::textoMejora.size())) return "";
-    return idioma::textoMejora[static_cast<size_t>(k)];
+    if (k < 0 || k >= static_cast<int>(textos.textoMejora.size())) return "";
+    return textos.textoMejora[static_cast<size_t>(k)];
 }
 
 // The skill message is a panel of its own, open exactly while a skill button asks for it.
@@ -84,7 +87,7 @@ void construirMensaje(Scene& s, GameObject* canvas) {
     d.fontSize = 30;
     d.wrap = true;
     d.alignment = TextAnchor::UpperLeft;
-    texto->addComponent<textoVivo>().texto = [] { return descripcion(iconoMejora::idIcono); };
+    texto->addComponent<textoVivo>().texto = [] { return descripcion(perfil.idIcono); };
 
     GameObject* precio = elemento(s, panel, "Precio", {0, 1}, {0, 1}, {30, -30}, {300, 64});
     GameObject* moneda = elemento(s, precio, "Moneda", {0, 0.5f}, {0, 0.5f}, {0, 0}, {44, 44});
@@ -98,7 +101,7 @@ void construirMensaje(Scene& s, GameObject* canvas) {
                             [] { mejoraPerfil::comprarMejora(); });
     Label& c = etiqueta(s, comprar.gameObject(), "Texto", "", 28);
     c.gameObject()->addComponent<textoVivo>().texto = [] {
-        return mejoraPerfil::comprada(iconoMejora::idIcono) ? idioma::desbloqueado : idioma::habilidades + " +";
+        return mejoraPerfil::comprada(perfil.idIcono) ? textos.desbloqueado : textos.habilidades + " +";
     };
     Button& cerrar = boton(s, panel, "Cerrar", {1, 1}, {1, 1}, {-20, -30}, {170, 64}, acentoGris, "",
                            [&gestor] { gestor.HideMensaje(); });
@@ -111,9 +114,9 @@ void construirMensaje(Scene& s, GameObject* canvas) {
     // Bought, or too dear for the credits: the buy control shows that it would do nothing.
     Button* b = &comprar;
     panel->addComponent<alCuadro>().accion = [b] {
-        const int k = iconoMejora::idIcono;
+        const int k = perfil.idIcono;
         b->interactable = mejoraPerfil::valida(k) && !mejoraPerfil::comprada(k) &&
-                          PerfilJugador::credito >= costo::mejoraPerfil[static_cast<size_t>(k)];
+                          perfil.credito >= precios.mejoraPerfil[static_cast<size_t>(k)];
     };
 }
 
@@ -121,9 +124,10 @@ void construirMensaje(Scene& s, GameObject* canvas) {
 
 void construirMenuMejoras(Scene& escena) {
     globales(escena);
-    mejoraPerfil::restablecer();
+    perfil.mensajeMejora = 0;
+    perfil.idIcono = -1;
     GameObject* canvas = lienzo(escena, {0.1f, 0.11f, 0.15f, 1});
-    titulo(escena, canvas, &idioma::mejoraPerfil);
+    titulo(escena, canvas, &textos.mejoraPerfil);
     creditos(escena, canvas);
     volver(escena, canvas);
     construirNivel(escena, canvas);

@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
+#include "estado/Textos.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -24,7 +25,7 @@ void construirMenuModoJuego(Scene& escena) {
     menuManager& m = controlador(escena, "MenuPrincipal");
     manejadorMenu* c = m.getComponent<manejadorMenu>();
     GameObject* canvas = lienzo(escena);
-    textoVivo(titulo(escena, canvas, ""), [] { return idioma::modoDeJuegoTitulo; });
+    textoVivo(titulo(escena, canvas, ""), [] { return textos.modoDeJuegoTitulo; });
     contadorCreditos(escena, canvas);
 
     GameObject* panel = panelMenu(escena, canvas, "PanelModos", true);
@@ -48,7 +49,7 @@ void construirMenuModoJuego(Scene& escena) {
         {"ButtonArcade",
          {0.5f, 0.5f},
          acentoAzul,
-         [] { return idioma::arcade; },
+         [] { return textos.arcade; },
          [c] {
              c->setModoDeJuego(2);
              c->cambiarScena(trasElegirModo(2));
@@ -56,7 +57,7 @@ void construirMenuModoJuego(Scene& escena) {
         {"ButtonJuegoRapido",
          {1, 0.5f},
          acentoNaranja,
-         [] { return idioma::juegoRapido; },
+         [] { return textos.juegoRapido; },
          [c] { c->cambiarScena("juegoRapido"); }},
     };
     for (const Modo& modo : modos) {

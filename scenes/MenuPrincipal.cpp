@@ -9,12 +9,14 @@
 #include "menus/menuManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
-#include "race/variablesGolbales.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
 #include "scenes/EstadoGlobal.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
+#include "estado/Global.h"
+#include "estado/Textos.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -33,7 +35,7 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
             [] { return textosMenu::texto("jugar"); });
     rotular(boton(s, columna, "ButtonJuegoRapido", arriba, arriba, {0, 140}, {520, 100}, acentoNaranja, "x",
                   [c] { c->cambiarScena("juegoRapido"); }),
-            [] { return idioma::juegoRapido; });
+            [] { return textos.juegoRapido; });
 
     GameObject* fila = elemento(s, columna, "Opciones", arriba, arriba, {0, 264}, {520, 96});
     auto& idiomaBoton =
@@ -45,7 +47,7 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
         cambiar.proximoIdioma();
         PerfilJugador::guardarPerfil();
     });
-    rotular(idiomaBoton, [] { return idioma::idiomaActual; });
+    rotular(idiomaBoton, [] { return textos.idiomaActual; });
     auto& sonido = boton(s, fila, "ButtonSonido", centro, centro, {0, 0}, {168, 96}, acentoAzul, "x",
                          [] { interruptorSonido::alternar(); });
     rotular(sonido, [] {
@@ -60,14 +62,14 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
     GameObject* fila2 = elemento(s, columna, "Perfil", arriba, arriba, {0, 384}, {520, 84});
     rotular(boton(s, fila2, "ButtonMejoras", {0, 0.5f}, {0, 0.5f}, {0, 0}, {256, 84}, acentoGris, "x",
                   [c] { c->cambiarScena("MenuMejoras"); }),
-            [] { return idioma::mejoraPerfil; });
+            [] { return textos.mejoraPerfil; });
     rotular(boton(s, fila2, "ButtonTransporte", {1, 0.5f}, {1, 0.5f}, {0, 0}, {256, 84}, acentoGris, "x",
                   [c] {
                       // A delivery pays only in story mode.
-                      variablesGolbales::modoJuego = 1;
+                      global.modoJuego = 1;
                       c->cambiarScena("MenuTransporte");
                   }),
-            [] { return idioma::transporte; });
+            [] { return textos.transporte; });
 }
 
 void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* panelInicio) {
@@ -76,7 +78,7 @@ void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* 
             "creditosJuego");
     Label& texto =
         etiqueta(s, elemento(s, c, "Nombres", centro, centro, {0, -10}, {560, 200}), "Texto", "", 28);
-    textoVivo(texto, [] { return idioma::desarrollador + "\n\n" + idioma::disenno; });
+    textoVivo(texto, [] { return textos.desarrollador + "\n\n" + textos.disenno; });
     rotular(boton(s, c, "ButtonCerrar", abajo, abajo, {0, -24}, {280, 80}, acentoAzul, "x",
                   [&m, panelInicio] { m.ShowMenu(panelDe(panelInicio)); }),
             [] { return textosMenu::texto("cerrar"); });

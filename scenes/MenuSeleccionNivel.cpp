@@ -16,6 +16,7 @@
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
+#include "estado/NivelEnCurso.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -124,11 +125,11 @@ void pantallaNivel(Scene& s, GameObject* panel, menuManager& m, GameObject* list
     rotular(boton(s, c, "ButtonIniciar", abajoDer, abajoDer, {-32, -24}, {320, 88}, acentoVerde, "x",
                   [&m, carga, proximamente] {
                       // The delivery is chosen among the transport offers, which start it.
-                      if (Nivel::nivelID == 20 && Scenes::has("MenuTransporte")) {
+                      if (nivelEnCurso.nivelID == 20 && Scenes::has("MenuTransporte")) {
                           Scenes::load("MenuTransporte");
                           return;
                       }
-                      if (Scenes::has(escenaDeJuego(Nivel::nivelID)))
+                      if (Scenes::has(escenaDeJuego(nivelEnCurso.nivelID)))
                           mostrarCarga(m, carga);
                       else
                           m.ShowMenu(panelDe(proximamente));
@@ -148,7 +149,7 @@ void construirMenuSeleccionNivel(Scene& escena) {
     GameObject* lista = panelMenu(escena, canvas, "PanelNiveles", true);
     GameObject* nivel = panelMenu(escena, canvas, "PanelNivel", false);
     GameObject* carga = panelCarga(escena, canvas, [&pantalla] {
-        if (Nivel::nivelID == 20)
+        if (nivelEnCurso.nivelID == 20)
             Scenes::load("transCiudad");
         else
             pantalla.IniciarJuego();

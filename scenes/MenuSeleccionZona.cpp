@@ -12,6 +12,7 @@
 #include "scenes/PanelesMenu.h"
 
 #include <memory>
+#include "estado/Textos.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -44,10 +45,10 @@ void construirMenuSeleccionZona(Scene& escena) {
 
     palabra(titulo(escena, lista, ""), "seleccionZona");
     const Zona zonas[] = {
-        {"autopista", [] { return idioma::zonaAutoPista; }, {0.16f, 0.48f, 0.9f, 1}},
-        {"rural", [] { return idioma::zonaCampo; }, {0.2f, 0.62f, 0.3f, 1}},
-        {"ciudad", [] { return idioma::zonaCiudad; }, {0.55f, 0.35f, 0.8f, 1}},
-        {"montana", [] { return idioma::zonaMontana; }, {0.45f, 0.38f, 0.3f, 1}},
+        {"autopista", [] { return textos.zonaAutoPista; }, {0.16f, 0.48f, 0.9f, 1}},
+        {"rural", [] { return textos.zonaCampo; }, {0.2f, 0.62f, 0.3f, 1}},
+        {"ciudad", [] { return textos.zonaCiudad; }, {0.55f, 0.35f, 0.8f, 1}},
+        {"montana", [] { return textos.zonaMontana; }, {0.45f, 0.38f, 0.3f, 1}},
         {"desierto", [] { return textosMenu::texto("zonaDesierto"); }, {0.85f, 0.6f, 0.25f, 1}},
         {"montana_nevada", [] { return textosMenu::texto("zonaNevada"); }, {0.45f, 0.65f, 0.8f, 1}},
     };

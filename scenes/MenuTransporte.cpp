@@ -4,12 +4,15 @@
 #include "localisation/idioma.h"
 #include "localisation/textosMenu.h"
 #include "platform/core/Scene.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "profile/cargaVisible.h"
 #include "profile/iconoCargaTransporte.h"
 #include "profile/trasporte.h"
 #include "scenes/PanelesMenu.h"
 #include "scenes/PantallaPerfil.h"
+#include "estado/Transporte.h"
+#include "estado/Perfil.h"
+#include "estado/Textos.h"
 
 using namespace pantallaPerfil;
 
@@ -19,7 +22,7 @@ namespace {
 int ofertaElegida = -1;
 
 bool hayOferta() {
-    return trasporte::pagoTeorico > 0;
+    return transporte.pagoTeorico > 0;
 }
 
 constexpr Color rojo{1, 0.35f, 0.3f, 1};
@@ -62,11 +65,11 @@ void construirOferta(Scene& s, GameObject* canvas, int oferta) {
     ic.iconos = cargaVisible::iconosDeCarga();
 
     fila(s, o, "Distancia", 190, "avanza", [oferta] {
-        return std::to_string(trasporte::calcularOferta(oferta).distancia) + " " + idioma::mts;
+        return std::to_string(trasporte::calcularOferta(oferta).distancia) + " " + textos.mts;
     });
     fila(s, o, "Cajas", 244, "caja", [oferta] { return trasporte::calcularOferta(oferta).cajas; });
     fila(s, o, "Pago", 298, "moneda", [oferta] {
-        return idioma::recompensa + " " + std::to_string(trasporte::calcularOferta(oferta).pago);
+        return textos.recompensa + " " + std::to_string(trasporte::calcularOferta(oferta).pago);
     });
     // What starting it costs, in red while the credits do not cover it.
     fila(s, o, "Precio", 352, "moneda", [oferta] {
@@ -75,7 +78,7 @@ void construirOferta(Scene& s, GameObject* canvas, int oferta) {
     Transform* precio = o->transform().find("Precio/Valor");
     Label* lp = precio ? precio->gameObject()->getComponent<Label>() : nullptr;
     o->addComponent<alCuadro>().accion = [lp, oferta] {
-        if (lp) lp->color = trasporte::calcularOferta(oferta).costo > PerfilJugador::credito ? rojo : textoClaro;
+        if (lp) lp->color = trasporte::calcularOferta(oferta).costo > perfil.credito ? rojo : textoClaro;
     };
 
     // Beside the cargo's picture, what that cargo is worth.
@@ -97,7 +100,7 @@ void construirInicio(Scene& s, GameObject* canvas) {
     imagen(flecha, "flecha_derecha", {1, 1, 1, 1}).raycastTarget = false;
     Label& l = etiqueta(s, o, "Texto", "", 30);
     l.gameObject()->getComponent<RectTransform>()->anchoredPosition = {-40, 0};
-    l.gameObject()->addComponent<textoVivo>().texto = [] { return idioma::transporte; };
+    l.gameObject()->addComponent<textoVivo>().texto = [] { return textos.transporte; };
     // The prepared offer's price, once there is one.
     GameObject* precio = elemento(s, o, "Precio", {1, 0.5f}, {1, 0.5f}, {-16, 0}, {150, 56});
     auto* grupo = &precio->addComponent<CanvasGroup>();
@@ -109,7 +112,7 @@ void construirInicio(Scene& s, GameObject* canvas) {
     Button* boton = &b;
     o->addComponent<alCuadro>().accion = [boton, grupo] {
         grupo->alpha = hayOferta() ? 1.0f : 0.0f;
-        boton->interactable = hayOferta() && trasporte::costoReal <= static_cast<float>(PerfilJugador::credito);
+        boton->interactable = hayOferta() && transporte.costoReal <= static_cast<float>(perfil.credito);
     };
 }
 
@@ -120,11 +123,11 @@ void construirMenuTransporte(Scene& escena) {
     ofertaElegida = -1;
     escena.create("trasporte")->addComponent<trasporte>();
     GameObject* canvas = lienzo(escena, {0.1f, 0.11f, 0.15f, 1});
-    titulo(escena, canvas, &idioma::transporte);
+    titulo(escena, canvas, &textos.transporte);
     // The delivery's objective; once an offer is prepared, with the boxes it loads.
     GameObject* objetivo = elemento(escena, canvas, "Objetivo", {0.5f, 0}, {0.5f, 0}, {0, 84}, {900, 40});
     Label* general = &etiqueta(escena, objetivo, "Texto", "", 28, TextAnchor::MiddleCenter, textoSuave);
-    general->gameObject()->addComponent<textoVivo>().texto = [] { return idioma::entrega_mercancia_sin_dano; };
+    general->gameObject()->addComponent<textoVivo>().texto = [] { return textos.entrega_mercancia_sin_dano; };
     Label* elegida = &paneles::clave(
         etiqueta(escena, objetivo, "Carga", "", 28, TextAnchor::MiddleCenter, textoSuave), "cargaUsada");
     objetivo->addComponent<alCuadro>().accion = [general, elegida] {

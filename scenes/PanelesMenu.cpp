@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
+#include "estado/Textos.h"
 
 using namespace estilo;
 
@@ -57,7 +58,7 @@ GameObject* panelCarga(Scene& s, GameObject* canvas, std::function<void()> alCon
     GameObject* panel = panelMenu(s, canvas, "PanelCarga", false);
     GameObject* c = caja(s, panel, {640, 300});
     textoVivo(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {560, 56}), "Texto", "", 40),
-              [] { return idioma::cargando; });
+              [] { return textos.cargando; });
     GameObject* fondo = elemento(s, c, "FondoBarra", centro, centro, {-40, 0}, {440, 36});
     imagen(fondo, "barra", {0.2f, 0.2f, 0.22f, 1});
     GameObject* barra = cubrir(s, fondo, "Barra");

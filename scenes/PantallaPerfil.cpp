@@ -2,9 +2,10 @@
 
 #include "localisation/textosMenu.h"
 #include "menus/manejadorMenu.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "scenes/Escenas.h"
 #include "scenes/EstadoGlobal.h"
+#include "estado/Perfil.h"
 
 namespace pantallaPerfil {
 
@@ -32,7 +33,7 @@ void creditos(Scene& s, GameObject* padre) {
     imagen(moneda, "moneda", {1, 1, 1, 1}).raycastTarget = false;
     Label& l = etiqueta(s, caja, "Valor", "", 32, TextAnchor::MiddleRight);
     l.gameObject()->getComponent<RectTransform>()->anchoredPosition = {-16, 0};
-    l.gameObject()->addComponent<textoVivo>().texto = [] { return std::to_string(PerfilJugador::credito); };
+    l.gameObject()->addComponent<textoVivo>().texto = [] { return std::to_string(perfil.credito); };
 }
 
 void titulo(Scene& s, GameObject* padre, const std::string* texto) {

@@ -16,6 +16,14 @@
 #include <limits>
 #include <string>
 #include <vector>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/Pique.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Transporte.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
+#include "estado/Textos.h"
 
 namespace {
 
@@ -25,7 +33,7 @@ protected:
         return ActualizarTexto::textoDe(tipo).value_or("<sin cambio>");
     }
     static void idiomaNumero(int n) {
-        PerfilJugador::miIdioma = n;
+        perfil.miIdioma = n;
         idioma::cambiarIdioma();
     }
 };
@@ -41,34 +49,34 @@ TEST_F(Etiquetas, EachKeyShowsItsValueInTheCurrentLanguage) {
     const std::vector<Caso> casos = {
         {"pausa", [] {}, "Pausa", "Pause"},
         {"garaje", [] {}, "Garaje", "Garage"},
-        {"infoTiempo", [] { juego::tiempo = 83.456f; }, "01:23.45", "01:23.45"},
-        {"infoTiempo", [] { juego::tiempo = 60; }, "01:00", "01:00"},
-        {"infoVelocidad", [] { juego::velocidadActual = 20; }, "120km/h", "120km/h"},
-        {"infoVelocidad", [] { juego::velocidadActual = 50; juego::nitroActivo = true; }, "Max !!!", "Max !!!"},
+        {"infoTiempo", [] { carrera.tiempo = 83.456f; }, "01:23.45", "01:23.45"},
+        {"infoTiempo", [] { carrera.tiempo = 60; }, "01:00", "01:00"},
+        {"infoVelocidad", [] { carrera.velocidadActual = 20; }, "120km/h", "120km/h"},
+        {"infoVelocidad", [] { carrera.velocidadActual = 50; carrera.nitroActivo = true; }, "Max !!!", "Max !!!"},
         // Pulling away from the start, below the scale's first speed.
-        {"infoVelocidad", [] { juego::velocidadActual = 3; }, "0km/h", "0km/h"},
+        {"infoVelocidad", [] { carrera.velocidadActual = 3; }, "0km/h", "0km/h"},
         {"infoRecorrido",
-         [] { variablesGolbales::modoJuego = 1; Nivel::distanciaEstatica = 1000; juego::recorrido = 250.7f; },
+         [] { global.modoJuego = 1; nivelEnCurso.distanciaEstatica = 1000; carrera.recorrido = 250.7f; },
          "749mts", "749mts"},
-        {"infoRecorrido", [] { variablesGolbales::modoJuego = 2; juego::recorrido = 250.7f; }, "250mts", "250mts"},
-        {"infoVida", [] { juego::vida = 12; juego::vidaBase = 25; }, " 48%", " 48%"},
-        {"soloCreditos", [] { juego::puntosPartida = 1000; }, "77", "77"},
-        {"trafico", [] { Nivel::frecuenciaMinimaOponenteEstatica = 10; }, "Trafico: Medio", "Traffic: Middle"},
-        {"trafico", [] { Nivel::frecuenciaMinimaOponenteEstatica = 15; }, "Trafico: Bajo", "Traffic: Low"},
-        {"controvia", [] { Nivel::contraVia = true; }, "Doble Via: Si", "Double: Yes"},
-        {"infoNivel", [] { Nivel::nivelID = 7; }, "Nivel 7", "Level 7"},
+        {"infoRecorrido", [] { global.modoJuego = 2; carrera.recorrido = 250.7f; }, "250mts", "250mts"},
+        {"infoVida", [] { carrera.vida = 12; carrera.vidaBase = 25; }, " 48%", " 48%"},
+        {"soloCreditos", [] { carrera.puntosPartida = 1000; }, "77", "77"},
+        {"trafico", [] { nivelEnCurso.frecuenciaMinimaOponenteEstatica = 10; }, "Trafico: Medio", "Traffic: Middle"},
+        {"trafico", [] { nivelEnCurso.frecuenciaMinimaOponenteEstatica = 15; }, "Trafico: Bajo", "Traffic: Low"},
+        {"controvia", [] { nivelEnCurso.contraVia = true; }, "Doble Via: Si", "Double: Yes"},
+        {"infoNivel", [] { nivelEnCurso.nivelID = 7; }, "Nivel 7", "Level 7"},
         {"infoObjetivo",
          [] {
-             Nivel::objetivoMaxPoderes = Nivel::objetivoMaxToques = Nivel::objetivoMinPoderes =
-                 Nivel::objetivoMinToques = -1;
-             Nivel::objetivoMinMonedas = 300;
-             juego::creditosPartida = 120;
+             nivelEnCurso.objetivoMaxPoderes = nivelEnCurso.objetivoMaxToques = nivelEnCurso.objetivoMinPoderes =
+                 nivelEnCurso.objetivoMinToques = -1;
+             nivelEnCurso.objetivoMinMonedas = 300;
+             carrera.creditosPartida = 120;
          },
          "Creditos: 120/300", "Credits: 120/300"},
-        {"creditosActuales", [] { PerfilJugador::credito = 5000; }, "5000", "5000"},
-        {"distanciaEntreCarros", [] { juego400mts::distanciaEntreCarros = 12.37f; }, "+12.3 mts", "+12.3 mts"},
+        {"creditosActuales", [] { perfil.credito = 5000; }, "5000", "5000"},
+        {"distanciaEntreCarros", [] { pique.distanciaEntreCarros = 12.37f; }, "+12.3 mts", "+12.3 mts"},
         {"pagoTransporte",
-         [] { trasporte::pagoTeorico = 200; trasporte::vidaTrasporte = 4; trasporte::vidaActualTrasporte = 3; },
+         [] { transporte.pagoTeorico = 200; transporte.vidaTrasporte = 4; transporte.vidaActualTrasporte = 3; },
          "Creditos 150 (75%)", "Credits 150 (75%)"},
     };
     for (const Caso& c : casos) {
@@ -88,27 +96,27 @@ TEST_F(Etiquetas, UnknownKeysAndMissingEntriesLeaveTheLabelAndEmptyRacesShowZero
     const std::vector<Caso> casos = {
         {"noExiste", [] {}, "", ""},
         {"PAUSA", [] {}, "", ""},
-        {"textoMejora", [] { iconoMejora::idIcono = -1; }, "", ""},
-        {"textoMejora", [] { iconoMejora::idIcono = 10000; }, "", ""},
-        {"trofeoMonedas", [] { PerfilJugador::MiNivel.clear(); Nivel::nivelID = 3; }, "", ""},
-        {"puntosMontanaNevada", [] { PerfilJugador::MiNivel.clear(); }, "", ""},
-        {"materialParachoques", [] { NavegarCarros::listaIdCArros.clear(); }, "", ""},
-        {"MejoraResistencia", [] { NavegarCarros::listaIdCArros = {999}; }, "", ""},
-        {"creditosApuesta", [] { juego400mts::resultadoPique = true; juego400mts::idApuesta = 99; }, "", ""},
-        {"carrosDisponibles", [] { variablesGolbales::modoJuego = 0; }, "", ""},
+        {"textoMejora", [] { perfil.idIcono = -1; }, "", ""},
+        {"textoMejora", [] { perfil.idIcono = 10000; }, "", ""},
+        {"trofeoMonedas", [] { perfil.MiNivel.clear(); nivelEnCurso.nivelID = 3; }, "", ""},
+        {"puntosMontanaNevada", [] { perfil.MiNivel.clear(); }, "", ""},
+        {"materialParachoques", [] { garaje.listaIdCArros.clear(); }, "", ""},
+        {"MejoraResistencia", [] { garaje.listaIdCArros = {999}; }, "", ""},
+        {"creditosApuesta", [] { pique.resultadoPique = true; pique.idApuesta = 99; }, "", ""},
+        {"carrosDisponibles", [] { global.modoJuego = 0; }, "", ""},
     };
     for (const Caso& c : casos) {
         c.preparar();
         EXPECT_EQ(ActualizarTexto::textoDe(c.tipo), std::nullopt) << c.tipo;
     }
 
-    juego::vida = 0;
-    juego::vidaBase = 0;
+    carrera.vida = 0;
+    carrera.vidaBase = 0;
     EXPECT_EQ(texto("infoVida"), " 0%");
-    trasporte::vidaTrasporte = 0;
-    trasporte::pagoTeorico = 100;
-    EXPECT_EQ(texto("pagoTransporte"), idioma::creditos + " 0 (0%)");
-    juego::tiempo = std::numeric_limits<float>::quiet_NaN();
+    transporte.vidaTrasporte = 0;
+    transporte.pagoTeorico = 100;
+    EXPECT_EQ(texto("pagoTransporte"), textos.creditos + " 0 (0%)");
+    carrera.tiempo = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(texto("infoTiempo"), "00:00");
 }
 
@@ -125,38 +133,38 @@ TEST_F(Etiquetas, TheLabelKeepsItsTextForAnUnknownKeyAndAnnouncesEachNewObjectiv
     EXPECT_EQ(l.text, "diseño");
 
     a.tipo = "costoEquiparBlanco";
-    PerfilJugador::credito = 100;
-    variablesGolbales::costoEquipar = 100;
+    perfil.credito = 100;
+    global.costoEquipar = 100;
     a.actualizar();
     EXPECT_EQ(l.text, "100");
     EXPECT_EQ(l.color, (Color{1, 1, 1, 1}));
-    PerfilJugador::credito = 99;
+    perfil.credito = 99;
     a.actualizar();
     EXPECT_EQ(l.color, (Color{1, 0, 0, 1}));
 
     // Refreshed by its timer, not by every frame; a menu-only label waits for its menu.
     a.tipo = "SoloPuntos";
-    juego::puntosPartida = 42;
+    carrera.puntosPartida = 42;
     Engine::runFrames(40);
     EXPECT_EQ(l.text, "42");
     a.actualizaEnMostrarMenu = true;
-    juego::puntosPartida = 43;
+    carrera.puntosPartida = 43;
     Engine::runFrames(40);
     EXPECT_EQ(l.text, "42");
     a.showMenu();
     EXPECT_EQ(l.text, "43");
 
     a.tipo = "infoObjetivo";
-    variablesGolbales::modoJuego = 1;
-    Nivel::objetivoMaxPoderes = -1;
-    Nivel::objetivoMaxToques = 3;
-    juego::toquesPartida = 1;
+    global.modoJuego = 1;
+    nivelEnCurso.objetivoMaxPoderes = -1;
+    nivelEnCurso.objetivoMaxToques = 3;
+    carrera.toquesPartida = 1;
     a.actualizar();
-    EXPECT_EQ(a.textoAnterior, idioma::toques + ": 1 < 3");
-    variablesGolbales::modoJuego = 2;
-    juego::toquesPartida = 2;
+    EXPECT_EQ(a.textoAnterior, textos.toques + ": 1 < 3");
+    global.modoJuego = 2;
+    carrera.toquesPartida = 2;
     a.actualizar();
-    EXPECT_EQ(a.textoAnterior, idioma::toques + ": 1 < 3") << "outside the story the effect never plays";
+    EXPECT_EQ(a.textoAnterior, textos.toques + ": 1 < 3") << "outside the story the effect never plays";
     Engine::reset();
 }
 

@@ -76,11 +76,11 @@ TEST(App, DumpStateIsJsonWithTheProfile) {
     std::ifstream in(file);
     const auto j = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(j.is_discarded());
-    EXPECT_EQ(j["PerfilJugador"]["credito"], 5000);
-    EXPECT_EQ(j["PerfilJugador"]["MiCarro"].size(), 60u);
-    EXPECT_EQ(j["PerfilJugador"]["MiNivel"].size(), 100u);
-    EXPECT_EQ(j["variablesGolbales"]["estado"], "menuInicio");
-    EXPECT_EQ(j["costo"]["costoReparar"], 1000);
+    EXPECT_EQ(j["perfil"]["credito"], 5000);
+    EXPECT_EQ(j["perfil"]["MiCarro"].size(), 60u);
+    EXPECT_EQ(j["perfil"]["MiNivel"].size(), 100u);
+    EXPECT_EQ(j["global"]["estado"], "menuInicio");
+    EXPECT_EQ(j["precios"]["costoReparar"], 1000);
 }
 
 TEST(App, CorruptSaveIsReportedAndKept) {
@@ -166,7 +166,7 @@ TEST(App, DumpStateOfAStoredTextThatIsNotUtf8) {
     EXPECT_EQ(s.codigo, 0);
     const auto j = nlohmann::json::parse(s.texto, nullptr, false);
     ASSERT_FALSE(j.is_discarded());
-    EXPECT_EQ(j["PerfilJugador"]["supersonicID"], "s\xEF\xBF\xBD");
+    EXPECT_EQ(j["perfil"]["supersonicID"], "s\xEF\xBF\xBD");
 }
 
 TEST(App, BadArgumentsGetAClearMessage) {
@@ -194,7 +194,7 @@ TEST(App, LevelFromTheCommandLineInTheProfileLanguage) {
     auto nivel = [&] {
         const Salida s = ejecutar("--headless --level 22 --dump-state -" + d, "", false);
         const auto j = nlohmann::json::parse(s.texto, nullptr, false);
-        return j.is_discarded() ? nlohmann::json() : j["Nivel"];
+        return j.is_discarded() ? nlohmann::json() : j["nivelEnCurso"];
     };
     nlohmann::json n = nivel();
     EXPECT_EQ(n["nivelID"], 22);
@@ -326,7 +326,7 @@ TEST(App, LevelAloneStartsTheRaceOfItsOwnScreen) {
     const Salida zona = ejecutar("--headless --mode 2 --level 81 --frames 120 --dump-state -" + d, "", false);
     const auto j = nlohmann::json::parse(zona.texto, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << zona.texto;
-    EXPECT_GT(j["juego"]["recorrido"].get<float>(), 10.0f);
+    EXPECT_GT(j["carrera"]["recorrido"].get<float>(), 10.0f);
     // Level 10 alone opens its own screen, the drag race.
     const Salida arrastre = ejecutar("--headless --mode 1 --level 10 --autoplay --seed 1" + d, "", false);
     EXPECT_EQ(arrastre.codigo, 0);
@@ -441,8 +441,8 @@ TEST(App, InputScriptTapsThroughTheMenusAcrossScreens) {
     std::ifstream f(volcado);
     const auto j = nlohmann::json::parse(f, nullptr, false);
     ASSERT_FALSE(j.is_discarded());
-    EXPECT_EQ(j["variablesGolbales"]["modoJuego"], 1);
-    EXPECT_EQ(j["NavegarCarros"]["mensajeCompra"], 2);
+    EXPECT_EQ(j["global"]["modoJuego"], 1);
+    EXPECT_EQ(j["garaje"]["mensajeCompra"], 2);
 }
 
 TEST(App, InputRefusesATimeThatIsNotANumberNamingTheLine) {

@@ -1,5 +1,6 @@
 // Whole races, driven headless through the player's controls, checked against the rules
 // and against what reached the save file.
+#include "estado/Bloque.h"
 #include "localisation/textosMenu.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -23,6 +24,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Precios.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -58,11 +64,11 @@ TEST_F(Carrera, AutopilotFinishesLevelZeroAndIsPaidByTheFormula) {
     EXPECT_EQ(r.creditosGanados, truncToInt(static_cast<double>(r.puntos) * 0.092));
 
     // What the player sees after a restart is what was saved.
-    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+    EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
     const std::string nivel0 = Prefs::getString("nivel0");
     EXPECT_EQ(nivel0, PerfilJugador::ToStringNivel(0));
-    EXPECT_EQ(PerfilJugador::MiNivel[0].completoObjetivo1, 1);
-    EXPECT_EQ(PerfilJugador::MiNivel[1].bloqueado, !juego::ObjetivoCompletado);
+    EXPECT_EQ(perfil.MiNivel[0].completoObjetivo1, 1);
+    EXPECT_EQ(perfil.MiNivel[1].bloqueado, !carrera.ObjetivoCompletado);
 }
 
 TEST_F(Carrera, CarThatNeverDodgesCrashesAndTheCrashIsSaved) {
@@ -72,24 +78,24 @@ TEST_F(Carrera, CarThatNeverDodgesCrashesAndTheCrashIsSaved) {
     ASSERT_EQ(r.final, "crash") << sesionCarrera::resumen(r);
     EXPECT_GE(r.toques, 1);
     EXPECT_EQ(r.creditosGanados, truncToInt(static_cast<float>(r.puntos) * 0.25f));
-    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito) << "the crash credits are saved at once";
-    EXPECT_EQ(PerfilJugador::MiNivel[81].puntosMaximo, r.puntos);
+    EXPECT_EQ(Prefs::getInt("credito"), perfil.credito) << "the crash credits are saved at once";
+    EXPECT_EQ(perfil.MiNivel[81].puntosMaximo, r.puntos);
 }
 
 // Screenshots stop at named moments; each must stop in the very frame it names, and the
 // statics a previous race left behind must not count as a change.
 TEST_F(Carrera, RunsStopAtTheMomentTheyName) {
-    juego::vida = 1000000; // what an earlier race could have left
+    carrera.vida = 1000000; // what an earlier race could have left
     empezar("autopista", 2, 81, 3, false);
     int vidaAntes = 0;
     ResultadoCarrera r = sesionCarrera::correr(900, 0, [&, hit = sesionCarrera::momento("hit")] {
         const bool golpe = hit();
-        if (!golpe) vidaAntes = juego::vida;
+        if (!golpe) vidaAntes = carrera.vida;
         return golpe;
     });
     ASSERT_TRUE(r.detenida) << sesionCarrera::resumen(r);
     EXPECT_EQ(r.final, "none");
-    EXPECT_LT(juego::vida, vidaAntes);
+    EXPECT_LT(carrera.vida, vidaAntes);
     EXPECT_GT(r.frames, 1);
 
     sesionCarrera::momento("pause"); // unused watchers keep nothing alive
@@ -128,7 +134,7 @@ TEST_F(Carrera, SameSeedAndInputGiveTheSameRace) {
         empezar("ciudad", 1, 3, 11, false);
         GameObject::create("guion")->addComponent<guionEntrada>().acciones = *guion;
         sesionCarrera::correr(40, 0);
-        estado = nlohmann::json{{"juego", juego::volcarEstado()}, {"perfil", PerfilJugador::volcarEstado()}}
+        estado = nlohmann::json{{"juego", volcar(carrera)}, {"perfil", volcar(perfil)}}
                      .dump();
     }
     EXPECT_EQ(estados[0], estados[1]);
@@ -234,11 +240,11 @@ TEST_F(Carrera, LongArcadeRunLeavesNothingBehind) {
     int piezasMaximas = 0;
     for (int minuto = 0; minuto < minutos; ++minuto) {
         for (int segundo = 0; segundo < 60; ++segundo) {
-            juego::vida = juego::vidaBase = 1000;
+            carrera.vida = carrera.vidaBase = 1000;
             sesionCarrera::correr(0, 25);
-            ASSERT_FALSE(juego::finJuego) << "minute " << minuto;
+            ASSERT_FALSE(carrera.finJuego) << "minute " << minuto;
             ASSERT_GT(juego::director()->jugador->transform().position().y, -2.0f)
-                << "the car left the road at minute " << minuto << ", " << juego::recorrido << " m";
+                << "the car left the road at minute " << minuto << ", " << carrera.recorrido << " m";
         }
         // The ramp keeps thickening the traffic, so the count of live cars is the game's
         // own; what must never stay is anything the player has left behind or that fell.
@@ -255,7 +261,7 @@ TEST_F(Carrera, LongArcadeRunLeavesNothingBehind) {
         }
         piezasMaximas = std::max(piezasMaximas, piezas);
     }
-    EXPECT_GT(juego::recorrido, 15000);
+    EXPECT_GT(carrera.recorrido, 15000);
     EXPECT_LE(piezasMaximas, 8) << "road pieces pile up; most common now: " << masComunes();
 }
 
@@ -265,13 +271,13 @@ TEST_F(Carrera, AnEndedRaceKeepsItsResultAndItsCar) {
     empezar("autopista", 1, 5, 1, true);
     const ResultadoCarrera r = sesionCarrera::correr(0, 4900);
     ASSERT_EQ(r.final, "finish") << sesionCarrera::resumen(r);
-    const nlohmann::json alFinal = juego::volcarEstado();
-    const carro* registro = NavegarCarros::carroSeleccionado();
+    const nlohmann::json alFinal = volcar(carrera);
+    const registroCarro* registro = NavegarCarros::carroSeleccionado();
     ASSERT_TRUE(registro);
     const float resistencia = registro->resitenciaActual;
     GameObject* coche = juego::director()->jugador.get();
     const Vec3 donde = coche->transform().position();
-    EXPECT_EQ(juego::puntosPartida, puntosSegunContadores(r)) << "the counters shown are the ones paid";
+    EXPECT_EQ(carrera.puntosPartida, puntosSegunContadores(r)) << "the counters shown are the ones paid";
 
     Engine::runFor(10);
     EXPECT_NEAR(coche->transform().position().y, donde.y, 0.05f) << "the car left the road after the end";
@@ -280,7 +286,7 @@ TEST_F(Carrera, AnEndedRaceKeepsItsResultAndItsCar) {
     coche->transform().setPosition({donde.x, -30, donde.z});
     juego::director()->carroScript->MuertePorCaida();
     Engine::runFor(3);
-    EXPECT_EQ(juego::volcarEstado(), alFinal);
+    EXPECT_EQ(volcar(carrera), alFinal);
     EXPECT_FLOAT_EQ(registro->resitenciaActual, resistencia);
     const GameObject* titulo = GameObject::find("Resultado_Historia");
     ASSERT_TRUE(titulo);
@@ -305,8 +311,8 @@ void caerBajoLaCarretera() {
 
 // What the player's profile may never hold after any race.
 void perfilSano() {
-    EXPECT_GE(PerfilJugador::credito, 0);
-    for (const carro& c : PerfilJugador::MiCarro) EXPECT_GE(c.resitenciaActual, 0) << "car " << c.id;
+    EXPECT_GE(perfil.credito, 0);
+    for (const registroCarro& c : perfil.MiCarro) EXPECT_GE(c.resitenciaActual, 0) << "car " << c.id;
 }
 
 // A story race whose car fell under the road, then the next race: nothing the fall left in
@@ -323,7 +329,7 @@ TEST_F(Carrera, TheRaceAfterAFallStartsFromScratch) {
              Scenes::load("MenuPrincipal");
              Engine::step();
              // As the zone selection starts a zone.
-             variablesGolbales::modoJuego = 2;
+             global.modoJuego = 2;
              mzonaarcade().IniciarJuego("autopista");
          }},
         {"a paid repair and a retry", [] { juego::pulsarBoton("PagarReparacion"); }},
@@ -337,26 +343,26 @@ TEST_F(Carrera, TheRaceAfterAFallStartsFromScratch) {
         empezar("autopista", 1, 0, 7, false);
         caerBajoLaCarretera();
         perfilSano();
-        const int creditoTrasCaida = PerfilJugador::credito;
+        const int creditoTrasCaida = perfil.credito;
 
         c.siguiente();
         Engine::runFrames(3);
-        ASSERT_FALSE(juego::finJuego);
-        EXPECT_GE(juego::recorrido, 0);
-        EXPECT_LT(juego::recorrido, 1);
-        EXPECT_NEAR(juego::velocidadBase, Nivel::velocidadTerrenoEstatica, 0.5f);
-        EXPECT_GT(juego::vida, 0);
+        ASSERT_FALSE(carrera.finJuego);
+        EXPECT_GE(carrera.recorrido, 0);
+        EXPECT_LT(carrera.recorrido, 1);
+        EXPECT_NEAR(carrera.velocidadBase, nivelEnCurso.velocidadTerrenoEstatica, 0.5f);
+        EXPECT_GT(carrera.vida, 0);
 
         // The new race runs on its road: distance grows and the car stays up.
         Engine::runFor(8);
-        EXPECT_GT(juego::recorrido, 60);
-        if (!juego::finJuego) {
+        EXPECT_GT(carrera.recorrido, 60);
+        if (!carrera.finJuego) {
             EXPECT_GT(juego::director()->jugador->transform().position().y, -2.0f);
         }
         const ResultadoCarrera r = sesionCarrera::correr(120, 0);
         EXPECT_GE(r.recorrido, 0);
         EXPECT_GE(r.puntos, 0);
-        EXPECT_GE(PerfilJugador::credito, creditoTrasCaida - costo::costoReparar) << sesionCarrera::resumen(r);
+        EXPECT_GE(perfil.credito, creditoTrasCaida - precios.costoReparar) << sesionCarrera::resumen(r);
         perfilSano();
     }
 }
@@ -384,15 +390,15 @@ TEST_F(Carrera, DistancePointsPayCreditsAndLifeNeverGoNegative) {
         Engine::reset();
         registerGameScenes();
         empezar(c.escena, c.modo, c.nivel, c.semilla, c.piloto);
-        const int credito = PerfilJugador::credito;
+        const int credito = perfil.credito;
         int fallos = 0;
         auto vigilar = [&] {
-            const carro* car = NavegarCarros::carroSeleccionado();
-            const bool sano = juego::recorrido >= 0 && juego::puntosPartida >= 0 && juego::vida >= 0 &&
-                              PerfilJugador::credito >= credito && (!car || car->resitenciaActual >= 0);
+            const registroCarro* car = NavegarCarros::carroSeleccionado();
+            const bool sano = carrera.recorrido >= 0 && carrera.puntosPartida >= 0 && carrera.vida >= 0 &&
+                              perfil.credito >= credito && (!car || car->resitenciaActual >= 0);
             if (!sano && fallos++ == 0)
-                ADD_FAILURE() << "recorrido " << juego::recorrido << " puntos " << juego::puntosPartida
-                              << " vida " << juego::vida << " credito " << PerfilJugador::credito << " car "
+                ADD_FAILURE() << "recorrido " << carrera.recorrido << " puntos " << carrera.puntosPartida
+                              << " vida " << carrera.vida << " credito " << perfil.credito << " car "
                               << (car ? car->resitenciaActual : 0);
             return false;
         };
@@ -406,8 +412,8 @@ TEST_F(Carrera, DistancePointsPayCreditsAndLifeNeverGoNegative) {
             Engine::step();
             vigilar();
         }
-        ASSERT_TRUE(juego::finJuego);
-        EXPECT_GE(PerfilJugador::credito, credito);
+        ASSERT_TRUE(carrera.finJuego);
+        EXPECT_GE(perfil.credito, credito);
         perfilSano();
         EXPECT_GE(Prefs::getInt("credito"), 0);
     }
@@ -419,24 +425,24 @@ TEST_F(Carrera, ASlowedCarStaysOnTheRoad) {
     empezar("autopista", 1, 0, 2, false);
     for (int segundo = 0; segundo < 25; ++segundo) {
         for (int f = 0; f < 60; ++f) {
-            juego::vida = 1000;
-            carro::velocidad = -7; // what a run of front hits leaves
+            carrera.vida = 1000;
+            carrera.velocidad = -7; // what a run of front hits leaves
             Engine::step();
         }
-        ASSERT_FALSE(juego::finJuego);
+        ASSERT_FALSE(carrera.finJuego);
         ASSERT_GT(juego::director()->jugador->transform().position().y, -1.0f)
-            << "the car fell through the road at " << juego::recorrido << " m";
+            << "the car fell through the road at " << carrera.recorrido << " m";
     }
-    EXPECT_GT(juego::recorrido, 60);
+    EXPECT_GT(carrera.recorrido, 60);
 }
 
 // An arcade run has no goal, so no finish line ever comes.
 TEST_F(Carrera, ArcadeRunsHaveNoFinishLine) {
     empezar("autopista", 2, 81, 3, false);
     for (int f = 0; f < 60 * 9; ++f) {
-        juego::vida = 1000;
+        carrera.vida = 1000;
         Engine::step();
-        ASSERT_EQ(GameObject::find("arco"), nullptr) << "a finish line at " << juego::recorrido << " m";
+        ASSERT_EQ(GameObject::find("arco"), nullptr) << "a finish line at " << carrera.recorrido << " m";
     }
 }
 

@@ -21,7 +21,7 @@
 #include "race/sensorMuertePorCaida.h"
 #include "race/sensorTrasero.h"
 #include "race/trenDelantero.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,10 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -37,15 +41,15 @@ protected:
     FreshGame game;
     CarroTest() {
         Engine::reset();
-        carro::restablecer();
+        carrera.miCarril = 1, carrera.velocidad = 0;
         variablesGolbales::iniciar();
-        for (int i = 0; i < 60; ++i) PerfilJugador::MiCarro.emplace_back(i);
-        PerfilJugador::juegoActivo = true;
+        for (int i = 0; i < 60; ++i) perfil.MiCarro.emplace_back(i);
+        perfil.juegoActivo = true;
     }
     ~CarroTest() override {
         Engine::reset();
-        carro::restablecer();
-        NavegarCarros::restablecer();
+        carrera.miCarril = 1, carrera.velocidad = 0;
+        garaje = {};
     }
 
     // A car model as the race builds it: body, box collider and the two contact sensors.
@@ -92,34 +96,34 @@ TEST_F(CarroTest, LaneMovesSaturateAtTheEdges) {
     };
     const Caso casos[] = {{2, 3, 0, 3}, {1, 0, 5, 0}, {0, 1, 0, 1}, {3, 0, 1, 2}};
     for (const Caso& c : casos) {
-        carro::miCarril = c.desde;
+        carrera.miCarril = c.desde;
         for (int i = 0; i < c.derechas; ++i) carro::moverDerecha();
         for (int i = 0; i < c.izquierdas; ++i) carro::moverIzquierda();
-        EXPECT_EQ(carro::miCarril, c.esperado) << "from " << c.desde;
+        EXPECT_EQ(carrera.miCarril, c.esperado) << "from " << c.desde;
     }
 }
 
 TEST_F(CarroTest, SetCarrilRefusesLanesThatDoNotExist) {
     carro c;
     c.setCarril(3);
-    EXPECT_EQ(carro::miCarril, 3);
+    EXPECT_EQ(carrera.miCarril, 3);
     for (int fuera : {-1, 4, 1000}) {
         c.setCarril(fuera);
-        EXPECT_EQ(carro::miCarril, 3) << fuera;
+        EXPECT_EQ(carrera.miCarril, 3) << fuera;
     }
     EXPECT_TRUE(Log::contains("setCarril"));
 }
 
 TEST_F(CarroTest, AStrayLaneWrittenDirectlyIsSteeredAsTheNearestEdge) {
     crearSuelo();
-    GameObject* o = crearCarro(3, {-2.5f, 0, variablesGolbales::carril[3]});
+    GameObject* o = crearCarro(3, {-2.5f, 0, global.carril[3]});
     Engine::runFrames(1);
-    carro::miCarril = -1;
+    carrera.miCarril = -1;
     Engine::runFor(3);
-    EXPECT_NEAR(z(o), variablesGolbales::carril[0], 0.2f);
-    carro::miCarril = 7;
+    EXPECT_NEAR(z(o), global.carril[0], 0.2f);
+    carrera.miCarril = 7;
     Engine::runFor(3);
-    EXPECT_NEAR(z(o), variablesGolbales::carril[3], 0.2f);
+    EXPECT_NEAR(z(o), global.carril[3], 0.2f);
 }
 
 TEST_F(CarroTest, KeysPressedTogetherMoveRightThenLeft) {
@@ -130,49 +134,49 @@ TEST_F(CarroTest, KeysPressedTogetherMoveRightThenLeft) {
         int desde, esperado;
     };
     for (const Caso& c : {Caso{1, 1}, Caso{2, 2}, Caso{3, 2}, Caso{0, 0}}) {
-        carro::miCarril = c.desde;
+        carrera.miCarril = c.desde;
         Engine::headless()->queue(InputEvent::press(Key::D));
         Engine::headless()->queue(InputEvent::press(Key::A));
         Engine::runFrames(2);
-        EXPECT_EQ(carro::miCarril, c.esperado) << "from " << c.desde;
+        EXPECT_EQ(carrera.miCarril, c.esperado) << "from " << c.desde;
     }
     for (Key derecha : {Key::S, Key::D, Key::Right}) {
-        carro::miCarril = 1;
+        carrera.miCarril = 1;
         Engine::headless()->queue(InputEvent::press(derecha));
         Engine::runFrames(2);
-        EXPECT_EQ(carro::miCarril, 2) << keyName(derecha);
+        EXPECT_EQ(carrera.miCarril, 2) << keyName(derecha);
     }
     for (Key izquierda : {Key::W, Key::A, Key::Left}) {
-        carro::miCarril = 1;
+        carrera.miCarril = 1;
         Engine::headless()->queue(InputEvent::press(izquierda));
         Engine::runFrames(2);
-        EXPECT_EQ(carro::miCarril, 0) << keyName(izquierda);
+        EXPECT_EQ(carrera.miCarril, 0) << keyName(izquierda);
     }
 }
 
 TEST_F(CarroTest, KeysAreIgnoredWhileTheRaceIsStopped) {
     GameObject::create("carro")->addComponent<carro>().id = 3;
     Engine::runFrames(1);
-    PerfilJugador::juegoActivo = false;
+    perfil.juegoActivo = false;
     Engine::headless()->queue(InputEvent::press(Key::D));
     Engine::runFrames(2);
-    EXPECT_EQ(carro::miCarril, 2);
+    EXPECT_EQ(carrera.miCarril, 2);
 }
 
 // ---- start and acceleration ----
 
 TEST_F(CarroTest, StartCopiesTheRecordAndResetsTheStatics) {
-    carro& rec = PerfilJugador::MiCarro[7];
+    registroCarro& rec = perfil.MiCarro[7];
     rec.nivelManejo = 2;
     rec.nivelVelocidad = 3;
     rec.resitenciaActual = 11;
-    carro::miCarril = 0;
-    carro::velocidad = 5;
+    carrera.miCarril = 0;
+    carrera.velocidad = 5;
     auto& c = GameObject::create("carro")->addComponent<carro>();
     c.id = 7;
     Engine::runFrames(1);
-    EXPECT_EQ(carro::miCarril, 2);
-    EXPECT_FLOAT_EQ(carro::velocidad, 0);
+    EXPECT_EQ(carrera.miCarril, 2);
+    EXPECT_FLOAT_EQ(carrera.velocidad, 0);
     EXPECT_FLOAT_EQ(c.manejo, rec.manejo);
     EXPECT_FLOAT_EQ(c.resitenciaActual, 11);
     EXPECT_FLOAT_EQ(c.manejoActual, rec.manejo + rec.manejo * 2 * 0.25f);
@@ -185,39 +189,39 @@ TEST_F(CarroTest, OwnSpeedStepsEveryIntervalUntilTheCap) {
     c.id = 3; // aceleracion 2.8: a step every 1.12 s
     Engine::runFrames(1);
     c.velocidadMaximaActual = 91; // cap: base speed 8 + 91 / 10 = 17
-    juego::tiempo = 0;
-    juego::velocidadBase = 10;
-    juego::tiempo = 1.11f;
+    carrera.tiempo = 0;
+    carrera.velocidadBase = 10;
+    carrera.tiempo = 1.11f;
     Engine::runFrames(1);
-    EXPECT_FLOAT_EQ(carro::velocidad, 0);
-    juego::tiempo = 1.13f;
+    EXPECT_FLOAT_EQ(carrera.velocidad, 0);
+    carrera.tiempo = 1.13f;
     Engine::runFrames(1);
-    EXPECT_FLOAT_EQ(carro::velocidad, 0.1f);
-    juego::tiempo = 2.2f;
+    EXPECT_FLOAT_EQ(carrera.velocidad, 0.1f);
+    carrera.tiempo = 2.2f;
     Engine::runFrames(1);
-    EXPECT_FLOAT_EQ(carro::velocidad, 0.1f);
-    juego::tiempo = 2.3f;
+    EXPECT_FLOAT_EQ(carrera.velocidad, 0.1f);
+    carrera.tiempo = 2.3f;
     Engine::runFrames(1);
-    EXPECT_FLOAT_EQ(carro::velocidad, 0.2f);
+    EXPECT_FLOAT_EQ(carrera.velocidad, 0.2f);
 
-    juego::velocidadBase = 16.9f;
-    juego::tiempo = 10;
+    carrera.velocidadBase = 16.9f;
+    carrera.tiempo = 10;
     Engine::runFrames(1);
-    EXPECT_FLOAT_EQ(carro::velocidad, 0.3f);
-    juego::velocidadBase = 17;
-    juego::tiempo = 20;
+    EXPECT_FLOAT_EQ(carrera.velocidad, 0.3f);
+    carrera.velocidadBase = 17;
+    carrera.tiempo = 20;
     Engine::runFrames(1);
-    EXPECT_FLOAT_EQ(carro::velocidad, 0.3f);
+    EXPECT_FLOAT_EQ(carrera.velocidad, 0.3f);
 }
 
 TEST_F(CarroTest, TheAccelerationSkillShortensTheInterval) {
     auto& c = GameObject::create("carro")->addComponent<carro>();
     c.id = 3;
     Engine::runFrames(1);
-    PerfilJugador::aceleracionCuenta = 0.8f; // (2.8 - 0.8) x 0.4 = 0.8 s
-    juego::tiempo = 0.81f;
+    perfil.aceleracionCuenta = 0.8f; // (2.8 - 0.8) x 0.4 = 0.8 s
+    carrera.tiempo = 0.81f;
     Engine::runFrames(1);
-    EXPECT_FLOAT_EQ(carro::velocidad, 0.1f);
+    EXPECT_FLOAT_EQ(carrera.velocidad, 0.1f);
 }
 
 TEST_F(CarroTest, TheCarStraightensAfterALaneChange) {
@@ -238,37 +242,37 @@ TEST_F(CarroTest, TheCarStraightensAfterALaneChange) {
 
 TEST_F(CarroTest, TheOpponentKeepsLaneOneAndIgnoresKeysAndSpeed) {
     crearSuelo();
-    GameObject* o = crearCarro(3, {-2.5f, 0, variablesGolbales::carril[3]});
+    GameObject* o = crearCarro(3, {-2.5f, 0, global.carril[3]});
     auto* c = o->getComponent<carro>();
     c->carroOponente();
     EXPECT_TRUE(c->oponentePiques);
     EXPECT_EQ(c->idNitro, -1);
-    juego::tiempo = 100;
+    carrera.tiempo = 100;
     Engine::headless()->queue(InputEvent::press(Key::A));
     Engine::runFor(5);
-    EXPECT_EQ(carro::miCarril, 2);
-    EXPECT_FLOAT_EQ(carro::velocidad, 0);
-    EXPECT_NEAR(z(o), variablesGolbales::carril[1], 0.2f);
+    EXPECT_EQ(carrera.miCarril, 2);
+    EXPECT_FLOAT_EQ(carrera.velocidad, 0);
+    EXPECT_NEAR(z(o), global.carril[1], 0.2f);
 }
 
 // ---- the fall check ----
 
 TEST_F(CarroTest, FallingOffTheRoadEndsTheRaceWithinTheCheckInterval) {
-    juego::vida = juego::vidaBase = 40;
+    carrera.vida = carrera.vidaBase = 40;
     GameObject* o = crearCarro(3, {-2.5f, -20, 0});
     o->getComponent<RigidBody>()->useGravity = false;
     Engine::runFor(4.9f);
-    EXPECT_EQ(juego::vida, 40) << "no check before 5 s";
+    EXPECT_EQ(carrera.vida, 40) << "no check before 5 s";
     Engine::runFor(0.2f);
-    EXPECT_LT(juego::vida, 1);
+    EXPECT_LT(carrera.vida, 1);
 }
 
 TEST_F(CarroTest, ACarOnTheRoadIsNeverHurtByTheFallCheck) {
-    juego::vida = juego::vidaBase = 40;
+    carrera.vida = carrera.vidaBase = 40;
     crearSuelo();
-    crearCarro(3, {-2.5f, 0, variablesGolbales::carril[2]});
+    crearCarro(3, {-2.5f, 0, global.carril[2]});
     Engine::runFor(10);
-    EXPECT_EQ(juego::vida, 40);
+    EXPECT_EQ(carrera.vida, 40);
 }
 
 // ---- lane keeping under physics ----
@@ -286,9 +290,9 @@ TEST_F(CarroTest, ALaneChangeSettlesQuicklyAndDoesNotOscillate) {
     for (const Caso& k : casos) {
         Engine::reset();
         Engine::useHeadless(k.frame);
-        PerfilJugador::MiCarro[k.id].nivelManejo = k.nivelManejo;
+        perfil.MiCarro[k.id].nivelManejo = k.nivelManejo;
         crearSuelo();
-        const float desde = variablesGolbales::carril[2], hasta = variablesGolbales::carril[3];
+        const float desde = global.carril[2], hasta = global.carril[3];
         GameObject* o = crearCarro(k.id, {-2.5f, 0, desde});
         Engine::runFor(1.5f);
         ASSERT_NEAR(z(o), desde, 0.2f);
@@ -318,17 +322,17 @@ TEST_F(CarroTest, ALaneChangeSettlesQuicklyAndDoesNotOscillate) {
 }
 
 TEST_F(CarroTest, AHardHitPushesTheCarOffTheRoadAndTheFallEndsTheRace) {
-    juego::vida = juego::vidaBase = 40;
+    carrera.vida = carrera.vidaBase = 40;
     crearSuelo();
-    GameObject* o = crearCarro(3, {-2.5f, 0, variablesGolbales::carril[0]});
+    GameObject* o = crearCarro(3, {-2.5f, 0, global.carril[0]});
     Engine::runFor(1);
-    carro::miCarril = 0;
+    carrera.miCarril = 0;
     o->getComponent<RigidBody>()->addForce(Vec3::forward() * (carro::masa * 45), ForceMode::Impulse);
     Engine::runFor(1);
     EXPECT_GT(z(o), 4.5f) << "past the road's edge";
     Engine::runFor(12);
     EXPECT_LT(o->transform().position().y, -8);
-    EXPECT_LT(juego::vida, 1);
+    EXPECT_LT(carrera.vida, 1);
 }
 
 // ---- contact sensors and the kill volume ----
@@ -360,7 +364,7 @@ TEST_F(CarroTest, SensorsReportTrafficAndPickupsButNotScenery) {
         Engine::reset();
         GameObject* c = crearCarro(3, {0, 0, 0});
         c->getComponent<RigidBody>()->useGravity = false;
-        PerfilJugador::juegoActivo = false;
+        perfil.juegoActivo = false;
         Engine::runFrames(1);
         GameObject* otro = GameObject::create("otro");
         otro->transform().setPosition({k.x, 0.6f, 0});
@@ -404,12 +408,12 @@ TEST_F(CarroTest, TheKillVolumeFinishesDestructiblesOnly) {
 TEST_F(CarroTest, WheelsTurnWithTheRoadSpeedTenTimesASecond) {
     GameObject* rueda = GameObject::create("rueda");
     rueda->addComponent<ruwdas>();
-    juego::velocidadActual = 2; // 2 x 10.5 + 10 = 31 degrees a turn
+    carrera.velocidadActual = 2; // 2 x 10.5 + 10 = 31 degrees a turn
     Engine::runFrames(1);
     EXPECT_NEAR(rueda->transform().eulerAngles().y, 31, 1e-3f);
     Engine::runFor(0.12f);
     EXPECT_NEAR(rueda->transform().eulerAngles().y, 62, 1e-3f);
-    PerfilJugador::juegoActivo = false;
+    perfil.juegoActivo = false;
     Engine::runFor(1);
     EXPECT_NEAR(rueda->transform().eulerAngles().y, 62, 1e-3f);
 }
@@ -432,15 +436,15 @@ TEST_F(CarroTest, TheFrontAxleFollowsSteeringAnglesOnly) {
 }
 
 TEST_F(CarroTest, RimsAreMountedFromTheCatalogueByTheSelectedCar) {
-    NavegarCarros::listaIdCArros = {3, 5, 7};
-    PerfilJugador::MiCarro[5].idRin = 4;
+    garaje.listaIdCArros = {3, 5, 7};
+    perfil.MiCarro[5].idRin = 4;
     struct Caso {
         int actual;
         const char* esperado;
     };
     for (const Caso& k : {Caso{0, "rin101"}, Caso{1, "rin105"}, Caso{9, "rin101"}}) {
         Engine::reset();
-        NavegarCarros::actual = k.actual;
+        garaje.actual = k.actual;
         GameObject* coche = GameObject::create("coche");
         auto& cat = coche->addComponent<ContenedorObjetosV2>();
         for (const char* id : {"101", "105"}) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include "estado/Precios.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -34,12 +36,12 @@ TEST_P(PrecioDelDia, SalePriceOnlyOnItsDay) {
     Clock::fixDayOfWeek(k.dia);
     costo::Inicializar();
     const std::string t = k.tabla;
-    const std::vector<int>& tabla = t == "carro"         ? costo::carro
-                                    : t == "parachoques" ? costo::parachoques
-                                    : t == "nitro"       ? costo::nitro
-                                    : t == "reparacion"  ? costo::reparacion
-                                    : t == "materialp"   ? costo::materialp
-                                                         : costo::mejoraPerfil;
+    const std::vector<int>& tabla = t == "carro"         ? precios.carro
+                                    : t == "parachoques" ? precios.parachoques
+                                    : t == "nitro"       ? precios.nitro
+                                    : t == "reparacion"  ? precios.reparacion
+                                    : t == "materialp"   ? precios.materialp
+                                                         : precios.mejoraPerfil;
     EXPECT_EQ(tabla.at(k.id), k.precio) << t << "[" << k.id << "] on day " << k.dia;
 }
 
@@ -66,22 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Costo, FixedTables) {
     enDia(Lunes);
-    EXPECT_EQ(costo::costoReparar, 1000);
-    EXPECT_EQ(costo::costoPintura, 5000);
-    EXPECT_EQ(costo::pintura, std::vector<int>(20, 100));
-    EXPECT_EQ(costo::rin, std::vector<int>(20, 100));
-    EXPECT_EQ(costo::carga, (std::vector<int>{300, 600, 400, 450, 500, 550}));
-    EXPECT_EQ(costo::apuestaPique, (std::vector<int>{100, 250, 500, 150, 400, 950}));
-    EXPECT_EQ(costo::nitro.size(), 30u);
+    EXPECT_EQ(precios.costoReparar, 1000);
+    EXPECT_EQ(precios.costoPintura, 5000);
+    EXPECT_EQ(precios.pintura, std::vector<int>(20, 100));
+    EXPECT_EQ(precios.rin, std::vector<int>(20, 100));
+    EXPECT_EQ(precios.carga, (std::vector<int>{300, 600, 400, 450, 500, 550}));
+    EXPECT_EQ(precios.apuestaPique, (std::vector<int>{100, 250, 500, 150, 400, 950}));
+    EXPECT_EQ(precios.nitro.size(), 30u);
     EXPECT_TRUE(costo::tablasListas());
 }
 
 TEST_F(Costo, PricesStayUntilRebuilt) {
     enDia(Domingo);
     Clock::fixDayOfWeek(Lunes);
-    EXPECT_EQ(costo::carro[12], 4999);
+    EXPECT_EQ(precios.carro[12], 4999);
     costo::Inicializar();
-    EXPECT_EQ(costo::carro[12], 41000);
+    EXPECT_EQ(precios.carro[12], 41000);
 }
 
 TEST_F(Costo, UpgradePrices) {
@@ -90,8 +92,8 @@ TEST_F(Costo, UpgradePrices) {
     EXPECT_EQ(costo::precioMejoraVelocidad(3, 1), 1512);
     EXPECT_EQ(costo::precioMejoraManejo(3, 2), 2646);
     EXPECT_EQ(costo::precioMejoraResistencia(3, 3), -1) << "level 3 is the top";
-    EXPECT_EQ(costo::precioMejoraItem(costo::nitro[5], 2), 14000);
-    EXPECT_EQ(costo::precioMejoraItem(costo::nitro[5], 3), -1);
+    EXPECT_EQ(costo::precioMejoraItem(precios.nitro[5], 2), 14000);
+    EXPECT_EQ(costo::precioMejoraItem(precios.nitro[5], 3), -1);
     enDia(Domingo);
     EXPECT_EQ(costo::precioMejoraResistencia(12, 2), 3499);
 }
@@ -117,7 +119,7 @@ TEST_F(Costo, EffectiveStatistics) {
     c.nivelResistencia = 3;
     c.nivelManejo = 2;
     c.nivelVelocidad = 3;
-    PerfilJugador::vidaCuenta = 4;
+    perfil.vidaCuenta = 4;
     EXPECT_EQ(costo::vidaMaxima(c), 30 + 22 + 4);
     EXPECT_FLOAT_EQ(costo::manejoEnCarrera(c), 1.1f * 1.5f);
     EXPECT_EQ(costo::velocidadMaximaEnCarrera(c), 195);

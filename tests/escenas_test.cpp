@@ -11,7 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "platform/core/Scene.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/MovimientoTerreno.h"
 #include "race/PuntoDeMontajeV2.h"
 #include "race/SensorDelantero.h"
@@ -24,7 +24,7 @@
 #include "race/ruwdas.h"
 #include "race/sensorTrasero.h"
 #include "race/trenDelantero.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "scenes/Escenografia.h"
 #include "scenes/ModelosCarros.h"
@@ -42,6 +42,10 @@
 #include <limits>
 #include <string>
 #include <vector>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -98,8 +102,8 @@ TEST_P(EscenaZona, CorreConElCocheSobreElCaminoYTodoLoQueElDirectorBusca) {
     Engine::runFrames(400);
     GameObject* coche = cocheJugador();
     ASSERT_NE(coche, nullptr);
-    EXPECT_GT(juego::recorrido, 0.0f);
-    EXPECT_TRUE(PerfilJugador::juegoActivo);
+    EXPECT_GT(carrera.recorrido, 0.0f);
+    EXPECT_TRUE(perfil.juegoActivo);
     EXPECT_NEAR(coche->transform().position().y, 0.0f, 0.3f);
     // The log is being read: the director has written its start line.
     ASSERT_TRUE(Log::contains("busque menu resuktado"));
@@ -119,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(Zonas, EscenaZona,
 // behind the camera to past the spawners, and the number of pieces, traffic cars, pickups
 // and roadside objects stays bounded.
 TEST_F(Escena, UnaCarreraLargaNoDejaHuecosNiAcumulaObjetos) {
-    variablesGolbales::modoJuego = 2;
-    Nivel::nivelID = Nivel::idZonaArcade("autopista");
-    ASSERT_TRUE(Nivel::esZonaArcade(Nivel::nivelID));
+    global.modoJuego = 2;
+    nivelEnCurso.nivelID = Nivel::idZonaArcade("autopista");
+    ASSERT_TRUE(Nivel::esZonaArcade(nivelEnCurso.nivelID));
     ASSERT_TRUE(Scenes::load("autopista"));
     size_t piezas = 0, trafico = 0, poderes = 0, escenario = 0, total = 0;
     for (int i = 0; i < 300; ++i) {
-        juego::vida = 1000000;
+        carrera.vida = 1000000;
         Engine::runFor(0.5f);
         std::vector<std::pair<float, float>> tramos;
         for (GameObject* p : conComponente<MovimientoTerreno>()) {
@@ -136,15 +140,15 @@ TEST_F(Escena, UnaCarreraLargaNoDejaHuecosNiAcumulaObjetos) {
         float cubierto = -20;
         for (auto [desde, hasta] : tramos)
             if (desde <= cubierto) cubierto = std::max(cubierto, hasta);
-        ASSERT_GT(cubierto, 142.5f) << "hole in the road after " << juego::recorrido << " m";
+        ASSERT_GT(cubierto, 142.5f) << "hole in the road after " << carrera.recorrido << " m";
         piezas = std::max(piezas, conComponente<MovimientoTerreno>().size());
         trafico = std::max(trafico, conComponente<oponente>().size());
         poderes = std::max(poderes, conComponente<poder>().size());
         escenario = std::max(escenario, conComponente<movimientoObjetos>().size());
         if (i == 100) total = vivos().size();
     }
-    EXPECT_GT(juego::recorrido, 3000.0f);
-    EXPECT_GT(juego::velocidadActual, 35.0f);
+    EXPECT_GT(carrera.recorrido, 3000.0f);
+    EXPECT_GT(carrera.velocidadActual, 35.0f);
     EXPECT_LE(piezas, 7u);
     // Waves of up to three cars between the spawner and the clean-up behind the camera.
     EXPECT_LE(trafico, 45u);
@@ -161,7 +165,7 @@ TEST_F(Escena, ElCocheLlegaAlCarrilSinPasarse) {
     Engine::runFor(2);
     GameObject* coche = cocheJugador();
     ASSERT_NE(coche, nullptr);
-    EXPECT_NEAR(coche->transform().position().z, variablesGolbales::carril[2], 0.25f);
+    EXPECT_NEAR(coche->transform().position().z, global.carril[2], 0.25f);
     struct Caso {
         std::function<void()> mover;
         int carril;
@@ -172,7 +176,7 @@ TEST_F(Escena, ElCocheLlegaAlCarrilSinPasarse) {
         {&carro::moverDerecha, 1}};
     for (const Caso& c : casos) {
         const float desde = coche->transform().position().z;
-        const float hacia = variablesGolbales::carril[c.carril];
+        const float hacia = global.carril[c.carril];
         const float sentido = hacia > desde ? 1.0f : -1.0f;
         c.mover();
         float pasado = 0;
@@ -195,13 +199,13 @@ TEST_F(Escena, LoQueEstaEnElCarrilLlegaAlCocheYHaceLoSuyo) {
         std::function<bool(int vidaAntes)> hecho;
     };
     const Caso casos[] = {
-        {"traffic car", [] { return plantillaTrafico(0); }, [](int v) { return juego::vida == v - 13; }},
+        {"traffic car", [] { return plantillaTrafico(0); }, [](int v) { return carrera.vida == v - 13; }},
         {"obstacle", [] { return generadoresDeZona(Zona::Autopista).back().objeto; },
-         [](int v) { return juego::vida == v - 5; }},
-        {"nitro", &plantillaNitro, [](int) { return juego::poderes[0] == 1; }},
-        {"bumper", &plantillaParachoques, [](int) { return juego::poderes[0] == 2; }},
-        {"repair", &plantillaReparacion, [](int) { return juego::poderes[0] == 3; }},
-        {"coin", &plantillaCredito, [](int) { return juego::creditosPartida == 1; }},
+         [](int v) { return carrera.vida == v - 5; }},
+        {"nitro", &plantillaNitro, [](int) { return carrera.poderes[0] == 1; }},
+        {"bumper", &plantillaParachoques, [](int) { return carrera.poderes[0] == 2; }},
+        {"repair", &plantillaReparacion, [](int) { return carrera.poderes[0] == 3; }},
+        {"coin", &plantillaCredito, [](int) { return carrera.creditosPartida == 1; }},
     };
     for (const Caso& c : casos) {
         Engine::reset();
@@ -213,9 +217,9 @@ TEST_F(Escena, LoQueEstaEnElCarrilLlegaAlCocheYHaceLoSuyo) {
         Engine::runFor(1);
         GameObject* coche = cocheJugador();
         ASSERT_NE(coche, nullptr);
-        const int vida = juego::vida;
+        const int vida = carrera.vida;
         GameObject* cosa =
-            GameObject::instantiate(c.plantilla(), {10, 0.3f, variablesGolbales::carril[2]}, Vec3{});
+            GameObject::instantiate(c.plantilla(), {10, 0.3f, global.carril[2]}, Vec3{});
         ASSERT_NE(cosa, nullptr);
         if (auto* o = cosa->getComponent<oponente>()) o->enabled = true;
         EXPECT_TRUE(Engine::runUntil([&] { return c.hecho(vida); }, 600)) << c.nombre;
@@ -243,11 +247,11 @@ TEST_F(Escena, ElEscenarioCercanoSeVeATravesDesdeLaCamaraLateral) {
     };
     Engine::runFor(0.3f);
     EXPECT_FLOAT_EQ(alfa(cerca), 1);
-    juego::modoCamara = 1;
+    carrera.modoCamara = 1;
     Engine::runFor(0.3f);
     EXPECT_FLOAT_EQ(alfa(cerca), 0.08f);
     EXPECT_FLOAT_EQ(alfa(lejos), 1);
-    juego::modoCamara = 0;
+    carrera.modoCamara = 0;
     Engine::runFor(0.3f);
     EXPECT_FLOAT_EQ(alfa(cerca), 1);
 }
@@ -256,12 +260,12 @@ TEST_F(Escena, ElEscenarioCercanoSeVeATravesDesdeLaCamaraLateral) {
 TEST_F(Escena, LaMetaCruzaElCocheAlLlegarALaDistancia) {
     ASSERT_TRUE(Scenes::load("autopista"));
     despejarCamino();
-    Nivel::distanciaEstatica = 400;
+    nivelEnCurso.distanciaEstatica = 400;
     ASSERT_TRUE(Engine::runUntil([] { return GameObject::find("arco") != nullptr; }, 60 * 60));
     GameObject* arco = GameObject::find("arco");
     EXPECT_NEAR(arco->transform().position().y, 0.0f, 0.01f);
     EXPECT_GT(arco->transform().position().x, 80.0f);
-    ASSERT_TRUE(Engine::runUntil([] { return juego::finJuego; }, 60 * 60));
+    ASSERT_TRUE(Engine::runUntil([] { return carrera.finJuego; }, 60 * 60));
     EXPECT_NEAR(arco->transform().position().x, cocheJugador()->transform().position().x, 3.0f);
     EXPECT_NEAR(arco->transform().position().y, 0.0f, 0.01f);
 }
@@ -421,7 +425,7 @@ TEST_F(Escena, LasPiezasLlevanAsfaltoSoloBajoLosCarrilesAbiertos) {
             SCOPED_TRACE("type " + std::to_string(c.tipo) + " in " + estilo.nombre);
             const Mesh asfalto = mallaAsfalto(c.tipo, estilo), arcen = mallaArcen(c.tipo, estilo);
             for (int carril = 0; carril < 4; ++carril) {
-                const float z = variablesGolbales::carril[carril];
+                const float z = global.carril[carril];
                 EXPECT_EQ(cubre(asfalto, atras, z), c.atras[carril] == 1) << "lane " << carril << " behind";
                 EXPECT_EQ(cubre(asfalto, delante, z), c.delante[carril] == 1)
                     << "lane " << carril << " ahead";
@@ -438,7 +442,7 @@ TEST_F(Escena, LasPiezasLlevanAsfaltoSoloBajoLosCarrilesAbiertos) {
             // The overlap under the piece ahead carries the same lanes as the piece's front end.
             for (int carril = 0; carril < 4; ++carril)
                 EXPECT_EQ(cubre(asfalto, largoPieza * 0.5f + solapePieza * 0.5f,
-                                variablesGolbales::carril[carril]),
+                                global.carril[carril]),
                           c.delante[carril] == 1);
         }
     }
@@ -451,7 +455,7 @@ TEST_F(Escena, LaPiezaSostieneAlCocheEnTodosLosCarrilesYNoMasAlla) {
     GameObject* pieza = GameObject::instantiate(plantillaPieza(9, Zona::Autopista), {0, 0, 0}, Vec3{});
     ASSERT_NE(pieza, nullptr);
     Physics::syncTransforms();
-    for (float z : variablesGolbales::carril) {
+    for (float z : global.carril) {
         auto golpe = Physics::raycast({0, 3, z}, {0, -1, 0}, 10);
         ASSERT_TRUE(golpe.has_value()) << z;
         EXPECT_NEAR(golpe->point.y, 0.0f, 1e-3f);

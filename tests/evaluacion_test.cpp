@@ -16,6 +16,12 @@
 #include <climits>
 #include <string>
 #include <vector>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Transporte.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -27,55 +33,55 @@ protected:
 
     Evaluacion() {
         Engine::reset();
-        NavegarCarros::restablecer();
-        trasporte::restablecer();
-        carro::restablecer();
+        garaje = {};
+        transporte = {};
+        carrera.miCarril = 1, carrera.velocidad = 0;
         PerfilJugador::crearPerfil();
         costo::Inicializar();
         variablesGolbales::iniciar();
         NavegarCarros::construirLista();
         // No level of the catalogue: only what a test sets is in force.
-        for (int* o : {&Nivel::objetivoMinMonedas, &Nivel::objetivoMinToques, &Nivel::objetivoMaxToques,
-                       &Nivel::objetivoMinPoderes, &Nivel::objetivoMaxPoderes})
+        for (int* o : {&nivelEnCurso.objetivoMinMonedas, &nivelEnCurso.objetivoMinToques, &nivelEnCurso.objetivoMaxToques,
+                       &nivelEnCurso.objetivoMinPoderes, &nivelEnCurso.objetivoMaxPoderes})
             *o = -1;
-        Nivel::logroMaxToques = Nivel::logroMaxPoderes = 99;
+        nivelEnCurso.logroMaxToques = nivelEnCurso.logroMaxPoderes = 99;
     }
     ~Evaluacion() override {
-        NavegarCarros::restablecer();
-        trasporte::restablecer();
-        carro::restablecer();
+        garaje = {};
+        transporte = {};
+        carrera.miCarril = 1, carrera.velocidad = 0;
     }
 
     // The counters of the worked example: 975 points.
     static void contadoresDeEjemplo() {
-        juego::tiempo = 20.5f;
-        juego::recorrido = 300.7f;
-        juego::toquesPartida = 1;
-        juego::poderesPartida = 2;
-        juego::creditosPartida = 3;
+        carrera.tiempo = 20.5f;
+        carrera.recorrido = 300.7f;
+        carrera.toquesPartida = 1;
+        carrera.poderesPartida = 2;
+        carrera.creditosPartida = 3;
     }
 
     // Ends the race the way the tick finds it.
     static void terminar(Final f) {
-        PerfilJugador::juegoActivo = true;
+        perfil.juegoActivo = true;
         if (f == Final::Choque) {
-            juego::vida = 0;
+            carrera.vida = 0;
         } else {
-            juego::vida = 10;
-            if (!(static_cast<float>(Nivel::distanciaEstatica) < juego::recorrido))
-                Nivel::distanciaEstatica = truncToInt(juego::recorrido) - 1;
+            carrera.vida = 10;
+            if (!(static_cast<float>(nivelEnCurso.distanciaEstatica) < carrera.recorrido))
+                nivelEnCurso.distanciaEstatica = truncToInt(carrera.recorrido) - 1;
         }
         juego director;
         director.verificaFinDejuego();
-        ASSERT_TRUE(juego::finJuego);
+        ASSERT_TRUE(carrera.finJuego);
     }
-    static Nivel& nivel(int id) { return PerfilJugador::MiNivel[id]; }
+    static registroNivel& nivel(int id) { return perfil.MiNivel[id]; }
 };
 
 TEST_F(Evaluacion, PointsFollowTheCounters) {
     contadoresDeEjemplo();
     EXPECT_EQ(juego::calcularPuntos(), 975);
-    juego::recorrido = 3e9f; // a runaway distance saturates instead of wrapping
+    carrera.recorrido = 3e9f; // a runaway distance saturates instead of wrapping
     EXPECT_EQ(juego::calcularPuntos(), INT_MAX);
 }
 
@@ -90,20 +96,20 @@ class EvaluacionPago : public Evaluacion, public ::testing::WithParamInterface<C
 
 TEST_P(EvaluacionPago, CreditsByEndingAndMode) {
     const CasoPago c = GetParam();
-    variablesGolbales::modoJuego = c.modo;
-    Nivel::nivelID = 10; // a level whose first reward gives nothing
-    Nivel::distanciaEstatica = 800;
+    global.modoJuego = c.modo;
+    nivelEnCurso.nivelID = 10; // a level whose first reward gives nothing
+    nivelEnCurso.distanciaEstatica = 800;
     nivel(10).puntosMaximo = c.puntosMaximoAntes;
     contadoresDeEjemplo();
-    const int antes = PerfilJugador::credito;
+    const int antes = perfil.credito;
 
     terminar(c.final);
 
-    EXPECT_EQ(juego::puntosPartida, 975);
-    EXPECT_EQ(PerfilJugador::credito - antes, c.creditos);
+    EXPECT_EQ(carrera.puntosPartida, 975);
+    EXPECT_EQ(perfil.credito - antes, c.creditos);
     EXPECT_EQ(nivel(10).puntosMaximo, c.puntosMaximoDespues);
     // Saved with the credits already in: closing the game now loses nothing.
-    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+    EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
     EXPECT_EQ(Prefs::getString("nivel10"), PerfilJugador::ToStringNivel(10));
 }
 
@@ -115,52 +121,52 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPago{Final::Meta, 2, 0, 500, 500}));
 
 TEST_F(Evaluacion, CreditsStopAtTheLargestInt) {
-    variablesGolbales::modoJuego = 2;
-    PerfilJugador::credito = INT_MAX - 10;
+    global.modoJuego = 2;
+    perfil.credito = INT_MAX - 10;
     contadoresDeEjemplo();
     terminar(Final::Choque);
-    EXPECT_EQ(PerfilJugador::credito, INT_MAX);
+    EXPECT_EQ(perfil.credito, INT_MAX);
 }
 
 TEST_F(Evaluacion, EndingIsEvaluatedOnce) {
-    variablesGolbales::modoJuego = 2;
+    global.modoJuego = 2;
     contadoresDeEjemplo();
     terminar(Final::Choque);
-    const int credito = PerfilJugador::credito;
+    const int credito = perfil.credito;
     juego().verificaFinDejuego();
-    EXPECT_EQ(PerfilJugador::credito, credito);
+    EXPECT_EQ(perfil.credito, credito);
 }
 
 TEST_F(Evaluacion, StoryCrashWritesTheWreckAndTheDistance) {
-    variablesGolbales::modoJuego = 1;
-    Nivel::nivelID = 3;
-    Nivel::distanciaEstatica = 1400;
-    juego::recorrido = 612.9f;
-    PerfilJugador::MiCarro[3].kilometraje = 2;
+    global.modoJuego = 1;
+    nivelEnCurso.nivelID = 3;
+    nivelEnCurso.distanciaEstatica = 1400;
+    carrera.recorrido = 612.9f;
+    perfil.MiCarro[3].kilometraje = 2;
     terminar(Final::Choque);
-    EXPECT_EQ(PerfilJugador::MiCarro[3].resitenciaActual, 0);
-    EXPECT_FLOAT_EQ(PerfilJugador::MiCarro[3].kilometraje, 2.6129f);
+    EXPECT_EQ(perfil.MiCarro[3].resitenciaActual, 0);
+    EXPECT_FLOAT_EQ(perfil.MiCarro[3].kilometraje, 2.6129f);
     EXPECT_EQ(nivel(3).mejorDistanciaTotal, 612);
     EXPECT_EQ(nivel(3).completoObjetivo1, 0);
     EXPECT_EQ(Prefs::getString("carro3"), PerfilJugador::ToStringCarro(3));
 }
 
 TEST_F(Evaluacion, FinishWritesTheLevelButNoMileage) {
-    variablesGolbales::modoJuego = 1;
-    Nivel::nivelID = 3;
-    Nivel::distanciaEstatica = 1400;
-    juego::recorrido = 1400.5f;
-    juego::vida = 10;
-    PerfilJugador::MiCarro[3].kilometraje = 100;
+    global.modoJuego = 1;
+    nivelEnCurso.nivelID = 3;
+    nivelEnCurso.distanciaEstatica = 1400;
+    carrera.recorrido = 1400.5f;
+    carrera.vida = 10;
+    perfil.MiCarro[3].kilometraje = 100;
     terminar(Final::Meta);
-    EXPECT_EQ(PerfilJugador::MiCarro[3].resitenciaActual, 10);
-    EXPECT_EQ(PerfilJugador::MiCarro[3].kilometraje, 100);
-    EXPECT_FALSE(PerfilJugador::MiCarro[33].visible);
+    EXPECT_EQ(perfil.MiCarro[3].resitenciaActual, 10);
+    EXPECT_EQ(perfil.MiCarro[3].kilometraje, 100);
+    EXPECT_FALSE(perfil.MiCarro[33].visible);
     EXPECT_EQ(nivel(3).mejorDistanciaTotal, 1400);
     EXPECT_EQ(nivel(3).completoObjetivo1, 1);
     EXPECT_EQ(nivel(3).desbloqueadaRecompensa1, 1);
-    EXPECT_EQ(PerfilJugador::nivelPerfil, 3);
-    EXPECT_FLOAT_EQ(PerfilJugador::porcentajeNivel, 0.01f);
+    EXPECT_EQ(perfil.nivelPerfil, 3);
+    EXPECT_FLOAT_EQ(perfil.porcentajeNivel, 0.01f);
 }
 
 struct CasoPorcentaje {
@@ -174,15 +180,15 @@ class EvaluacionPorcentaje : public Evaluacion, public ::testing::WithParamInter
 
 TEST_P(EvaluacionPorcentaje, CrashKeepsTheBestShareOfTheLevel) {
     const CasoPorcentaje c = GetParam();
-    variablesGolbales::modoJuego = 1;
-    Nivel::nivelID = c.nivelId;
-    Nivel::distanciaEstatica = 800;
-    PerfilJugador::nivelPerfil = c.nivelPerfil;
-    PerfilJugador::porcentajeNivel = 0.7f;
-    juego::recorrido = c.recorrido;
+    global.modoJuego = 1;
+    nivelEnCurso.nivelID = c.nivelId;
+    nivelEnCurso.distanciaEstatica = 800;
+    perfil.nivelPerfil = c.nivelPerfil;
+    perfil.porcentajeNivel = 0.7f;
+    carrera.recorrido = c.recorrido;
     terminar(Final::Choque);
-    EXPECT_EQ(PerfilJugador::nivelPerfil, c.nivelPerfilDespues);
-    EXPECT_FLOAT_EQ(PerfilJugador::porcentajeNivel, c.porcentajeDespues);
+    EXPECT_EQ(perfil.nivelPerfil, c.nivelPerfilDespues);
+    EXPECT_FLOAT_EQ(perfil.porcentajeNivel, c.porcentajeDespues);
 }
 
 INSTANTIATE_TEST_SUITE_P(EvaluacionNiveles, EvaluacionPorcentaje,
@@ -206,14 +212,14 @@ class EvaluacionObjetivo : public Evaluacion, public ::testing::WithParamInterfa
 
 TEST_P(EvaluacionObjetivo, SecondObjectiveOpensTheNextLevel) {
     const CasoObjetivo c = GetParam();
-    variablesGolbales::modoJuego = 1;
-    Nivel::nivelID = 5;
-    Nivel::distanciaEstatica = 800;
-    juego::recorrido = 801;
+    global.modoJuego = 1;
+    nivelEnCurso.nivelID = 5;
+    nivelEnCurso.distanciaEstatica = 800;
+    carrera.recorrido = 801;
     *c.limite = c.valor;
     *c.contador = c.cuenta;
     terminar(Final::Meta);
-    EXPECT_EQ(juego::ObjetivoCompletado, c.cumple);
+    EXPECT_EQ(carrera.ObjetivoCompletado, c.cumple);
     EXPECT_EQ(nivel(6).bloqueado, !c.cumple);
     EXPECT_EQ(nivel(5).completoObjetivo2, c.cumple ? 1 : 0);
     EXPECT_EQ(nivel(5).desbloqueadaRecompensa2, c.cumple ? 1 : 0);
@@ -222,56 +228,56 @@ TEST_P(EvaluacionObjetivo, SecondObjectiveOpensTheNextLevel) {
 INSTANTIATE_TEST_SUITE_P(
     EvaluacionLimites, EvaluacionObjetivo,
     ::testing::Values(
-        CasoObjetivo{"maxToquesPass", &Nivel::objetivoMaxToques, 2, &juego::toquesPartida, 1, true},
-        CasoObjetivo{"maxToquesFail", &Nivel::objetivoMaxToques, 2, &juego::toquesPartida, 2, false},
-        CasoObjetivo{"minToquesFail", &Nivel::objetivoMinToques, 3, &juego::toquesPartida, 2, false},
-        CasoObjetivo{"minToquesPass", &Nivel::objetivoMinToques, 3, &juego::toquesPartida, 3, true},
-        CasoObjetivo{"minMonedasFail", &Nivel::objetivoMinMonedas, 5, &juego::creditosPartida, 4, false},
-        CasoObjetivo{"minMonedasPass", &Nivel::objetivoMinMonedas, 5, &juego::creditosPartida, 5, true},
-        CasoObjetivo{"minPoderesFail", &Nivel::objetivoMinPoderes, 2, &juego::poderesPartida, 1, false},
-        CasoObjetivo{"maxPoderesFail", &Nivel::objetivoMaxPoderes, 1, &juego::poderesPartida, 1, false},
-        CasoObjetivo{"maxPoderesPass", &Nivel::objetivoMaxPoderes, 1, &juego::poderesPartida, 0, true}),
+        CasoObjetivo{"maxToquesPass", &nivelEnCurso.objetivoMaxToques, 2, &carrera.toquesPartida, 1, true},
+        CasoObjetivo{"maxToquesFail", &nivelEnCurso.objetivoMaxToques, 2, &carrera.toquesPartida, 2, false},
+        CasoObjetivo{"minToquesFail", &nivelEnCurso.objetivoMinToques, 3, &carrera.toquesPartida, 2, false},
+        CasoObjetivo{"minToquesPass", &nivelEnCurso.objetivoMinToques, 3, &carrera.toquesPartida, 3, true},
+        CasoObjetivo{"minMonedasFail", &nivelEnCurso.objetivoMinMonedas, 5, &carrera.creditosPartida, 4, false},
+        CasoObjetivo{"minMonedasPass", &nivelEnCurso.objetivoMinMonedas, 5, &carrera.creditosPartida, 5, true},
+        CasoObjetivo{"minPoderesFail", &nivelEnCurso.objetivoMinPoderes, 2, &carrera.poderesPartida, 1, false},
+        CasoObjetivo{"maxPoderesFail", &nivelEnCurso.objetivoMaxPoderes, 1, &carrera.poderesPartida, 1, false},
+        CasoObjetivo{"maxPoderesPass", &nivelEnCurso.objetivoMaxPoderes, 1, &carrera.poderesPartida, 0, true}),
     [](const auto& info) { return std::string(info.param.que); });
 
 TEST_F(Evaluacion, MissedObjectiveLeavesAnOpenLevelOpen) {
-    variablesGolbales::modoJuego = 1;
-    Nivel::nivelID = 5;
-    Nivel::distanciaEstatica = 800;
-    juego::recorrido = 801;
-    Nivel::objetivoMinMonedas = 5;
+    global.modoJuego = 1;
+    nivelEnCurso.nivelID = 5;
+    nivelEnCurso.distanciaEstatica = 800;
+    carrera.recorrido = 801;
+    nivelEnCurso.objetivoMinMonedas = 5;
     nivel(6).bloqueado = false;
     terminar(Final::Meta);
-    EXPECT_FALSE(juego::ObjetivoCompletado);
+    EXPECT_FALSE(carrera.ObjetivoCompletado);
     EXPECT_FALSE(nivel(6).bloqueado);
 }
 
 TEST_F(Evaluacion, TrophiesCountFromTheRunAfterTheSecondObjective) {
-    variablesGolbales::modoJuego = 1;
-    Nivel::nivelID = 5;
-    Nivel::logroMinMonedas = -1; // no exception for -1: always met
-    Nivel::logroMaxToques = -1;  // never met
-    Nivel::logroMinToques = 2;
-    Nivel::logroMinPoderes = 1;
-    Nivel::logroMaxPoderes = 1;
-    auto carrera = [] {
-        juego::restablecer();
-        Nivel::distanciaEstatica = 800;
-        juego::recorrido = 801;
-        juego::toquesPartida = 3;
-        juego::poderesPartida = 1;
-        juego::creditosPartida = 4;
+    global.modoJuego = 1;
+    nivelEnCurso.nivelID = 5;
+    nivelEnCurso.logroMinMonedas = -1; // no exception for -1: always met
+    nivelEnCurso.logroMaxToques = -1;  // never met
+    nivelEnCurso.logroMinToques = 2;
+    nivelEnCurso.logroMinPoderes = 1;
+    nivelEnCurso.logroMaxPoderes = 1;
+    auto unaCarrera = [] {
+        carrera = {};
+        nivelEnCurso.distanciaEstatica = 800;
+        carrera.recorrido = 801;
+        carrera.toquesPartida = 3;
+        carrera.poderesPartida = 1;
+        carrera.creditosPartida = 4;
         terminar(Final::Meta);
     };
 
-    carrera();
+    unaCarrera();
     EXPECT_EQ(nivel(5).desbloqueadaRecompensa2, 1);
     EXPECT_EQ(nivel(5).logroMinMonedasCompleto + nivel(5).logroMinToquesCompleto +
                   nivel(5).logroMinPoderesCompleto + nivel(5).logroMaxPoderesCompleto,
               0);
     EXPECT_EQ(nivel(5).mejorLogroMaxToques, 99);
 
-    carrera();
-    const Nivel& n = nivel(5);
+    unaCarrera();
+    const registroNivel& n = nivel(5);
     EXPECT_EQ(n.logroMinMonedasCompleto, 1);
     EXPECT_EQ(n.logroMinToquesCompleto, 1);
     EXPECT_EQ(n.logroMaxToquesCompleto, 0);
@@ -295,17 +301,17 @@ class EvaluacionVariante : public Evaluacion, public ::testing::WithParamInterfa
 
 TEST_P(EvaluacionVariante, MileageUnlocksOnlyVariantsThatExist) {
     const CasoVariante c = GetParam();
-    NavegarCarros::listaIdCArros = {c.idCarro};
-    NavegarCarros::actual = 0;
-    PerfilJugador::MiCarro[c.idCarro].kilometraje = c.kilometrajeAntes;
-    juego::recorrido = c.recorrido;
+    garaje.listaIdCArros = {c.idCarro};
+    garaje.actual = 0;
+    perfil.MiCarro[c.idCarro].kilometraje = c.kilometrajeAntes;
+    carrera.recorrido = c.recorrido;
     std::vector<bool> antes;
-    for (const carro& r : PerfilJugador::MiCarro) antes.push_back(r.visible);
+    for (const registroCarro& r : perfil.MiCarro) antes.push_back(r.visible);
 
     terminar(Final::Choque);
 
     for (size_t id = 0; id < antes.size(); ++id)
-        EXPECT_EQ(PerfilJugador::MiCarro[id].visible, antes[id] || static_cast<int>(id) == c.variante)
+        EXPECT_EQ(perfil.MiCarro[id].visible, antes[id] || static_cast<int>(id) == c.variante)
             << "car " << id;
 }
 
@@ -324,19 +330,19 @@ class EvaluacionEntrega : public Evaluacion, public ::testing::WithParamInterfac
 
 TEST_P(EvaluacionEntrega, DeliveryPaysForTheCargoLeft) {
     const CasoEntrega c = GetParam();
-    variablesGolbales::modoJuego = 1;
-    Nivel::nivelID = 20;
-    Nivel::distanciaEstatica = 2400;
-    juego::recorrido = 2401;
-    trasporte::vidaTrasporte = c.vida;
-    trasporte::vidaActualTrasporte = c.vidaActual;
-    trasporte::pagoTeorico = c.pagoTeorico;
+    global.modoJuego = 1;
+    nivelEnCurso.nivelID = 20;
+    nivelEnCurso.distanciaEstatica = 2400;
+    carrera.recorrido = 2401;
+    transporte.vidaTrasporte = c.vida;
+    transporte.vidaActualTrasporte = c.vidaActual;
+    transporte.pagoTeorico = c.pagoTeorico;
     EXPECT_EQ(juego::pagoEntrega(), c.pago);
 
-    const int antes = PerfilJugador::credito;
+    const int antes = perfil.credito;
     terminar(Final::Meta);
-    EXPECT_EQ(PerfilJugador::credito - antes,
-              truncToInt(static_cast<double>(juego::puntosPartida) * 0.092) + c.pago);
+    EXPECT_EQ(perfil.credito - antes,
+              truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092) + c.pago);
 }
 
 INSTANTIATE_TEST_SUITE_P(EvaluacionCargas, EvaluacionEntrega,
@@ -348,15 +354,15 @@ INSTANTIATE_TEST_SUITE_P(EvaluacionCargas, EvaluacionEntrega,
                                            CasoEntrega{0, 0, 0, 0}));
 
 TEST_F(Evaluacion, DeliveryIsPaidOnlyInStory) {
-    variablesGolbales::modoJuego = 2;
-    Nivel::nivelID = 20;
-    Nivel::distanciaEstatica = 2400;
-    juego::recorrido = 2401;
-    trasporte::vidaTrasporte = trasporte::vidaActualTrasporte = 80;
-    trasporte::pagoTeorico = 1392;
-    const int antes = PerfilJugador::credito;
+    global.modoJuego = 2;
+    nivelEnCurso.nivelID = 20;
+    nivelEnCurso.distanciaEstatica = 2400;
+    carrera.recorrido = 2401;
+    transporte.vidaTrasporte = transporte.vidaActualTrasporte = 80;
+    transporte.pagoTeorico = 1392;
+    const int antes = perfil.credito;
     terminar(Final::Meta);
-    EXPECT_EQ(PerfilJugador::credito, antes);
+    EXPECT_EQ(perfil.credito, antes);
 }
 
 } // namespace

@@ -15,11 +15,11 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "profile/reparacionRapida.h"
 #include "race/carro.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 
@@ -28,6 +28,10 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "estado/Global.h"
+#include "estado/Precios.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -45,13 +49,13 @@ protected:
         Clock::fixDayOfWeek(1);
         registerGameScenes();
         headless = &Engine::useHeadless(1.0f / 60);
-        variablesGolbales::modoJuego = 1;
+        global.modoJuego = 1;
         Scenes::load("MenuCarro");
         Engine::runFrames(3);
     }
     ~Garaje() override { Engine::reset(); }
 
-    carro& coche(int id = 3) { return PerfilJugador::MiCarro[id]; }
+    registroCarro& coche(int id = 3) { return perfil.MiCarro[id]; }
     ConfigurarCarros& control() { return *objeto("CamaraGaraje")->getComponent<ConfigurarCarros>(); }
 
     // A finger on the middle of a named element; the result shows two frames later.
@@ -81,7 +85,7 @@ protected:
         Engine::runFrames(2);
     }
     void comprarCoche3() {
-        PerfilJugador::credito = 5000;
+        perfil.credito = 5000;
         tocar("Principal/ButtonJugar");
         tocar("MenuCompra/Caja/menuCompra_buttonComprar");
         ASSERT_FALSE(coche().bloqueado);
@@ -104,16 +108,16 @@ TEST_F(Garaje, BuyingCarThreeNeedsOneCreditMoreThanItsPrice) {
     for (const Caso& c : {Caso{4200, false, 4200}, Caso{4201, true, 1}}) {
         SCOPED_TRACE(c.creditos);
         coche().bloqueado = true;
-        PerfilJugador::credito = c.creditos;
+        perfil.credito = c.creditos;
         tocar("Principal/ButtonJugar");
-        EXPECT_EQ(NavegarCarros::mensajeCompra, 2) << "play on a car for sale offers it";
-        EXPECT_EQ(variablesGolbales::costoEquipar, 4200);
+        EXPECT_EQ(garaje.mensajeCompra, 2) << "play on a car for sale offers it";
+        EXPECT_EQ(global.costoEquipar, 4200);
         EXPECT_EQ(activo("MenuCompra/Caja/menuCompra_buttonComprar"), c.compra);
         tocar("MenuCompra/Caja/menuCompra_buttonComprar");
         EXPECT_EQ(coche().bloqueado, !c.compra);
-        EXPECT_EQ(PerfilJugador::credito, c.quedan);
-        if (NavegarCarros::mensajeCompra == 2) tocar("MenuCompra/Caja/ButtonCancelar");
-        EXPECT_EQ(NavegarCarros::mensajeCompra, 0);
+        EXPECT_EQ(perfil.credito, c.quedan);
+        if (garaje.mensajeCompra == 2) tocar("MenuCompra/Caja/ButtonCancelar");
+        EXPECT_EQ(garaje.mensajeCompra, 0);
     }
     EXPECT_EQ(guardado(), PerfilJugador::ToStringCarro(3));
     EXPECT_EQ(Prefs::getInt("credito"), 1);
@@ -122,26 +126,26 @@ TEST_F(Garaje, BuyingCarThreeNeedsOneCreditMoreThanItsPrice) {
 TEST_F(Garaje, PurchaseChargesTheCarsPriceOfTheDayNotAnyPendingPrice) {
     tocar("Principal/ButtonJugar");
     // Another screen changed the scratch price after play was pressed.
-    variablesGolbales::costoEquipar = 10;
+    global.costoEquipar = 10;
     tocar("MenuCompra/Caja/menuCompra_buttonComprar");
     EXPECT_FALSE(coche().bloqueado);
-    EXPECT_EQ(PerfilJugador::credito, 5000 - 4200);
+    EXPECT_EQ(perfil.credito, 5000 - 4200);
 }
 
 // The car purchase goes through the purchase dialog.
 TEST_F(Garaje, ADoubleTapOnBuyBuysTheCarOnce) {
-    PerfilJugador::credito = 9000;
+    perfil.credito = 9000;
     tocar("Principal/ButtonJugar");
     ASSERT_TRUE(objeto("Canvas/MenuCompra")->getComponent<menu>()->IsOpen());
     tocarALaVez({"MenuCompra/Caja/menuCompra_buttonComprar", "MenuCompra/Caja/menuCompra_buttonComprar"});
     EXPECT_FALSE(coche().bloqueado);
-    EXPECT_EQ(PerfilJugador::credito, 9000 - 4200);
+    EXPECT_EQ(perfil.credito, 9000 - 4200);
     EXPECT_EQ(Prefs::getInt("credito"), 9000 - 4200);
-    EXPECT_EQ(NavegarCarros::mensajeCompra, 0) << "the message closes once the car is bought";
+    EXPECT_EQ(garaje.mensajeCompra, 0) << "the message closes once the car is bought";
     // A late announcement for the car already bought takes nothing either.
-    NavegarCarros::mensajeCompra = 2;
+    garaje.mensajeCompra = 2;
     objeto("Canvas/MenuCompra")->getComponent<menuCompra>()->OnClickBottonComprar();
-    EXPECT_EQ(PerfilJugador::credito, 9000 - 4200);
+    EXPECT_EQ(perfil.credito, 9000 - 4200);
 }
 
 TEST_F(Garaje, ACarThatCannotBePaidIsNeitherChargedNorUnlocked) {
@@ -153,27 +157,27 @@ TEST_F(Garaje, ACarThatCannotBePaidIsNeitherChargedNorUnlocked) {
     // offer is not a purchase of it, whatever the credits.
     for (const Caso c : {Caso{4200, 3}, Caso{100, 3}, Caso{90000, 5}}) {
         SCOPED_TRACE(c.creditos);
-        PerfilJugador::credito = c.creditos;
+        perfil.credito = c.creditos;
         tocar("Principal/ButtonJugar");
-        ASSERT_EQ(NavegarCarros::mensajeCompra, 2);
+        ASSERT_EQ(garaje.mensajeCompra, 2);
         objeto("Canvas")->sendMessage("comprar", c.idAnunciado);
         if (c.idAnunciado == 3) {
             EXPECT_FALSE(activo("MenuCompra/Caja/menuCompra_buttonComprar"));
             tocar("MenuCompra/Caja/menuCompra_buttonComprar");
         }
         EXPECT_TRUE(coche().bloqueado);
-        EXPECT_EQ(PerfilJugador::credito, c.creditos);
-        EXPECT_EQ(NavegarCarros::mensajeCompra, 2) << "the message stays until it is closed";
+        EXPECT_EQ(perfil.credito, c.creditos);
+        EXPECT_EQ(garaje.mensajeCompra, 2) << "the message stays until it is closed";
         tocar("MenuCompra/Caja/ButtonCancelar");
-        EXPECT_EQ(NavegarCarros::mensajeCompra, 0);
-        EXPECT_EQ(variablesGolbales::costoEquipar, 0);
+        EXPECT_EQ(garaje.mensajeCompra, 0);
+        EXPECT_EQ(global.costoEquipar, 0);
     }
 }
 
 TEST_F(Garaje, ThePurchaseDialogSpeaksTheLanguageChosenWithTheLanguageButton) {
     const std::pair<int, const char*> casos[] = {{0, "Comprar carro"}, {4, "Auto kaufen"}, {1, "Buy car"}};
     for (const auto& [indice, esperado] : casos) {
-        PerfilJugador::miIdioma = indice;
+        perfil.miIdioma = indice;
         tocar("Principal/ButtonJugar");
         EXPECT_EQ(objeto("Canvas/MenuCompra/Caja/Titulo/menuCompra_titulo_texto")->getComponent<Label>()->text,
                   esperado);
@@ -259,12 +263,12 @@ TEST_F(Garaje, TheCarOnTheStandIsPickedByATapAndTurnedByOneFinger) {
 
 TEST_F(Garaje, MondayResistanceUpgradeTakesTheLastCredit) {
     comprarCoche3();
-    PerfilJugador::credito = 1260; // 4200 x 0.5 x 0.6
+    perfil.credito = 1260; // 4200 x 0.5 x 0.6
     tocar("Principal/ButtonEstadisticas");
-    EXPECT_EQ(ConfigurarCarros::modoActual, 1);
+    EXPECT_EQ(garaje.modoActual, 1);
     tocar("MenuEstadisticas/Caja/Resistencia/ButtonMejorarResistencia");
     EXPECT_EQ(coche().nivelResistencia, 1);
-    EXPECT_EQ(PerfilJugador::credito, 0);
+    EXPECT_EQ(perfil.credito, 0);
     EXPECT_EQ(guardado(), PerfilJugador::ToStringCarro(3));
     EXPECT_FALSE(activo("MenuEstadisticas/Caja/Velocidad/ButtonMejorarVelocidad")) << "no credits left";
 }
@@ -276,13 +280,13 @@ TEST_F(Garaje, UpgradesAreRefusedForACarThatIsNotOwned) {
     control().mejorarVelocidad();
     control().mejorarManejo();
     EXPECT_EQ(coche().nivelResistencia + coche().nivelVelocidad + coche().nivelManejo, 0);
-    EXPECT_EQ(PerfilJugador::credito, 5000);
+    EXPECT_EQ(perfil.credito, 5000);
 }
 
 TEST_F(Garaje, LockedRimCanBePreviewedNotBoughtAndBackPutsTheCommittedOneBack) {
     comprarCoche3();
     tocar("Principal/ButtonRines");
-    EXPECT_EQ(ConfigurarCarros::modoActual, 3);
+    EXPECT_EQ(garaje.modoActual, 3);
     tocar("MenuRines/Opciones/Opcion25");
     EXPECT_EQ(coche().idRin, 5) << "the car shows the locked rim";
     EXPECT_FALSE(activo("MenuRines/Controles/ButtonEquipar"));
@@ -290,9 +294,9 @@ TEST_F(Garaje, LockedRimCanBePreviewedNotBoughtAndBackPutsTheCommittedOneBack) {
     EXPECT_EQ(coche().idRin, 0);
     tocar("MenuRines/Opciones/Opcion25");
     atras();
-    EXPECT_EQ(ConfigurarCarros::modoActual, 0);
+    EXPECT_EQ(garaje.modoActual, 0);
     EXPECT_EQ(coche().idRin, 0);
-    EXPECT_EQ(PerfilJugador::credito, 800);
+    EXPECT_EQ(perfil.credito, 800);
 }
 
 TEST_F(Garaje, EquipNeedsMoreCreditsThanThePrice) {
@@ -305,24 +309,24 @@ TEST_F(Garaje, EquipNeedsMoreCreditsThanThePrice) {
     };
     for (const Caso& c : {Caso{100, 0, 100}, Caso{101, 3, 1}}) {
         SCOPED_TRACE(c.creditos);
-        PerfilJugador::credito = c.creditos;
+        perfil.credito = c.creditos;
         tocar("MenuPintura/Opciones/Opcion3");
         EXPECT_EQ(coche().idColor, 3);
-        EXPECT_EQ(variablesGolbales::costoEquipar, 100);
+        EXPECT_EQ(global.costoEquipar, 100);
         tocar("MenuPintura/Controles/ButtonEquipar");
         if (c.color == 0) {
             atras(); // refused: nothing was bought; leave, undoing it
         }
         EXPECT_EQ(coche().idColor, c.color);
-        EXPECT_EQ(PerfilJugador::credito, c.quedan);
+        EXPECT_EQ(perfil.credito, c.quedan);
         if (c.color == 0) tocar("Principal/ButtonPintura");
     }
-    EXPECT_EQ(ConfigurarCarros::colorFijo, 3);
+    EXPECT_EQ(garaje.colorFijo, 3);
     EXPECT_EQ(guardado(), PerfilJugador::ToStringCarro(3));
     // The committed paint again: nothing pending, nothing to pay.
     tocar("MenuPintura/Opciones/Opcion3");
-    EXPECT_EQ(variablesGolbales::costoEquipar, 0);
-    EXPECT_EQ(ConfigurarCarros::MensajeConfirma, 0);
+    EXPECT_EQ(global.costoEquipar, 0);
+    EXPECT_EQ(garaje.MensajeConfirma, 0);
 }
 
 TEST_F(Garaje, NoSaveStoresAnUnpaidPreview) {
@@ -332,7 +336,7 @@ TEST_F(Garaje, NoSaveStoresAnUnpaidPreview) {
     tocar("MenuPintura/Opciones/Opcion2");
     ASSERT_EQ(coche().idColor, 2);
     // The garage clock repairs a point and saves.
-    Clock::advance(PerfilJugador::velocidadMecanido + 1);
+    Clock::advance(perfil.velocidadMecanido + 1);
     Engine::runFor(0.5f);
     EXPECT_EQ(coche().resitenciaActual, 11);
     EXPECT_EQ(coche().idColor, 2) << "the preview stays on the car";
@@ -351,7 +355,7 @@ TEST_F(Garaje, SwitchingSubMenuAfterDecliningNeverCommitsThePreview) {
     tocar("MenuRines/Opciones/Opcion25");
     control().noEquipar();
     control().m_pintura();
-    EXPECT_EQ(ConfigurarCarros::rinFijo, 0);
+    EXPECT_EQ(garaje.rinFijo, 0);
     EXPECT_EQ(coche().idRin, 0);
     Engine::runFrames(1);
     tocar("MenuPintura/Opciones/Opcion3");
@@ -365,19 +369,19 @@ TEST_F(Garaje, EquipCommitsOnlyTheItemThatWasPaidFor) {
     tocar("Principal/ButtonRines");
     tocar("MenuRines/Opciones/Opcion25");
     // The paint sub-menu opened without a snapshot, as the confirmation message's flow does.
-    ConfigurarCarros::modoActual = 2;
+    garaje.modoActual = 2;
     Engine::runFrames(1);
     tocar("MenuPintura/Opciones/Opcion3");
     tocar("MenuPintura/Controles/ButtonEquipar");
     EXPECT_EQ(coche().idColor, 3);
     EXPECT_EQ(coche().idRin, 0) << "the locked rim was never paid for";
-    EXPECT_EQ(ConfigurarCarros::rinFijo, 0);
-    EXPECT_EQ(PerfilJugador::credito, 700);
+    EXPECT_EQ(garaje.rinFijo, 0);
+    EXPECT_EQ(perfil.credito, 700);
 }
 
 TEST_F(Garaje, ButtonsForNoItemOrBeyondTheTablesWriteNothing) {
     comprarCoche3();
-    PerfilJugador::limiteDeRines = 10;
+    perfil.limiteDeRines = 10;
     tocar("Principal/ButtonRines");
     tocar("MenuRines/Opciones/Opcion35");
     EXPECT_EQ(coche().idRin, 0);
@@ -388,24 +392,24 @@ TEST_F(Garaje, ButtonsForNoItemOrBeyondTheTablesWriteNothing) {
 
 TEST_F(Garaje, BumperAndFinishArePricedTogetherAndCommittedTogether) {
     comprarCoche3();
-    PerfilJugador::MiParaChoques[2].bloqueado = false;
-    PerfilJugador::credito = 10000;
+    perfil.MiParaChoques[2].bloqueado = false;
+    perfil.credito = 10000;
     tocar("Principal/ButtonParachoques");
     tocar("MenuParachoques/Acabado/ButtonMaterialSiguiente");
     EXPECT_EQ(coche().idMateriaParachoques, 2);
-    EXPECT_EQ(variablesGolbales::costoEquipar, costo::materialp[2]);
+    EXPECT_EQ(global.costoEquipar, precios.materialp[2]);
     tocar("MenuParachoques/Opciones/Opcion82");
-    EXPECT_EQ(variablesGolbales::costoEquipar, costo::parachoques[2] + costo::materialp[2]);
-    const int antes = PerfilJugador::credito;
+    EXPECT_EQ(global.costoEquipar, precios.parachoques[2] + precios.materialp[2]);
+    const int antes = perfil.credito;
     tocar("MenuParachoques/Controles/ButtonEquipar");
-    EXPECT_EQ(PerfilJugador::credito, antes - costo::parachoques[2] - costo::materialp[2]);
-    EXPECT_EQ(ConfigurarCarros::parachoquesFijo, 2);
-    EXPECT_EQ(ConfigurarCarros::materialParacFijo, 2);
+    EXPECT_EQ(perfil.credito, antes - precios.parachoques[2] - precios.materialp[2]);
+    EXPECT_EQ(garaje.parachoquesFijo, 2);
+    EXPECT_EQ(garaje.materialParacFijo, 2);
     // Bumper 2 at level 0 upgrades for 0.6 x its price; the item keeps the level.
-    const int precio = static_cast<int>(0.6f * static_cast<float>(costo::parachoques[2]));
+    const int precio = static_cast<int>(0.6f * static_cast<float>(precios.parachoques[2]));
     tocar("MenuParachoques/Controles/ButtonMejorar");
-    EXPECT_EQ(PerfilJugador::MiParaChoques[2].nivel, 1);
-    EXPECT_EQ(PerfilJugador::credito, antes - costo::parachoques[2] - costo::materialp[2] - precio);
+    EXPECT_EQ(perfil.MiParaChoques[2].nivel, 1);
+    EXPECT_EQ(perfil.credito, antes - precios.parachoques[2] - precios.materialp[2] - precio);
 }
 
 TEST_F(Garaje, RepairsSpendAQuickRepairOrCreditsAndGrantNoReward) {
@@ -413,37 +417,37 @@ TEST_F(Garaje, RepairsSpendAQuickRepairOrCreditsAndGrantNoReward) {
     coche().resitenciaActual = 5;
     tocar("PanelReparacion/Caja/ButtonReparacionRapida");
     EXPECT_EQ(coche().resitenciaActual, 20);
-    EXPECT_FLOAT_EQ(PerfilJugador::reparacionRapida, 2);
+    EXPECT_FLOAT_EQ(perfil.reparacionRapida, 2);
 
     coche().resitenciaActual = 5;
-    PerfilJugador::credito = 1000;
+    perfil.credito = 1000;
     const std::string nivelAntes = PerfilJugador::ToStringNivel(0);
     tocar("PanelReparacion/Caja/ButtonRepararCreditos");
     EXPECT_EQ(coche().resitenciaActual, 20);
-    EXPECT_EQ(PerfilJugador::credito, 0);
+    EXPECT_EQ(perfil.credito, 0);
     EXPECT_EQ(PerfilJugador::ToStringNivel(0), nivelAntes) << "a repair is no level reward";
     EXPECT_EQ(Prefs::getInt("credito"), 0);
 
     // With no whole quick repair the tap opens the repair menu instead.
-    PerfilJugador::reparacionRapida = 0.99f;
+    perfil.reparacionRapida = 0.99f;
     coche().resitenciaActual = 5;
     tocar("PanelReparacion/Caja/ButtonReparacionRapida");
     EXPECT_EQ(coche().resitenciaActual, 5);
-    EXPECT_TRUE(ConfigurarCarros::menuReparacionVisible);
+    EXPECT_TRUE(garaje.menuReparacionVisible);
     tocar("MenuReparar/Caja/ButtonCerrar");
-    EXPECT_FALSE(ConfigurarCarros::menuReparacionVisible);
+    EXPECT_FALSE(garaje.menuReparacionVisible);
 
     // A car at full life is not repaired for credits or a quick repair.
     coche().resitenciaActual = 20;
-    PerfilJugador::credito = 5000;
-    PerfilJugador::reparacionRapida = 2;
+    perfil.credito = 5000;
+    perfil.reparacionRapida = 2;
     Engine::runFrames(1);
     EXPECT_FALSE(activo("PanelReparacion/Caja/ButtonRepararCreditos"));
     EXPECT_FALSE(activo("PanelReparacion/Caja/ButtonReparacionRapida"));
     objeto("Reparaciones")->getComponent<reparacionRapida>()->repararConCreditos();
     objeto("Reparaciones")->getComponent<reparacionRapida>()->repararRapido();
-    EXPECT_EQ(PerfilJugador::credito, 5000);
-    EXPECT_FLOAT_EQ(PerfilJugador::reparacionRapida, 2);
+    EXPECT_EQ(perfil.credito, 5000);
+    EXPECT_FLOAT_EQ(perfil.reparacionRapida, 2);
 }
 
 TEST_F(Garaje, PlayTakesTheCarWithItsLooksIntoTheStoryRace) {
@@ -454,8 +458,8 @@ TEST_F(Garaje, PlayTakesTheCarWithItsLooksIntoTheStoryRace) {
     atras();
     tocar("Principal/ButtonJugar");
     Engine::runFrames(3);
-    EXPECT_EQ(PerfilJugador::modeloCarro, 3);
-    EXPECT_EQ(variablesGolbales::modoJuego, 1);
+    EXPECT_EQ(perfil.modeloCarro, 3);
+    EXPECT_EQ(global.modoJuego, 1);
     // Play opens level selection; the level's start opens its race.
     ASSERT_EQ(Scenes::activeName(), "MenuSeleccionNivel");
     ASSERT_TRUE(mnivel::elegirNivel(0));
@@ -472,7 +476,7 @@ TEST_F(Garaje, PlayTakesTheCarWithItsLooksIntoTheStoryRace) {
     bool pintado = false;
     for (const Material& m : cuerpo->materials)
         pintado |= m.name.find("carroseria") != std::string::npos &&
-                   m.getColor("_BaseColor") == variablesGolbales::colorPintura[3];
+                   m.getColor("_BaseColor") == global.colorPintura[3];
     EXPECT_TRUE(pintado) << "the race shows the paint bought in the garage";
 }
 
@@ -520,11 +524,11 @@ protected:
 };
 
 TEST_F(GarajeVentana, LockedCarShowsPadlockAndPriceOwnedCarNeither) {
-    ASSERT_TRUE(PerfilJugador::MiCarro[3].bloqueado);
+    ASSERT_TRUE(perfil.MiCarro[3].bloqueado);
     EXPECT_GT(dorados("Principal/CandadoCarro"), 400);
     EXPECT_GT(dorados("Principal/PanelPrecio"), 100);
 
-    PerfilJugador::MiCarro[3].bloqueado = false;
+    perfil.MiCarro[3].bloqueado = false;
     objeto("Soporte")->sendMessage("ActualizarUI");
     Engine::runFrames(3);
     EXPECT_EQ(dorados("Principal/CandadoCarro"), 0);

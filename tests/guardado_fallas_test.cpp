@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sys/mount.h>
 #include <thread>
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ namespace fs = std::filesystem;
 // Generation g of a profile: g credits, every car g km and every level g points, so a load
 // that mixes two saves or falls back to a fresh profile shows.
 void guardarGeneracion(int g) {
-    PerfilJugador::credito = g;
-    for (carro& c : PerfilJugador::MiCarro) c.kilometraje = static_cast<float>(g);
-    for (Nivel& n : PerfilJugador::MiNivel) n.puntosMaximo = g;
+    perfil.credito = g;
+    for (registroCarro& c : perfil.MiCarro) c.kilometraje = static_cast<float>(g);
+    for (registroNivel& n : perfil.MiNivel) n.puntosMaximo = g;
     PerfilJugador::guardarPerfil();
 }
 
@@ -31,10 +32,10 @@ int generacionAlArrancar(const fs::path& file) {
     restablecerTodo();
     Prefs::open(file);
     PerfilJugador::iniciar();
-    const int g = PerfilJugador::credito;
+    const int g = perfil.credito;
     bool entera = true;
-    for (const carro& c : PerfilJugador::MiCarro) entera = entera && c.kilometraje == static_cast<float>(g);
-    for (const Nivel& n : PerfilJugador::MiNivel) entera = entera && n.puntosMaximo == g;
+    for (const registroCarro& c : perfil.MiCarro) entera = entera && c.kilometraje == static_cast<float>(g);
+    for (const registroNivel& n : perfil.MiNivel) entera = entera && n.puntosMaximo == g;
     Prefs::close();
     return entera ? g : -1;
 }
@@ -178,7 +179,7 @@ TEST_F(Guardado, ARaceSaveWaitsOutAnotherWritersLockAndReachesTheStore) {
     restablecerTodo();
     Prefs::open(file);
     PerfilJugador::iniciar();
-    ASSERT_EQ(PerfilJugador::credito, kViejo);
+    ASSERT_EQ(perfil.credito, kViejo);
     {
         OtraConexion otra(file);
         ASSERT_TRUE(otra.exec("BEGIN IMMEDIATE"));
@@ -210,7 +211,7 @@ TEST_F(Guardado, ALoadThatMeetsALockHeldTooLongPlaysTheStoredProfileUnsaved) {
         EXPECT_TRUE(Log::contains("cannot be written now"));
         EXPECT_FALSE(Prefs::movedAside().has_value()) << "a lock is not damage";
         PerfilJugador::iniciar();
-        EXPECT_EQ(PerfilJugador::credito, kViejo) << "the stored profile is played";
+        EXPECT_EQ(perfil.credito, kViejo) << "the stored profile is played";
         guardarGeneracion(7);
         EXPECT_FALSE(PerfilJugador::guardadoEnDisco());
         Prefs::close();
@@ -284,7 +285,7 @@ TEST_F(Guardado, ADamagedKeyIndexIsRecoveredFromTheTable) {
     EXPECT_GT(Prefs::recoveredRows(), 300);
     EXPECT_TRUE(Log::contains("saved values were recovered"));
     PerfilJugador::iniciar();
-    EXPECT_EQ(PerfilJugador::credito, kViejo);
+    EXPECT_EQ(perfil.credito, kViejo);
     guardarGeneracion(kViejo + 1);
     EXPECT_TRUE(PerfilJugador::guardadoEnDisco()) << "saves work again on the rebuilt store";
     Prefs::close();
@@ -395,9 +396,9 @@ TEST_F(DiscoPequeno, AFullDiskKeepsTheProfileAndSavesOnceThereIsRoom) {
     restablecerTodo();
     EXPECT_TRUE(Prefs::open(file));
     PerfilJugador::iniciar();
-    EXPECT_EQ(PerfilJugador::credito, kViejo) << "a full disk still reads";
+    EXPECT_EQ(perfil.credito, kViejo) << "a full disk still reads";
     // Room for nothing more: a save that changes many rows cannot get through.
-    for (Nivel& n : PerfilJugador::MiNivel) n.mejorLogroMinMonedas = 1234567;
+    for (registroNivel& n : perfil.MiNivel) n.mejorLogroMinMonedas = 1234567;
     for (int i = 0; i < 4; ++i) guardarGeneracion(kViejo + 1);
     const bool lleno = !PerfilJugador::guardadoEnDisco();
     Prefs::close();
@@ -422,7 +423,7 @@ TEST_F(DiscoPequeno, AReadOnlyDiskPlaysTheStoredProfileUnsaved) {
     EXPECT_TRUE(Prefs::open(file));
     EXPECT_EQ(Prefs::status(), Prefs::Status::ReadOnly);
     PerfilJugador::iniciar();
-    EXPECT_EQ(PerfilJugador::credito, kViejo) << "the stored profile is shown";
+    EXPECT_EQ(perfil.credito, kViejo) << "the stored profile is shown";
     guardarGeneracion(kViejo + 1);
     EXPECT_FALSE(PerfilJugador::guardadoEnDisco());
     EXPECT_FALSE(Prefs::movedAside().has_value());

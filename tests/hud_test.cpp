@@ -9,14 +9,14 @@
 #include "platform/core/Time.h"
 #include "platform/input/Actions.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/barraDinamica.h"
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/manejarCamara.h"
 #include "race/menuFinJuegoArcade.h"
 #include "tools/sesionCarrera.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 
@@ -24,6 +24,10 @@
 
 #include <algorithm>
 #include <string>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -49,14 +53,14 @@ protected:
         registerGameScenes();
         Scenes::add("hudSolo", [](Scene& s) { construirHudCarrera(s); });
         Scenes::load("hudSolo");
-        PerfilJugador::juegoActivo = true;
+        perfil.juegoActivo = true;
         Engine::step();
     }
     ~HudSolo() override { Engine::reset(); }
 };
 
 TEST_F(HudSolo, LifeBarFillsAndColoursByTheLifeLeft) {
-    variablesGolbales::modoJuego = 2;
+    global.modoJuego = 2;
     struct Caso {
         int vida;
         float fill;
@@ -70,8 +74,8 @@ TEST_F(HudSolo, LifeBarFillsAndColoursByTheLifeLeft) {
     ASSERT_TRUE(barra);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.vida);
-        juego::vidaBase = 100;
-        juego::vida = c.vida;
+        carrera.vidaBase = 100;
+        carrera.vida = c.vida;
         Engine::step();
         EXPECT_NEAR(barra->fillAmount(), c.fill, 1e-5f);
         EXPECT_NEAR(barra->color.r, c.color.r, 1e-5f);
@@ -87,34 +91,34 @@ TEST_F(HudSolo, HitFlashIsOpaqueAtTheHitAndGoneThreeSecondsLater) {
     ASSERT_TRUE(choque && nitro);
     EXPECT_EQ(Ui::effectiveAlpha(*choque), 0) << "overlays start clear";
 
-    juego::tiempo = 10;
-    juego::tiempoEfectoChoque = juego::tiempo + 3;
-    juego::tiempoEfectoNitro = juego::tiempo + 3;
+    carrera.tiempo = 10;
+    carrera.tiempoEfectoChoque = carrera.tiempo + 3;
+    carrera.tiempoEfectoNitro = carrera.tiempo + 3;
     Engine::step();
     EXPECT_NEAR(choque->color.a, 1.62f, 1e-4f);
     EXPECT_EQ(Ui::effectiveAlpha(*choque), 1);
 
-    juego::tiempo = 12.9f;
+    carrera.tiempo = 12.9f;
     Engine::step();
     EXPECT_NEAR(choque->color.a, 0.054f, 1e-4f);
     EXPECT_NEAR(nitro->color.a, 0.054f, 1e-4f);
 
     // At the end the hit flash is gone; the nitro flash keeps its last, faint value.
-    juego::tiempo = 13;
+    carrera.tiempo = 13;
     Engine::step();
     EXPECT_EQ(choque->color.a, 0);
     EXPECT_NEAR(nitro->color.a, 0.054f, 1e-4f);
 
     // The bumper takes the hit: no flash at all.
-    juego::tiempoEfectoChoque = juego::tiempo + 3;
-    juego::paraChoquesActivo = true;
+    carrera.tiempoEfectoChoque = carrera.tiempo + 3;
+    carrera.paraChoquesActivo = true;
     Engine::step();
     EXPECT_EQ(choque->color.a, 0);
 }
 
 TEST_F(HudSolo, PowerUpSlotsShowTheirContentAndLockedSlotsTheirPadlock) {
-    juego::poderes = {1, 2, 7, 3};
-    PerfilJugador::maximoPoderes = 3;
+    carrera.poderes = {1, 2, 7, 3};
+    perfil.maximoPoderes = 3;
     Engine::step();
     const char* esperado[] = {"slot_nitro", "slot_parachoques", "slot_vacio", "slot_vacio"};
     for (int i = 0; i < 4; ++i) {
@@ -162,25 +166,25 @@ TEST_F(HudCarrera, CameraButtonCyclesTheTwoViews) {
     empezar("autopista", 2, 81);
     auto* cam = en<Camera>("Main Camera");
     ASSERT_TRUE(cam);
-    EXPECT_EQ(juego::modoCamara, 0);
+    EXPECT_EQ(carrera.modoCamara, 0);
     EXPECT_EQ(cam->transform().position(), (Vec3{-14, 5, -0.5f}));
     EXPECT_EQ(cam->fieldOfView, 30);
 
     tocar(centroDe("Canvas/ButtonCamara"));
-    EXPECT_EQ(juego::modoCamara, 1);
+    EXPECT_EQ(carrera.modoCamara, 1);
     EXPECT_EQ(cam->transform().position(), (Vec3{5, 24, -25}));
     EXPECT_EQ(cam->fieldOfView, 20);
 
     tocar(centroDe("Canvas/ButtonCamara"));
-    EXPECT_EQ(juego::modoCamara, 0);
+    EXPECT_EQ(carrera.modoCamara, 0);
     EXPECT_EQ(cam->transform().position(), (Vec3{-14, 5, -0.5f}));
 }
 
 TEST_F(HudCarrera, PauseButtonOpensAPanelThatHoldsTapsUntilContinue) {
     empezar("autopista", 2, 81);
-    const int carril = carro::miCarril;
+    const int carril = carrera.miCarril;
     tocar(centroDe("Canvas/ButtonPausaJuego"));
-    ASSERT_FALSE(PerfilJugador::juegoActivo);
+    ASSERT_FALSE(perfil.juegoActivo);
     ASSERT_TRUE(GameObject::find("PausaMenu"));
     Engine::runFor(0.5f);
     EXPECT_EQ(Ui::groupState(*objeto("Canvas/PausaMenu/Panel/Caja")).alpha, 1);
@@ -188,13 +192,13 @@ TEST_F(HudCarrera, PauseButtonOpensAPanelThatHoldsTapsUntilContinue) {
     // The panel's backdrop covers the lane areas.
     tocar({100, 400});
     tocar({1180, 400});
-    EXPECT_EQ(carro::miCarril, carril);
+    EXPECT_EQ(carrera.miCarril, carril);
 
     tocar(centroDe("Canvas/PausaMenu/Panel/Caja/ButtonContinuarJuego"));
-    EXPECT_TRUE(PerfilJugador::juegoActivo);
+    EXPECT_TRUE(perfil.juegoActivo);
     EXPECT_FALSE(GameObject::find("PausaMenu"));
     tocar({1180, 400});
-    EXPECT_EQ(carro::miCarril, carril + 1) << "the right half of the screen moves the car right";
+    EXPECT_EQ(carrera.miCarril, carril + 1) << "the right half of the screen moves the car right";
 }
 
 // A gamepad works the race through the same buttons a finger does: an empty slot does
@@ -207,22 +211,22 @@ TEST_F(HudCarrera, GamepadButtonsWorkTheSlotsThePauseAndTheLanes) {
         Actions::setPadButton(b, false);
         Engine::runFrames(2);
     };
-    juego::poderes.assign(4, 0);
-    juego::poderes[1] = 1; // a nitro in slot 1
+    carrera.poderes.assign(4, 0);
+    carrera.poderes[1] = 1; // a nitro in slot 1
     boton(PadButton::A);
-    EXPECT_EQ(juego::poderesPartida, 0);
+    EXPECT_EQ(carrera.poderesPartida, 0);
     boton(PadButton::X);
-    EXPECT_EQ(juego::poderesPartida, 1);
-    EXPECT_TRUE(juego::nitroActivo);
+    EXPECT_EQ(carrera.poderesPartida, 1);
+    EXPECT_TRUE(carrera.nitroActivo);
 
-    const int carril = carro::miCarril;
+    const int carril = carrera.miCarril;
     boton(PadButton::DPadLeft);
-    EXPECT_EQ(carro::miCarril, carril - 1);
+    EXPECT_EQ(carrera.miCarril, carril - 1);
 
     boton(PadButton::Start);
-    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    EXPECT_FALSE(perfil.juegoActivo);
     boton(PadButton::Start);
-    EXPECT_TRUE(PerfilJugador::juegoActivo);
+    EXPECT_TRUE(perfil.juegoActivo);
 }
 
 TEST_F(HudCarrera, CrashOpensTheResultMenuOfTheMode) {
@@ -236,9 +240,9 @@ TEST_F(HudCarrera, CrashOpensTheResultMenuOfTheMode) {
         Engine::reset();
         registerGameScenes();
         empezar("autopista", c.modo, c.nivel);
-        juego::vida = 0;
+        carrera.vida = 0;
         Engine::runFor(0.5f);
-        ASSERT_TRUE(juego::finJuego);
+        ASSERT_TRUE(carrera.finJuego);
         GameObject* m = GameObject::find(c.menu);
         ASSERT_TRUE(m);
         EXPECT_EQ(Ui::groupState(*m).alpha, 1);
@@ -253,8 +257,8 @@ TEST_F(HudCarrera, CrashOpensTheResultMenuOfTheMode) {
         } else {
             auto* panel = m->getComponent<menuFinJuegoArcade>();
             // The clock stops in the tick that finds the crash: the panel shows where it stopped.
-            EXPECT_EQ(panel->v_textTiempo->text, menuFinJuegoArcade::formatoTiempo(juego::tiempo));
-            EXPECT_EQ(panel->v_textPuntos->text, std::to_string(juego::puntosPartida));
+            EXPECT_EQ(panel->v_textTiempo->text, menuFinJuegoArcade::formatoTiempo(carrera.tiempo));
+            EXPECT_EQ(panel->v_textPuntos->text, std::to_string(carrera.puntosPartida));
         }
     }
 }
@@ -268,11 +272,11 @@ TEST_F(HudCarrera, NextLevelIsOfferedOnlyWhereItLeadsToARace) {
         Engine::reset();
         registerGameScenes();
         empezar("autopista", 1, nivel);
-        juego::recorrido = static_cast<float>(std::max(Nivel::distanciaEstatica, 200)) + 1;
+        carrera.recorrido = static_cast<float>(std::max(nivelEnCurso.distanciaEstatica, 200)) + 1;
         Engine::step();
-        ASSERT_TRUE(juego::finJuego);
-        juego::ObjetivoCompletado = true;
-        PerfilJugador::MiNivel[nivel + 1].bloqueado = false;
+        ASSERT_TRUE(carrera.finJuego);
+        carrera.ObjetivoCompletado = true;
+        perfil.MiNivel[nivel + 1].bloqueado = false;
         Engine::runFor(0.5f);
         GameObject* boton = objeto("Canvas/Resultado_Historia/Caja/ButtonHistoriaSiguienteNivel");
         ASSERT_TRUE(boton);

@@ -11,6 +11,7 @@
 #include "support.h"
 
 #include <gtest/gtest.h>
+#include "estado/Traduccion.h"
 
 namespace {
 
@@ -19,12 +20,12 @@ protected:
     FreshGame juegoNuevo;
     IdiomaV2() {
         Engine::reset();
-        idiomaV2::restablecer();
+        traduccion = {};
         SystemLanguage::forced = "xx";
     }
     ~IdiomaV2() override {
         SystemLanguage::forced.reset();
-        idiomaV2::restablecer();
+        traduccion = {};
         Engine::reset();
     }
     idiomaV2& servicio(const std::string& documento = {}) {
@@ -47,22 +48,22 @@ TEST_F(IdiomaV2, KeysInTwoLanguagesAndAnyLetterCase) {
     EXPECT_EQ(idiomaV2::textoTraducido("noHay"), "[DE]noHay");
     // Exact codes only.
     s.onClickCambiarIdioma("fr");
-    EXPECT_EQ(idiomaV2::idiomaActual, "DE");
+    EXPECT_EQ(traduccion.idiomaActual, "DE");
     // The toggle goes to Spanish from anything else, and stores the choice.
     s.onClickCambiarIdioma();
-    EXPECT_EQ(idiomaV2::idiomaActual, "ES");
+    EXPECT_EQ(traduccion.idiomaActual, "ES");
     s.onClickCambiarIdioma();
-    EXPECT_EQ(idiomaV2::idiomaActual, "EN");
+    EXPECT_EQ(traduccion.idiomaActual, "EN");
 }
 
 TEST_F(IdiomaV2, TheDeviceLanguageIsUsedUntilAChoiceIsStored) {
     SystemLanguage::forced = "de";
     servicio();
-    EXPECT_EQ(idiomaV2::idiomaActual, "DE");
+    EXPECT_EQ(traduccion.idiomaActual, "DE");
     EXPECT_FALSE(Prefs::hasKey("idiomaV2"));
     SystemLanguage::forced = "ja";
     servicio();
-    EXPECT_EQ(idiomaV2::idiomaActual, "DE") << "an unknown device language keeps the one in force";
+    EXPECT_EQ(traduccion.idiomaActual, "DE") << "an unknown device language keeps the one in force";
     Prefs::setString("idiomaV2", "FR");
     servicio();
     EXPECT_EQ(idiomaV2::textoTraducido("precio"), "Prix");
@@ -83,7 +84,7 @@ TEST_F(IdiomaV2, DocumentsThatMustNotLoadLeaveALogLineAndTheFallback) {
         "<r><ES><texto id=\"comprar\">Comprar</ES>", risa, externa, enorme, profundo, "no es xml"};
     for (const std::string& doc : casos) {
         SCOPED_TRACE(doc.substr(0, 60));
-        idiomaV2::restablecer();
+        traduccion = {};
         Log::startCapture();
         servicio(doc);
         EXPECT_TRUE(Log::contains("idiomaV2: the translation document was not loaded"));

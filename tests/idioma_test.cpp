@@ -1,3 +1,4 @@
+#include "estado/Bloque.h"
 #include "localisation/idioma.h"
 
 #include "localisation/cambiarIdioma.h"
@@ -5,9 +6,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Log.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
-#include "race/variablesGolbales.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,81 +17,85 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "estado/Global.h"
+#include "estado/Precios.h"
+#include "estado/Perfil.h"
+#include "estado/Textos.h"
 
 namespace {
 
 // Every text field the screens read by name. Kept here, apart from the translation table, so
 // that a field the table forgets shows up as an empty text.
 const std::vector<std::pair<const char*, std::string*>> campos = {
-    {"desarrollador", &idioma::desarrollador},
-    {"disenno", &idioma::disenno},
-    {"modoDeJuegoTitulo", &idioma::modoDeJuegoTitulo},
-    {"cargando", &idioma::cargando},
-    {"juegoRapido", &idioma::juegoRapido},
-    {"arcade", &idioma::arcade},
-    {"desafio", &idioma::desafio},
-    {"mts", &idioma::mts},
-    {"km", &idioma::km},
-    {"km_h", &idioma::km_h},
-    {"max", &idioma::max},
-    {"montado", &idioma::montado},
-    {"probando", &idioma::probando},
-    {"aplicar_cambios", &idioma::aplicar_cambios},
-    {"comprar_carro", &idioma::comprar_carro},
-    {"garaje", &idioma::garaje},
-    {"repetir", &idioma::repetir},
-    {"salir", &idioma::salir},
-    {"tiempo", &idioma::tiempo},
-    {"distancia", &idioma::distancia},
-    {"toques", &idioma::toques},
-    {"habilidades", &idioma::habilidades},
-    {"creditos", &idioma::creditos},
-    {"puntos", &idioma::puntos},
-    {"recompensa", &idioma::recompensa},
-    {"finDeJuego", &idioma::finDeJuego},
-    {"pausa", &idioma::pausa},
-    {"idiomaActual", &idioma::idiomaActual},
-    {"zonaCiudad", &idioma::zonaCiudad},
-    {"zonaAutoPista", &idioma::zonaAutoPista},
-    {"zonaCampo", &idioma::zonaCampo},
-    {"zonaMontana", &idioma::zonaMontana},
-    {"nivel", &idioma::nivel},
-    {"objetivo", &idioma::objetivo},
-    {"avanzaMasDe", &idioma::avanzaMasDe},
-    {"capturaMasDe", &idioma::capturaMasDe},
-    {"chocaMasDe", &idioma::chocaMasDe},
-    {"chocaMenosDe", &idioma::chocaMenosDe},
-    {"activaMasDe", &idioma::activaMasDe},
-    {"activaMenosDe", &idioma::activaMenosDe},
-    {"metros", &idioma::metros},
-    {"nitro", &idioma::nitro},
-    {"reparacion", &idioma::reparacion},
-    {"parachoques", &idioma::parachoques},
-    {"carriles", &idioma::carriles},
-    {"dobleVia", &idioma::dobleVia},
-    {"trafico", &idioma::trafico},
-    {"alto", &idioma::alto},
-    {"medio", &idioma::medio},
-    {"bajo", &idioma::bajo},
-    {"desbloqueado", &idioma::desbloqueado},
-    {"disponible", &idioma::disponible},
-    {"si", &idioma::si},
-    {"no", &idioma::no},
-    {"carros", &idioma::carros},
-    {"pintura", &idioma::pintura},
-    {"rin", &idioma::rin},
-    {"pique", &idioma::pique},
-    {"apuesta", &idioma::apuesta},
-    {"transporte", &idioma::transporte},
-    {"automatico", &idioma::automatico},
-    {"manual", &idioma::manual},
-    {"entrega_mercancia_sin_dano", &idioma::entrega_mercancia_sin_dano},
-    {"reparacionRapida", &idioma::reparacionRapida},
-    {"mejoraPerfil", &idioma::mejoraPerfil},
-    {"videoRecompensas", &idioma::videoRecompensas},
-    {"videoRecompensasCorto", &idioma::videoRecompensasCorto},
-    {"videoRecompensasDescripcion", &idioma::videoRecompensasDescripcion},
-    {"VerVideo", &idioma::VerVideo},
+    {"desarrollador", &textos.desarrollador},
+    {"disenno", &textos.disenno},
+    {"modoDeJuegoTitulo", &textos.modoDeJuegoTitulo},
+    {"cargando", &textos.cargando},
+    {"juegoRapido", &textos.juegoRapido},
+    {"arcade", &textos.arcade},
+    {"desafio", &textos.desafio},
+    {"mts", &textos.mts},
+    {"km", &textos.km},
+    {"km_h", &textos.km_h},
+    {"max", &textos.max},
+    {"montado", &textos.montado},
+    {"probando", &textos.probando},
+    {"aplicar_cambios", &textos.aplicar_cambios},
+    {"comprar_carro", &textos.comprar_carro},
+    {"garaje", &textos.garaje},
+    {"repetir", &textos.repetir},
+    {"salir", &textos.salir},
+    {"tiempo", &textos.tiempo},
+    {"distancia", &textos.distancia},
+    {"toques", &textos.toques},
+    {"habilidades", &textos.habilidades},
+    {"creditos", &textos.creditos},
+    {"puntos", &textos.puntos},
+    {"recompensa", &textos.recompensa},
+    {"finDeJuego", &textos.finDeJuego},
+    {"pausa", &textos.pausa},
+    {"idiomaActual", &textos.idiomaActual},
+    {"zonaCiudad", &textos.zonaCiudad},
+    {"zonaAutoPista", &textos.zonaAutoPista},
+    {"zonaCampo", &textos.zonaCampo},
+    {"zonaMontana", &textos.zonaMontana},
+    {"nivel", &textos.nivel},
+    {"objetivo", &textos.objetivo},
+    {"avanzaMasDe", &textos.avanzaMasDe},
+    {"capturaMasDe", &textos.capturaMasDe},
+    {"chocaMasDe", &textos.chocaMasDe},
+    {"chocaMenosDe", &textos.chocaMenosDe},
+    {"activaMasDe", &textos.activaMasDe},
+    {"activaMenosDe", &textos.activaMenosDe},
+    {"metros", &textos.metros},
+    {"nitro", &textos.nitro},
+    {"reparacion", &textos.reparacion},
+    {"parachoques", &textos.parachoques},
+    {"carriles", &textos.carriles},
+    {"dobleVia", &textos.dobleVia},
+    {"trafico", &textos.trafico},
+    {"alto", &textos.alto},
+    {"medio", &textos.medio},
+    {"bajo", &textos.bajo},
+    {"desbloqueado", &textos.desbloqueado},
+    {"disponible", &textos.disponible},
+    {"si", &textos.si},
+    {"no", &textos.no},
+    {"carros", &textos.carros},
+    {"pintura", &textos.pintura},
+    {"rin", &textos.rin},
+    {"pique", &textos.pique},
+    {"apuesta", &textos.apuesta},
+    {"transporte", &textos.transporte},
+    {"automatico", &textos.automatico},
+    {"manual", &textos.manual},
+    {"entrega_mercancia_sin_dano", &textos.entrega_mercancia_sin_dano},
+    {"reparacionRapida", &textos.reparacionRapida},
+    {"mejoraPerfil", &textos.mejoraPerfil},
+    {"videoRecompensas", &textos.videoRecompensas},
+    {"videoRecompensasCorto", &textos.videoRecompensasCorto},
+    {"videoRecompensasDescripcion", &textos.videoRecompensasDescripcion},
+    {"VerVideo", &textos.VerVideo},
 };
 
 // Accented letters have to reach the screen intact, so every text must be well-formed UTF-8.
@@ -110,24 +115,24 @@ bool utf8Valido(const std::string& s) {
 std::vector<std::string> instantanea() {
     std::vector<std::string> t;
     for (const auto& [nombre, campo] : campos) t.push_back(*campo);
-    t.insert(t.end(), idioma::textoMaterialParachoques.begin(), idioma::textoMaterialParachoques.end());
-    t.insert(t.end(), idioma::textoMejora.begin(), idioma::textoMejora.end());
+    t.insert(t.end(), textos.textoMaterialParachoques.begin(), textos.textoMaterialParachoques.end());
+    t.insert(t.end(), textos.textoMejora.begin(), textos.textoMejora.end());
     return t;
 }
 
 class IdiomaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        idioma::restablecer();
-        PerfilJugador::restablecer();
-        costo::restablecer();
-        variablesGolbales::restablecer();
-        costo::costoReparar = 1000;
+        textos = {};
+        perfil = {};
+        precios = {};
+        global = {};
+        precios.costoReparar = 1000;
     }
     void TearDown() override { Log::stopCapture(); }
 
     static void construir(int n) {
-        PerfilJugador::miIdioma = n;
+        perfil.miIdioma = n;
         idioma::cambiarIdioma();
     }
 };
@@ -140,19 +145,19 @@ const char* const mejora0Ingles = "Control Nitro 1:\nIncreases the duration of n
 TEST_F(IdiomaTest, EveryTextIsPresentInEveryLanguage) {
     for (int n = 0; n < idioma::numeroIdiomas; ++n) {
         SCOPED_TRACE("idioma " + std::to_string(n));
-        idioma::restablecer();
+        textos = {};
         construir(n);
         for (const auto& [nombre, campo] : campos) {
             EXPECT_FALSE(campo->empty()) << nombre;
             EXPECT_TRUE(utf8Valido(*campo)) << nombre;
         }
-        ASSERT_EQ(idioma::textoMaterialParachoques.size(), 8u);
-        for (int m = 1; m <= 6; ++m) EXPECT_FALSE(idioma::textoMaterialParachoques[m].empty()) << m;
-        EXPECT_EQ(idioma::textoMaterialParachoques[0], "");
-        EXPECT_EQ(idioma::textoMaterialParachoques[7], "");
-        ASSERT_EQ(idioma::textoMejora.size(), 30u);
-        for (int i = 0; i <= 25; ++i) EXPECT_FALSE(idioma::textoMejora[i].empty()) << i;
-        for (int i = 26; i < 30; ++i) EXPECT_EQ(idioma::textoMejora[i], "") << i;
+        ASSERT_EQ(textos.textoMaterialParachoques.size(), 8u);
+        for (int m = 1; m <= 6; ++m) EXPECT_FALSE(textos.textoMaterialParachoques[m].empty()) << m;
+        EXPECT_EQ(textos.textoMaterialParachoques[0], "");
+        EXPECT_EQ(textos.textoMaterialParachoques[7], "");
+        ASSERT_EQ(textos.textoMejora.size(), 30u);
+        for (int i = 0; i <= 25; ++i) EXPECT_FALSE(textos.textoMejora[i].empty()) << i;
+        for (int i = 26; i < 30; ++i) EXPECT_EQ(textos.textoMejora[i], "") << i;
         for (const auto& t : instantanea()) EXPECT_TRUE(utf8Valido(t)) << t;
     }
 }
@@ -164,50 +169,50 @@ TEST_F(IdiomaTest, TextsAreExactlyAsWritten) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {0, &idioma::idiomaActual, "Espa\xC3\xB1ol"},
-        {0, &idioma::desarrollador, "Desarrollador:\nAndrés Carril\nandres@carril.example"},
-        {0, &idioma::disenno, "Diseño:\nLucía Vial\nlucia@carril.example"},
-        {0, &idioma::comprar_carro, "¿Comprar Carro?"},
-        {0, &idioma::apuesta, "¿ Apuesta ?"},
-        {0, &idioma::arcade, "Clasico"},
-        {0, &idioma::entrega_mercancia_sin_dano, "Entrega la mercancia sin daño"},
-        {0, &idioma::videoRecompensasCorto, "Gana 1000 Creditos \n +1 Reparacion Rapida"},
-        {0, &idioma::videoRecompensasDescripcion,
+        {0, &textos.idiomaActual, "Espa\xC3\xB1ol"},
+        {0, &textos.desarrollador, "Desarrollador:\nAndrés Carril\nandres@carril.example"},
+        {0, &textos.disenno, "Diseño:\nLucía Vial\nlucia@carril.example"},
+        {0, &textos.comprar_carro, "¿Comprar Carro?"},
+        {0, &textos.apuesta, "¿ Apuesta ?"},
+        {0, &textos.arcade, "Clasico"},
+        {0, &textos.entrega_mercancia_sin_dano, "Entrega la mercancia sin daño"},
+        {0, &textos.videoRecompensasCorto, "Gana 1000 Creditos \n +1 Reparacion Rapida"},
+        {0, &textos.videoRecompensasDescripcion,
          "Debes ver el video completo para recibir la recompensa: \n 1000 Creditos \n +1 Reparacion "
          "Rapida\n"},
-        {1, &idioma::idiomaActual, "English"},
-        {1, &idioma::desarrollador, "Developer:\nAndrés Carril\nandres@carril.example"},
-        {1, &idioma::cargando, "Loading ..."},
-        {1, &idioma::comprar_carro, "Buy Car??"},
-        {1, &idioma::apuesta, "Bit ?"},
-        {1, &idioma::toques, "Beeps"},
-        {1, &idioma::videoRecompensasCorto, "Get 1000 Credits \n +1 Quick Repair"},
-        {2, &idioma::idiomaActual, "français"},
-        {2, &idioma::desarrollador, "Développeur:\nAndrés Carril\nandres@carril.example"},
-        {2, &idioma::arcade, "Clasico"},
-        {2, &idioma::desafio, "Desafio"},
-        {2, &idioma::pique, "Course de Dragsters"},
-        {2, &idioma::creditos, "Crédits"},
-        {2, &idioma::salir, "sortez"},
-        {2, &idioma::VerVideo, "Voir la Vidéo"},
-        {2, &idioma::videoRecompensasDescripcion,
+        {1, &textos.idiomaActual, "English"},
+        {1, &textos.desarrollador, "Developer:\nAndrés Carril\nandres@carril.example"},
+        {1, &textos.cargando, "Loading ..."},
+        {1, &textos.comprar_carro, "Buy Car??"},
+        {1, &textos.apuesta, "Bit ?"},
+        {1, &textos.toques, "Beeps"},
+        {1, &textos.videoRecompensasCorto, "Get 1000 Credits \n +1 Quick Repair"},
+        {2, &textos.idiomaActual, "français"},
+        {2, &textos.desarrollador, "Développeur:\nAndrés Carril\nandres@carril.example"},
+        {2, &textos.arcade, "Clasico"},
+        {2, &textos.desafio, "Desafio"},
+        {2, &textos.pique, "Course de Dragsters"},
+        {2, &textos.creditos, "Crédits"},
+        {2, &textos.salir, "sortez"},
+        {2, &textos.VerVideo, "Voir la Vidéo"},
+        {2, &textos.videoRecompensasDescripcion,
          "Vous devriez voir la vidéo complète pour recevoir la récompense:: \n 1000 Crédits \n +1 Réparation "
          "rapide\n"},
-        {3, &idioma::idiomaActual, "Português"},
-        {3, &idioma::disenno, "projeto:\nLucía Vial\nlucia@carril.example"},
-        {3, &idioma::garaje, "Garagem"},
-        {3, &idioma::salir, "Sair"},
-        {3, &idioma::pique, "Drag Race"},
-        {3, &idioma::VerVideo, "Ver vídeo"},
-        {3, &idioma::videoRecompensasCorto, "você começa 1000 Creditos \n +1 Reparo Rápido"},
-        {4, &idioma::idiomaActual, "Deutsch"},
-        {4, &idioma::desarrollador, "Entwickler:\nAndrés Carril\nandres@carril.example"},
-        {4, &idioma::garaje, "Garaje"},
-        {4, &idioma::desafio, " Herausforderung"},
-        {4, &idioma::arcade, "Klassiker"},
-        {4, &idioma::creditos, "Geld"},
-        {4, &idioma::salir, "aussteigen"},
-        {4, &idioma::videoRecompensasDescripcion,
+        {3, &textos.idiomaActual, "Português"},
+        {3, &textos.disenno, "projeto:\nLucía Vial\nlucia@carril.example"},
+        {3, &textos.garaje, "Garagem"},
+        {3, &textos.salir, "Sair"},
+        {3, &textos.pique, "Drag Race"},
+        {3, &textos.VerVideo, "Ver vídeo"},
+        {3, &textos.videoRecompensasCorto, "você começa 1000 Creditos \n +1 Reparo Rápido"},
+        {4, &textos.idiomaActual, "Deutsch"},
+        {4, &textos.desarrollador, "Entwickler:\nAndrés Carril\nandres@carril.example"},
+        {4, &textos.garaje, "Garaje"},
+        {4, &textos.desafio, " Herausforderung"},
+        {4, &textos.arcade, "Klassiker"},
+        {4, &textos.creditos, "Geld"},
+        {4, &textos.salir, "aussteigen"},
+        {4, &textos.videoRecompensasDescripcion,
          "Sie sollten das ganze Video sehen die Belohnung zu erhalten: \n 1000 Geld \n +1 "
          "Schnellreparatur\n"},
     };
@@ -226,30 +231,30 @@ TEST_F(IdiomaTest, TextsAreExactlyAsWritten) {
     };
     for (const Material& m : materiales) {
         construir(m.idioma);
-        EXPECT_EQ(idioma::textoMaterialParachoques[m.id], m.esperado) << "idioma " << m.idioma;
+        EXPECT_EQ(textos.textoMaterialParachoques[m.id], m.esperado) << "idioma " << m.idioma;
     }
 
     // Units read the same everywhere.
     for (int n = 0; n < idioma::numeroIdiomas; ++n) {
         construir(n);
-        EXPECT_EQ(idioma::mts, "mts");
-        EXPECT_EQ(idioma::km, "km");
-        EXPECT_EQ(idioma::km_h, "km/h");
-        EXPECT_EQ(idioma::max, "Max");
-        EXPECT_EQ(idioma::automatico, "Auto");
+        EXPECT_EQ(textos.mts, "mts");
+        EXPECT_EQ(textos.km, "km");
+        EXPECT_EQ(textos.km_h, "km/h");
+        EXPECT_EQ(textos.max, "Max");
+        EXPECT_EQ(textos.automatico, "Auto");
     }
 }
 
 TEST_F(IdiomaTest, SwitchingLanguageLeavesNothingOfThePreviousOne) {
     std::vector<std::vector<std::string>> limpio;
     for (int n = 0; n < idioma::numeroIdiomas; ++n) {
-        idioma::restablecer();
+        textos = {};
         construir(n);
         limpio.push_back(instantanea());
     }
     for (int desde = 0; desde < idioma::numeroIdiomas; ++desde)
         for (int hacia = 0; hacia < idioma::numeroIdiomas; ++hacia) {
-            idioma::restablecer();
+            textos = {};
             construir(desde);
             construir(hacia);
             EXPECT_EQ(instantanea(), limpio[hacia]) << desde << " -> " << hacia;
@@ -261,42 +266,42 @@ TEST_F(IdiomaTest, OnlySpanishHasItsOwnSkillDescriptions) {
                                     mejora0Ingles};
     for (int n = 0; n < idioma::numeroIdiomas; ++n) {
         construir(n);
-        EXPECT_EQ(idioma::textoMejora[0], esperado[n]) << n;
-        EXPECT_EQ(idioma::textoMejora[23], idioma::textoMejora[24]);
-        EXPECT_EQ(idioma::textoMejora[24], idioma::textoMejora[25]);
+        EXPECT_EQ(textos.textoMejora[0], esperado[n]) << n;
+        EXPECT_EQ(textos.textoMejora[23], textos.textoMejora[24]);
+        EXPECT_EQ(textos.textoMejora[24], textos.textoMejora[25]);
     }
     // While every other text is in the language itself.
-    EXPECT_EQ(idioma::idiomaActual, "Deutsch");
-    EXPECT_EQ(idioma::juegoRapido, "Schnelles Spiel");
+    EXPECT_EQ(textos.idiomaActual, "Deutsch");
+    EXPECT_EQ(textos.juegoRapido, "Schnelles Spiel");
 }
 
 TEST_F(IdiomaTest, FreshProfileStartsInEnglish) {
     idioma::cambiarIdioma();
-    EXPECT_EQ(PerfilJugador::miIdioma, 1);
-    EXPECT_EQ(idioma::idiomaActual, "English");
-    EXPECT_EQ(idioma::juegoRapido, "Quick Play");
+    EXPECT_EQ(perfil.miIdioma, 1);
+    EXPECT_EQ(textos.idiomaActual, "English");
+    EXPECT_EQ(textos.juegoRapido, "Quick Play");
 }
 
 TEST_F(IdiomaTest, RewardOfferKeepsThePriceOfTheLastRebuild) {
     construir(0);
-    costo::costoReparar = 250;
-    EXPECT_EQ(idioma::videoRecompensasCorto, "Gana 1000 Creditos \n +1 Reparacion Rapida");
+    precios.costoReparar = 250;
+    EXPECT_EQ(textos.videoRecompensasCorto, "Gana 1000 Creditos \n +1 Reparacion Rapida");
     idioma::cambiarIdioma();
-    EXPECT_EQ(idioma::videoRecompensasCorto, "Gana 250 Creditos \n +1 Reparacion Rapida");
+    EXPECT_EQ(textos.videoRecompensasCorto, "Gana 250 Creditos \n +1 Reparacion Rapida");
 }
 
 TEST_F(IdiomaTest, UnknownLanguageKeepsTheTextsAndSaysSo) {
     for (int malo : {5, -1, 42, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(malo);
-        idioma::restablecer();
+        textos = {};
         construir(0);
         Log::startCapture();
         construir(malo);
         EXPECT_EQ(Log::captured().size(), 1u);
-        EXPECT_EQ(idioma::idiomaActual, "Español");
-        EXPECT_EQ(idioma::juegoRapido, "Juego Rapido");
-        EXPECT_EQ(idioma::textoMaterialParachoques[6], "Espacial");
-        EXPECT_EQ(idioma::textoMejora[0], mejora0Ingles);
+        EXPECT_EQ(textos.idiomaActual, "Español");
+        EXPECT_EQ(textos.juegoRapido, "Juego Rapido");
+        EXPECT_EQ(textos.textoMaterialParachoques[6], "Espacial");
+        EXPECT_EQ(textos.textoMejora[0], mejora0Ingles);
         Log::stopCapture();
     }
 }
@@ -305,29 +310,29 @@ TEST_F(IdiomaTest, UnknownLanguageBeforeAnyTableStillGivesSkillDescriptions) {
     Log::startCapture();
     construir(9);
     EXPECT_EQ(Log::captured().size(), 1u);
-    ASSERT_EQ(idioma::textoMejora.size(), 30u);
-    EXPECT_EQ(idioma::textoMejora[0], mejora0Ingles);
-    EXPECT_EQ(idioma::juegoRapido, "");
-    EXPECT_TRUE(idioma::textoMaterialParachoques.empty());
+    ASSERT_EQ(textos.textoMejora.size(), 30u);
+    EXPECT_EQ(textos.textoMejora[0], mejora0Ingles);
+    EXPECT_EQ(textos.juegoRapido, "");
+    EXPECT_TRUE(textos.textoMaterialParachoques.empty());
 }
 
 TEST_F(IdiomaTest, SceneTableStartsWithAFreshSkillArray) {
-    idioma::textoMejora.assign(40, "viejo");
-    PerfilJugador::miIdioma = 3;
+    textos.textoMejora.assign(40, "viejo");
+    perfil.miIdioma = 3;
     idioma::crearTabla();
-    ASSERT_EQ(idioma::textoMejora.size(), 30u);
-    EXPECT_EQ(idioma::textoMejora[0], mejora0Ingles);
-    EXPECT_EQ(idioma::textoMejora[26], "");
-    EXPECT_EQ(idioma::idiomaActual, "Português");
+    ASSERT_EQ(textos.textoMejora.size(), 30u);
+    EXPECT_EQ(textos.textoMejora[0], mejora0Ingles);
+    EXPECT_EQ(textos.textoMejora[26], "");
+    EXPECT_EQ(textos.idiomaActual, "Português");
 }
 
 TEST_F(IdiomaTest, StateDumpShowsTheCurrentLanguage) {
-    EXPECT_NO_THROW(idioma::volcarEstado().dump());
+    EXPECT_NO_THROW(volcar(textos).dump());
     construir(2);
-    nlohmann::json estado = idioma::volcarEstado();
+    nlohmann::json estado = volcar(textos);
     EXPECT_EQ(estado["idiomaActual"], "français");
-    EXPECT_EQ(estado["miIdioma"], 2);
-    EXPECT_EQ(estado["juegoRapido"], idioma::juegoRapido);
+    EXPECT_EQ(volcar(perfil)["miIdioma"], 2);
+    EXPECT_EQ(estado["juegoRapido"], textos.juegoRapido);
     // Dumping rejects malformed UTF-8, so this also guards the accents.
     EXPECT_NO_THROW(estado.dump());
 }
@@ -360,26 +365,26 @@ TEST_F(IdiomaBotonTest, FivePressesFromSpanishVisitEveryLanguageAndComeBack) {
     };
     for (const auto& [texto, bandera] : pasos) {
         tocar();
-        EXPECT_EQ(idioma::idiomaActual, texto);
+        EXPECT_EQ(textos.idiomaActual, texto);
         EXPECT_EQ(boton->imagenMostrada, bandera);
     }
-    EXPECT_EQ(PerfilJugador::miIdioma, 0);
+    EXPECT_EQ(perfil.miIdioma, 0);
 }
 
 TEST_F(IdiomaBotonTest, FlagFollowsALanguageChangedElsewhere) {
     Engine::step();
     EXPECT_EQ(boton->imagenMostrada, "bandera_en");
-    PerfilJugador::miIdioma = 3;
+    perfil.miIdioma = 3;
     Engine::step();
     EXPECT_EQ(boton->imagenMostrada, "bandera_pt");
 }
 
 TEST_F(IdiomaBotonTest, LanguageWithoutAFlagKeepsThePictureAndLogsOnce) {
     boton->imagenesIdioma.resize(3);
-    PerfilJugador::miIdioma = 2;
+    perfil.miIdioma = 2;
     Engine::step();
     Log::startCapture();
-    PerfilJugador::miIdioma = 4;
+    perfil.miIdioma = 4;
     Engine::runFrames(3);
     EXPECT_EQ(boton->imagenMostrada, "bandera_fr");
     EXPECT_EQ(Log::captured().size(), 1u);
@@ -387,13 +392,13 @@ TEST_F(IdiomaBotonTest, LanguageWithoutAFlagKeepsThePictureAndLogsOnce) {
 
 TEST_F(IdiomaBotonTest, PressAfterTheLastOrAnUnknownLanguageGoesBackToSpanish) {
     // A limit above the languages the table has must not lead to a language without texts.
-    variablesGolbales::limiteIdiomas = 9;
+    global.limiteIdiomas = 9;
     for (int malo : {4, 7, -3, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(malo);
-        PerfilJugador::miIdioma = malo;
+        perfil.miIdioma = malo;
         tocar();
-        EXPECT_EQ(PerfilJugador::miIdioma, 0);
-        EXPECT_EQ(idioma::idiomaActual, "Español");
+        EXPECT_EQ(perfil.miIdioma, 0);
+        EXPECT_EQ(textos.idiomaActual, "Español");
         EXPECT_EQ(boton->imagenMostrada, "bandera_es");
     }
 }

@@ -1,6 +1,7 @@
 // The race director on a small race screen built here: the level, the car browser with
 // stand-in models, the menus and the director. The models carry a listener instead of the
 // real car, so these tests see only what the director does.
+#include "estado/Bloque.h"
 #include "race/juego.h"
 
 #include "garage/NavegarCarros.h"
@@ -22,6 +23,12 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Transporte.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -91,7 +98,7 @@ protected:
         construcciones = 0;
         PerfilJugador::crearPerfil();
         // The profile is this one: the screen's global-state object must not load another.
-        variablesGolbales::juegoCargado = true;
+        global.juegoCargado = true;
         costo::Inicializar();
         variablesGolbales::iniciar();
     }
@@ -100,14 +107,14 @@ protected:
         otrosRestablecer();
     }
     static void otrosRestablecer() {
-        NavegarCarros::restablecer();
-        trasporte::restablecer();
-        carro::restablecer();
+        garaje = {};
+        transporte = {};
+        carrera.miCarril = 1, carrera.velocidad = 0;
     }
 
     static void abrir(int modo, int nivel, Pantalla p = {}) {
-        variablesGolbales::modoJuego = modo;
-        Nivel::nivelID = nivel;
+        global.modoJuego = modo;
+        nivelEnCurso.nivelID = nivel;
         Scenes::add("pista", [p](Scene& s) { construirPista(s, p); });
         Scenes::load("pista");
         Engine::step();
@@ -118,12 +125,12 @@ protected:
         GameObject* m = GameObject::find(std::string(menu) + "/contenido");
         return m ? m->getComponent<Oido>() : nullptr;
     }
-    static carro& car(int id) { return PerfilJugador::MiCarro[id]; }
+    static registroCarro& car(int id) { return perfil.MiCarro[id]; }
     static int puntosSegunContadores() {
-        return truncToInt(juego::tiempo * 10.0f + juego::recorrido +
-                          static_cast<float>(juego::toquesPartida * 50) +
-                          static_cast<float>(juego::poderesPartida * 60) +
-                          static_cast<float>(juego::creditosPartida * 100));
+        return truncToInt(carrera.tiempo * 10.0f + carrera.recorrido +
+                          static_cast<float>(carrera.toquesPartida * 50) +
+                          static_cast<float>(carrera.poderesPartida * 60) +
+                          static_cast<float>(carrera.creditosPartida * 100));
     }
 };
 
@@ -145,20 +152,20 @@ TEST_P(JuegoVida, LifeAndKitValuesFollowTheMode) {
     car(3).idNitro = 2;
     car(3).idParachoques = 7;
     car(3).idReparacion = 3;
-    PerfilJugador::MiNitro[2].nivel = 1;
-    PerfilJugador::MiParaChoques[7].nivel = 2;
-    PerfilJugador::MiReparacion[3].nivel = 1;
-    PerfilJugador::vidaCuenta = 2;
+    perfil.MiNitro[2].nivel = 1;
+    perfil.MiParaChoques[7].nivel = 2;
+    perfil.MiReparacion[3].nivel = 1;
+    perfil.vidaCuenta = 2;
     car(5).bloqueado = false; // the random owned car of quick play
 
     abrir(c.modo, 0);
 
-    EXPECT_TRUE(PerfilJugador::juegoActivo);
-    EXPECT_EQ(juego::vida, c.vida);
-    EXPECT_EQ(juego::vidaBase, c.vidaBase);
-    EXPECT_FLOAT_EQ(juego::nitro, c.nitro);
-    EXPECT_FLOAT_EQ(juego::parachoque, c.parachoque);
-    EXPECT_FLOAT_EQ(juego::reparacion, c.reparacion);
+    EXPECT_TRUE(perfil.juegoActivo);
+    EXPECT_EQ(carrera.vida, c.vida);
+    EXPECT_EQ(carrera.vidaBase, c.vidaBase);
+    EXPECT_FLOAT_EQ(carrera.nitro, c.nitro);
+    EXPECT_FLOAT_EQ(carrera.parachoque, c.parachoque);
+    EXPECT_FLOAT_EQ(carrera.reparacion, c.reparacion);
 }
 
 INSTANTIATE_TEST_SUITE_P(JuegoModos, JuegoVida,
@@ -174,10 +181,10 @@ INSTANTIATE_TEST_SUITE_P(JuegoModos, JuegoVida,
 TEST_F(Juego, StoryRaceWithAWreckEndsAsACrashInItsFirstFrames) {
     car(3).resitenciaActual = -4;
     abrir(1, 0);
-    EXPECT_EQ(juego::vida, 0);
+    EXPECT_EQ(carrera.vida, 0);
     Engine::step();
-    EXPECT_TRUE(juego::finJuego);
-    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    EXPECT_TRUE(carrera.finJuego);
+    EXPECT_FALSE(perfil.juegoActivo);
 }
 
 TEST_F(Juego, FreshProfileRacesTheFirstListedCarPlacedBesideTheStand) {
@@ -204,7 +211,7 @@ TEST_F(Juego, QuickPlayRacesAnOwnedCarButLivesByTheCurrentOne) {
     car(18).bloqueado = false;
     abrir(0, 0);
     EXPECT_EQ(director().jugador->getComponent<Oido>()->idModelo, 18);
-    EXPECT_EQ(juego::vidaBase, 20); // car 3's base life, not car 18's
+    EXPECT_EQ(carrera.vidaBase, 20); // car 3's base life, not car 18's
 }
 
 TEST_F(Juego, StartLooksUpTheScreenObjectsAndLogsTheMissingOnes) {
@@ -222,37 +229,37 @@ TEST_F(Juego, DistanceAddsTheSpeedOfThePreviousFrame) {
     abrir(1, 0);
     const float dt = 1.0f / 60;
     // The first frame ran with speed 0; from then on the road speed of level 0 (10 m/s).
-    EXPECT_FLOAT_EQ(juego::recorrido, 0);
-    EXPECT_FLOAT_EQ(juego::velocidadActual, 10);
+    EXPECT_FLOAT_EQ(carrera.recorrido, 0);
+    EXPECT_FLOAT_EQ(carrera.velocidadActual, 10);
     Engine::step();
-    EXPECT_FLOAT_EQ(juego::recorrido, 10 * dt);
-    EXPECT_FLOAT_EQ(juego::restanteEstatico, 800 - juego::recorrido);
+    EXPECT_FLOAT_EQ(carrera.recorrido, 10 * dt);
+    EXPECT_FLOAT_EQ(carrera.restanteEstatico, 800 - carrera.recorrido);
 
     juego::capturaPoder(1);
     director().activarPoder(0);
     Engine::step();
-    EXPECT_FLOAT_EQ(juego::velocidadActual, 10 * juego::nitro);
-    Engine::runFor(PerfilJugador::tMaximoNitro + 0.1f);
-    EXPECT_FALSE(juego::nitroActivo);
-    EXPECT_FLOAT_EQ(juego::velocidadActual, 10);
+    EXPECT_FLOAT_EQ(carrera.velocidadActual, 10 * carrera.nitro);
+    Engine::runFor(perfil.tMaximoNitro + 0.1f);
+    EXPECT_FALSE(carrera.nitroActivo);
+    EXPECT_FLOAT_EQ(carrera.velocidadActual, 10);
 }
 
 TEST_F(Juego, EffectsEndAfterTheirTimes) {
-    PerfilJugador::tMaximoParachoques = 2;
+    perfil.tMaximoParachoques = 2;
     abrir(1, 0);
     juego::activarParaChoques();
     juego::activarReparar();
     juego::activarHumo();
     Engine::runFor(0.45f);
-    EXPECT_TRUE(juego::reparacionActivo);
+    EXPECT_TRUE(carrera.reparacionActivo);
     Engine::runFor(0.1f);
-    EXPECT_FALSE(juego::reparacionActivo);
-    EXPECT_TRUE(juego::paraChoquesActivo);
+    EXPECT_FALSE(carrera.reparacionActivo);
+    EXPECT_TRUE(carrera.paraChoquesActivo);
     Engine::runFor(1.5f);
-    EXPECT_FALSE(juego::paraChoquesActivo);
-    EXPECT_TRUE(juego::humoActivo);
+    EXPECT_FALSE(carrera.paraChoquesActivo);
+    EXPECT_TRUE(carrera.humoActivo);
     Engine::runFor(3);
-    EXPECT_FALSE(juego::humoActivo);
+    EXPECT_FALSE(carrera.humoActivo);
 }
 
 // --- damage, pickups and power-ups, which other components call at any time ---
@@ -273,21 +280,21 @@ class JuegoDano : public Juego, public ::testing::WithParamInterface<CasoDano> {
 
 TEST_P(JuegoDano, HitTakesLifeCargoAndSpeed) {
     const CasoDano c = GetParam();
-    variablesGolbales::modoJuego = 1;
+    global.modoJuego = 1;
     NavegarCarros::construirLista();
-    juego::paraChoquesActivo = c.parachoques;
-    juego::parachoque = c.absorcion;
-    juego::vidaBase = c.vidaBase;
-    juego::vida = c.vida;
-    carro::velocidad = c.velocidadAntes;
-    trasporte::vidaActualTrasporte = 80;
+    carrera.paraChoquesActivo = c.parachoques;
+    carrera.parachoque = c.absorcion;
+    carrera.vidaBase = c.vidaBase;
+    carrera.vida = c.vida;
+    carrera.velocidad = c.velocidadAntes;
+    transporte.vidaActualTrasporte = 80;
 
     juego::danoDeChoque(c.dano);
 
-    EXPECT_EQ(juego::vida, c.vidaDespues);
-    EXPECT_FLOAT_EQ(trasporte::vidaActualTrasporte, c.cargaDespues);
-    EXPECT_FLOAT_EQ(carro::velocidad, c.velocidadDespues);
-    EXPECT_EQ(juego::humoActivo, c.humo);
+    EXPECT_EQ(carrera.vida, c.vidaDespues);
+    EXPECT_FLOAT_EQ(transporte.vidaActualTrasporte, c.cargaDespues);
+    EXPECT_FLOAT_EQ(carrera.velocidad, c.velocidadDespues);
+    EXPECT_EQ(carrera.humoActivo, c.humo);
     // Story damage stays with the car.
     EXPECT_FLOAT_EQ(car(3).resitenciaActual, static_cast<float>(c.vidaDespues));
 }
@@ -309,60 +316,60 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(Juego, RepairFillsUpToTheFullLife) {
-    juego::vida = 5;
-    juego::vidaBase = 12;
-    juego::reparacion = 9;
-    PerfilJugador::tMaximoReparar = 5;
+    carrera.vida = 5;
+    carrera.vidaBase = 12;
+    carrera.reparacion = 9;
+    perfil.tMaximoReparar = 5;
     juego::activarReparar();
-    EXPECT_EQ(juego::vida, 12);
-    juego::vida = 1;
-    juego::vidaBase = 20;
+    EXPECT_EQ(carrera.vida, 12);
+    carrera.vida = 1;
+    carrera.vidaBase = 20;
     juego::activarReparar();
-    EXPECT_EQ(juego::vida, 1 + 9 + 5);
-    EXPECT_EQ(juego::poderesPartida, 2);
+    EXPECT_EQ(carrera.vida, 1 + 9 + 5);
+    EXPECT_EQ(carrera.poderesPartida, 2);
 }
 
 TEST_F(Juego, PickupsFillTheFirstFreeUsableSlot) {
-    PerfilJugador::maximoPoderes = 4;
-    juego::poderes = {1, 0, 3, 0};
+    perfil.maximoPoderes = 4;
+    carrera.poderes = {1, 0, 3, 0};
     juego::capturaPoder(2);
-    EXPECT_EQ(juego::poderes, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(carrera.poderes, (std::vector<int>{1, 2, 3, 0}));
 
-    PerfilJugador::maximoPoderes = 1;
-    juego::poderes = {1, 0, 0, 0};
+    perfil.maximoPoderes = 1;
+    carrera.poderes = {1, 0, 0, 0};
     juego::capturaPoder(2);
-    EXPECT_EQ(juego::poderes, (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(carrera.poderes, (std::vector<int>{1, 0, 0, 0}));
 
     juego::capturaPoder(100);
-    EXPECT_EQ(juego::creditosPartida, 1);
-    EXPECT_EQ(juego::poderes, (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(carrera.creditosPartida, 1);
+    EXPECT_EQ(carrera.poderes, (std::vector<int>{1, 0, 0, 0}));
 }
 
 TEST_F(Juego, SlotsStartTheirEffectAndEmpty) {
     abrir(1, 0);
-    juego::poderes = {0, 2, 7, 3};
+    carrera.poderes = {0, 2, 7, 3};
     interfaz botones;
     director().activarPoder(0); // empty: nothing
-    EXPECT_EQ(juego::poderesPartida, 0);
+    EXPECT_EQ(carrera.poderesPartida, 0);
     botones.activarPoder(1);
-    EXPECT_TRUE(juego::paraChoquesActivo);
+    EXPECT_TRUE(carrera.paraChoquesActivo);
     director().activarPoder(2); // no such power-up: only emptied
     director().activarPoder(3);
     director().activarPoder(4); // no such slot
     director().activarPoder(-1);
-    EXPECT_EQ(juego::poderes, (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(juego::poderesPartida, 2);
-    EXPECT_TRUE(juego::reparacionActivo);
+    EXPECT_EQ(carrera.poderes, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(carrera.poderesPartida, 2);
+    EXPECT_TRUE(carrera.reparacionActivo);
 }
 
 TEST_F(Juego, LaneButtonsLogAndMoveTheCar) {
     abrir(1, 0);
-    carro::miCarril = 1;
+    carrera.miCarril = 1;
     callOperation(director(), "moverDerecha");
-    EXPECT_EQ(carro::miCarril, 2);
+    EXPECT_EQ(carrera.miCarril, 2);
     callOperation(director(), "moverIzquierda");
     callOperation(director(), "moverIzquierda");
-    EXPECT_EQ(carro::miCarril, 0);
+    EXPECT_EQ(carrera.miCarril, 0);
     EXPECT_TRUE(Log::contains("moverDerecha"));
     EXPECT_TRUE(Log::contains("moverIzquierda"));
 }
@@ -370,41 +377,41 @@ TEST_F(Juego, LaneButtonsLogAndMoveTheCar) {
 // --- endings ---
 
 TEST_F(Juego, FinishNeedsMoreThanTwoHundredMetres) {
-    variablesGolbales::modoJuego = 1;
-    PerfilJugador::juegoActivo = true;
+    global.modoJuego = 1;
+    perfil.juegoActivo = true;
     NavegarCarros::construirLista();
-    Nivel::distanciaEstatica = 150;
+    nivelEnCurso.distanciaEstatica = 150;
     juego j;
-    juego::vida = 10;
-    juego::recorrido = 199;
+    carrera.vida = 10;
+    carrera.recorrido = 199;
     j.verificaFinDejuego();
-    EXPECT_FALSE(juego::finJuego);
-    juego::recorrido = 200.5f;
+    EXPECT_FALSE(carrera.finJuego);
+    carrera.recorrido = 200.5f;
     j.verificaFinDejuego();
-    EXPECT_TRUE(juego::finJuego);
-    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    EXPECT_TRUE(carrera.finJuego);
+    EXPECT_FALSE(perfil.juegoActivo);
 }
 
 TEST_F(Juego, SeededRaceOnLevelZeroFinishesAndIsPaidByItsCounters) {
     abrir(1, 0);
-    const int creditoInicial = PerfilJugador::credito;
-    auto hasta = [](float t) { return Engine::runUntil([t] { return juego::tiempo >= t; }, 100000); };
+    const int creditoInicial = perfil.credito;
+    auto hasta = [](float t) { return Engine::runUntil([t] { return carrera.tiempo >= t; }, 100000); };
     ASSERT_TRUE(hasta(5));
     for (int k = 0; k < 5; ++k) juego::capturaPoder(100);
     juego::capturaPoder(1);
     director().activarPoder(0);
     ASSERT_TRUE(hasta(20));
     juego::danoDeChoque(13);
-    juego::toquesPartida += 1;
+    carrera.toquesPartida += 1;
 
-    ASSERT_TRUE(Engine::runUntil([] { return juego::finJuego; }, 100000));
-    EXPECT_GT(juego::recorrido, 800);
-    EXPECT_TRUE(juego::ObjetivoCompletado); // level 0 asks for five coins
-    EXPECT_EQ(juego::puntosPartida, puntosSegunContadores());
-    EXPECT_EQ(PerfilJugador::credito,
-              creditoInicial + truncToInt(static_cast<double>(juego::puntosPartida) * 0.092));
-    EXPECT_FALSE(PerfilJugador::MiNivel[1].bloqueado);
-    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+    ASSERT_TRUE(Engine::runUntil([] { return carrera.finJuego; }, 100000));
+    EXPECT_GT(carrera.recorrido, 800);
+    EXPECT_TRUE(carrera.ObjetivoCompletado); // level 0 asks for five coins
+    EXPECT_EQ(carrera.puntosPartida, puntosSegunContadores());
+    EXPECT_EQ(perfil.credito,
+              creditoInicial + truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092));
+    EXPECT_FALSE(perfil.MiNivel[1].bloqueado);
+    EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
     EXPECT_EQ(Prefs::getString("nivel0"), PerfilJugador::ToStringNivel(0));
 
     EXPECT_TRUE(GameObject::find("Resultado_Historia"));
@@ -412,32 +419,32 @@ TEST_F(Juego, SeededRaceOnLevelZeroFinishesAndIsPaidByItsCounters) {
     EXPECT_TRUE(oidoDirector().oyo("showInterstitial"));
 
     // The world has stopped: the race is evaluated once.
-    const int credito = PerfilJugador::credito;
-    const float recorrido = juego::recorrido;
+    const int credito = perfil.credito;
+    const float recorrido = carrera.recorrido;
     Engine::runFor(1);
-    EXPECT_EQ(PerfilJugador::credito, credito);
-    EXPECT_FLOAT_EQ(juego::recorrido, recorrido);
+    EXPECT_EQ(perfil.credito, credito);
+    EXPECT_FLOAT_EQ(carrera.recorrido, recorrido);
 }
 
 TEST_F(Juego, CarHitUntilItCrashesEndsAsACrashAndSaves) {
     abrir(1, 0);
-    const int creditoInicial = PerfilJugador::credito;
+    const int creditoInicial = perfil.credito;
     int golpes = 0;
-    while (!juego::finJuego && golpes < 10) {
+    while (!carrera.finJuego && golpes < 10) {
         Engine::runFor(1);
         juego::danoDeChoque(13);
         ++golpes;
         Engine::step();
     }
-    ASSERT_TRUE(juego::finJuego);
+    ASSERT_TRUE(carrera.finJuego);
     EXPECT_EQ(golpes, 2); // car 3 has 20 life
-    EXPECT_EQ(juego::vida, 0);
-    EXPECT_FALSE(juego::ObjetivoCompletado);
+    EXPECT_EQ(carrera.vida, 0);
+    EXPECT_FALSE(carrera.ObjetivoCompletado);
     EXPECT_EQ(car(3).resitenciaActual, 0);
-    EXPECT_EQ(PerfilJugador::credito,
-              creditoInicial + truncToInt(static_cast<float>(juego::puntosPartida) * 0.137f));
+    EXPECT_EQ(perfil.credito,
+              creditoInicial + truncToInt(static_cast<float>(carrera.puntosPartida) * 0.137f));
     // Closing the game on the result screen keeps the credits and the damage.
-    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+    EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
     EXPECT_EQ(Prefs::getString("carro3"), PerfilJugador::ToStringCarro(3));
     EXPECT_TRUE(oidoMenu("Resultado_Historia")->oyo("showMenu"));
     EXPECT_FALSE(GameObject::find("Resultado_Arcade"));
@@ -446,12 +453,12 @@ TEST_F(Juego, CarHitUntilItCrashesEndsAsACrashAndSaves) {
 TEST_F(Juego, ArcadeCrashFillsAndOpensTheArcadeResultWhenTheScreenHasIt) {
     for (bool conPanel : {true, false}) {
         SCOPED_TRACE(conPanel);
-        PerfilJugador::MiNivel[81].puntosMaximo = 0;
+        perfil.MiNivel[81].puntosMaximo = 0;
         abrir(2, 81, Pantalla{true, conPanel});
         juego::danoDeChoque(1000);
         Engine::step();
-        ASSERT_TRUE(juego::finJuego);
-        EXPECT_EQ(PerfilJugador::MiNivel[81].puntosMaximo, juego::puntosPartida);
+        ASSERT_TRUE(carrera.finJuego);
+        EXPECT_EQ(perfil.MiNivel[81].puntosMaximo, carrera.puntosPartida);
         EXPECT_FALSE(GameObject::find("Resultado_Historia"));
         if (conPanel) {
             EXPECT_TRUE(oidoMenu("Resultado_Arcade")->oyo("mostrarMenuFinJuegoArcade"));
@@ -465,20 +472,20 @@ TEST_F(Juego, PauseFreezesTheRaceAndContinueResumesIt) {
     abrir(1, 0);
     Engine::runFor(1);
     ASSERT_TRUE(juego::pulsarBoton("ButtonPausaJuego"));
-    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    EXPECT_FALSE(perfil.juegoActivo);
     EXPECT_TRUE(GameObject::find("PausaMenu"));
     EXPECT_TRUE(oidoDirector().oyo("showInterstitial"));
-    const float recorrido = juego::recorrido;
-    const float tiempo = juego::tiempo;
+    const float recorrido = carrera.recorrido;
+    const float tiempo = carrera.tiempo;
     Engine::runFor(2);
-    EXPECT_FLOAT_EQ(juego::recorrido, recorrido);
-    EXPECT_FLOAT_EQ(juego::tiempo, tiempo);
+    EXPECT_FLOAT_EQ(carrera.recorrido, recorrido);
+    EXPECT_FLOAT_EQ(carrera.tiempo, tiempo);
 
     ASSERT_TRUE(juego::pulsarBoton("ButtonContinuarJuego"));
-    EXPECT_TRUE(PerfilJugador::juegoActivo);
+    EXPECT_TRUE(perfil.juegoActivo);
     EXPECT_FALSE(GameObject::find("PausaMenu"));
     Engine::runFor(1);
-    EXPECT_GT(juego::recorrido, recorrido);
+    EXPECT_GT(carrera.recorrido, recorrido);
 }
 
 TEST_F(Juego, LeavingWhilePausedDoesNotKeepTimeStopped) {
@@ -489,20 +496,20 @@ TEST_F(Juego, LeavingWhilePausedDoesNotKeepTimeStopped) {
     EXPECT_EQ(construcciones, 2);
     EXPECT_EQ(Time::timeScale, 1);
     Engine::step();
-    EXPECT_TRUE(PerfilJugador::juegoActivo);
+    EXPECT_TRUE(perfil.juegoActivo);
 }
 
 TEST_F(Juego, ScreenButtonsPauseWithoutMenusAndRepeatTheNamedScreen) {
     abrir(1, 0);
     interfaz botones;
     botones.activarPausa();
-    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    EXPECT_FALSE(perfil.juegoActivo);
     EXPECT_FALSE(GameObject::find("PausaMenu"));
     botones.continuar();
-    EXPECT_TRUE(PerfilJugador::juegoActivo);
+    EXPECT_TRUE(perfil.juegoActivo);
 
     botones.activarPausa();
-    variablesGolbales::nivelActual = "pista";
+    global.nivelActual = "pista";
     botones.repetirNivel();
     EXPECT_EQ(construcciones, 2);
     EXPECT_EQ(Time::timeScale, 1);
@@ -512,16 +519,16 @@ TEST_F(Juego, ContinueCannotRestartAnEndedRace) {
     abrir(1, 0);
     juego::danoDeChoque(100);
     Engine::step();
-    ASSERT_TRUE(juego::finJuego);
+    ASSERT_TRUE(carrera.finJuego);
     juego::pulsarBoton("ButtonContinuarJuego");
-    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    EXPECT_FALSE(perfil.juegoActivo);
 }
 
 TEST_F(Juego, UnknownButtonsAndNoDirectorAreRefused) {
     EXPECT_FALSE(juego::pulsarBoton("ButtonPausaJuego"));
     abrir(1, 0);
     EXPECT_FALSE(juego::pulsarBoton("BotonQueNoExiste"));
-    EXPECT_TRUE(PerfilJugador::juegoActivo);
+    EXPECT_TRUE(perfil.juegoActivo);
 }
 
 struct CasoOferta {
@@ -540,20 +547,20 @@ TEST_P(JuegoOferta, PaidRepairsRepeatOnlyWhenTheyCanBePaid) {
     abrir(1, 0);
     juego::danoDeChoque(100);
     Engine::step();
-    ASSERT_TRUE(juego::finJuego);
-    PerfilJugador::credito = c.credito;
-    PerfilJugador::reparacionRapida = c.reparacionRapida;
+    ASSERT_TRUE(carrera.finJuego);
+    perfil.credito = c.credito;
+    perfil.reparacionRapida = c.reparacionRapida;
 
     juego::pulsarBoton(c.boton);
 
     EXPECT_EQ(construcciones, c.recarga ? 2 : 1);
-    EXPECT_EQ(PerfilJugador::credito, c.creditoDespues);
-    EXPECT_FLOAT_EQ(PerfilJugador::reparacionRapida, c.reparacionDespues);
+    EXPECT_EQ(perfil.credito, c.creditoDespues);
+    EXPECT_FLOAT_EQ(perfil.reparacionRapida, c.reparacionDespues);
     EXPECT_FLOAT_EQ(car(3).resitenciaActual, c.recarga ? 20 : 0);
     if (c.recarga) {
         EXPECT_EQ(Prefs::getInt("credito"), c.creditoDespues);
         Engine::step();
-        EXPECT_EQ(juego::vida, 20); // the repeated race starts repaired
+        EXPECT_EQ(carrera.vida, 20); // the repeated race starts repaired
     }
 }
 
@@ -571,7 +578,7 @@ TEST_F(Juego, AnotherCarMustBeOwnedAndWhole) {
     car(7).resitenciaActual = 10; // not owned
     juego::pulsarBoton("buttonContinuarConOtroCarro");
     EXPECT_EQ(construcciones, 1);
-    EXPECT_EQ(NavegarCarros::actual, 0);
+    EXPECT_EQ(garaje.actual, 0);
 
     car(10).bloqueado = false;
     juego::pulsarBoton("buttonContinuarConOtroCarro");
@@ -584,18 +591,18 @@ TEST_F(Juego, AnotherCarMustBeOwnedAndWhole) {
 TEST_F(Juego, AnotherCarSurvivesTheReloadAfterTheGarageChoseTheWreck) {
     car(3).bloqueado = false;
     car(10).bloqueado = false;
-    PerfilJugador::modeloCarro = 3;
+    perfil.modeloCarro = 3;
     abrir(1, 0);
     ASSERT_EQ(NavegarCarros::idCarroActual(), 3);
     juego::danoDeChoque(100);
     Engine::step();
-    ASSERT_TRUE(juego::finJuego);
+    ASSERT_TRUE(carrera.finJuego);
     juego::pulsarBoton("buttonContinuarConOtroCarro");
     Engine::step();
     EXPECT_EQ(construcciones, 2);
     EXPECT_EQ(NavegarCarros::idCarroActual(), 10);
     EXPECT_EQ(director().jugador->getComponent<Oido>()->idModelo, 10);
-    EXPECT_FALSE(juego::finJuego) << "the repeat races the whole car";
+    EXPECT_FALSE(carrera.finJuego) << "the repeat races the whole car";
 }
 
 struct CasoSiguiente {
@@ -610,11 +617,11 @@ class JuegoSiguiente : public Juego, public ::testing::WithParamInterface<CasoSi
 TEST_P(JuegoSiguiente, NextLevelNeedsTheObjectiveAndTheLevelOpen) {
     const CasoSiguiente c = GetParam();
     abrir(1, c.nivel);
-    PerfilJugador::MiNivel[c.nivel + 1].bloqueado = !c.siguienteAbierto;
-    juego::ObjetivoCompletado = c.objetivo;
+    perfil.MiNivel[c.nivel + 1].bloqueado = !c.siguienteAbierto;
+    carrera.ObjetivoCompletado = c.objetivo;
     EXPECT_EQ(juego::haySiguienteNivel(), c.nivelDespues != c.nivel) << "the offer is enabled by it";
     juego::pulsarBoton("ButtonHistoriaSiguienteNivel");
-    EXPECT_EQ(Nivel::nivelID, c.nivelDespues);
+    EXPECT_EQ(nivelEnCurso.nivelID, c.nivelDespues);
     EXPECT_EQ(construcciones, c.nivelDespues != c.nivel ? 2 : 1);
 }
 
@@ -630,47 +637,47 @@ INSTANTIATE_TEST_SUITE_P(JuegoNiveles, JuegoSiguiente,
 
 TEST_F(Juego, ResultRequestDependsOnLifeAndCargo) {
     abrir(1, 0);
-    juego::vida = 0;
+    carrera.vida = 0;
     director().abrirMenuResultado();
-    EXPECT_TRUE(juego::menuResultadoVisible);
+    EXPECT_TRUE(carrera.menuResultadoVisible);
     director().cerrarMenuResultado();
-    EXPECT_FALSE(juego::menuResultadoVisible);
+    EXPECT_FALSE(carrera.menuResultadoVisible);
 
-    Nivel::nivelID = 20;
-    trasporte::vidaTrasporte = 0;
+    nivelEnCurso.nivelID = 20;
+    transporte.vidaTrasporte = 0;
     director().abrirMenuResultado();
-    EXPECT_FALSE(juego::menuResultadoVisible);
-    trasporte::vidaTrasporte = 50;
+    EXPECT_FALSE(carrera.menuResultadoVisible);
+    transporte.vidaTrasporte = 50;
     director().abrirMenuResultado();
-    EXPECT_TRUE(juego::menuResultadoVisible);
+    EXPECT_TRUE(carrera.menuResultadoVisible);
     EXPECT_EQ(construcciones, 1);
 
-    Nivel::nivelID = 0;
-    juego::vida = 5;
+    nivelEnCurso.nivelID = 0;
+    carrera.vida = 5;
     director().abrirMenuResultado();
     EXPECT_EQ(construcciones, 2);
 }
 
 TEST_F(Juego, DeliveryKeepsItsDistanceAcrossAReload) {
     abrir(1, 20);
-    juego::recorrido = 340;
+    carrera.recorrido = 340;
     director().repetirNivel();
-    EXPECT_FLOAT_EQ(juego::recorrido, 340);
-    Nivel::nivelID = 0;
+    EXPECT_FLOAT_EQ(carrera.recorrido, 340);
+    nivelEnCurso.nivelID = 0;
     director().repetirNivel();
-    EXPECT_FLOAT_EQ(juego::recorrido, 0);
+    EXPECT_FLOAT_EQ(carrera.recorrido, 0);
 }
 
 TEST_F(Juego, RestoreGivesTheValuesOfAFreshProcess) {
-    const nlohmann::json fresco = juego::volcarEstado();
+    const nlohmann::json fresco = volcar(carrera);
     abrir(1, 0);
     Engine::runFor(1);
     juego::capturaPoder(3);
     juego::activarNitro();
     juego::activarHumo();
     director().pausa();
-    juego::restablecer();
-    EXPECT_EQ(juego::volcarEstado(), fresco);
+    carrera = {};
+    EXPECT_EQ(volcar(carrera), fresco);
 }
 
 // One registry holds every class with process-wide state: a race and a delivery leave
@@ -679,17 +686,17 @@ TEST_F(Juego, RestoreGivesTheValuesOfAFreshProcess) {
 TEST_F(Juego, TheProcessStateRegistryResetsAndDumpsEveryClass) {
     ProcessState::resetAll();
     const nlohmann::json fresco = ProcessState::dumpAll();
-    for (const char* clase : {"variablesGolbales", "PerfilJugador", "costo", "idioma", "Nivel", "juego",
-                              "NavegarCarros", "trasporte"})
-        EXPECT_TRUE(fresco.contains(clase)) << clase;
-    for (const char* clase : {"ConfigurarCarros", "carro", "manejadorNitro", "manejadorReparacion", "parachoques"})
-        EXPECT_NE(std::find(ProcessState::names().begin(), ProcessState::names().end(), clase),
+    for (const char* bloque : {"global", "perfil", "precios", "textos", "traduccion", "nivelEnCurso", "carrera",
+                               "pique", "garaje", "transporte"})
+        EXPECT_TRUE(fresco.contains(bloque)) << bloque;
+    for (const char* otro : {"ConfigurarCarros", "guardado"})
+        EXPECT_NE(std::find(ProcessState::names().begin(), ProcessState::names().end(), otro),
                   ProcessState::names().end())
-            << clase;
+            << otro;
     abrir(1, 20);
     Engine::runFor(1);
     juego::capturaPoder(3);
-    trasporte::vidaActualTrasporte = 12;
+    transporte.vidaActualTrasporte = 12;
     EXPECT_NE(ProcessState::dumpAll(), fresco);
     ProcessState::resetAll();
     EXPECT_EQ(ProcessState::dumpAll(), fresco);

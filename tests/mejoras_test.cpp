@@ -15,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/Precios.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -28,14 +32,14 @@ protected:
         variablesGolbales::iniciar();
         PerfilJugador::iniciar();
         costo::Inicializar();
-        mejoraPerfil::restablecer();
+        perfil.mensajeMejora = 0, perfil.idIcono = -1;
     }
     ~Mejoras() override {
-        mejoraPerfil::restablecer();
+        perfil.mensajeMejora = 0, perfil.idIcono = -1;
         Engine::reset();
     }
     static void comprar(const std::vector<int>& ids) {
-        for (int k : ids) PerfilJugador::mejoraPerfil[static_cast<size_t>(k)].bloqueado = false;
+        for (int k : ids) perfil.mejoraPerfil[static_cast<size_t>(k)].bloqueado = false;
     }
 };
 
@@ -63,21 +67,21 @@ class GruposDeMejoras : public Mejoras, public ::testing::WithParamInterface<Cas
 
 TEST_P(GruposDeMejoras, RecomputeSetsThenAdds) {
     // Values left from anywhere else must not survive the recomputation.
-    PerfilJugador::tMaximoNitro = 99;
-    PerfilJugador::velocidadMecanido = 7;
-    PerfilJugador::numeroMecanicos = 9;
+    perfil.tMaximoNitro = 99;
+    perfil.velocidadMecanido = 7;
+    perfil.numeroMecanicos = 9;
     comprar(GetParam().compradas);
     PerfilJugador::calcularMejorasCuenta();
     const Valores& e = GetParam().esperado;
-    EXPECT_FLOAT_EQ(PerfilJugador::tMaximoNitro, e.nitro);
-    EXPECT_FLOAT_EQ(PerfilJugador::tMaximoReparar, e.reparar);
-    EXPECT_FLOAT_EQ(PerfilJugador::tMaximoParachoques, e.parachoques);
-    EXPECT_NEAR(PerfilJugador::aceleracionCuenta, e.aceleracion, 1e-6);
-    EXPECT_EQ(PerfilJugador::vidaCuenta, e.vida);
-    EXPECT_NEAR(PerfilJugador::presicionManejo, e.manejo, 1e-6);
-    EXPECT_EQ(PerfilJugador::velocidadMecanido, e.velocidadMecanico);
-    EXPECT_EQ(PerfilJugador::numeroMecanicos, e.mecanicos);
-    EXPECT_FLOAT_EQ(PerfilJugador::limiteReparacionRapida, e.limiteRapidas);
+    EXPECT_FLOAT_EQ(perfil.tMaximoNitro, e.nitro);
+    EXPECT_FLOAT_EQ(perfil.tMaximoReparar, e.reparar);
+    EXPECT_FLOAT_EQ(perfil.tMaximoParachoques, e.parachoques);
+    EXPECT_NEAR(perfil.aceleracionCuenta, e.aceleracion, 1e-6);
+    EXPECT_EQ(perfil.vidaCuenta, e.vida);
+    EXPECT_NEAR(perfil.presicionManejo, e.manejo, 1e-6);
+    EXPECT_EQ(perfil.velocidadMecanido, e.velocidadMecanico);
+    EXPECT_EQ(perfil.numeroMecanicos, e.mecanicos);
+    EXPECT_FLOAT_EQ(perfil.limiteReparacionRapida, e.limiteRapidas);
 }
 
 constexpr Valores kBase{3, 0, 5, 0, 0, -0.2f, 30, 1, 3};
@@ -114,12 +118,12 @@ TEST_F(Mejoras, LoadIgnoresStoredMechanicsWithoutSkills) {
     Prefs::setInt("velocidadMecanico", 5);
     Prefs::setInt("numeroMecanicos", 40);
     PerfilJugador::cargarPerfil();
-    EXPECT_EQ(PerfilJugador::velocidadMecanido, 30);
-    EXPECT_EQ(PerfilJugador::numeroMecanicos, 1);
+    EXPECT_EQ(perfil.velocidadMecanido, 30);
+    EXPECT_EQ(perfil.numeroMecanicos, 1);
 }
 
 TEST_F(Mejoras, BuyingTakesThePriceOnceAndSaves) {
-    ASSERT_EQ(costo::mejoraPerfil[3], 1000);
+    ASSERT_EQ(precios.mejoraPerfil[3], 1000);
     struct Caso {
         int credito;
         bool compra;
@@ -127,21 +131,21 @@ TEST_F(Mejoras, BuyingTakesThePriceOnceAndSaves) {
     };
     for (const Caso c : {Caso{999, false, 999}, Caso{1000, true, 0}, Caso{5000, true, 4000}}) {
         SCOPED_TRACE(c.credito);
-        PerfilJugador::mejoraPerfil[3].bloqueado = true;
+        perfil.mejoraPerfil[3].bloqueado = true;
         PerfilJugador::calcularMejorasCuenta();
-        PerfilJugador::credito = c.credito;
-        iconoMejora::idIcono = 3;
+        perfil.credito = c.credito;
+        perfil.idIcono = 3;
         mejoraPerfil::comprarMejora();
         EXPECT_EQ(mejoraPerfil::comprada(3), c.compra);
-        EXPECT_EQ(PerfilJugador::credito, c.queda);
-        EXPECT_FLOAT_EQ(PerfilJugador::tMaximoReparar, c.compra ? 5 : 0);
+        EXPECT_EQ(perfil.credito, c.queda);
+        EXPECT_FLOAT_EQ(perfil.tMaximoReparar, c.compra ? 5 : 0);
         if (c.compra) {
             EXPECT_EQ(Prefs::getString("mejora3bloqueado"), "False");
             EXPECT_EQ(Prefs::getInt("credito"), c.queda);
         }
         // A second press of the same skill takes nothing.
         mejoraPerfil::comprarMejora();
-        EXPECT_EQ(PerfilJugador::credito, c.queda);
+        EXPECT_EQ(perfil.credito, c.queda);
     }
 }
 
@@ -150,21 +154,21 @@ TEST_F(Mejoras, ButtonWithNoSkillDoesNothing) {
     boton->addComponent<Image>();
     auto* m = &boton->addComponent<mejoraPerfil>();
     m->idMejora = -1;
-    const int antes = variablesGolbales::costoEquipar;
+    const int antes = global.costoEquipar;
     m->seleccionar();
-    EXPECT_EQ(iconoMejora::idIcono, -1);
-    EXPECT_EQ(mejoraPerfil::mensajeMejora, 0);
-    EXPECT_EQ(variablesGolbales::costoEquipar, antes);
-    const int credito = PerfilJugador::credito;
+    EXPECT_EQ(perfil.idIcono, -1);
+    EXPECT_EQ(perfil.mensajeMejora, 0);
+    EXPECT_EQ(global.costoEquipar, antes);
+    const int credito = perfil.credito;
     mejoraPerfil::comprarMejora();
-    EXPECT_EQ(PerfilJugador::credito, credito);
+    EXPECT_EQ(perfil.credito, credito);
 
     // A real skill selects itself, shows its price and colours by whether it is bought.
     m->idMejora = 9;
     m->seleccionar();
-    EXPECT_EQ(iconoMejora::idIcono, 9);
-    EXPECT_EQ(mejoraPerfil::mensajeMejora, 2);
-    EXPECT_EQ(variablesGolbales::costoEquipar, costo::mejoraPerfil[9]);
+    EXPECT_EQ(perfil.idIcono, 9);
+    EXPECT_EQ(perfil.mensajeMejora, 2);
+    EXPECT_EQ(global.costoEquipar, precios.mejoraPerfil[9]);
     m->update();
     EXPECT_FLOAT_EQ(boton->getComponent<Image>()->color.r, 0.5f);
     comprar({9});
@@ -176,7 +180,7 @@ TEST_F(Mejoras, LevelLabelFollowsTheProfile) {
     GameObject* o = GameObject::create("nivel");
     auto* texto = &o->addComponent<Label>();
     o->addComponent<nivelPerfilJugador>();
-    PerfilJugador::nivelPerfil = 7;
+    perfil.nivelPerfil = 7;
     for (int i = 0; i < 60; ++i) Engine::step();
     EXPECT_EQ(texto->text, "Level: 7");
 }
@@ -189,24 +193,24 @@ TEST_F(Mejoras, RaceRunsWithTheBoughtSkills) {
     ASSERT_TRUE(sesionCarrera::preparar("autopista", 2, std::nullopt, error)) << error;
     GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
     Engine::step();
-    const carro* car = NavegarCarros::carroSeleccionado();
+    const registroCarro* car = NavegarCarros::carroSeleccionado();
     ASSERT_NE(car, nullptr);
-    EXPECT_EQ(juego::vidaBase, truncToInt(car->resitencia) + 30);
+    EXPECT_EQ(carrera.vidaBase, truncToInt(car->resitencia) + 30);
 
     juego::activarNitro();
     juego::activarParaChoques();
-    const float inicio = juego::tiempo;
-    sesionCarrera::correr(0, 0, [&] { return juego::tiempo - inicio > 5.8f; });
-    EXPECT_TRUE(juego::nitroActivo);
-    sesionCarrera::correr(0, 0, [&] { return juego::tiempo - inicio > 6.2f; });
-    EXPECT_FALSE(juego::nitroActivo);
-    EXPECT_TRUE(juego::paraChoquesActivo);
-    sesionCarrera::correr(0, 0, [&] { return juego::tiempo - inicio > 10.2f; });
-    EXPECT_FALSE(juego::paraChoquesActivo);
+    const float inicio = carrera.tiempo;
+    sesionCarrera::correr(0, 0, [&] { return carrera.tiempo - inicio > 5.8f; });
+    EXPECT_TRUE(carrera.nitroActivo);
+    sesionCarrera::correr(0, 0, [&] { return carrera.tiempo - inicio > 6.2f; });
+    EXPECT_FALSE(carrera.nitroActivo);
+    EXPECT_TRUE(carrera.paraChoquesActivo);
+    sesionCarrera::correr(0, 0, [&] { return carrera.tiempo - inicio > 10.2f; });
+    EXPECT_FALSE(carrera.paraChoquesActivo);
 
-    juego::vida = 1;
+    carrera.vida = 1;
     juego::activarReparar();
-    EXPECT_GE(juego::vida, 21);
+    EXPECT_GE(carrera.vida, 21);
 }
 
 } // namespace
@@ -218,7 +222,7 @@ TEST_F(Mejoras, ProfileBarShowsTheShareOnce) {
     o->addComponent<RectTransform>();
     auto* img = &o->addComponent<Image>();
     o->addComponent<barraDinamica>().modoBarra = "ExperienciaPerfil";
-    PerfilJugador::porcentajeNivel = 0.5f;
+    perfil.porcentajeNivel = 0.5f;
     for (int i = 0; i < 3; ++i) Engine::step();
     // Filled to half and not also shrunk to half, which would show a quarter.
     EXPECT_FLOAT_EQ(img->fillAmount(), 0.5f);

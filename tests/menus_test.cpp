@@ -30,9 +30,9 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "profile/mejoraPerfil.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 #include "tools/guionEntrada.h"
@@ -45,6 +45,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -127,7 +132,7 @@ TEST_F(Menus, EveryButtonLeadsToItsScreen) {
         abrir(c.desde);
         tocar(c.boton);
         EXPECT_TRUE(igual(escenaActual(), c.hacia)) << escenaActual();
-        if (c.modo >= 0) EXPECT_EQ(variablesGolbales::modoJuego, c.modo);
+        if (c.modo >= 0) EXPECT_EQ(global.modoJuego, c.modo);
     }
 }
 
@@ -205,10 +210,10 @@ TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
          [] { return !abierto("PanelProximamente"); }},
         {"skills message closes", "MenuMejoras", {},
          [] {
-             mejoraPerfil::mensajeMejora = 2;
+             perfil.mensajeMejora = 2;
              Engine::runFrames(20);
          },
-         1, "MenuMejoras", [] { return !abierto("MensajeMejora") && mejoraPerfil::mensajeMejora == 0; }},
+         1, "MenuMejoras", [] { return !abierto("MensajeMejora") && perfil.mensajeMejora == 0; }},
         {"skills screen leaves", "MenuMejoras", {}, [] {}, 1, "MenuPrincipal", [] { return true; }},
         {"transport screen leaves", "MenuTransporte", {}, [] {}, 1, "MenuPrincipal", [] { return true; }},
         {"race pauses", "autopista", 0, [] {}, 1, "autopista", enPausa},
@@ -219,7 +224,7 @@ TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
         SCOPED_TRACE(c.nombre);
         salidas = 0;
         std::string error;
-        if (c.nivel) variablesGolbales::modoJuego = 1;
+        if (c.nivel) global.modoJuego = 1;
         ASSERT_TRUE(sesionCarrera::preparar(c.escena, std::nullopt, c.nivel, error)) << error;
         Engine::runFrames(20);
         c.llegar();
@@ -239,11 +244,11 @@ TEST_F(Menus, QuickPlayDrawsOneOfTheFirstFourZonesInModeZero) {
     std::set<int> vistas;
     for (uint64_t semilla = 1; semilla <= 60; ++semilla) {
         Random::seed(semilla);
-        variablesGolbales::modoJuego = 2;
+        global.modoJuego = 2;
         m.cambiarScena("juegoRapido");
-        EXPECT_EQ(variablesGolbales::modoJuego, 0);
-        EXPECT_EQ(escenaActual(), Nivel::escenaDeCarrera(Nivel::nivelID));
-        vistas.insert(Nivel::nivelID);
+        EXPECT_EQ(global.modoJuego, 0);
+        EXPECT_EQ(escenaActual(), Nivel::escenaDeCarrera(nivelEnCurso.nivelID));
+        vistas.insert(nivelEnCurso.nivelID);
     }
     EXPECT_EQ(vistas, (std::set<int>{81, 82, 83, 84}));
 }
@@ -251,16 +256,16 @@ TEST_F(Menus, QuickPlayDrawsOneOfTheFirstFourZonesInModeZero) {
 TEST_F(Menus, QuickPlayButtonStartsARaceAtOnce) {
     abrir("MenuPrincipal");
     tocar("ButtonJuegoRapido");
-    EXPECT_EQ(variablesGolbales::modoJuego, 0);
-    EXPECT_TRUE(Nivel::nivelID >= 81 && Nivel::nivelID <= 84);
-    EXPECT_EQ(escenaActual(), Nivel::escenaDeCarrera(Nivel::nivelID));
+    EXPECT_EQ(global.modoJuego, 0);
+    EXPECT_TRUE(nivelEnCurso.nivelID >= 81 && nivelEnCurso.nivelID <= 84);
+    EXPECT_EQ(escenaActual(), Nivel::escenaDeCarrera(nivelEnCurso.nivelID));
 }
 
 TEST_F(Menus, TheGarageIsRefusedOnlyInQuickPlayAndOnlyWithItsOwnSpelling) {
     Scenes::add("MenuCarro", [](Scene& s) { s.create("garaje"); });
     abrir("menuModoJuego");
     manejadorMenu* m = objeto("manejadorMenu")->getComponent<manejadorMenu>();
-    variablesGolbales::modoJuego = 0;
+    global.modoJuego = 0;
     m->cambiarScena("MenuCarro");
     Engine::step();
     EXPECT_EQ(escenaActual(), "menuModoJuego");
@@ -272,14 +277,14 @@ TEST_F(Menus, TheGarageIsRefusedOnlyInQuickPlayAndOnlyWithItsOwnSpelling) {
 TEST_F(Menus, ModeChoiceSendsItsAnalyticsEvent) {
     abrir("menuModoJuego");
     objeto("manejadorMenu")->getComponent<manejadorMenu>()->setModoDeJuego(2);
-    EXPECT_EQ(variablesGolbales::modoJuego, 2);
+    EXPECT_EQ(global.modoJuego, 2);
     EXPECT_EQ(Analytics::recorded("ModoJuego 2").size(), 1u);
 }
 
 TEST_F(Menus, StoryLevelFromItsButtonThroughTheLoadingPanelToTheRace) {
     abrir("MenuSeleccionNivel");
     tocar("ButtonNivel0");
-    EXPECT_EQ(Nivel::nivelID, 0);
+    EXPECT_EQ(nivelEnCurso.nivelID, 0);
     EXPECT_TRUE(abierto("PanelNivel"));
     EXPECT_FALSE(abierto("PanelNiveles"));
     tocar("ButtonIniciar");
@@ -294,7 +299,7 @@ TEST_F(Menus, StoryLevelFromItsButtonThroughTheLoadingPanelToTheRace) {
 
 TEST_F(Menus, LockedLevelCannotBePressedAndShowsItsLock) {
     abrir("MenuSeleccionNivel");
-    ASSERT_TRUE(PerfilJugador::MiNivel[5].bloqueado);
+    ASSERT_TRUE(perfil.MiNivel[5].bloqueado);
     tocar("ButtonNivel5");
     EXPECT_FALSE(abierto("PanelNivel"));
     auto alfaCandado = [](const std::string& boton) {
@@ -311,7 +316,7 @@ TEST_F(Menus, LockedLevelCannotBePressedAndShowsItsLock) {
 // coming while it has none.
 TEST_F(Menus, TheDragRaceLevelLoadsItsScreenOrSaysItIsComing) {
     abrir("MenuSeleccionNivel");
-    PerfilJugador::MiNivel[10].bloqueado = false;
+    perfil.MiNivel[10].bloqueado = false;
     Engine::runFor(1.1f);
     tocar("ButtonNivel10");
     tocar("ButtonIniciar");
@@ -355,7 +360,7 @@ TEST_F(Menus, EveryLevelAndEveryZoneLeadsToAScreenTheGameHas) {
     for (int id = 0; Nivel::existeNivel(id) && !Nivel::esZonaArcade(id); ++id) {
         SCOPED_TRACE("level " + std::to_string(id));
         abrir("MenuSeleccionNivel");
-        PerfilJugador::MiNivel[id].bloqueado = false;
+        perfil.MiNivel[id].bloqueado = false;
         Engine::runFor(1.1f);
         tocar("ButtonNivel" + std::to_string(id));
         tocar("ButtonIniciar");
@@ -424,10 +429,10 @@ TEST_F(Menus, SoundSwitchIsKeptAcrossARestart) {
 
 TEST_F(Menus, LevelScreenShowsTheRecordsTicksAndTrophies) {
     abrir("MenuSeleccionNivel");
-    PerfilJugador::MiNivel[3].bloqueado = false;
-    PerfilJugador::MiNivel[3].completoObjetivo1 = 1;
-    PerfilJugador::MiNivel[3].logroMinMonedasCompleto = 1;
-    PerfilJugador::MiNivel[3].logroMaxPoderesCompleto = 1;
+    perfil.MiNivel[3].bloqueado = false;
+    perfil.MiNivel[3].completoObjetivo1 = 1;
+    perfil.MiNivel[3].logroMinMonedasCompleto = 1;
+    perfil.MiNivel[3].logroMaxPoderesCompleto = 1;
     Engine::runFor(1.1f);
     tocar("ButtonNivel3");
     auto tick = [](const std::string& modo) {
@@ -543,10 +548,10 @@ TEST_F(Gestor, OnePanelOpenAtATime) {
     EXPECT_EQ(oyenteB->veces, 1) << "what is under the panel hears it open";
 
     // A pending garage change opens its confirmation instead of the panel.
-    ConfigurarCarros::MensajeConfirma = 1;
+    garaje.MensajeConfirma = 1;
     gestor->ShowMenu(a);
     Engine::runFrames(1);
-    EXPECT_EQ(ConfigurarCarros::MensajeConfirma, 2);
+    EXPECT_EQ(garaje.MensajeConfirma, 2);
     EXPECT_EQ(abiertos(), (std::vector<std::string>{"B", "mensaje"}));
     gestor->HideMensaje();
     Engine::runFrames(1);
@@ -565,10 +570,10 @@ TEST_F(Gestor, OnePanelOpenAtATime) {
 }
 
 TEST_F(Gestor, EachMessagePanelIsOpenExactlyWhileItsFlagIsTwo) {
-    const std::pair<int*, const char*> casos[] = {{&ConfigurarCarros::MensajeConfirma, "mensaje"},
-                                                  {&NavegarCarros::mensajeCompra, "mensajeCompra"},
-                                                  {&NavegarCarros::mensajeAyuda, "mensajeAyuda"},
-                                                  {&mejoraPerfil::mensajeMejora, "mensajeMejora"}};
+    const std::pair<int*, const char*> casos[] = {{&garaje.MensajeConfirma, "mensaje"},
+                                                  {&garaje.mensajeCompra, "mensajeCompra"},
+                                                  {&garaje.mensajeAyuda, "mensajeAyuda"},
+                                                  {&perfil.mensajeMejora, "mensajeMejora"}};
     for (const auto& [bandera, nombre] : casos) {
         SCOPED_TRACE(nombre);
         *bandera = 1;
@@ -584,7 +589,7 @@ TEST_F(Gestor, EachMessagePanelIsOpenExactlyWhileItsFlagIsTwo) {
     }
     // With the messages switched off the flags are not followed, and ShowMensaje holds.
     gestor->apagarMensajes = true;
-    NavegarCarros::mensajeCompra = 2;
+    garaje.mensajeCompra = 2;
     gestor->ShowMensaje();
     Engine::runFrames(1);
     EXPECT_EQ(abiertos(), (std::vector<std::string>{"A", "mensaje"}));
@@ -592,12 +597,12 @@ TEST_F(Gestor, EachMessagePanelIsOpenExactlyWhileItsFlagIsTwo) {
 
 TEST(ContarTrofeos, OnlyFlagsAtOneCount) {
     FreshGame juegoNuevo;
-    PerfilJugador::MiNivel.assign(100, Nivel{});
-    Nivel& todos = PerfilJugador::MiNivel[1];
+    perfil.MiNivel.assign(100, Nivel{});
+    registroNivel& todos = perfil.MiNivel[1];
     todos.logroMinToquesCompleto = todos.logroMaxToquesCompleto = todos.logroMinPoderesCompleto =
         todos.logroMinMonedasCompleto = todos.logroMaxPoderesCompleto = 1;
-    PerfilJugador::MiNivel[2].logroMaxPoderesCompleto = 1;
-    PerfilJugador::MiNivel[3].logroMinToquesCompleto = 2;
+    perfil.MiNivel[2].logroMaxPoderesCompleto = 1;
+    perfil.MiNivel[3].logroMinToquesCompleto = 2;
     EXPECT_EQ(contarTrofeos::contar(1), 5);
     EXPECT_EQ(contarTrofeos::contar(2), 1);
     EXPECT_EQ(contarTrofeos::contar(3), 0);
@@ -629,8 +634,8 @@ TEST(IconoObjetivos, NamesPickTheirPictures) {
 
 TEST(EstadoObjetivo, WithoutAModeItNeverChanges) {
     FreshGame juegoNuevo;
-    PerfilJugador::MiNivel.assign(100, Nivel{});
-    PerfilJugador::MiNivel[0].completoObjetivo1 = 1;
+    perfil.MiNivel.assign(100, Nivel{});
+    perfil.MiNivel[0].completoObjetivo1 = 1;
     Engine::reset();
     GameObject* o = GameObject::create("tick");
     auto& img = o->addComponent<Image>();
@@ -734,12 +739,12 @@ TEST(Fondonegro, EndsTheRaceOnlyWhenItIsTheGamesEnd) {
     Engine::reset();
     for (const bool fin : {false, true}) {
         SCOPED_TRACE(fin);
-        juego::vida = 500;
+        carrera.vida = 500;
         auto& f = GameObject::create("fondo")->addComponent<fondonegro>();
         f.findDeJuego = fin;
         f.contactoDelantero();
         f.contactoTracero();
-        EXPECT_EQ(juego::vida, fin ? 0 : 500);
+        EXPECT_EQ(carrera.vida, fin ? 0 : 500);
     }
     Engine::reset();
 }
@@ -753,10 +758,10 @@ TEST(EtiquetasPequenas, CreditsCounterAndDebugLabel) {
     GameObject* o = GameObject::create("etiquetas");
     auto& l = o->addComponent<Label>();
     o->addComponent<creditos>().creditosTotales = &l;
-    PerfilJugador::credito = 4321;
+    perfil.credito = 4321;
     Engine::runFrames(1);
     EXPECT_EQ(l.text, "C: 4321");
-    PerfilJugador::credito = 7;
+    perfil.credito = 7;
     Engine::runFrames(1);
     EXPECT_EQ(l.text, "C: 7");
 
@@ -832,8 +837,8 @@ TEST_F(MenusEnPantalla, ALockedLevelShowsItsLockAndAnOpenOneDoesNot) {
     std::string error;
     ASSERT_TRUE(sesionCarrera::preparar("MenuSeleccionNivel", std::nullopt, std::nullopt, error)) << error;
     Engine::runFrames(20);
-    ASSERT_TRUE(PerfilJugador::MiNivel[5].bloqueado);
-    ASSERT_FALSE(PerfilJugador::MiNivel[0].bloqueado);
+    ASSERT_TRUE(perfil.MiNivel[5].bloqueado);
+    ASSERT_FALSE(perfil.MiNivel[0].bloqueado);
     EXPECT_GT(dorado(hijo("ButtonNivel5", "Candado")), 0.2f) << "the padlock is drawn over a locked level";
     EXPECT_LT(dorado(hijo("ButtonNivel0", "Candado")), 0.02f) << "an open level shows no padlock";
 }
@@ -841,10 +846,10 @@ TEST_F(MenusEnPantalla, ALockedLevelShowsItsLockAndAnOpenOneDoesNot) {
 TEST_F(MenusEnPantalla, TwoTrophyFlagsLightTwoTrophies) {
     std::string error;
     ASSERT_TRUE(sesionCarrera::preparar("MenuSeleccionNivel", std::nullopt, std::nullopt, error)) << error;
-    PerfilJugador::MiNivel[3].bloqueado = false;
+    perfil.MiNivel[3].bloqueado = false;
     // maxPoderes and minMonedas.
-    PerfilJugador::MiNivel[3].logroMaxPoderesCompleto = 1;
-    PerfilJugador::MiNivel[3].logroMinMonedasCompleto = 1;
+    perfil.MiNivel[3].logroMaxPoderesCompleto = 1;
+    perfil.MiNivel[3].logroMinMonedasCompleto = 1;
     Engine::runFor(1.1f);
     GameObject* boton = objeto("ButtonNivel3");
     ASSERT_TRUE(boton);

@@ -1,5 +1,6 @@
 // The car browser: the list of listed cars, stepping through it, the model on the stand,
 // the random owned car of quick play and buying a car.
+#include "estado/Bloque.h"
 #include "garage/NavegarCarros.h"
 
 #include "platform/core/Engine.h"
@@ -13,6 +14,9 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "estado/Global.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -37,14 +41,14 @@ protected:
 
     Navegar() {
         Engine::reset();
-        NavegarCarros::restablecer();
+        garaje = {};
         PerfilJugador::crearPerfil();
         costo::Inicializar();
         variablesGolbales::iniciar();
     }
     ~Navegar() override {
         Engine::reset();
-        NavegarCarros::restablecer();
+        garaje = {};
     }
 
     // A garage stand with a model for every id that has one.
@@ -66,30 +70,30 @@ protected:
         return o && !o->isDestroyed() ? o->getComponent<Maqueta>() : nullptr;
     }
     static std::vector<int> listados() {
-        return {NavegarCarros::listaIdCArros.begin(),
-                NavegarCarros::listaIdCArros.begin() + PerfilJugador::limiteCarrosDesbloqueados};
+        return {garaje.listaIdCArros.begin(),
+                garaje.listaIdCArros.begin() + perfil.limiteCarrosDesbloqueados};
     }
 };
 
 TEST_F(Navegar, FreshProfileListsTheThirteenCarsOnSale) {
     NavegarCarros::construirLista();
     EXPECT_EQ(listados(), (std::vector<int>{3, 5, 7, 10, 11, 12, 15, 16, 18, 19, 20, 22, 25}));
-    EXPECT_EQ(NavegarCarros::listaIdCArros.size(), 60u);
-    EXPECT_EQ(NavegarCarros::actual, 0);
+    EXPECT_EQ(garaje.listaIdCArros.size(), 60u);
+    EXPECT_EQ(garaje.actual, 0);
     EXPECT_EQ(NavegarCarros::idCarroActual(), 3);
 }
 
 TEST_F(Navegar, SelectionFollowsTheLastCarPlayedWhenItIsListed) {
-    NavegarCarros::actual = 4;
-    PerfilJugador::modeloCarro = 0; // not listed: the index stays
+    garaje.actual = 4;
+    perfil.modeloCarro = 0; // not listed: the index stays
     NavegarCarros::construirLista();
-    EXPECT_EQ(NavegarCarros::actual, 4);
+    EXPECT_EQ(garaje.actual, 4);
 
-    PerfilJugador::MiCarro[33].visible = true;
-    PerfilJugador::modeloCarro = 33;
+    perfil.MiCarro[33].visible = true;
+    perfil.modeloCarro = 33;
     NavegarCarros::construirLista();
-    EXPECT_EQ(NavegarCarros::actual, 13);
-    EXPECT_EQ(PerfilJugador::limiteCarrosDesbloqueados, 14);
+    EXPECT_EQ(garaje.actual, 13);
+    EXPECT_EQ(perfil.limiteCarrosDesbloqueados, 14);
 }
 
 TEST_F(Navegar, NoListNoCurrentCar) {
@@ -98,9 +102,9 @@ TEST_F(Navegar, NoListNoCurrentCar) {
 }
 
 TEST_F(Navegar, OpeningShowsTheCurrentCarOnTheStand) {
-    PerfilJugador::juegoActivo = true;
+    perfil.juegoActivo = true;
     montar({0, 30, 0});
-    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    EXPECT_FALSE(perfil.juegoActivo);
     ASSERT_NE(mostrado(), nullptr);
     EXPECT_EQ(mostrado()->idModelo, 3);
     EXPECT_EQ(mostrado()->carril, -1);
@@ -125,11 +129,11 @@ TEST_F(Navegar, SteppingStopsAtBothEndsOfTheList) {
     montar();
     const int antes = panel->actualizaciones;
     navegador->atrasCarro();
-    EXPECT_EQ(NavegarCarros::actual, 0);
+    EXPECT_EQ(garaje.actual, 0);
     EXPECT_EQ(panel->actualizaciones, antes);
 
     for (int k = 0; k < 20; ++k) navegador->siguienteCarro();
-    EXPECT_EQ(NavegarCarros::actual, 12);
+    EXPECT_EQ(garaje.actual, 12);
     EXPECT_EQ(panel->actualizaciones, antes + 20); // the panel refreshes even at the end
     Engine::step();
     EXPECT_EQ(mostrado()->idModelo, 25);
@@ -155,7 +159,7 @@ TEST_F(Navegar, RandomCarIsAlwaysAnOwnedOne) {
     montar();
     EXPECT_EQ(navegador->acualizarCarroRandom()->getComponent<Maqueta>()->idModelo, 3); // none owned
 
-    for (int id : {7, 19, 52}) PerfilJugador::MiCarro[id].bloqueado = false;
+    for (int id : {7, 19, 52}) perfil.MiCarro[id].bloqueado = false;
     std::set<int> vistos;
     for (int k = 0; k < 60; ++k)
         vistos.insert(navegador->acualizarCarroRandom()->getComponent<Maqueta>()->idModelo);
@@ -166,34 +170,34 @@ TEST_F(Navegar, BuyingNeedsMoreCreditsThanThePrice) {
     Clock::fixDayOfWeek(1); // car 3 is 4200 on a Monday
     costo::Inicializar();
     montar();
-    PerfilJugador::credito = 4200;
+    perfil.credito = 4200;
     navegador->comprarCarro();
-    EXPECT_TRUE(PerfilJugador::MiCarro[3].bloqueado);
-    EXPECT_EQ(PerfilJugador::credito, 4200);
+    EXPECT_TRUE(perfil.MiCarro[3].bloqueado);
+    EXPECT_EQ(perfil.credito, 4200);
 
-    PerfilJugador::credito = 4201;
+    perfil.credito = 4201;
     const int antes = panel->actualizaciones;
     navegador->comprarCarro();
-    EXPECT_FALSE(PerfilJugador::MiCarro[3].bloqueado);
-    EXPECT_EQ(PerfilJugador::credito, 1);
-    EXPECT_EQ(variablesGolbales::costoEquipar, 0);
+    EXPECT_FALSE(perfil.MiCarro[3].bloqueado);
+    EXPECT_EQ(perfil.credito, 1);
+    EXPECT_EQ(global.costoEquipar, 0);
     EXPECT_EQ(panel->actualizaciones, antes + 1);
     EXPECT_EQ(Prefs::getInt("credito"), 1);
     EXPECT_EQ(Prefs::getString("carro3"), PerfilJugador::ToStringCarro(3));
 
     // An owned car is not sold again.
-    PerfilJugador::credito = 10000;
+    perfil.credito = 10000;
     navegador->comprarCarro();
-    EXPECT_EQ(PerfilJugador::credito, 10000);
+    EXPECT_EQ(perfil.credito, 10000);
 }
 
 TEST_F(Navegar, RestoreGivesTheValuesOfAFreshProcess) {
-    const nlohmann::json fresco = NavegarCarros::volcarEstado();
+    const nlohmann::json fresco = volcar(garaje);
     montar();
     navegador->siguienteCarro();
-    NavegarCarros::mensajeCompra = NavegarCarros::mensajeAyuda = 2;
-    NavegarCarros::restablecer();
-    EXPECT_EQ(NavegarCarros::volcarEstado(), fresco);
+    garaje.mensajeCompra = garaje.mensajeAyuda = 2;
+    garaje = {};
+    EXPECT_EQ(volcar(garaje), fresco);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "estado/Bloque.h"
 #include "levels/Nivel.h"
+#include "estado/Textos.h"
 
 #include "levels/imagenVistaPreviaNivelCambia.h"
 #include "levels/mnivel.h"
@@ -9,10 +11,10 @@
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
 #include "platform/core/Scene.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "profile/trasporte.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,11 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Transporte.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -32,15 +39,15 @@ protected:
         restablecerTodo();
     }
     static void restablecerTodo() {
-        Nivel::restablecer();
-        trasporte::restablecer();
-        variablesGolbales::restablecer();
-        idioma::restablecer();
-        PerfilJugador::restablecer();
-        juego::restablecer();
+        nivelEnCurso = {};
+        transporte = {};
+        global = {};
+        textos = {};
+        perfil = {};
+        carrera = {};
     }
     static void enIdioma(int id) {
-        PerfilJugador::miIdioma = id;
+        perfil.miIdioma = id;
         idioma::cambiarIdioma();
     }
     static void construir(int id) {
@@ -88,74 +95,74 @@ TEST_F(NivelTest, StoryRowsMatchTheCatalogue) {
         // A zone built first proves that the story row overwrites every field it owns.
         Nivel n;
         n.crearNivel(86);
-        Nivel::contraVia = true;
-        Nivel::numeroDeCarriles = "6";
+        nivelEnCurso.contraVia = true;
+        nivelEnCurso.numeroDeCarriles = "6";
         n.crearNivel(e.id);
 
-        EXPECT_EQ(Nivel::distanciaEstatica, e.distancia);
-        EXPECT_FLOAT_EQ(Nivel::frecuenciaMinimaOponenteEstatica, e.frecMin);
-        EXPECT_FLOAT_EQ(Nivel::frecuenciaMaximaOponenteEstatica, e.frecMax);
-        EXPECT_FLOAT_EQ(Nivel::probabilidadSimpleEstatica, e.simple);
-        EXPECT_FLOAT_EQ(Nivel::probabolidadDobleEstatica, e.doble);
-        EXPECT_FLOAT_EQ(Nivel::probabilidadTripleEstatica, e.triple);
-        EXPECT_FLOAT_EQ(Nivel::velocidadMinimaOponeneteEstatica, e.velMin);
-        EXPECT_FLOAT_EQ(Nivel::velocidadMaximaOponeneteEstatica, e.velMax);
-        EXPECT_FLOAT_EQ(Nivel::velocidadTerrenoEstatica, e.terreno);
-        EXPECT_FLOAT_EQ(Nivel::probabilidadReparacion, e.reparacion);
-        EXPECT_FLOAT_EQ(Nivel::probabilidadParachoques, e.parachoques);
-        EXPECT_EQ(Nivel::distaciaGenerarPoderes, e.poderes);
-        EXPECT_EQ(Nivel::distanciaGenerarCreditos, e.creditos);
+        EXPECT_EQ(nivelEnCurso.distanciaEstatica, e.distancia);
+        EXPECT_FLOAT_EQ(nivelEnCurso.frecuenciaMinimaOponenteEstatica, e.frecMin);
+        EXPECT_FLOAT_EQ(nivelEnCurso.frecuenciaMaximaOponenteEstatica, e.frecMax);
+        EXPECT_FLOAT_EQ(nivelEnCurso.probabilidadSimpleEstatica, e.simple);
+        EXPECT_FLOAT_EQ(nivelEnCurso.probabolidadDobleEstatica, e.doble);
+        EXPECT_FLOAT_EQ(nivelEnCurso.probabilidadTripleEstatica, e.triple);
+        EXPECT_FLOAT_EQ(nivelEnCurso.velocidadMinimaOponeneteEstatica, e.velMin);
+        EXPECT_FLOAT_EQ(nivelEnCurso.velocidadMaximaOponeneteEstatica, e.velMax);
+        EXPECT_FLOAT_EQ(nivelEnCurso.velocidadTerrenoEstatica, e.terreno);
+        EXPECT_FLOAT_EQ(nivelEnCurso.probabilidadReparacion, e.reparacion);
+        EXPECT_FLOAT_EQ(nivelEnCurso.probabilidadParachoques, e.parachoques);
+        EXPECT_EQ(nivelEnCurso.distaciaGenerarPoderes, e.poderes);
+        EXPECT_EQ(nivelEnCurso.distanciaGenerarCreditos, e.creditos);
         EXPECT_EQ(n.caminoID, e.camino);
-        EXPECT_EQ(Nivel::objetivoMinToques, e.objMinToques);
-        EXPECT_EQ(Nivel::objetivoMaxToques, e.objMaxToques);
-        EXPECT_EQ(Nivel::objetivoMinPoderes, e.objMinPoderes);
-        EXPECT_EQ(Nivel::objetivoMinMonedas, e.objMinMonedas);
-        EXPECT_EQ(Nivel::objetivoMaxPoderes, e.objMaxPoderes);
-        EXPECT_EQ(Nivel::logroMinToques, e.logMinToques);
-        EXPECT_EQ(Nivel::logroMaxToques, e.logMaxToques);
-        EXPECT_EQ(Nivel::logroMinPoderes, e.logMinPoderes);
-        EXPECT_EQ(Nivel::logroMinMonedas, e.logMinMonedas);
-        EXPECT_EQ(Nivel::logroMaxPoderes, e.logMaxPoderes);
-        EXPECT_EQ(Nivel::iconoObjetivo1, "avanza");
-        EXPECT_EQ(Nivel::iconoObjetivo2, e.icono2);
-        EXPECT_EQ(Nivel::iconoRecompensa1, e.iconoR1);
-        EXPECT_EQ(Nivel::iconoRecompensa2, e.iconoR2);
-        EXPECT_FALSE(Nivel::contraVia);
-        EXPECT_EQ(Nivel::numeroDeCarriles, "4");
-        EXPECT_EQ(variablesGolbales::nivelActualId, e.id);
+        EXPECT_EQ(nivelEnCurso.objetivoMinToques, e.objMinToques);
+        EXPECT_EQ(nivelEnCurso.objetivoMaxToques, e.objMaxToques);
+        EXPECT_EQ(nivelEnCurso.objetivoMinPoderes, e.objMinPoderes);
+        EXPECT_EQ(nivelEnCurso.objetivoMinMonedas, e.objMinMonedas);
+        EXPECT_EQ(nivelEnCurso.objetivoMaxPoderes, e.objMaxPoderes);
+        EXPECT_EQ(nivelEnCurso.logroMinToques, e.logMinToques);
+        EXPECT_EQ(nivelEnCurso.logroMaxToques, e.logMaxToques);
+        EXPECT_EQ(nivelEnCurso.logroMinPoderes, e.logMinPoderes);
+        EXPECT_EQ(nivelEnCurso.logroMinMonedas, e.logMinMonedas);
+        EXPECT_EQ(nivelEnCurso.logroMaxPoderes, e.logMaxPoderes);
+        EXPECT_EQ(nivelEnCurso.iconoObjetivo1, "avanza");
+        EXPECT_EQ(nivelEnCurso.iconoObjetivo2, e.icono2);
+        EXPECT_EQ(nivelEnCurso.iconoRecompensa1, e.iconoR1);
+        EXPECT_EQ(nivelEnCurso.iconoRecompensa2, e.iconoR2);
+        EXPECT_FALSE(nivelEnCurso.contraVia);
+        EXPECT_EQ(nivelEnCurso.numeroDeCarriles, "4");
+        EXPECT_EQ(global.nivelActualId, e.id);
     }
 }
 
 TEST_F(NivelTest, EveryIdOfTheCatalogueBuildsItsOwnDistance) {
-    trasporte::distanciaTransporte = 777;
+    transporte.distanciaTransporte = 777;
     for (int id = 0; id <= 86; ++id) {
         if (!Nivel::existeNivel(id)) continue;
-        Nivel::distanciaEstatica = -5;
+        nivelEnCurso.distanciaEstatica = -5;
         construir(id);
-        EXPECT_GT(Nivel::distanciaEstatica, 0) << "nivel " << id;
-        EXPECT_EQ(Nivel::tipoCaminoEstatico.size(), 25u) << "nivel " << id;
+        EXPECT_GT(nivelEnCurso.distanciaEstatica, 0) << "nivel " << id;
+        EXPECT_EQ(nivelEnCurso.tipoCaminoEstatico.size(), 25u) << "nivel " << id;
     }
 }
 
 TEST_F(NivelTest, DeliveryLevelReadsTheContractWhenBuilt) {
     enIdioma(1);
-    trasporte::distanciaTransporte = 1600;
-    trasporte::pagoTeorico = 396;
+    transporte.distanciaTransporte = 1600;
+    transporte.pagoTeorico = 396;
     construir(20);
-    EXPECT_EQ(Nivel::distanciaEstatica, 1600);
-    EXPECT_EQ(Nivel::objetivo1, "Runs over 1600");
-    EXPECT_EQ(Nivel::objetivo2, "Deliver packages without damage");
-    EXPECT_EQ(Nivel::recompensa1, "Credits 396 100%");
-    EXPECT_EQ(Nivel::objetivoMaxToques, 2);
-    EXPECT_EQ(Nivel::tipoCaminoEstatico[19], 1);
-    EXPECT_FLOAT_EQ(Nivel::distanciaCaminoEstatico[19], 12000);
-    EXPECT_EQ(Nivel::tipoCaminoEstatico[20], 9);
+    EXPECT_EQ(nivelEnCurso.distanciaEstatica, 1600);
+    EXPECT_EQ(nivelEnCurso.objetivo1, "Runs over 1600");
+    EXPECT_EQ(nivelEnCurso.objetivo2, "Deliver packages without damage");
+    EXPECT_EQ(nivelEnCurso.recompensa1, "Credits 396 100%");
+    EXPECT_EQ(nivelEnCurso.objetivoMaxToques, 2);
+    EXPECT_EQ(nivelEnCurso.tipoCaminoEstatico[19], 1);
+    EXPECT_FLOAT_EQ(nivelEnCurso.distanciaCaminoEstatico[19], 12000);
+    EXPECT_EQ(nivelEnCurso.tipoCaminoEstatico[20], 9);
 
-    trasporte::distanciaTransporte = 5400;
-    trasporte::pagoTeorico = 910;
+    transporte.distanciaTransporte = 5400;
+    transporte.pagoTeorico = 910;
     construir(20);
-    EXPECT_EQ(Nivel::distanciaEstatica, 5400);
-    EXPECT_EQ(Nivel::recompensa1, "Credits 910 100%");
+    EXPECT_EQ(nivelEnCurso.distanciaEstatica, 5400);
+    EXPECT_EQ(nivelEnCurso.recompensa1, "Credits 910 100%");
 }
 
 struct TextosEsperados {
@@ -185,10 +192,10 @@ TEST_F(NivelTest, TextsAreComposedInTheCurrentLanguage) {
         SCOPED_TRACE("idioma " + std::to_string(c.idioma) + ", nivel " + std::to_string(c.id));
         enIdioma(c.idioma);
         construir(c.id);
-        EXPECT_EQ(Nivel::objetivo1, c.objetivo1);
-        EXPECT_EQ(Nivel::objetivo2, c.objetivo2);
-        EXPECT_EQ(Nivel::recompensa1, c.recompensa1);
-        EXPECT_EQ(Nivel::recompensa2, c.recompensa2);
+        EXPECT_EQ(nivelEnCurso.objetivo1, c.objetivo1);
+        EXPECT_EQ(nivelEnCurso.objetivo2, c.objetivo2);
+        EXPECT_EQ(nivelEnCurso.recompensa1, c.recompensa1);
+        EXPECT_EQ(nivelEnCurso.recompensa2, c.recompensa2);
     }
 }
 
@@ -196,23 +203,23 @@ TEST_F(NivelTest, TextsKeepTheLanguageTheyWereBuiltIn) {
     enIdioma(0);
     construir(7);
     enIdioma(1);
-    EXPECT_EQ(Nivel::objetivo2, "Captura mas de 7 Creditos");
+    EXPECT_EQ(nivelEnCurso.objetivo2, "Captura mas de 7 Creditos");
     construir(7);
-    EXPECT_EQ(Nivel::objetivo2, "Capture more than 7 Credits");
+    EXPECT_EQ(nivelEnCurso.objetivo2, "Capture more than 7 Credits");
 }
 
 TEST_F(NivelTest, ArcadeZoneOverwritesOnlyItsSubset) {
     enIdioma(1);
     Nivel n;
     n.crearNivel(22);
-    const nlohmann::json historia = Nivel::volcarEstado();
+    const nlohmann::json historia = volcar(nivelEnCurso);
 
     n.crearNivel(82);
-    EXPECT_EQ(variablesGolbales::nivelActual, "Campo");
-    EXPECT_EQ(variablesGolbales::nivelActualId, 82);
+    EXPECT_EQ(global.nivelActual, "Campo");
+    EXPECT_EQ(global.nivelActualId, 82);
     EXPECT_EQ(n.caminoID, 51);
 
-    nlohmann::json zona = Nivel::volcarEstado();
+    nlohmann::json zona = volcar(nivelEnCurso);
     const nlohmann::json escritos = {
         {"distanciaEstatica", 1},
         {"frecuenciaMinimaOponenteEstatica", 25.0},
@@ -258,7 +265,7 @@ TEST_F(NivelTest, EachZoneNamesItsSceneAndSchedule) {
     for (const auto& [id, esperado] : casos) {
         Nivel n;
         n.crearNivel(id);
-        EXPECT_EQ(variablesGolbales::nivelActual, esperado.first) << id;
+        EXPECT_EQ(global.nivelActual, esperado.first) << id;
         EXPECT_EQ(n.caminoID, esperado.second) << id;
     }
 }
@@ -267,14 +274,14 @@ TEST_F(NivelTest, IdOutsideTheCatalogueKeepsThePreviousLevel) {
     enIdioma(1);
     Nivel n;
     n.crearNivel(13);
-    const nlohmann::json antes = Nivel::volcarEstado();
+    const nlohmann::json antes = volcar(nivelEnCurso);
     for (int id : {41, 80, 87, -1, 99}) {
         SCOPED_TRACE(id);
         Log::startCapture();
         n.caminoID = 123;
         n.crearNivel(id);
-        EXPECT_EQ(Nivel::volcarEstado(), antes);
-        EXPECT_EQ(variablesGolbales::nivelActualId, id);
+        EXPECT_EQ(volcar(nivelEnCurso), antes);
+        EXPECT_EQ(global.nivelActualId, id);
         EXPECT_EQ(n.caminoID, 123);
         EXPECT_EQ(Log::captured().size(), 1u);
         EXPECT_TRUE(Log::contains(std::to_string(id)));
@@ -284,14 +291,14 @@ TEST_F(NivelTest, IdOutsideTheCatalogueKeepsThePreviousLevel) {
 
 TEST_F(NivelTest, RecordConstructionResetsFourParameters) {
     construir(3);
-    Nivel::contraVia = true;
-    Nivel::numeroDeCarriles = "2";
+    nivelEnCurso.contraVia = true;
+    nivelEnCurso.numeroDeCarriles = "2";
     Nivel r;
-    EXPECT_FALSE(Nivel::contraVia);
-    EXPECT_EQ(Nivel::numeroDeCarriles, "4");
-    EXPECT_EQ(Nivel::distaciaGenerarPoderes, 50);
-    EXPECT_EQ(Nivel::distanciaGenerarCreditos, 50);
-    EXPECT_FLOAT_EQ(Nivel::probabilidadReparacion, 1);
+    EXPECT_FALSE(nivelEnCurso.contraVia);
+    EXPECT_EQ(nivelEnCurso.numeroDeCarriles, "4");
+    EXPECT_EQ(nivelEnCurso.distaciaGenerarPoderes, 50);
+    EXPECT_EQ(nivelEnCurso.distanciaGenerarCreditos, 50);
+    EXPECT_FLOAT_EQ(nivelEnCurso.probabilidadReparacion, 1);
     EXPECT_TRUE(r.bloqueado);
     EXPECT_EQ(r.mejorLogroMaxToques, 99);
 }
@@ -333,12 +340,12 @@ TEST_F(NivelTest, SchedulesFillFromTheStartAndLeaveTheRestZero) {
         SCOPED_TRACE(c.codigo);
         Nivel::crearCamino(56);
         Nivel::crearCamino(c.codigo);
-        ASSERT_EQ(Nivel::tipoCaminoEstatico.size(), 25u);
-        ASSERT_EQ(Nivel::distanciaCaminoEstatico.size(), 25u);
+        ASSERT_EQ(nivelEnCurso.tipoCaminoEstatico.size(), 25u);
+        ASSERT_EQ(nivelEnCurso.distanciaCaminoEstatico.size(), 25u);
         for (size_t i = 0; i < 25; ++i) {
             const bool dentro = i < c.tramos.size();
-            EXPECT_EQ(Nivel::tipoCaminoEstatico[i], dentro ? c.tramos[i].first : 0) << i;
-            EXPECT_FLOAT_EQ(Nivel::distanciaCaminoEstatico[i], dentro ? c.tramos[i].second : 0) << i;
+            EXPECT_EQ(nivelEnCurso.tipoCaminoEstatico[i], dentro ? c.tramos[i].first : 0) << i;
+            EXPECT_FLOAT_EQ(nivelEnCurso.distanciaCaminoEstatico[i], dentro ? c.tramos[i].second : 0) << i;
         }
     }
 }
@@ -353,69 +360,69 @@ TEST_F(NivelTest, LevelsUseTheirSchedule) {
         EXPECT_EQ(n.caminoID, codigo) << id;
     }
     construir(13);
-    EXPECT_EQ(Nivel::tipoCaminoEstatico[15], 9);
-    EXPECT_FLOAT_EQ(Nivel::distanciaCaminoEstatico[15], 3700);
+    EXPECT_EQ(nivelEnCurso.tipoCaminoEstatico[15], 9);
+    EXPECT_FLOAT_EQ(nivelEnCurso.distanciaCaminoEstatico[15], 3700);
     construir(33);
-    EXPECT_EQ(Nivel::tipoCaminoEstatico[3], 11);
-    EXPECT_FLOAT_EQ(Nivel::distanciaCaminoEstatico[20], 50000);
+    EXPECT_EQ(nivelEnCurso.tipoCaminoEstatico[3], 11);
+    EXPECT_FLOAT_EQ(nivelEnCurso.distanciaCaminoEstatico[20], 50000);
 }
 
 TEST_F(NivelTest, ArcadeRampAtFifteenKilometres) {
-    Nivel::nivelID = 81;
+    nivelEnCurso.nivelID = 81;
     construir(81);
     Nivel::rampaArcade(15000, 100);
-    EXPECT_EQ(Nivel::distanciaEstatica, 15001);
-    EXPECT_FLOAT_EQ(Nivel::velocidadTerrenoEstatica, 30);
-    EXPECT_FLOAT_EQ(Nivel::frecuenciaMinimaOponenteEstatica, 10);
-    EXPECT_FLOAT_EQ(Nivel::frecuenciaMaximaOponenteEstatica, 15);
-    EXPECT_FLOAT_EQ(Nivel::probabilidadSimpleEstatica, 160);
-    EXPECT_FLOAT_EQ(Nivel::probabolidadDobleEstatica, 305);
-    EXPECT_FLOAT_EQ(Nivel::probabilidadTripleEstatica, 451);
-    EXPECT_FLOAT_EQ(Nivel::velocidadMinimaOponeneteEstatica, 19);
-    EXPECT_FLOAT_EQ(Nivel::velocidadMaximaOponeneteEstatica, 21);
+    EXPECT_EQ(nivelEnCurso.distanciaEstatica, 15001);
+    EXPECT_FLOAT_EQ(nivelEnCurso.velocidadTerrenoEstatica, 30);
+    EXPECT_FLOAT_EQ(nivelEnCurso.frecuenciaMinimaOponenteEstatica, 10);
+    EXPECT_FLOAT_EQ(nivelEnCurso.frecuenciaMaximaOponenteEstatica, 15);
+    EXPECT_FLOAT_EQ(nivelEnCurso.probabilidadSimpleEstatica, 160);
+    EXPECT_FLOAT_EQ(nivelEnCurso.probabolidadDobleEstatica, 305);
+    EXPECT_FLOAT_EQ(nivelEnCurso.probabilidadTripleEstatica, 451);
+    EXPECT_FLOAT_EQ(nivelEnCurso.velocidadMinimaOponeneteEstatica, 19);
+    EXPECT_FLOAT_EQ(nivelEnCurso.velocidadMaximaOponeneteEstatica, 21);
 
     // The gap is down to 10 m: from now on it no longer follows the distance.
     Nivel::rampaArcade(16000, 101);
-    EXPECT_FLOAT_EQ(Nivel::frecuenciaMinimaOponenteEstatica, 10);
-    EXPECT_FLOAT_EQ(Nivel::frecuenciaMaximaOponenteEstatica, 15);
-    EXPECT_EQ(Nivel::distanciaEstatica, 16001);
-    EXPECT_FLOAT_EQ(Nivel::velocidadMinimaOponeneteEstatica, 20);
+    EXPECT_FLOAT_EQ(nivelEnCurso.frecuenciaMinimaOponenteEstatica, 10);
+    EXPECT_FLOAT_EQ(nivelEnCurso.frecuenciaMaximaOponenteEstatica, 15);
+    EXPECT_EQ(nivelEnCurso.distanciaEstatica, 16001);
+    EXPECT_FLOAT_EQ(nivelEnCurso.velocidadMinimaOponeneteEstatica, 20);
 }
 
 TEST_F(NivelTest, ArcadeRampEarlyInTheRun) {
-    Nivel::nivelID = 84;
+    nivelEnCurso.nivelID = 84;
     construir(84);
     Nivel::rampaArcade(1234.9f, 2.5f);
-    EXPECT_EQ(Nivel::distanciaEstatica, 1235);
-    EXPECT_FLOAT_EQ(Nivel::velocidadTerrenoEstatica, 10.5f);
-    EXPECT_NEAR(Nivel::frecuenciaMinimaOponenteEstatica, 23.7651f, 1e-4);
-    EXPECT_NEAR(Nivel::frecuenciaMaximaOponenteEstatica, 28.7651f, 1e-4);
+    EXPECT_EQ(nivelEnCurso.distanciaEstatica, 1235);
+    EXPECT_FLOAT_EQ(nivelEnCurso.velocidadTerrenoEstatica, 10.5f);
+    EXPECT_NEAR(nivelEnCurso.frecuenciaMinimaOponenteEstatica, 23.7651f, 1e-4);
+    EXPECT_NEAR(nivelEnCurso.frecuenciaMaximaOponenteEstatica, 28.7651f, 1e-4);
 }
 
 TEST_F(NivelTest, ArcadeRampNeverOverflowsTheDistance) {
-    Nivel::nivelID = 85;
+    nivelEnCurso.nivelID = 85;
     construir(85);
     Nivel::rampaArcade(1e30f, 0);
-    EXPECT_GT(Nivel::distanciaEstatica, 0);
+    EXPECT_GT(nivelEnCurso.distanciaEstatica, 0);
 }
 
 TEST_F(NivelTest, ArcadeRampLeavesStoryLevelsAlone) {
-    Nivel::nivelID = 40;
+    nivelEnCurso.nivelID = 40;
     construir(40);
-    const nlohmann::json antes = Nivel::volcarEstado();
+    const nlohmann::json antes = volcar(nivelEnCurso);
     Nivel::rampaArcade(15000, 100);
-    EXPECT_EQ(Nivel::volcarEstado(), antes);
+    EXPECT_EQ(volcar(nivelEnCurso), antes);
 }
 
 TEST_F(NivelTest, DumpShowsParametersAsTheGameHoldsThem) {
-    const nlohmann::json vacio = Nivel::volcarEstado();
+    const nlohmann::json vacio = volcar(nivelEnCurso);
     EXPECT_EQ(vacio["nivelID"], 0);
     EXPECT_EQ(vacio["numeroDeCarriles"], "");
     EXPECT_TRUE(vacio["tipoCaminoEstatico"].empty());
 
-    Nivel::nivelID = 5;
+    nivelEnCurso.nivelID = 5;
     construir(5);
-    const nlohmann::json d = Nivel::volcarEstado();
+    const nlohmann::json d = volcar(nivelEnCurso);
     EXPECT_EQ(d["nivelID"], 5);
     EXPECT_EQ(d["distanciaEstatica"], 900);
     // Floats come out as the decimal the catalogue gives, not as their double expansion.
@@ -478,7 +485,7 @@ TEST_F(NivelPantallas, StartOpensTheScreenOfTheChosenLevel) {
         Scenes::load("SeleccionNivel");
         abiertas.clear();
         tocar("setNivel", c.id);
-        EXPECT_EQ(Nivel::nivelID, c.id);
+        EXPECT_EQ(nivelEnCurso.nivelID, c.id);
         tocar("IniciarJuego");
         if (c.escena) {
             EXPECT_EQ(abiertas, std::vector<std::string>{c.escena});
@@ -493,26 +500,26 @@ TEST_F(NivelPantallas, ChoosingALevelShowsItsTextsAtOnce) {
     enIdioma(1);
     Scenes::load("SeleccionNivel");
     tocar("setNivel", 23);
-    EXPECT_EQ(Nivel::objetivo2, "Clashes over 28 Cars");
-    EXPECT_EQ(variablesGolbales::nivelActualId, 23);
+    EXPECT_EQ(nivelEnCurso.objetivo2, "Clashes over 28 Cars");
+    EXPECT_EQ(global.nivelActualId, 23);
     EXPECT_EQ(static_cast<mnivel&>(menu()).n.caminoID, 51);
 }
 
 TEST_F(NivelPantallas, LevelsPastTheCatalogueCannotBeChosenOrStarted) {
     Scenes::load("SeleccionNivel");
     tocar("setNivel", 40);
-    const nlohmann::json nivel40 = Nivel::volcarEstado();
+    const nlohmann::json nivel40 = volcar(nivelEnCurso);
     for (int id : {41, 80, 87, -1}) {
         SCOPED_TRACE(id);
         Log::startCapture();
         tocar("setNivel", id);
-        EXPECT_EQ(Nivel::nivelID, 40);
-        EXPECT_EQ(Nivel::volcarEstado(), nivel40);
+        EXPECT_EQ(nivelEnCurso.nivelID, 40);
+        EXPECT_EQ(volcar(nivelEnCurso), nivel40);
         EXPECT_EQ(Log::captured().size(), 1u);
     }
 
     // Reached from the race's next-level button after level 40: nothing to race there.
-    Nivel::nivelID = 41;
+    nivelEnCurso.nivelID = 41;
     abiertas.clear();
     Log::startCapture();
     tocar("IniciarJuego");
@@ -524,12 +531,12 @@ TEST_F(NivelPantallas, BuildingALevelWithoutAScreenMatchesTheScreen) {
     enIdioma(0);
     Scenes::load("SeleccionNivel");
     tocar("setNivel", 17);
-    const nlohmann::json enPantalla = Nivel::volcarEstado();
-    Nivel::restablecer();
+    const nlohmann::json enPantalla = volcar(nivelEnCurso);
+    nivelEnCurso = {};
     EXPECT_TRUE(mnivel::elegirNivel(17));
-    EXPECT_EQ(Nivel::volcarEstado(), enPantalla);
+    EXPECT_EQ(volcar(nivelEnCurso), enPantalla);
     EXPECT_FALSE(mnivel::elegirNivel(55));
-    EXPECT_EQ(Nivel::nivelID, 17);
+    EXPECT_EQ(nivelEnCurso.nivelID, 17);
 }
 
 TEST_F(NivelPantallas, BackGoesToTheGarage) {
@@ -542,34 +549,34 @@ TEST_F(NivelPantallas, BackGoesToTheGarage) {
 }
 
 TEST_F(NivelPantallas, ZoneChoiceSetsTheZoneAndOpensItsScreen) {
-    Nivel::nivelID = 7;
+    nivelEnCurso.nivelID = 7;
     Scenes::load("SeleccionZona");
     tocar("IniciarJuego", std::string("rural"));
     EXPECT_EQ(abiertas, std::vector<std::string>{"rural"});
-    EXPECT_EQ(Nivel::nivelID, 82);
+    EXPECT_EQ(nivelEnCurso.nivelID, 82);
     // The race screen builds the zone when it is created.
-    EXPECT_EQ(variablesGolbales::nivelActual, "Campo");
-    EXPECT_EQ(Nivel::distanciaEstatica, 1);
+    EXPECT_EQ(global.nivelActual, "Campo");
+    EXPECT_EQ(nivelEnCurso.distanciaEstatica, 1);
     ASSERT_EQ(Analytics::recorded("Arcade rural").size(), 1u);
 
     Scenes::load("SeleccionZona");
     abiertas.clear();
     tocar("IniciarJuego", std::string("pruebas"));
     EXPECT_EQ(abiertas, std::vector<std::string>{"pruebas"});
-    EXPECT_EQ(Nivel::nivelID, 82);
+    EXPECT_EQ(nivelEnCurso.nivelID, 82);
     EXPECT_EQ(Analytics::recorded("Arcade pruebas").size(), 1u);
 }
 
 TEST_F(NivelPantallas, ArcadeRaceScreenRampsEveryFrame) {
     Scenes::load("SeleccionZona");
     tocar("IniciarJuego", std::string("montana_nevada"));
-    EXPECT_EQ(Nivel::tipoCaminoEstatico[3], 2);
-    juego::recorrido = 2000;
-    juego::tiempo = 10;
+    EXPECT_EQ(nivelEnCurso.tipoCaminoEstatico[3], 2);
+    carrera.recorrido = 2000;
+    carrera.tiempo = 10;
     Engine::runFrames(1);
-    EXPECT_EQ(Nivel::distanciaEstatica, 2001);
-    EXPECT_FLOAT_EQ(Nivel::velocidadTerrenoEstatica, 12);
-    EXPECT_FLOAT_EQ(Nivel::frecuenciaMinimaOponenteEstatica, 23);
+    EXPECT_EQ(nivelEnCurso.distanciaEstatica, 2001);
+    EXPECT_FLOAT_EQ(nivelEnCurso.velocidadTerrenoEstatica, 12);
+    EXPECT_FLOAT_EQ(nivelEnCurso.frecuenciaMinimaOponenteEstatica, 23);
 }
 
 TEST_F(NivelPantallas, PreviewFollowsTheBlockOfTenOfTheLevel) {
@@ -585,13 +592,13 @@ TEST_F(NivelPantallas, PreviewFollowsTheBlockOfTenOfTheLevel) {
     const std::pair<int, const char*> casos[] = {
         {0, "vista0"}, {19, "vista1"}, {40, "vista4"}, {81, "vista8"}};
     for (const auto& [id, imagen] : casos) {
-        Nivel::nivelID = id;
+        nivelEnCurso.nivelID = id;
         o->sendMessage("actualizarTexto");
         EXPECT_EQ(vista->imagen, imagen) << id;
     }
     // No picture for the block: the last one stays, and the developer hears of it.
     Log::startCapture();
-    Nivel::nivelID = 95;
+    nivelEnCurso.nivelID = 95;
     o->sendMessage("actualizarTexto");
     EXPECT_EQ(vista->imagen, "vista8");
     EXPECT_EQ(Log::captured().size(), 1u);

@@ -10,6 +10,10 @@
 #include "support.h"
 
 #include <gtest/gtest.h>
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Transporte.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -52,15 +56,15 @@ protected:
 TEST_F(PantallasPerfil, SkillIsBoughtThroughItsMessage) {
     abrir("MenuMejoras");
     EXPECT_FALSE(visible("MensajeMejora"));
-    PerfilJugador::credito = 1000;
+    perfil.credito = 1000;
     tocar("Mejora0");
     EXPECT_TRUE(visible("MensajeMejora"));
-    EXPECT_EQ(iconoMejora::idIcono, 0);
-    EXPECT_EQ(variablesGolbales::costoEquipar, 1000);
+    EXPECT_EQ(perfil.idIcono, 0);
+    EXPECT_EQ(global.costoEquipar, 1000);
     tocar("Comprar");
     EXPECT_TRUE(mejoraPerfil::comprada(0));
-    EXPECT_EQ(PerfilJugador::credito, 0);
-    EXPECT_FLOAT_EQ(PerfilJugador::tMaximoNitro, 4);
+    EXPECT_EQ(perfil.credito, 0);
+    EXPECT_FLOAT_EQ(perfil.tMaximoNitro, 4);
     tocar("Cerrar");
     EXPECT_FALSE(visible("MensajeMejora"));
     // The next skill costs more than is left: the buy control does nothing.
@@ -71,16 +75,16 @@ TEST_F(PantallasPerfil, SkillIsBoughtThroughItsMessage) {
 
 TEST_F(PantallasPerfil, ContractIsTakenAndStartsTheDelivery) {
     abrir("MenuTransporte");
-    const int credito = PerfilJugador::credito;
+    const int credito = perfil.credito;
     tocar("IniciarTransporte"); // nothing prepared yet
     EXPECT_EQ(Scenes::activeName(), "MenuTransporte");
     tocar("Oferta1");
-    EXPECT_GT(trasporte::pagoTeorico, 0);
-    const int precio = static_cast<int>(trasporte::costoReal);
+    EXPECT_GT(transporte.pagoTeorico, 0);
+    const int precio = static_cast<int>(transporte.costoReal);
     tocar("IniciarTransporte");
     EXPECT_EQ(Scenes::activeName(), "transCiudad");
-    EXPECT_EQ(PerfilJugador::credito, credito - precio);
-    EXPECT_EQ(Nivel::distanciaEstatica, trasporte::distanciaTransporte);
+    EXPECT_EQ(perfil.credito, credito - precio);
+    EXPECT_EQ(nivelEnCurso.distanciaEstatica, transporte.distanciaTransporte);
 }
 
 } // namespace

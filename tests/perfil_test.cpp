@@ -1,3 +1,4 @@
+#include "estado/Bloque.h"
 #include "platform/services/Analytics.h"
 #include "profile/fileManager.h"
 #include "support.h"
@@ -10,6 +11,10 @@
 #include <sqlite3.h>
 
 #include "tools/sesionCarrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/Textos.h"
 
 namespace {
 
@@ -42,7 +47,7 @@ protected:
 
 TEST_F(Perfil, FirstRunSavesTheDefaultProfileAtOnce) {
     PerfilJugador::iniciar();
-    EXPECT_TRUE(variablesGolbales::juegoCargado);
+    EXPECT_TRUE(global.juegoCargado);
     EXPECT_EQ(Prefs::getString("nombre"), "jugador");
     EXPECT_EQ(Prefs::getInt("credito"), 5000);
     EXPECT_EQ(Prefs::getString("carro3"), "True,True,0,0,0,0,0,0,0,0,1,0,20,");
@@ -53,7 +58,7 @@ TEST_F(Perfil, FirstRunSavesTheDefaultProfileAtOnce) {
     EXPECT_EQ(Prefs::getInt("parachoques2nivel", -1), 0);
 
     int visibles = 0, propios = 0;
-    for (const carro& c : PerfilJugador::MiCarro) {
+    for (const registroCarro& c : perfil.MiCarro) {
         visibles += c.visible;
         propios += !c.bloqueado;
     }
@@ -61,21 +66,21 @@ TEST_F(Perfil, FirstRunSavesTheDefaultProfileAtOnce) {
     EXPECT_EQ(propios, 0);
     EXPECT_TRUE(Log::contains("guardarPerfil"));
     EXPECT_FALSE(Log::contains("cargarPerfil"));
-    EXPECT_EQ(PerfilJugador::supersonicID.rfind("sctg2", 0), 0u);
+    EXPECT_EQ(perfil.supersonicID.rfind("sctg2", 0), 0u);
 }
 
 TEST_F(Perfil, SecondStartInTheSameRunDoesNothing) {
     PerfilJugador::iniciar();
-    PerfilJugador::credito = 1;
+    perfil.credito = 1;
     Log::startCapture();
     PerfilJugador::iniciar();
-    EXPECT_EQ(PerfilJugador::credito, 1);
+    EXPECT_EQ(perfil.credito, 1);
     EXPECT_TRUE(Log::captured().empty());
 }
 
 TEST_F(Perfil, SaveAndLoadRoundTripThroughTheFile) {
     PerfilJugador::iniciar();
-    carro& c = PerfilJugador::MiCarro[7];
+    registroCarro& c = perfil.MiCarro[7];
     c.bloqueado = false;
     c.nivelManejo = 3;
     c.nivelResistencia = 2;
@@ -88,7 +93,7 @@ TEST_F(Perfil, SaveAndLoadRoundTripThroughTheFile) {
     c.idMateriaParachoques = 6;
     c.kilometraje = 123.456f;
     c.resitenciaActual = 0.1f;
-    Nivel& n = PerfilJugador::MiNivel[5];
+    registroNivel& n = perfil.MiNivel[5];
     n.bloqueado = false;
     n.completo = true;
     n.mejorLogroMinToques = 1;
@@ -101,47 +106,47 @@ TEST_F(Perfil, SaveAndLoadRoundTripThroughTheFile) {
     n.logroMaxPoderesCompleto = 1;
     n.logroMaxToquesCompleto = 0;
     n.puntosMaximo = 98765;
-    PerfilJugador::MiNitro[3].nivel = 2;
-    PerfilJugador::MiNitro[3].bloqueado = false;
-    PerfilJugador::mejoraPerfil[29].bloqueado = false;
-    PerfilJugador::credito = 77;
-    PerfilJugador::reparacionRapida = 1.5f;
-    PerfilJugador::porcentajeNivel = 0.3f;
-    PerfilJugador::miIdioma = 4;
-    PerfilJugador::transporte2 = 5;
+    perfil.MiNitro[3].nivel = 2;
+    perfil.MiNitro[3].bloqueado = false;
+    perfil.mejoraPerfil[29].bloqueado = false;
+    perfil.credito = 77;
+    perfil.reparacionRapida = 1.5f;
+    perfil.porcentajeNivel = 0.3f;
+    perfil.miIdioma = 4;
+    perfil.transporte2 = 5;
     PerfilJugador::guardarPerfil();
     const std::string antesCarro = PerfilJugador::ToStringCarro(7);
     const std::string antesNivel = PerfilJugador::ToStringNivel(5);
-    const std::string id = PerfilJugador::supersonicID;
+    const std::string id = perfil.supersonicID;
 
     reiniciarProceso();
     EXPECT_TRUE(Log::contains("cargarPerfil"));
     EXPECT_EQ(PerfilJugador::ToStringCarro(7), antesCarro);
     EXPECT_EQ(PerfilJugador::ToStringNivel(5), antesNivel);
-    EXPECT_EQ(PerfilJugador::MiCarro[7].kilometraje, 123.456f);
-    EXPECT_EQ(PerfilJugador::MiCarro[7].resitenciaActual, 0.1f);
-    EXPECT_EQ(PerfilJugador::MiNivel[5].puntosMaximo, 98765);
-    EXPECT_EQ(PerfilJugador::MiNitro[3].nivel, 2);
-    EXPECT_FALSE(PerfilJugador::MiNitro[3].bloqueado);
-    EXPECT_FALSE(PerfilJugador::mejoraPerfil[29].bloqueado);
-    EXPECT_TRUE(PerfilJugador::mejoraPerfil[28].bloqueado);
-    EXPECT_EQ(PerfilJugador::credito, 77);
-    EXPECT_EQ(PerfilJugador::reparacionRapida, 1.5f);
-    EXPECT_EQ(PerfilJugador::porcentajeNivel, 0.3f);
-    EXPECT_EQ(PerfilJugador::miIdioma, 4);
-    EXPECT_EQ(PerfilJugador::transporte2, 5);
-    EXPECT_EQ(PerfilJugador::supersonicID, id);
+    EXPECT_EQ(perfil.MiCarro[7].kilometraje, 123.456f);
+    EXPECT_EQ(perfil.MiCarro[7].resitenciaActual, 0.1f);
+    EXPECT_EQ(perfil.MiNivel[5].puntosMaximo, 98765);
+    EXPECT_EQ(perfil.MiNitro[3].nivel, 2);
+    EXPECT_FALSE(perfil.MiNitro[3].bloqueado);
+    EXPECT_FALSE(perfil.mejoraPerfil[29].bloqueado);
+    EXPECT_TRUE(perfil.mejoraPerfil[28].bloqueado);
+    EXPECT_EQ(perfil.credito, 77);
+    EXPECT_EQ(perfil.reparacionRapida, 1.5f);
+    EXPECT_EQ(perfil.porcentajeNivel, 0.3f);
+    EXPECT_EQ(perfil.miIdioma, 4);
+    EXPECT_EQ(perfil.transporte2, 5);
+    EXPECT_EQ(perfil.supersonicID, id);
     // The model statistics are not saved: they come from the model table again.
-    EXPECT_EQ(PerfilJugador::MiCarro[7].velocidadMaxima, 90);
+    EXPECT_EQ(perfil.MiCarro[7].velocidadMaxima, 90);
 }
 
 TEST_F(Perfil, LoadRebuildsTheLanguageAndReportsTheProfile) {
     PerfilJugador::iniciar();
-    PerfilJugador::miIdioma = 0;
-    PerfilJugador::credito = 4321;
+    perfil.miIdioma = 0;
+    perfil.credito = 4321;
     PerfilJugador::guardarPerfil();
     reiniciarProceso();
-    EXPECT_EQ(idioma::idiomaActual, "Español");
+    EXPECT_EQ(textos.idiomaActual, "Español");
     const auto eventos = Analytics::recorded("EstadisticasPerfil");
     ASSERT_EQ(eventos.size(), 1u);
     const Analytics::Values esperado = {
@@ -155,15 +160,15 @@ TEST_F(Perfil, MissingKeysReadAsTheirDocumentedDefaults) {
                             "credito", "ReparacionesRapidas", "numeroMecanicos", "idioma"})
         Prefs::deleteKey(key);
     reiniciarProceso();
-    EXPECT_FALSE(PerfilJugador::MiCarro[5].visible);
-    EXPECT_TRUE(PerfilJugador::MiCarro[5].bloqueado);
-    EXPECT_TRUE(PerfilJugador::MiCarro[12].visible) << "cars 12, 16 and 20 are listed again after every load";
-    EXPECT_FALSE(PerfilJugador::mejoraPerfil[7].bloqueado) << "a missing lock key reads as unlocked";
-    EXPECT_FALSE(PerfilJugador::MiNitro[4].bloqueado);
-    EXPECT_EQ(PerfilJugador::MiNitro[4].nivel, 0);
-    EXPECT_EQ(PerfilJugador::credito, 5000);
-    EXPECT_EQ(PerfilJugador::reparacionRapida, 3.0f);
-    EXPECT_EQ(PerfilJugador::miIdioma, 1);
+    EXPECT_FALSE(perfil.MiCarro[5].visible);
+    EXPECT_TRUE(perfil.MiCarro[5].bloqueado);
+    EXPECT_TRUE(perfil.MiCarro[12].visible) << "cars 12, 16 and 20 are listed again after every load";
+    EXPECT_FALSE(perfil.mejoraPerfil[7].bloqueado) << "a missing lock key reads as unlocked";
+    EXPECT_FALSE(perfil.MiNitro[4].bloqueado);
+    EXPECT_EQ(perfil.MiNitro[4].nivel, 0);
+    EXPECT_EQ(perfil.credito, 5000);
+    EXPECT_EQ(perfil.reparacionRapida, 3.0f);
+    EXPECT_EQ(perfil.miIdioma, 1);
 }
 
 TEST_F(Perfil, StoredIndexesOutsideTheirTablesReadAsCreated) {
@@ -175,11 +180,11 @@ TEST_F(Perfil, StoredIndexesOutsideTheirTablesReadAsCreated) {
     Prefs::setString("carro3", "True,False,5,0,0,12,9,6,20,20,8,1,2,");
     Log::startCapture();
     reiniciarProceso();
-    const carro& c = PerfilJugador::MiCarro[3];
-    EXPECT_EQ(PerfilJugador::miIdioma, 1);
-    EXPECT_EQ(PerfilJugador::transporte1, 1);
-    EXPECT_EQ(PerfilJugador::transporte3, 3);
-    EXPECT_EQ(PerfilJugador::MiReparacion[2].nivel, 0);
+    const registroCarro& c = perfil.MiCarro[3];
+    EXPECT_EQ(perfil.miIdioma, 1);
+    EXPECT_EQ(perfil.transporte1, 1);
+    EXPECT_EQ(perfil.transporte3, 3);
+    EXPECT_EQ(perfil.MiReparacion[2].nivel, 0);
     EXPECT_EQ(c.nivelManejo, 0);
     EXPECT_EQ(c.idReparacion, 0);
     EXPECT_EQ(c.idParachoques, 0);
@@ -215,7 +220,7 @@ class ValorGuardado : public Perfil, public ::testing::WithParamInterface<CasoVa
 
 TEST_P(ValorGuardado, IsCheckedBeforeUseAndSaidOnce) {
     PerfilJugador::iniciar();
-    PerfilJugador::credito = 123456;
+    perfil.credito = 123456;
     PerfilJugador::guardarPerfil();
     const auto file = Prefs::path();
     const CasoValorGuardado& k = GetParam();
@@ -224,18 +229,18 @@ TEST_P(ValorGuardado, IsCheckedBeforeUseAndSaidOnce) {
     Log::startCapture();
     reiniciarProceso();
     const std::string campo = k.campo;
-    const double visto = campo == "credito"               ? PerfilJugador::credito
-                         : campo == "reparacionRapida"    ? PerfilJugador::reparacionRapida
-                         : campo == "porcentajeNivel"     ? PerfilJugador::porcentajeNivel
-                         : campo == "numeroMecanicos"     ? PerfilJugador::numeroMecanicos
-                         : campo == "velocidadMecanido"   ? PerfilJugador::velocidadMecanido
-                                                          : PerfilJugador::maximoPoderes;
+    const double visto = campo == "credito"               ? perfil.credito
+                         : campo == "reparacionRapida"    ? perfil.reparacionRapida
+                         : campo == "porcentajeNivel"     ? perfil.porcentajeNivel
+                         : campo == "numeroMecanicos"     ? perfil.numeroMecanicos
+                         : campo == "velocidadMecanido"   ? perfil.velocidadMecanido
+                                                          : perfil.maximoPoderes;
     EXPECT_EQ(visto, k.esperado);
     int lineas = 0;
     for (const auto& l : Log::captured()) lineas += l.find(std::string("cargarPerfil: ") + k.clave) == 0;
     EXPECT_EQ(lineas, 1) << "one log line names the value";
     if (campo != "credito") {
-        EXPECT_EQ(PerfilJugador::credito, 123456) << "the rest of the profile is kept";
+        EXPECT_EQ(perfil.credito, 123456) << "the rest of the profile is kept";
     }
 }
 
@@ -256,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Perfil, ADamagedMarkAmongAProfileIsRepairedNotAFirstRun) {
     PerfilJugador::iniciar();
-    PerfilJugador::credito = 123456;
+    perfil.credito = 123456;
     PerfilJugador::guardarPerfil();
     for (const char* dano : {"jugadnr", "1"}) {
         if (std::string(dano) == "1")
@@ -265,7 +270,7 @@ TEST_F(Perfil, ADamagedMarkAmongAProfileIsRepairedNotAFirstRun) {
             Prefs::setString("nombre", dano);
         Log::startCapture();
         reiniciarProceso();
-        EXPECT_EQ(PerfilJugador::credito, 123456) << dano;
+        EXPECT_EQ(perfil.credito, 123456) << dano;
         EXPECT_EQ(Prefs::getString("nombre"), "jugador") << "the mark is written again";
         EXPECT_TRUE(Log::contains("\"nombre\" was damaged")) << dano;
     }
@@ -299,8 +304,8 @@ TEST_F(Perfil, TextThatIsNotUtf8IsRepairedBeforeItIsShown) {
     PerfilJugador::iniciar();
     Prefs::setString("supersonicID", "sctg2\xff\xfe" "abc");
     reiniciarProceso();
-    EXPECT_EQ(PerfilJugador::supersonicID, "sctg2\xEF\xBF\xBD\xEF\xBF\xBD" "abc");
-    EXPECT_NO_THROW(PerfilJugador::volcarEstado().dump());
+    EXPECT_EQ(perfil.supersonicID, "sctg2\xEF\xBF\xBD\xEF\xBF\xBD" "abc");
+    EXPECT_NO_THROW(volcar(perfil).dump());
 }
 
 TEST_F(Perfil, AFailedSaveSaysSoOnceAndTheRaceSummaryToo) {
@@ -308,7 +313,7 @@ TEST_F(Perfil, AFailedSaveSaysSoOnceAndTheRaceSummaryToo) {
     const auto file = Prefs::path();
     OtroEscritor otro(file);
     Log::startCapture();
-    PerfilJugador::credito = 9;
+    perfil.credito = 9;
     PerfilJugador::guardarPerfil();
     int lineas = 0;
     for (const auto& l : Log::captured()) lineas += l.rfind("prefs:", 0) == 0;
@@ -333,7 +338,7 @@ TEST_P(RegistroCarro, ReadsAsFarAsTheTextGoes) {
     PerfilJugador::crearPerfil();
     const CasoCarro& k = GetParam();
     PerfilJugador::FromStringCarro(k.texto, 3);
-    const carro& c = PerfilJugador::MiCarro[3];
+    const registroCarro& c = perfil.MiCarro[3];
     EXPECT_EQ(c.visible, k.visible);
     EXPECT_EQ(c.bloqueado, k.bloqueado);
     EXPECT_EQ(c.nivelManejo, k.nivelManejo);
@@ -355,12 +360,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Perfil, RecordStringsUseTheStoredFieldOrder) {
     PerfilJugador::crearPerfil();
-    carro& c = PerfilJugador::MiCarro[3];
+    registroCarro& c = perfil.MiCarro[3];
     c.bloqueado = false;
     EXPECT_EQ(PerfilJugador::ToStringCarro(3), "True,False,0,0,0,0,0,0,0,0,1,0,20,");
 
     PerfilJugador::FromStringNivel("False,True,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,", 2);
-    const Nivel& n = PerfilJugador::MiNivel[2];
+    const registroNivel& n = perfil.MiNivel[2];
     EXPECT_FALSE(n.bloqueado);
     EXPECT_TRUE(n.completo);
     EXPECT_EQ(n.mejorLogroMaxPoderes, 4);
@@ -373,23 +378,23 @@ TEST_F(Perfil, RecordStringsUseTheStoredFieldOrder) {
     // A short record keeps the created values past its end; a trailing comma still makes
     // one more (empty) part, which reads as 0.
     PerfilJugador::FromStringNivel("False,False,4", 3);
-    EXPECT_EQ(PerfilJugador::MiNivel[3].mejorLogroMinToques, 4);
-    EXPECT_EQ(PerfilJugador::MiNivel[3].mejorLogroMaxToques, 99);
+    EXPECT_EQ(perfil.MiNivel[3].mejorLogroMinToques, 4);
+    EXPECT_EQ(perfil.MiNivel[3].mejorLogroMaxToques, 99);
     PerfilJugador::FromStringNivel("False,False,4,", 4);
-    EXPECT_EQ(PerfilJugador::MiNivel[4].mejorLogroMaxToques, 0);
-    EXPECT_EQ(PerfilJugador::MiNivel[4].mejorLogroMinPoderes, 0);
-    EXPECT_EQ(PerfilJugador::MiNivel[4].mejorLogroMaxPoderes, 99);
+    EXPECT_EQ(perfil.MiNivel[4].mejorLogroMaxToques, 0);
+    EXPECT_EQ(perfil.MiNivel[4].mejorLogroMinPoderes, 0);
+    EXPECT_EQ(perfil.MiNivel[4].mejorLogroMaxPoderes, 99);
 }
 
 TEST_F(Perfil, FloatsInRecordsReadBackExactlyAndHoldNoComma) {
     PerfilJugador::crearPerfil();
     for (float f : {0.1f, 1e-7f, 123456.7f, 3.4e38f, -0.0f, 16777217.0f, 2.5e-40f}) {
-        PerfilJugador::MiCarro[5].kilometraje = f;
+        perfil.MiCarro[5].kilometraje = f;
         const std::string s = PerfilJugador::ToStringCarro(5);
         EXPECT_EQ(std::count(s.begin(), s.end(), ','), 13) << s;
-        PerfilJugador::MiCarro[5].kilometraje = 42;
+        perfil.MiCarro[5].kilometraje = 42;
         PerfilJugador::FromStringCarro(s, 5);
-        EXPECT_EQ(PerfilJugador::MiCarro[5].kilometraje, f) << s;
+        EXPECT_EQ(perfil.MiCarro[5].kilometraje, f) << s;
     }
 }
 
@@ -408,23 +413,23 @@ TEST_P(Recompensa, FirstRewardOfTheLevel) {
     costo::Inicializar();
     PerfilJugador::crearPerfil();
     const CasoRecompensa& k = GetParam();
-    Nivel::nivelID = k.nivel;
+    nivelEnCurso.nivelID = k.nivel;
     PerfilJugador::desbloquearRecompensaNivel();
     const std::string e = k.efecto;
     if (k.nivel >= 0 && k.nivel < 100) {
-        EXPECT_EQ(PerfilJugador::MiNivel[k.nivel].desbloqueadaRecompensa1, k.flag);
+        EXPECT_EQ(perfil.MiNivel[k.nivel].desbloqueadaRecompensa1, k.flag);
     }
     auto bloqueados = [](const auto& v) {
         return std::count_if(v.begin(), v.end(), [](auto& i) { return i.bloqueado; });
     };
-    EXPECT_EQ(bloqueados(PerfilJugador::miColor), e == "color" ? 15 : 16);
-    EXPECT_EQ(bloqueados(PerfilJugador::miRin), e == "rin" ? 28 : 29);
-    EXPECT_EQ(PerfilJugador::MiNitro[5].bloqueado, e != "nitro5");
-    EXPECT_EQ(PerfilJugador::MiParaChoques[2].bloqueado, e != "parachoques2");
-    EXPECT_EQ(PerfilJugador::MiReparacion[6].bloqueado, e != "reparacion6");
-    EXPECT_EQ(PerfilJugador::MiNivel[11].bloqueado, e != "nivel11");
-    EXPECT_EQ(PerfilJugador::MiNivel[21].bloqueado, e != "nivel21");
-    EXPECT_EQ(PerfilJugador::credito, 5000);
+    EXPECT_EQ(bloqueados(perfil.miColor), e == "color" ? 15 : 16);
+    EXPECT_EQ(bloqueados(perfil.miRin), e == "rin" ? 28 : 29);
+    EXPECT_EQ(perfil.MiNitro[5].bloqueado, e != "nitro5");
+    EXPECT_EQ(perfil.MiParaChoques[2].bloqueado, e != "parachoques2");
+    EXPECT_EQ(perfil.MiReparacion[6].bloqueado, e != "reparacion6");
+    EXPECT_EQ(perfil.MiNivel[11].bloqueado, e != "nivel11");
+    EXPECT_EQ(perfil.MiNivel[21].bloqueado, e != "nivel21");
+    EXPECT_EQ(perfil.credito, 5000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Perfil, Recompensa,
@@ -443,68 +448,68 @@ INSTANTIATE_TEST_SUITE_P(Perfil, Recompensa,
 TEST_F(Perfil, RewardAlreadyGrantedIsNotGrantedTwice) {
     costo::Inicializar();
     PerfilJugador::crearPerfil();
-    Nivel::nivelID = 9;
-    PerfilJugador::MiNivel[9].desbloqueadaRecompensa1 = 1;
+    nivelEnCurso.nivelID = 9;
+    perfil.MiNivel[9].desbloqueadaRecompensa1 = 1;
     PerfilJugador::desbloquearRecompensaNivel();
-    EXPECT_TRUE(PerfilJugador::MiNivel[11].bloqueado);
+    EXPECT_TRUE(perfil.MiNivel[11].bloqueado);
 }
 
 TEST_F(Perfil, RandomPaintAndRimPrizes) {
     costo::Inicializar();
     PerfilJugador::crearPerfil();
-    for (auto& c : PerfilJugador::miColor) c.bloqueado = false;
+    for (auto& c : perfil.miColor) c.bloqueado = false;
     PerfilJugador::colorRandom();
-    EXPECT_EQ(PerfilJugador::credito, 10000) << "nothing left to unlock pays the paint price";
+    EXPECT_EQ(perfil.credito, 10000) << "nothing left to unlock pays the paint price";
 
-    PerfilJugador::miRin.assign(30, nitro{});
-    for (int k = 0; k < 20; ++k) PerfilJugador::miRin[k].bloqueado = k == 13;
+    perfil.miRin.assign(30, nitro{});
+    for (int k = 0; k < 20; ++k) perfil.miRin[k].bloqueado = k == 13;
     PerfilJugador::rinRandom();
-    EXPECT_FALSE(PerfilJugador::miRin[13].bloqueado);
-    EXPECT_EQ(PerfilJugador::credito, 10000);
+    EXPECT_FALSE(perfil.miRin[13].bloqueado);
+    EXPECT_EQ(perfil.credito, 10000);
     // Rims beyond the first 20 are never prizes.
     PerfilJugador::rinRandom();
-    EXPECT_TRUE(PerfilJugador::miRin[25].bloqueado);
-    EXPECT_EQ(PerfilJugador::credito, 15000);
+    EXPECT_TRUE(perfil.miRin[25].bloqueado);
+    EXPECT_EQ(perfil.credito, 15000);
 }
 
 TEST_F(Perfil, RewardVideoPaysAndSaves) {
     costo::Inicializar();
     PerfilJugador::iniciar();
-    PerfilJugador::reparacionRapida = 2;
+    perfil.reparacionRapida = 2;
     PerfilJugador::cobrarVideoRecompensa();
-    EXPECT_EQ(PerfilJugador::credito, 10000);
-    EXPECT_EQ(PerfilJugador::reparacionRapida, 3.0f);
+    EXPECT_EQ(perfil.credito, 10000);
+    EXPECT_EQ(perfil.reparacionRapida, 3.0f);
     EXPECT_EQ(Prefs::getInt("credito"), 10000);
     PerfilJugador::cobrarVideoRecompensa();
-    EXPECT_EQ(PerfilJugador::credito, 15000);
-    EXPECT_EQ(PerfilJugador::reparacionRapida, 3.0f) << "quick repairs stop at their limit";
+    EXPECT_EQ(perfil.credito, 15000);
+    EXPECT_EQ(perfil.reparacionRapida, 3.0f) << "quick repairs stop at their limit";
 }
 
 TEST_F(Perfil, CreditsSaturateInsteadOfWrapping) {
-    PerfilJugador::credito = INT_MAX - 10;
+    perfil.credito = INT_MAX - 10;
     PerfilJugador::sumarCredito(5000LL);
-    EXPECT_EQ(PerfilJugador::credito, INT_MAX);
-    PerfilJugador::credito = 10;
+    EXPECT_EQ(perfil.credito, INT_MAX);
+    perfil.credito = 10;
     PerfilJugador::sumarCredito(1e20f);
-    EXPECT_EQ(PerfilJugador::credito, INT_MAX);
-    PerfilJugador::credito = 10;
+    EXPECT_EQ(perfil.credito, INT_MAX);
+    perfil.credito = 10;
     PerfilJugador::sumarCredito(std::nanf(""));
-    EXPECT_EQ(PerfilJugador::credito, 10);
+    EXPECT_EQ(perfil.credito, 10);
     PerfilJugador::sumarCredito(-25.9f);
-    EXPECT_EQ(PerfilJugador::credito, -15);
+    EXPECT_EQ(perfil.credito, -15);
 }
 
 TEST_F(Perfil, LegacySeedKeysAreWrittenOnceAndReadBack) {
-    PerfilJugador::credito = 300;
+    perfil.credito = 300;
     fileManager::iniciar();
     EXPECT_EQ(Prefs::getInt("limiteDeCarros"), 60);
     EXPECT_EQ(Prefs::getInt("c59"), 59);
     EXPECT_EQ(Prefs::getFloat("c4Manejo"), 10.0f);
     EXPECT_EQ(Prefs::getInt("c4Resistencia"), 30);
     Prefs::setInt("credito", 900);
-    PerfilJugador::credito = 0;
+    perfil.credito = 0;
     fileManager::iniciar();
-    EXPECT_EQ(PerfilJugador::credito, 900);
+    EXPECT_EQ(perfil.credito, 900);
 }
 
 } // namespace

@@ -9,13 +9,19 @@
 #include "platform/core/Time.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "race/carro.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "scenes/EstadoGlobal.h"
 #include "support.h"
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/Pique.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 #include <gtest/gtest.h>
 
@@ -29,21 +35,21 @@ protected:
 
     Piques() {
         Engine::reset();
-        NavegarCarros::restablecer();
-        carro::restablecer();
-        juego400mts::restablecer();
+        garaje = {};
+        carrera.miCarril = 1, carrera.velocidad = 0;
+        pique = {};
         PerfilJugador::crearPerfil();
         // The profile is this one: the screen's global-state object must not load another.
-        variablesGolbales::juegoCargado = true;
+        global.juegoCargado = true;
         costo::Inicializar();
         variablesGolbales::iniciar();
-        variablesGolbales::modoJuego = 1;
-        Nivel::nivelID = 10;
-        Nivel::distanciaEstatica = 400;
+        global.modoJuego = 1;
+        nivelEnCurso.nivelID = 10;
+        nivelEnCurso.distanciaEstatica = 400;
         // Car 3 bought and chosen: the first car listed.
         car(3).bloqueado = false;
         NavegarCarros::construirLista();
-        NavegarCarros::actual = 0;
+        garaje.actual = 0;
         Scenes::add("pique", [](Scene& s) {
             crearEstadoGlobal(s);
             s.create("juego400")->addComponent<juego400mts>();
@@ -53,11 +59,11 @@ protected:
     }
     ~Piques() override {
         Engine::reset();
-        NavegarCarros::restablecer();
-        carro::restablecer();
-        juego400mts::restablecer();
+        garaje = {};
+        carrera.miCarril = 1, carrera.velocidad = 0;
+        pique = {};
     }
-    static carro& car(int id) { return PerfilJugador::MiCarro[id]; }
+    static registroCarro& car(int id) { return perfil.MiCarro[id]; }
     static juego400mts& d() { return *juego400mts::director(); }
     // One engine step of `dt` seconds, as the per-frame step runs it.
     static void motor(float dt, int veces = 1) {
@@ -65,9 +71,9 @@ protected:
         for (int i = 0; i < veces; ++i) d().motorEncendido();
     }
     static void arrancar() {
-        PerfilJugador::credito = 5000;
+        perfil.credito = 5000;
         d().apuestaBaja(true);
-        juego400mts::tiempoParaIniciar = -0.1f;
+        pique.tiempoParaIniciar = -0.1f;
     }
 };
 
@@ -88,15 +94,15 @@ class PiquesMotor : public Piques, public ::testing::WithParamInterface<CasoMoto
 TEST_P(PiquesMotor, EngineSpeedFollowsPedalsGearAndNitro) {
     const CasoMotor c = GetParam();
     car(3).aceleracion = c.aceleracion;
-    PerfilJugador::aceleracionCuenta = 0;
-    juego400mts::velocidadCaja = c.marcha;
-    juego400mts::acelerando = c.acelerador;
-    juego400mts::embrague = c.embrague;
-    juego::nitroActivo = c.nitro;
-    juego400mts::rpmActual = c.desde;
+    perfil.aceleracionCuenta = 0;
+    pique.velocidadCaja = c.marcha;
+    pique.acelerando = c.acelerador;
+    pique.embrague = c.embrague;
+    carrera.nitroActivo = c.nitro;
+    pique.rpmActual = c.desde;
     motor(0.25f, static_cast<int>(c.segundos / 0.25f));
-    EXPECT_FLOAT_EQ(juego400mts::rpmActual, c.rpm) << c.nombre;
-    EXPECT_FLOAT_EQ(juego400mts::porcentajeTacometro, c.rpm / 5000) << c.nombre;
+    EXPECT_FLOAT_EQ(pique.rpmActual, c.rpm) << c.nombre;
+    EXPECT_FLOAT_EQ(pique.porcentajeTacometro, c.rpm / 5000) << c.nombre;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,13 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Piques, SpeedCountsEachFinishedGearByItsChangeQuality) {
     // Car 3: four gears 0.25, 0.30, 0.25, 0.20 and top speed 70.
-    juego400mts::velocidadCaja = 2;
+    pique.velocidadCaja = 2;
     d().presicionCambio[0] = 0.5f;
     d().presicionCambio[1] = 1;
-    juego400mts::rpmActual = 2500;
-    juego400mts::acelerando = false;
+    pique.rpmActual = 2500;
+    pique.acelerando = false;
     motor(0);
-    EXPECT_FLOAT_EQ(juego::velocidadBase, 0.25f * (70 * (0.25f * 0.5f + 0.30f * 1) + 70 * 0.25f * 0.5f));
+    EXPECT_FLOAT_EQ(carrera.velocidadBase, 0.25f * (70 * (0.25f * 0.5f + 0.30f * 1) + 70 * 0.25f * 0.5f));
 }
 
 // --- gear changes ---
@@ -146,14 +152,14 @@ class PiquesCambio : public Piques, public ::testing::WithParamInterface<CasoCam
 TEST_P(PiquesCambio, ChangeQualityAndEngineSpeedAfterIt) {
     const CasoCambio c = GetParam();
     arrancar();
-    juego400mts::automatico = c.automatico;
-    juego400mts::embrague = true;
-    juego400mts::porcentajeTacometro = c.fraccion;
+    pique.automatico = c.automatico;
+    pique.embrague = true;
+    pique.porcentajeTacometro = c.fraccion;
     d().subirVelocidad();
-    EXPECT_EQ(juego400mts::velocidadCaja, 1);
+    EXPECT_EQ(pique.velocidadCaja, 1);
     EXPECT_FLOAT_EQ(d().presicionCambio[0], c.calidad);
-    EXPECT_GE(juego400mts::rpmActual, c.rpmMin);
-    EXPECT_LE(juego400mts::rpmActual, c.rpmMax);
+    EXPECT_GE(pique.rpmActual, c.rpmMin);
+    EXPECT_LE(pique.rpmActual, c.rpmMax);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reglas, PiquesCambio,
@@ -165,32 +171,32 @@ INSTANTIATE_TEST_SUITE_P(Reglas, PiquesCambio,
                                            CasoCambio{false, 1.0f, 0.9f, 100, 799}));
 
 TEST_F(Piques, ChangesAreRefusedBeforeTheStartInTopGearAndWithoutTheClutch) {
-    PerfilJugador::credito = 5000;
+    perfil.credito = 5000;
     d().apuestaBaja(false);
-    juego400mts::embrague = true;
-    juego400mts::porcentajeTacometro = 0.9f;
-    juego400mts::tiempoParaIniciar = 0;
+    pique.embrague = true;
+    pique.porcentajeTacometro = 0.9f;
+    pique.tiempoParaIniciar = 0;
     d().subirVelocidad();
-    EXPECT_EQ(juego400mts::velocidadCaja, 0) << "before the start";
-    juego400mts::tiempoParaIniciar = -0.1f;
-    juego400mts::embrague = false;
+    EXPECT_EQ(pique.velocidadCaja, 0) << "before the start";
+    pique.tiempoParaIniciar = -0.1f;
+    pique.embrague = false;
     d().subirVelocidad();
-    EXPECT_EQ(juego400mts::velocidadCaja, 0) << "manual without the clutch";
-    juego400mts::embrague = true;
-    juego400mts::velocidadCaja = 3;
+    EXPECT_EQ(pique.velocidadCaja, 0) << "manual without the clutch";
+    pique.embrague = true;
+    pique.velocidadCaja = 3;
     d().subirVelocidad();
-    EXPECT_EQ(juego400mts::velocidadCaja, 3) << "car 3 has four gears";
+    EXPECT_EQ(pique.velocidadCaja, 3) << "car 3 has four gears";
 }
 
 TEST_F(Piques, ClutchIsTakenOnlyInTheLastTenthsOfTheCountdown) {
-    juego400mts::tiempoParaIniciar = 0.4f;
+    pique.tiempoParaIniciar = 0.4f;
     d().embragueDown();
-    EXPECT_FALSE(juego400mts::embrague);
-    juego400mts::tiempoParaIniciar = 0.3f;
+    EXPECT_FALSE(pique.embrague);
+    pique.tiempoParaIniciar = 0.3f;
     d().embragueDown();
-    EXPECT_TRUE(juego400mts::embrague);
+    EXPECT_TRUE(pique.embrague);
     d().embragueUp();
-    EXPECT_FALSE(juego400mts::embrague);
+    EXPECT_FALSE(pique.embrague);
 }
 
 TEST_F(Piques, GearReadsStayInsideTheCarsGears) {
@@ -198,13 +204,13 @@ TEST_F(Piques, GearReadsStayInsideTheCarsGears) {
     car(3).caja = {0.5f, 0.5f};
     car(3).totalVelodidades = 6;
     arrancar();
-    juego400mts::porcentajeTacometro = 0.9f;
+    pique.porcentajeTacometro = 0.9f;
     for (int i = 0; i < 6; ++i) d().subirVelocidad();
-    EXPECT_EQ(juego400mts::velocidadCaja, 1);
-    juego400mts::velocidadCaja = 5;
-    juego400mts::rpmActual = 2500;
+    EXPECT_EQ(pique.velocidadCaja, 1);
+    pique.velocidadCaja = 5;
+    pique.rpmActual = 2500;
     motor(0.1f);
-    EXPECT_FLOAT_EQ(juego::velocidadBase, 0.25f * 70 * (0.5f * d().presicionCambio[0] + 0.5f * d().presicionCambio[1]));
+    EXPECT_FLOAT_EQ(carrera.velocidadBase, 0.25f * 70 * (0.5f * d().presicionCambio[0] + 0.5f * d().presicionCambio[1]));
 }
 
 TEST_F(Piques, OpponentTakesTheStrongerVariantOnlyWhereTheCarTableHasIt) {
@@ -235,12 +241,12 @@ TEST_F(Piques, OpponentTakesTheStrongerVariantOnlyWhereTheCarTableHasIt) {
 // --- bets ---
 
 TEST_F(Piques, BetPaysTheStakeSavesAndSetsTheOpponentsSkill) {
-    PerfilJugador::credito = 1000;
+    perfil.credito = 1000;
     d().apuestaMedia(false);
-    EXPECT_TRUE(juego400mts::ApuestaAceptada);
-    EXPECT_EQ(juego400mts::idApuesta, 4);
-    EXPECT_FALSE(juego400mts::automatico);
-    EXPECT_EQ(PerfilJugador::credito, 600);
+    EXPECT_TRUE(pique.ApuestaAceptada);
+    EXPECT_EQ(pique.idApuesta, 4);
+    EXPECT_FALSE(pique.automatico);
+    EXPECT_EQ(perfil.credito, 600);
     EXPECT_EQ(Prefs::getInt("credito"), 600) << "the stake is saved at once";
     for (int g = 0; g < 6; ++g) {
         EXPECT_GE(d().presicionCambioOponente[g], 0.8f);
@@ -250,33 +256,33 @@ TEST_F(Piques, BetPaysTheStakeSavesAndSetsTheOpponentsSkill) {
 }
 
 TEST_F(Piques, UnaffordableBetDoesNothing) {
-    PerfilJugador::credito = 499;
+    perfil.credito = 499;
     d().apuestaAlta(true);
-    EXPECT_FALSE(juego400mts::ApuestaAceptada);
-    EXPECT_EQ(PerfilJugador::credito, 499);
+    EXPECT_FALSE(pique.ApuestaAceptada);
+    EXPECT_EQ(perfil.credito, 499);
     Engine::runFrames(30);
-    EXPECT_FLOAT_EQ(juego400mts::tiempoParaIniciar, 5) << "no countdown without a bet";
+    EXPECT_FLOAT_EQ(pique.tiempoParaIniciar, 5) << "no countdown without a bet";
 }
 
 // --- the race and its end ---
 
 TEST_F(Piques, SetUpResetsTheLaneRacesCountersAndGivesTwoNitros) {
-    juego::toquesPartida = 7;
-    juego::poderesPartida = 3;
+    carrera.toquesPartida = 7;
+    carrera.poderesPartida = 3;
     Scenes::load("pique");
-    EXPECT_EQ(juego::toquesPartida, 0);
-    EXPECT_EQ(juego::poderesPartida, 0);
-    EXPECT_EQ(juego::poderes, (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(carrera.toquesPartida, 0);
+    EXPECT_EQ(carrera.poderesPartida, 0);
+    EXPECT_EQ(carrera.poderes, (std::vector<int>{1, 1, 0, 0}));
 }
 
 TEST_F(Piques, NitroFreezesTheOpponentsMovingSpeed) {
     arrancar();
-    juego400mts::velocidadActualOponente = 12;
+    pique.velocidadActualOponente = 12;
     juego::activarNitro();
     Engine::runFrames(10);
-    EXPECT_FLOAT_EQ(juego400mts::velocidadActualOponente, 12);
-    EXPECT_GT(juego400mts::velocidadBaseOponente, 0);
-    EXPECT_FLOAT_EQ(juego::velocidadActual, juego::velocidadBase * juego400mts::nitro);
+    EXPECT_FLOAT_EQ(pique.velocidadActualOponente, 12);
+    EXPECT_GT(pique.velocidadBaseOponente, 0);
+    EXPECT_FLOAT_EQ(carrera.velocidadActual, carrera.velocidadBase * pique.nitro);
 }
 
 struct CasoMeta {
@@ -288,61 +294,61 @@ class PiquesMeta : public Piques, public ::testing::WithParamInterface<CasoMeta>
 
 TEST_P(PiquesMeta, PlayerWinsOnlyIfTheOpponentIsShortOfTheLine) {
     arrancar();
-    const int credito = PerfilJugador::credito;
-    juego::recorrido = 400.01f;
-    juego400mts::recorridoOponente = GetParam().oponente;
+    const int credito = perfil.credito;
+    carrera.recorrido = 400.01f;
+    pique.recorridoOponente = GetParam().oponente;
     d().verificaFinDejuego();
-    EXPECT_TRUE(juego::finJuego);
-    EXPECT_EQ(juego400mts::resultadoPique, GetParam().gana);
-    EXPECT_EQ(PerfilJugador::credito, credito + (GetParam().gana ? 200 : 0));
-    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
-    EXPECT_EQ(PerfilJugador::MiNivel[10].mejorDistanciaTotal, 400);
+    EXPECT_TRUE(carrera.finJuego);
+    EXPECT_EQ(pique.resultadoPique, GetParam().gana);
+    EXPECT_EQ(perfil.credito, credito + (GetParam().gana ? 200 : 0));
+    EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
+    EXPECT_EQ(perfil.MiNivel[10].mejorDistanciaTotal, 400);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reglas, PiquesMeta, ::testing::Values(CasoMeta{399.9f, true}, CasoMeta{400, false}));
 
 TEST_F(Piques, WreckInStoryPaysOnPointsAndSaves) {
     arrancar();
-    const int credito = PerfilJugador::credito;
-    juego::tiempo = 10;
-    juego::recorrido = 100;
-    juego::vida = 0;
+    const int credito = perfil.credito;
+    carrera.tiempo = 10;
+    carrera.recorrido = 100;
+    carrera.vida = 0;
     d().verificaFinDejuego();
-    EXPECT_TRUE(juego::finJuego);
-    EXPECT_EQ(juego400mts::puntosPartida, 200);
+    EXPECT_TRUE(carrera.finJuego);
+    EXPECT_EQ(pique.puntosPartida, 200);
     // 0.092 and 0.25 of the points, each truncated.
-    EXPECT_EQ(PerfilJugador::credito, credito + 18 + 50);
+    EXPECT_EQ(perfil.credito, credito + 18 + 50);
     EXPECT_EQ(car(3).resitenciaActual, 0);
-    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+    EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
 }
 
 TEST_F(Piques, WreckInQuickPlayLeavesTheProfileUnsaved) {
-    variablesGolbales::modoJuego = 0;
+    global.modoJuego = 0;
     arrancar();
     const int guardado = Prefs::getInt("credito");
-    juego::recorrido = 100;
-    juego::vida = 0;
+    carrera.recorrido = 100;
+    carrera.vida = 0;
     d().verificaFinDejuego();
-    EXPECT_TRUE(juego::finJuego);
+    EXPECT_TRUE(carrera.finJuego);
     EXPECT_EQ(Prefs::getInt("credito"), guardado);
 }
 
 TEST_F(Piques, ChangingOpponentCostsThirtyAndIsSaved) {
-    PerfilJugador::credito = 100;
+    perfil.credito = 100;
     d().cambiarOponente();
-    EXPECT_EQ(PerfilJugador::credito, 70);
+    EXPECT_EQ(perfil.credito, 70);
     EXPECT_EQ(Prefs::getInt("credito"), 70);
-    PerfilJugador::credito = 29;
+    perfil.credito = 29;
     d().cambiarOponente();
-    EXPECT_EQ(PerfilJugador::credito, 29);
+    EXPECT_EQ(perfil.credito, 29);
 }
 
 TEST_F(Piques, ResumingAnEndedRaceDoesNotRunItAgain) {
     arrancar();
-    juego::recorrido = 401;
+    carrera.recorrido = 401;
     d().verificaFinDejuego();
     d().continuar();
-    EXPECT_FALSE(PerfilJugador::juegoActivo);
+    EXPECT_FALSE(perfil.juegoActivo);
 }
 
 } // namespace
@@ -373,18 +379,18 @@ protected:
     FreshGame fresco;
     PiquesPantalla() {
         Engine::reset();
-        juego400mts::restablecer();
+        pique = {};
         Engine::useHeadless(1.0f / 60);
         registerGameScenes();
     }
     ~PiquesPantalla() override {
         Engine::reset();
-        juego400mts::restablecer();
+        pique = {};
     }
     static void abrir(int credito) {
         std::string error;
         ASSERT_TRUE(sesionCarrera::preparar("carreras400mts", 1, 10, error)) << error;
-        PerfilJugador::credito = credito;
+        perfil.credito = credito;
         Engine::step();
     }
     static Button* boton(const std::string& nombre) { return en<Button>("Canvas/" + nombre); }
@@ -404,15 +410,15 @@ protected:
 TEST_F(PiquesPantalla, StartLightsFollowTheCountdownAndStayLit) {
     abrir(5000);
     const Color gris = luzSemaforo::gris, amarillo = luzSemaforo::amarillo;
-    juego400mts::tiempoParaIniciar = 2.5f;
+    pique.tiempoParaIniciar = 2.5f;
     Engine::step();
     const Color esperado[] = {gris, gris, gris, amarillo, amarillo};
     for (int id = 0; id < 5; ++id) EXPECT_EQ(luz(id), esperado[id]) << "light " << id;
-    juego400mts::tiempoParaIniciar = -0.1f;
+    pique.tiempoParaIniciar = -0.1f;
     Engine::step();
     EXPECT_EQ(luz(0), luzSemaforo::rojo);
     EXPECT_EQ(luz(1), luzSemaforo::verde);
-    juego400mts::tiempoParaIniciar = 4.5f;
+    pique.tiempoParaIniciar = 4.5f;
     Engine::step();
     EXPECT_EQ(luz(0), luzSemaforo::rojo) << "a light that has lit stays lit";
 }
@@ -426,8 +432,8 @@ TEST_F(PiquesPantalla, BetMenuStaysOpenWhenNoBetCanBePaid) {
     auto* cg = en<CanvasGroup>("Canvas/MenuApuesta");
     EXPECT_EQ(cg->alpha, 1);
     EXPECT_TRUE(cg->interactable);
-    EXPECT_FALSE(juego400mts::ApuestaAceptada);
-    EXPECT_EQ(PerfilJugador::credito, 90);
+    EXPECT_FALSE(pique.ApuestaAceptada);
+    EXPECT_EQ(perfil.credito, 90);
 }
 
 TEST_F(PiquesPantalla, ClutchPedalWorksOnlyWithTheManualBet) {
@@ -451,25 +457,25 @@ TEST_F(PiquesPantalla, PedalsAreHeldWhileThePointerIsDownOnThem) {
     const Vec2 a = centro("Acelerador");
     Input::inject(InputEvent::pointerDown(a.x, a.y));
     Engine::runFrames(3);
-    EXPECT_TRUE(juego400mts::acelerando);
-    EXPECT_GT(juego400mts::rpmActual, 0) << "the engine revs during the countdown";
+    EXPECT_TRUE(pique.acelerando);
+    EXPECT_GT(pique.rpmActual, 0) << "the engine revs during the countdown";
     Input::inject(InputEvent::pointerUp(a.x, a.y));
     Engine::runFrames(2);
-    EXPECT_FALSE(juego400mts::acelerando);
+    EXPECT_FALSE(pique.acelerando);
 
     const Vec2 e = centro("Embrague");
     Input::inject(InputEvent::pointerDown(e.x, e.y));
     Engine::runFrames(2);
-    EXPECT_FALSE(juego400mts::embrague) << "too early in the countdown";
+    EXPECT_FALSE(pique.embrague) << "too early in the countdown";
     Input::inject(InputEvent::pointerUp(e.x, e.y));
     Engine::runFrames(2);
-    juego400mts::tiempoParaIniciar = 0.25f;
+    pique.tiempoParaIniciar = 0.25f;
     Input::inject(InputEvent::pointerDown(e.x, e.y));
     Engine::runFrames(2);
-    EXPECT_TRUE(juego400mts::embrague);
+    EXPECT_TRUE(pique.embrague);
     Input::inject(InputEvent::pointerUp(e.x, e.y));
     Engine::runFrames(2);
-    EXPECT_FALSE(juego400mts::embrague);
+    EXPECT_FALSE(pique.embrague);
 }
 
 // The clutch held by the mouse or by one finger, the accelerator by another, and a third
@@ -484,28 +490,28 @@ TEST_F(PiquesPantalla, PedalsAndTheGearLeverWorkTogetherUnderSeveralPointers) {
         abrir(5000);
         pulsar("MenuApuesta/Caja/ApuestaBajaManual");
         Engine::step();
-        juego400mts::tiempoParaIniciar = -0.1f;
+        pique.tiempoParaIniciar = -0.1f;
         const Vec2 e = centro("Embrague"), a = centro("Acelerador"), c = centro("Cambio");
         Input::inject(InputEvent::pointerDown(e.x, e.y, embrague));
         Input::inject(InputEvent::pointerDown(a.x, a.y, 2));
         Engine::runFrames(2);
-        ASSERT_TRUE(juego400mts::embrague);
-        ASSERT_TRUE(juego400mts::acelerando);
-        const int marcha = juego400mts::velocidadCaja;
+        ASSERT_TRUE(pique.embrague);
+        ASSERT_TRUE(pique.acelerando);
+        const int marcha = pique.velocidadCaja;
         Input::inject(InputEvent::pointerDown(c.x, c.y, 3));
         Input::inject(InputEvent::pointerUp(c.x, c.y, 3));
         Input::inject(InputEvent::tap(c.x, c.y, 3));
         Engine::runFrames(2);
-        EXPECT_EQ(juego400mts::velocidadCaja, marcha + 1);
-        EXPECT_TRUE(juego400mts::embrague) << "the tap let go of the clutch";
-        EXPECT_TRUE(juego400mts::acelerando) << "the tap let go of the accelerator";
+        EXPECT_EQ(pique.velocidadCaja, marcha + 1);
+        EXPECT_TRUE(pique.embrague) << "the tap let go of the clutch";
+        EXPECT_TRUE(pique.acelerando) << "the tap let go of the accelerator";
         Input::inject(InputEvent::pointerUp(e.x, e.y, embrague));
         Engine::runFrames(2);
-        EXPECT_FALSE(juego400mts::embrague);
-        EXPECT_TRUE(juego400mts::acelerando);
+        EXPECT_FALSE(pique.embrague);
+        EXPECT_TRUE(pique.acelerando);
         Input::inject(InputEvent::pointerUp(a.x, a.y, 2));
         Engine::runFrames(2);
-        EXPECT_FALSE(juego400mts::acelerando);
+        EXPECT_FALSE(pique.acelerando);
     }
 }
 
@@ -516,7 +522,7 @@ TEST_F(PiquesPantalla, LightsHideThreeSecondsIntoTheRace) {
     EXPECT_EQ(en<CanvasGroup>("Canvas/Semaforo")->alpha, 1);
     Engine::runFor(3.0f);
     EXPECT_EQ(en<CanvasGroup>("Canvas/Semaforo")->alpha, 0);
-    EXPECT_FALSE(juego::finJuego);
+    EXPECT_FALSE(carrera.finJuego);
 }
 
 TEST_F(PiquesPantalla, WholeRacesWonAndLostPayAndSave) {
@@ -527,13 +533,13 @@ TEST_F(PiquesPantalla, WholeRacesWonAndLostPayAndSave) {
         GameObject::create("pilotoPiques")->addComponent<pilotoPiques>();
         const ResultadoCarrera r = sesionCarrera::correr(120, 0);
         ASSERT_EQ(r.final, "finish") << "seed " << semilla;
-        EXPECT_EQ(juego400mts::idApuesta, 0);
-        EXPECT_EQ(juego400mts::velocidadCaja, 3) << "car 3 has four gears";
-        const int esperado = 1000 - 100 + (juego400mts::resultadoPique ? 200 : 0);
-        EXPECT_EQ(PerfilJugador::credito, esperado) << "seed " << semilla;
+        EXPECT_EQ(pique.idApuesta, 0);
+        EXPECT_EQ(pique.velocidadCaja, 3) << "car 3 has four gears";
+        const int esperado = 1000 - 100 + (pique.resultadoPique ? 200 : 0);
+        EXPECT_EQ(perfil.credito, esperado) << "seed " << semilla;
         EXPECT_EQ(Prefs::getInt("credito"), esperado);
-        EXPECT_EQ(PerfilJugador::MiNivel[10].completoObjetivo1, juego400mts::resultadoPique ? 1 : 0);
-        (juego400mts::resultadoPique ? gano : perdio) = true;
+        EXPECT_EQ(perfil.MiNivel[10].completoObjetivo1, pique.resultadoPique ? 1 : 0);
+        (pique.resultadoPique ? gano : perdio) = true;
     }
     EXPECT_TRUE(gano && perdio);
 }
@@ -544,10 +550,10 @@ TEST_F(PiquesPantalla, ManualDriverChangesWithTheClutch) {
     GameObject::create("pilotoPiques")->addComponent<pilotoPiques>().manual = true;
     const ResultadoCarrera r = sesionCarrera::correr(120, 0);
     EXPECT_EQ(r.final, "finish");
-    EXPECT_EQ(juego400mts::idApuesta, 3);
-    EXPECT_FALSE(juego400mts::automatico);
-    EXPECT_EQ(juego400mts::velocidadCaja, 3);
-    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
+    EXPECT_EQ(pique.idApuesta, 3);
+    EXPECT_FALSE(pique.automatico);
+    EXPECT_EQ(pique.velocidadCaja, 3);
+    EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
 }
 
 } // namespace

@@ -18,13 +18,18 @@
 #include "race/parachoques.h"
 #include "race/poder.h"
 #include "race/reparacion.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -44,25 +49,25 @@ protected:
     FreshGame game;
     PoderTest() {
         Engine::reset();
-        carro::restablecer();
-        manejadorNitro::restablecer();
-        manejadorReparacion::restablecer();
-        parachoques::restablecer();
+        carrera.miCarril = 1, carrera.velocidad = 0;
+        carrera.nuevoNitro = false;
+        carrera.nuevoReparacion = false;
+        garaje.cambiarParachoques = false;
         variablesGolbales::iniciar();
-        for (int i = 0; i < 60; ++i) PerfilJugador::MiCarro.emplace_back(i);
-        NavegarCarros::listaIdCArros = {3, 5, 7};
-        NavegarCarros::actual = 1;
-        PerfilJugador::maximoPoderes = 4;
-        PerfilJugador::juegoActivo = true;
+        for (int i = 0; i < 60; ++i) perfil.MiCarro.emplace_back(i);
+        garaje.listaIdCArros = {3, 5, 7};
+        garaje.actual = 1;
+        perfil.maximoPoderes = 4;
+        perfil.juegoActivo = true;
     }
     ~PoderTest() override {
         Engine::reset();
-        manejadorNitro::restablecer();
-        manejadorReparacion::restablecer();
-        parachoques::restablecer();
-        NavegarCarros::restablecer();
+        carrera.nuevoNitro = false;
+        carrera.nuevoReparacion = false;
+        garaje.cambiarParachoques = false;
+        garaje = {};
     }
-    static carro& seleccionado() { return PerfilJugador::MiCarro[5]; }
+    static registroCarro& seleccionado() { return perfil.MiCarro[5]; }
 
     static GenerarPoderes& crearGenerador() {
         GameObject* g = GameObject::create("generador");
@@ -90,13 +95,13 @@ protected:
 // ---- placement ----
 
 TEST_F(PoderTest, StoryCoinsComeEveryTwoSpacingsAndNeverWithAPowerUp) {
-    variablesGolbales::modoJuego = 1;
-    Nivel::distanciaGenerarCreditos = 40;
-    Nivel::distaciaGenerarPoderes = 1000000;
+    global.modoJuego = 1;
+    nivelEnCurso.distanciaGenerarCreditos = 40;
+    nivelEnCurso.distaciaGenerarPoderes = 1000000;
     crearGenerador();
     std::vector<float> monedas;
     for (float r = 0; r < 260; r += 0.5f) {
-        juego::recorrido = r;
+        carrera.recorrido = r;
         const int antes = contar("credito");
         Engine::runFrames(1);
         if (contar("credito") > antes) monedas.push_back(r);
@@ -105,9 +110,9 @@ TEST_F(PoderTest, StoryCoinsComeEveryTwoSpacingsAndNeverWithAPowerUp) {
 }
 
 TEST_F(PoderTest, StoryPowerUpKindFollowsTheLevelsProbabilities) {
-    variablesGolbales::modoJuego = 1;
-    Nivel::distanciaGenerarCreditos = 1000000;
-    Nivel::distaciaGenerarPoderes = 50;
+    global.modoJuego = 1;
+    nivelEnCurso.distanciaGenerarCreditos = 1000000;
+    nivelEnCurso.distaciaGenerarPoderes = 50;
     struct Caso {
         float reparacion, parachoques;
         const char* esperado;
@@ -115,23 +120,23 @@ TEST_F(PoderTest, StoryPowerUpKindFollowsTheLevelsProbabilities) {
     const Caso casos[] = {{1.01f, 0, "reparacion"}, {0, 1.01f, "parachoques"}, {0, 0, "nitro"}};
     for (const Caso& k : casos) {
         Engine::reset();
-        Nivel::probabilidadReparacion = k.reparacion;
-        Nivel::probabilidadParachoques = k.parachoques;
+        nivelEnCurso.probabilidadReparacion = k.reparacion;
+        nivelEnCurso.probabilidadParachoques = k.parachoques;
         auto& gen = crearGenerador();
-        juego::recorrido = 51;
+        carrera.recorrido = 51;
         Engine::runFrames(1);
         EXPECT_EQ(contar(k.esperado), 1) << k.esperado;
         EXPECT_FLOAT_EQ(gen.ultimoPoder, 101);
-        juego::recorrido = 150; // not past 101 + 50 yet
+        carrera.recorrido = 150; // not past 101 + 50 yet
         Engine::runFrames(1);
         EXPECT_EQ(contar(k.esperado), 1) << k.esperado;
     }
 }
 
 TEST_F(PoderTest, StoryDrawBetweenTheThresholdsPicksTheBumper) {
-    variablesGolbales::modoJuego = 1;
-    Nivel::distanciaGenerarCreditos = 1000000;
-    Nivel::distaciaGenerarPoderes = 50;
+    global.modoJuego = 1;
+    nivelEnCurso.distanciaGenerarCreditos = 1000000;
+    nivelEnCurso.distaciaGenerarPoderes = 50;
     // Find a seed whose first draw falls between 0.2 and 0.6.
     uint64_t semilla = 1;
     for (;; ++semilla) {
@@ -139,11 +144,11 @@ TEST_F(PoderTest, StoryDrawBetweenTheThresholdsPicksTheBumper) {
         const float p = Random::range(0.0f, 1.0f);
         if (p > 0.25f && p < 0.55f) break;
     }
-    Nivel::probabilidadReparacion = 0.2f;
-    Nivel::probabilidadParachoques = 0.4f;
+    nivelEnCurso.probabilidadReparacion = 0.2f;
+    nivelEnCurso.probabilidadParachoques = 0.4f;
     crearGenerador();
     Random::seed(semilla);
-    juego::recorrido = 51;
+    carrera.recorrido = 51;
     Engine::runFrames(1);
     EXPECT_EQ(contar("parachoques"), 1);
 }
@@ -151,7 +156,7 @@ TEST_F(PoderTest, StoryDrawBetweenTheThresholdsPicksTheBumper) {
 TEST_F(PoderTest, OtherModesPlaceSomethingEveryFiveSecondsInALaneOnTheRoad) {
     for (int modo : {0, 2, 3}) {
         Engine::reset();
-        variablesGolbales::modoJuego = modo;
+        global.modoJuego = modo;
         crearGenerador();
         Engine::runFor(16);
         int total = 0;
@@ -163,14 +168,14 @@ TEST_F(PoderTest, OtherModesPlaceSomethingEveryFiveSecondsInALaneOnTheRoad) {
             EXPECT_FLOAT_EQ(p.x, 120);
             EXPECT_FLOAT_EQ(p.y, 0.5f);
             bool enCarril = false;
-            for (float c : variablesGolbales::carril) enCarril = enCarril || p.z == c;
+            for (float c : global.carril) enCarril = enCarril || p.z == c;
             EXPECT_TRUE(enCarril) << p.z;
         }
     }
 }
 
 TEST_F(PoderTest, NothingIsPlacedWhileTheRaceIsStopped) {
-    PerfilJugador::juegoActivo = false;
+    perfil.juegoActivo = false;
     crearGenerador();
     Engine::runFor(12);
     EXPECT_EQ(Engine::objectCount(), 1);
@@ -181,22 +186,22 @@ TEST_F(PoderTest, NothingIsPlacedWhileTheRaceIsStopped) {
 TEST_F(PoderTest, APickupRidesTowardTheCarWithTheRoad) {
     GameObject* o = crearPoder(1);
     o->transform().setPosition({50, 0.5f, 0});
-    juego::velocidadActual = 20;
+    carrera.velocidadActual = 20;
     Engine::runFor(1);
     EXPECT_NEAR(o->transform().position().x, 30, 20.0f / 60 + 1e-3f);
-    PerfilJugador::juegoActivo = false;
+    perfil.juegoActivo = false;
     const float x = o->transform().position().x;
     Engine::runFor(1);
     EXPECT_FLOAT_EQ(o->transform().position().x, x);
 }
 
 TEST_F(PoderTest, FrontAndRearTouchInOneFrameCollectOnce) {
-    juego::poderes = {1, 0, 3, 0};
+    carrera.poderes = {1, 0, 3, 0};
     GameObject* o = crearPoder(2);
     Engine::runFrames(1);
     o->sendMessage("contactoDelantero");
     o->sendMessage("contactoTracero");
-    EXPECT_EQ(juego::poderes, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(carrera.poderes, (std::vector<int>{1, 2, 3, 0}));
     EXPECT_FALSE(o->getComponentInChildren<MeshRenderer>()->enabled);
     EXPECT_TRUE(o->getComponent<ParticleSystem>()->isPlaying());
     EXPECT_EQ(Audio::playedCount("recoger"), 1);
@@ -208,7 +213,7 @@ TEST_F(PoderTest, FrontAndRearTouchInOneFrameCollectOnce) {
 }
 
 TEST_F(PoderTest, ACoinCountsACreditAndShowsTheCount) {
-    juego::creditosPartida = 4;
+    carrera.creditosPartida = 4;
     GameObject* o = crearPoder(100);
     o->transform().setPosition({10, 0.5f, 1.45f});
     o->getComponent<poder>()->TextoFlotante = Template{"texto", [](GameObject& t) {
@@ -218,8 +223,8 @@ TEST_F(PoderTest, ACoinCountsACreditAndShowsTheCount) {
                                                        }};
     Engine::runFrames(1);
     o->sendMessage("contactoTracero");
-    EXPECT_EQ(juego::creditosPartida, 5);
-    EXPECT_EQ(juego::poderes, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(carrera.creditosPartida, 5);
+    EXPECT_EQ(carrera.poderes, (std::vector<int>{0, 0, 0, 0}));
     GameObject* texto = GameObject::find("texto");
     ASSERT_NE(texto, nullptr);
     EXPECT_EQ(texto->getComponentInChildren<TextMesh>()->text, "x5");
@@ -237,11 +242,11 @@ TEST_F(PoderTest, SlotsShowThePictureOfWhatTheyHold) {
         s.miId = i;
         slots.push_back(&s);
     }
-    juego::poderes = {3, 0, 1, 2};
+    carrera.poderes = {3, 0, 1, 2};
     Engine::runFrames(1);
     const char* esperado[] = {"reparacion", "vacio", "nitro", "parachoques"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(slots[i]->imagenMostrada, esperado[i]);
-    juego::poderes = {7, -1, 0, 0};
+    carrera.poderes = {7, -1, 0, 0};
     slots[3]->miId = 9;
     Engine::runFrames(1);
     EXPECT_EQ(slots[0]->imagenMostrada, "");
@@ -265,13 +270,13 @@ TEST_F(PoderTest, NitroAndRepairEffectsRunWithTheirFlags) {
     EXPECT_FALSE(escape->getComponent<ParticleSystem>()->isPlaying());
     EXPECT_FALSE(estela->activeSelf());
     EXPECT_FALSE(chispas->getComponent<ParticleSystem>()->isPlaying());
-    juego::nitroActivo = true;
-    juego::reparacionActivo = true;
+    carrera.nitroActivo = true;
+    carrera.reparacionActivo = true;
     Engine::runFrames(1);
     EXPECT_TRUE(escape->getComponent<ParticleSystem>()->isPlaying());
     EXPECT_TRUE(estela->activeSelf());
     EXPECT_TRUE(chispas->getComponent<ParticleSystem>()->isPlaying());
-    juego::nitroActivo = false;
+    carrera.nitroActivo = false;
     Engine::runFrames(1);
     EXPECT_FALSE(escape->getComponent<ParticleSystem>()->isPlaying());
     EXPECT_FALSE(estela->activeSelf());
@@ -294,7 +299,7 @@ TEST_F(PoderTest, NitroKitModelFollowsTheModeAndTheRemountFlag) {
     const Caso casos[] = {{0, 0, "nitro4"}, {1, 0, "nitro1"}, {2, 5, "nitro6"}, {1, 6, ""}, {1, -1, ""}};
     for (const Caso& k : casos) {
         Engine::reset();
-        variablesGolbales::modoJuego = k.modo;
+        global.modoJuego = k.modo;
         seleccionado().idNitro = k.idNitro;
         GameObject* coche = GameObject::create("coche");
         coche->addComponent<carro>().id = 5;
@@ -309,15 +314,15 @@ TEST_F(PoderTest, NitroKitModelFollowsTheModeAndTheRemountFlag) {
     }
     seleccionado().idNitro = 0;
     GameObject* punto = GameObject::find("escape");
-    manejadorNitro::nuevoNitro = true;
+    carrera.nuevoNitro = true;
     Engine::runFrames(1);
     EXPECT_EQ(montado(punto), "nitro1");
-    EXPECT_FALSE(manejadorNitro::nuevoNitro);
+    EXPECT_FALSE(carrera.nuevoNitro);
     EXPECT_NEAR(GameObject::find("nitro1")->transform().position().x, -2, 1e-5f);
 }
 
 TEST_F(PoderTest, TheDragOpponentMountsNoNitro) {
-    variablesGolbales::modoJuego = 1;
+    global.modoJuego = 1;
     GameObject* coche = GameObject::create("coche");
     coche->addComponent<carro>().carroOponente();
     GameObject* punto = GameObject::create("escape", &coche->transform());
@@ -334,7 +339,7 @@ TEST_F(PoderTest, RepairEffectStaysInsideTheKitList) {
     const Caso casos[] = {{0, 0, "efecto3"}, {1, 1, "efecto1"}, {1, 11, ""}, {2, -1, ""}};
     for (const Caso& k : casos) {
         Engine::reset();
-        variablesGolbales::modoJuego = k.modo;
+        global.modoJuego = k.modo;
         seleccionado().idReparacion = k.idReparacion;
         GameObject* punto = GameObject::create("reparador");
         auto& m = punto->addComponent<manejadorReparacion>();
@@ -343,10 +348,10 @@ TEST_F(PoderTest, RepairEffectStaysInsideTheKitList) {
         EXPECT_EQ(montado(punto), k.esperado) << k.modo << " " << k.idReparacion;
     }
     seleccionado().idReparacion = 2;
-    manejadorReparacion::nuevoReparacion = true;
+    carrera.nuevoReparacion = true;
     Engine::runFrames(2);
     EXPECT_EQ(montado(GameObject::find("reparador")), "efecto2");
-    EXPECT_FALSE(manejadorReparacion::nuevoReparacion);
+    EXPECT_FALSE(carrera.nuevoReparacion);
 }
 
 class PoderParachoquesTest : public PoderTest {
@@ -372,18 +377,18 @@ TEST_F(PoderParachoquesTest, InARaceTheBumperIsMountedOnlyWhileActive) {
     const Caso casos[] = {{0, 0, "skin4"}, {1, 1, "skin2"}, {2, 7, "skin8"}, {1, 8, ""}};
     for (const Caso& k : casos) {
         Engine::reset();
-        variablesGolbales::modoJuego = k.modo;
+        global.modoJuego = k.modo;
         seleccionado().idParachoques = k.idParachoques;
-        juego::paraChoquesActivo = false;
+        carrera.paraChoquesActivo = false;
         montar();
         Engine::runFrames(1);
         EXPECT_EQ(montado(punto), "");
         EXPECT_TRUE(collider->enabled);
-        juego::paraChoquesActivo = true;
+        carrera.paraChoquesActivo = true;
         Engine::runFrames(2);
         EXPECT_EQ(montado(punto), k.esperado) << k.modo << " " << k.idParachoques;
         EXPECT_TRUE(collider->isTrigger);
-        juego::paraChoquesActivo = false;
+        carrera.paraChoquesActivo = false;
         Engine::runFrames(2);
         EXPECT_EQ(montado(punto), "");
         EXPECT_FALSE(punto->getComponent<parachoques>()->parachoquesCreado);
@@ -391,19 +396,19 @@ TEST_F(PoderParachoquesTest, InARaceTheBumperIsMountedOnlyWhileActive) {
 }
 
 TEST_F(PoderParachoquesTest, InTheGarageOnlyARequestedRebuildMountsIt) {
-    variablesGolbales::estado = "menuCarro";
-    variablesGolbales::modoJuego = 0;
+    global.estado = "menuCarro";
+    global.modoJuego = 0;
     seleccionado().idParachoques = 1;
     montar();
-    juego::paraChoquesActivo = true;
+    carrera.paraChoquesActivo = true;
     Engine::runFrames(2);
     EXPECT_EQ(montado(punto), "");
     EXPECT_FALSE(collider->enabled);
-    parachoques::cambiarParachoques = true;
+    garaje.cambiarParachoques = true;
     Engine::runFrames(2);
     // The garage shows the equipped bumper even in quick play.
     EXPECT_EQ(montado(punto), "skin2");
-    EXPECT_FALSE(parachoques::cambiarParachoques);
+    EXPECT_FALSE(garaje.cambiarParachoques);
 }
 
 } // namespace

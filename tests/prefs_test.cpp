@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -122,9 +123,9 @@ TEST_F(Store, UnusableLocationFallsBackToMemoryWithoutCrashing) {
 // Profiles are written in generations: generation g has g credits and every car has driven
 // g km, so a load that mixes two saves shows up as a car whose km differ from the credits.
 void guardarGeneracion(int g) {
-    PerfilJugador::credito = g;
-    for (carro& c : PerfilJugador::MiCarro) c.kilometraje = static_cast<float>(g);
-    for (Nivel& n : PerfilJugador::MiNivel) n.puntosMaximo = g;
+    perfil.credito = g;
+    for (registroCarro& c : perfil.MiCarro) c.kilometraje = static_cast<float>(g);
+    for (registroNivel& n : perfil.MiNivel) n.puntosMaximo = g;
     PerfilJugador::guardarPerfil();
 }
 
@@ -178,10 +179,10 @@ TEST(Crash, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
         ASSERT_TRUE(Prefs::open(file));
         EXPECT_FALSE(Prefs::movedAside().has_value()) << "a killed writer must not damage the file";
         PerfilJugador::iniciar();
-        const int g = PerfilJugador::credito;
+        const int g = perfil.credito;
         EXPECT_GE(g, ultima) << "a committed save was lost";
-        for (const carro& c : PerfilJugador::MiCarro) ASSERT_EQ(c.kilometraje, static_cast<float>(g));
-        for (const Nivel& n : PerfilJugador::MiNivel) ASSERT_EQ(n.puntosMaximo, g);
+        for (const registroCarro& c : perfil.MiCarro) ASSERT_EQ(c.kilometraje, static_cast<float>(g));
+        for (const registroNivel& n : perfil.MiNivel) ASSERT_EQ(n.puntosMaximo, g);
         EXPECT_FALSE(Log::contains("prefs:"));
         ultima = g;
         Prefs::close();

@@ -3,17 +3,20 @@
 #include "garage/NavegarCarros.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "profile/reparacionRapida.h"
 #include "race/carro.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+#include "estado/Global.h"
+#include "estado/Garaje.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -29,10 +32,10 @@ protected:
         variablesGolbales::iniciar();
         NavegarCarros::construirLista();
     }
-    static carro& coche(int id) { return PerfilJugador::MiCarro[id]; }
+    static registroCarro& coche(int id) { return perfil.MiCarro[id]; }
     // Owns `id` with `faltan` points of life missing.
     static void danado(int id, float faltan) {
-        carro& c = coche(id);
+        registroCarro& c = coche(id);
         c.bloqueado = false;
         c.resitenciaActual = static_cast<float>(costo::vidaMaxima(c)) - faltan;
     }
@@ -63,31 +66,31 @@ TEST_F(Reparaciones, MechanicsRepairAPointPerPeriodAndTurnIdleTimeIntoQuickRepai
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.que);
         PerfilJugador::crearPerfil();
-        PerfilJugador::velocidadMecanido = k.periodo;
-        PerfilJugador::numeroMecanicos = k.mecanicos;
-        PerfilJugador::reparacionRapida = k.stock;
-        PerfilJugador::fechaUltimaReparacion = "antes";
+        perfil.velocidadMecanido = k.periodo;
+        perfil.numeroMecanicos = k.mecanicos;
+        perfil.reparacionRapida = k.stock;
+        perfil.fechaUltimaReparacion = "antes";
         for (auto [id, faltan] : k.danados) danado(id, faltan);
-        variablesGolbales::segundosDesdeLaUltimaReparacion = k.segundos;
+        global.segundosDesdeLaUltimaReparacion = k.segundos;
         PerfilJugador::mecanicoRepara();
         for (std::size_t i = 0; i < k.danados.size(); ++i) {
-            const carro& c = coche(k.danados[i].first);
+            const registroCarro& c = coche(k.danados[i].first);
             EXPECT_FLOAT_EQ(static_cast<float>(costo::vidaMaxima(c)) - c.resitenciaActual, k.faltanDespues[i]) << i;
         }
-        EXPECT_NEAR(PerfilJugador::reparacionRapida, k.stockDespues, 1e-5f);
-        EXPECT_EQ(PerfilJugador::fechaUltimaReparacion == Clock::utcNowText(), k.fechaAhora);
+        EXPECT_NEAR(perfil.reparacionRapida, k.stockDespues, 1e-5f);
+        EXPECT_EQ(perfil.fechaUltimaReparacion == Clock::utcNowText(), k.fechaAhora);
     }
 }
 
 TEST_F(Reparaciones, MechanicsHealToTheFullLifeWithTheSkillsExtraPoints) {
-    PerfilJugador::vidaCuenta = 10;
+    perfil.vidaCuenta = 10;
     coche(3).bloqueado = false;
     coche(3).nivelResistencia = 1;
     coche(3).resitenciaActual = 25; // the quick repair's full life: 20 x 1.25
-    variablesGolbales::segundosDesdeLaUltimaReparacion = 30 * 12;
+    global.segundosDesdeLaUltimaReparacion = 30 * 12;
     PerfilJugador::mecanicoRepara();
     EXPECT_EQ(coche(3).resitenciaActual, 35);
-    EXPECT_NEAR(PerfilJugador::reparacionRapida, 3, 1e-6f) << "capped";
+    EXPECT_NEAR(perfil.reparacionRapida, 3, 1e-6f) << "capped";
 }
 
 TEST_F(Reparaciones, QuickRepairNeedsMoreThanPointNinetyNine) {
@@ -100,8 +103,8 @@ TEST_F(Reparaciones, QuickRepairNeedsMoreThanPointNinetyNine) {
     for (const Caso& k : {Caso{0.99f, false}, Caso{diezDecimos, true}, Caso{1.3f, true}}) {
         SCOPED_TRACE(k.stock);
         danado(3, 5);
-        PerfilJugador::reparacionRapida = k.stock;
-        NavegarCarros::actual = 0;
+        perfil.reparacionRapida = k.stock;
+        garaje.actual = 0;
         GameObject* o = GameObject::create("reparar");
         auto& r = o->addComponent<reparacionRapida>();
         r.repararRapido();
@@ -114,37 +117,37 @@ TEST_F(Reparaciones, QuickRepairNeedsMoreThanPointNinetyNine) {
 // has passed, including after the game was closed and opened again.
 TEST_F(Reparaciones, GarageClockCatchesUpAcrossARestart) {
     danado(3, 5);
-    PerfilJugador::fechaUltimaReparacion = Clock::utcNowText();
+    perfil.fechaUltimaReparacion = Clock::utcNowText();
     PerfilJugador::guardarPerfil();
     ConfigurarCarros reloj;
     Clock::advance(20);
     reloj.ActualizarReloj();
-    EXPECT_EQ(variablesGolbales::segundosDesdeLaUltimaReparacion, 20);
+    EXPECT_EQ(global.segundosDesdeLaUltimaReparacion, 20);
     EXPECT_FLOAT_EQ(coche(3).resitenciaActual, 15);
 
     // Closed for 100 s: the load does not catch up; the first clock call does.
-    PerfilJugador::restablecer();
-    variablesGolbales::segundosDesdeLaUltimaReparacion = 0;
-    variablesGolbales::juegoCargado = false;
+    perfil = {};
+    global.segundosDesdeLaUltimaReparacion = 0;
+    global.juegoCargado = false;
     Clock::advance(100);
     PerfilJugador::iniciar();
     EXPECT_FLOAT_EQ(coche(3).resitenciaActual, 15);
     reloj.ActualizarReloj();
-    EXPECT_EQ(variablesGolbales::segundosDesdeLaUltimaReparacion, 120);
+    EXPECT_EQ(global.segundosDesdeLaUltimaReparacion, 120);
     EXPECT_FLOAT_EQ(coche(3).resitenciaActual, 19);
-    EXPECT_EQ(PerfilJugador::fechaUltimaReparacion, Clock::utcNowText());
+    EXPECT_EQ(perfil.fechaUltimaReparacion, Clock::utcNowText());
     EXPECT_EQ(Prefs::getString("fechaUltimaR"), Clock::utcNowText()) << "the step was saved";
 }
 
 TEST_F(Reparaciones, AnUnreadableRepairDateCountsAsNowWithOneLogLine) {
     danado(3, 5);
-    PerfilJugador::fechaUltimaReparacion = "ayer por la tarde";
+    perfil.fechaUltimaReparacion = "ayer por la tarde";
     ConfigurarCarros reloj;
     Log::startCapture();
     reloj.ActualizarReloj();
     reloj.ActualizarReloj();
     EXPECT_FLOAT_EQ(coche(3).resitenciaActual, 15) << "no catch-up from an unknown time";
-    EXPECT_EQ(PerfilJugador::fechaUltimaReparacion, Clock::utcNowText());
+    EXPECT_EQ(perfil.fechaUltimaReparacion, Clock::utcNowText());
     int lineas = 0;
     for (const std::string& l : Log::captured()) lineas += l.find("fechaUltimaReparacion") != std::string::npos;
     EXPECT_EQ(lineas, 1);
@@ -154,15 +157,15 @@ TEST_F(Reparaciones, AnUnreadableRepairDateCountsAsNowWithOneLogLine) {
 }
 
 TEST_F(Reparaciones, DisplaysOfLifeQuickRepairsAndTotalTime) {
-    variablesGolbales::modoJuego = 1;
+    global.modoJuego = 1;
     danado(3, 0);
     coche(3).nivelResistencia = 1; // M = 25
     coche(3).resitenciaActual = 7;
-    variablesGolbales::segundosDesdeLaUltimaReparacion = 12;
+    global.segundosDesdeLaUltimaReparacion = 12;
     EXPECT_EQ(ConfigurarCarros::textoVida(coche(3)), "07/25 18s");
     coche(5).resitenciaActual = 3; // not owned: no countdown
     EXPECT_EQ(ConfigurarCarros::textoVida(coche(5)), "03/20 ");
-    variablesGolbales::modoJuego = 2;
+    global.modoJuego = 2;
     EXPECT_EQ(ConfigurarCarros::textoVida(coche(3)), "25");
 
     struct Stock {
@@ -171,16 +174,16 @@ TEST_F(Reparaciones, DisplaysOfLifeQuickRepairsAndTotalTime) {
     };
     for (const Stock& s : {Stock{1.3f, "1 (30%)"}, Stock{0.05f, "0 (05%)"}, Stock{1.6f, "1 (60%)"},
                            Stock{3, "3 (100%)"}}) {
-        PerfilJugador::reparacionRapida = s.r;
+        perfil.reparacionRapida = s.r;
         EXPECT_EQ(ConfigurarCarros::textoReparacionRapida(), s.texto) << s.r;
     }
 
     // 18 points at 30 s; the skill's extra points count, cars not owned do not.
-    PerfilJugador::vidaCuenta = 0;
+    perfil.vidaCuenta = 0;
     EXPECT_EQ(ConfigurarCarros::textoTiempoTotal(), "00:09:00");
-    PerfilJugador::vidaCuenta = 2;
+    perfil.vidaCuenta = 2;
     EXPECT_EQ(ConfigurarCarros::textoTiempoTotal(), "00:10:00");
-    PerfilJugador::velocidadMecanido = 3600;
+    perfil.velocidadMecanido = 3600;
     EXPECT_EQ(ConfigurarCarros::textoTiempoTotal(), "20:00:00");
     coche(3).resitenciaActual = 40;
     EXPECT_EQ(ConfigurarCarros::textoTiempoTotal(), "00:00:00");

@@ -42,15 +42,15 @@ private:
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/backends/SdlBackend.h"
-#include "profile/PerfilJugador.h"
-#include "profile/costo.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "profile/trasporte.h"
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/manejadorNitro.h"
 #include "race/manejadorReparacion.h"
 #include "race/parachoques.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 
 // Every process-wide value back to what a fresh process has: each class registers its
 // own reset (ProcessState), so a new one cannot be left out here.

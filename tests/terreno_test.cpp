@@ -13,6 +13,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -31,11 +35,11 @@ void ponerPlantillas(TerrenoControlador& c) {
 }
 
 void ponerCamino(std::vector<std::pair<int, float>> secciones) {
-    Nivel::tipoCaminoEstatico.assign(Nivel::largoCamino, 0);
-    Nivel::distanciaCaminoEstatico.assign(Nivel::largoCamino, 0);
+    nivelEnCurso.tipoCaminoEstatico.assign(Nivel::largoCamino, 0);
+    nivelEnCurso.distanciaCaminoEstatico.assign(Nivel::largoCamino, 0);
     for (std::size_t i = 0; i < secciones.size(); ++i) {
-        Nivel::tipoCaminoEstatico[i] = secciones[i].first;
-        Nivel::distanciaCaminoEstatico[i] = secciones[i].second;
+        nivelEnCurso.tipoCaminoEstatico[i] = secciones[i].first;
+        nivelEnCurso.distanciaCaminoEstatico[i] = secciones[i].second;
     }
 }
 
@@ -54,7 +58,7 @@ protected:
         Engine::useHeadless(0.02f);
         // The race screens carry the global state, which builds the lane tables.
         variablesGolbales::iniciar();
-        PerfilJugador::juegoActivo = true;
+        perfil.juegoActivo = true;
         GameObject* o = GameObject::create("terrenoControlador");
         o->transform().setPosition({200, 0, 0});
         controlador = &o->addComponent<TerrenoControlador>();
@@ -68,9 +72,9 @@ protected:
     // Advances the race one metre per frame up to `hasta`, noting the pieces laid on the way.
     std::vector<std::string> avanzarHasta(float hasta) {
         std::vector<std::string> nuevas;
-        while (juego::recorrido < hasta) {
+        while (carrera.recorrido < hasta) {
             const int antes = Engine::objectCount();
-            juego::recorrido += 1;
+            carrera.recorrido += 1;
             Engine::step();
             const auto todas = Engine::objects();
             for (std::size_t i = static_cast<std::size_t>(antes); i < todas.size(); ++i)
@@ -98,7 +102,7 @@ TEST_F(Terreno, StartLaysThreePlainPiecesWithTheTemplateRotation) {
 TEST_F(Terreno, FollowsTheScheduleWithOneTransitionAndStopsAtItsEnd) {
     ponerCamino({{1, 80}, {4, 120}});
     Engine::step();
-    juego::recorrido = 0;
+    carrera.recorrido = 0;
 
     const std::vector<std::string> hasta120 = avanzarHasta(125);
     const std::vector<std::string> esperadas = {"t1", "t1", "t1", "t1", "t1", "t1", "t1", "t7", "t4", "t4"};
@@ -132,12 +136,12 @@ TEST_P(TerrenoFronteras, TheBoundaryPieceAndTheLanesItOpens) {
     const Frontera& f = GetParam();
     ponerCamino({{f.anterior, 15}, {f.nuevo, 1000}});
     Engine::step();
-    juego::recorrido = 0;
+    carrera.recorrido = 0;
     const auto nuevas = avanzarHasta(23);
     // One piece of the first section at 11 m, the boundary piece at 22 m.
     ASSERT_EQ(nuevas.size(), 2u);
     EXPECT_EQ(nuevas[1], f.pieza);
-    EXPECT_EQ(variablesGolbales::carrilDisponible, std::vector<int>(f.carriles.begin(), f.carriles.end()));
+    EXPECT_EQ(global.carrilDisponible, std::vector<int>(f.carriles.begin(), f.carriles.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,31 +158,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Terreno, TypeThreeLaysAPlainPieceAndKeepsTheLanes) {
     ponerCamino({{9, 15}, {3, 1000}});
     Engine::step();
-    juego::recorrido = 0;
+    carrera.recorrido = 0;
     EXPECT_EQ(avanzarHasta(34), (std::vector<std::string>{"t9", "t1", "t1"}));
-    EXPECT_EQ(variablesGolbales::carrilDisponible, (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(global.carrilDisponible, (std::vector<int>{0, 0, 1, 1}));
 }
 
 TEST_F(Terreno, UnknownTypesLayNothing) {
     ponerCamino({{18, 1000}});
-    variablesGolbales::carrilDisponible = {0, 1, 1, 0};
+    global.carrilDisponible = {0, 1, 1, 0};
     Engine::step();
     EXPECT_TRUE(avanzarHasta(60).empty());
-    EXPECT_EQ(variablesGolbales::carrilDisponible, (std::vector<int>{0, 1, 1, 0}));
+    EXPECT_EQ(global.carrilDisponible, (std::vector<int>{0, 1, 1, 0}));
 }
 
 TEST_F(Terreno, NothingIsLaidWhileTheRaceIsStopped) {
     ponerCamino({{1, 1000}});
     Engine::step();
-    PerfilJugador::juegoActivo = false;
+    perfil.juegoActivo = false;
     EXPECT_TRUE(avanzarHasta(60).empty());
-    PerfilJugador::juegoActivo = true;
+    perfil.juegoActivo = true;
     EXPECT_FALSE(avanzarHasta(80).empty());
 }
 
 TEST_F(Terreno, AnEmptyScheduleLaysNothingBeyondTheFirstPieces) {
-    Nivel::tipoCaminoEstatico.clear();
-    Nivel::distanciaCaminoEstatico.clear();
+    nivelEnCurso.tipoCaminoEstatico.clear();
+    nivelEnCurso.distanciaCaminoEstatico.clear();
     Engine::step();
     EXPECT_TRUE(avanzarHasta(100).empty());
 }
@@ -187,10 +191,10 @@ TEST_F(Terreno, PiecesMoveTowardThePlayerAtTheRaceSpeedOnlyWhileTheRaceRuns) {
     Engine::runFrames(2);
     GameObject* p = piezas().front();
     const float x0 = p->transform().position().x;
-    juego::velocidadActual = 10;
+    carrera.velocidadActual = 10;
     Engine::runFrames(50);
     EXPECT_NEAR(p->transform().position().x, x0 - 10, 1e-3);
-    PerfilJugador::juegoActivo = false;
+    perfil.juegoActivo = false;
     Engine::runFrames(50);
     EXPECT_NEAR(p->transform().position().x, x0 - 10, 1e-3);
 }
@@ -202,11 +206,11 @@ TEST_F(Terreno, PassedPiecesAreRemovedSoALongRunKeepsTheRoadShort) {
     };
     controlador->proximoEntreTerreno = 65;
     ponerCamino({{1, 50000}});
-    juego::velocidadActual = 40;
+    carrera.velocidadActual = 40;
     std::size_t masPiezas = 0;
     // Ten minutes at 40 m/s: 24 km of road.
     for (int i = 0; i < 30000; ++i) {
-        juego::recorrido += juego::velocidadActual * 0.02f;
+        carrera.recorrido += carrera.velocidadActual * 0.02f;
         Engine::step();
         masPiezas = std::max(masPiezas, piezas().size());
     }

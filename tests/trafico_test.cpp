@@ -26,6 +26,10 @@
 #include <array>
 #include <set>
 #include <vector>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -60,13 +64,13 @@ protected:
         Engine::useHeadless(0.02f);
         // The race screens carry the global state, which builds the lane tables.
         variablesGolbales::iniciar();
-        PerfilJugador::juegoActivo = true;
-        Nivel::frecuenciaMinimaOponenteEstatica = 30;
-        Nivel::frecuenciaMaximaOponenteEstatica = 30;
-        Nivel::probabilidadSimpleEstatica = 10;
-        Nivel::velocidadMinimaOponeneteEstatica = 6;
-        Nivel::velocidadMaximaOponeneteEstatica = 6;
-        juego::vida = juego::vidaBase = 100;
+        perfil.juegoActivo = true;
+        nivelEnCurso.frecuenciaMinimaOponenteEstatica = 30;
+        nivelEnCurso.frecuenciaMaximaOponenteEstatica = 30;
+        nivelEnCurso.probabilidadSimpleEstatica = 10;
+        nivelEnCurso.velocidadMinimaOponeneteEstatica = 6;
+        nivelEnCurso.velocidadMaximaOponeneteEstatica = 6;
+        carrera.vida = carrera.vidaBase = 100;
     }
     void TearDown() override { Engine::reset(); }
 
@@ -102,18 +106,18 @@ class TraficoOlas : public Trafico, public ::testing::WithParamInterface<Ola> {}
 
 TEST_P(TraficoOlas, SizesAndLanesFollowTheOpenLanes) {
     const Ola& ola = GetParam();
-    variablesGolbales::carrilDisponible.assign(ola.abiertos.begin(), ola.abiertos.end());
-    Nivel::probabilidadSimpleEstatica = ola.simple;
-    Nivel::probabolidadDobleEstatica = ola.doble;
-    Nivel::probabilidadTripleEstatica = ola.triple;
-    Nivel::nivelID = 10; // no cars at the start, only waves
+    global.carrilDisponible.assign(ola.abiertos.begin(), ola.abiertos.end());
+    nivelEnCurso.probabilidadSimpleEstatica = ola.simple;
+    nivelEnCurso.probabolidadDobleEstatica = ola.doble;
+    nivelEnCurso.probabilidadTripleEstatica = ola.triple;
+    nivelEnCurso.nivelID = 10; // no cars at the start, only waves
     generarEnemigos& g = generador();
     Engine::step();
     ASSERT_TRUE(carros().empty());
 
     std::set<int> tamanos, carriles;
     for (int i = 0; i < 300; ++i) {
-        juego::recorrido = g.proximoOponenete + 0.5f;
+        carrera.recorrido = g.proximoOponenete + 0.5f;
         Engine::step();
         const auto coches = carros();
         tamanos.insert(static_cast<int>(coches.size()));
@@ -122,11 +126,11 @@ TEST_P(TraficoOlas, SizesAndLanesFollowTheOpenLanes) {
             const int carril = c->getComponent<oponente>()->miCarril;
             enEsta.insert(carril);
             carriles.insert(carril);
-            EXPECT_EQ(c->transform().position(), Vec3(150, 0.5f, variablesGolbales::carril[carril]));
+            EXPECT_EQ(c->transform().position(), Vec3(150, 0.5f, global.carril[carril]));
             GameObject::destroy(c);
         }
         EXPECT_EQ(enEsta.size(), coches.size()) << "two cars of one wave in the same lane";
-        EXPECT_FLOAT_EQ(g.proximoOponenete, juego::recorrido + 30);
+        EXPECT_FLOAT_EQ(g.proximoOponenete, carrera.recorrido + 30);
         Engine::step();
     }
     EXPECT_EQ(tamanos, ola.tamanos);
@@ -157,33 +161,33 @@ TEST_F(Trafico, ThreeCarsWaitBehindTheSpawnerAtTheStartExceptInTheDragRace) {
         EXPECT_EQ(p.x, xs[i]);
         EXPECT_EQ(p.y, 0.3f);
         const int carril = iniciales[i]->getComponent<oponente>()->miCarril;
-        EXPECT_EQ(p.z, variablesGolbales::carril[carril]);
+        EXPECT_EQ(p.z, global.carril[carril]);
     }
     EXPECT_FLOAT_EQ(g.proximoOponenete, 30);
     // Started cars keep the lane they were told.
     Engine::step();
     for (GameObject* c : iniciales) {
         const float z = c->transform().position().z;
-        EXPECT_EQ(variablesGolbales::carril[c->getComponent<oponente>()->miCarril], z);
+        EXPECT_EQ(global.carril[c->getComponent<oponente>()->miCarril], z);
     }
 
     Engine::reset();
     Engine::useHeadless(0.02f);
-    Nivel::nivelID = 10;
+    nivelEnCurso.nivelID = 10;
     generador();
     Engine::step();
     EXPECT_TRUE(carros().empty());
 }
 
 TEST_F(Trafico, NoWavesWhileTheRaceIsStopped) {
-    Nivel::nivelID = 10;
+    nivelEnCurso.nivelID = 10;
     generarEnemigos& g = generador();
     Engine::step();
-    PerfilJugador::juegoActivo = false;
-    juego::recorrido = g.proximoOponenete + 100;
+    perfil.juegoActivo = false;
+    carrera.recorrido = g.proximoOponenete + 100;
     Engine::runFrames(5);
     EXPECT_TRUE(carros().empty());
-    PerfilJugador::juegoActivo = true;
+    perfil.juegoActivo = true;
     Engine::step();
     EXPECT_FALSE(carros().empty());
 }
@@ -198,7 +202,7 @@ TEST_F(Trafico, ACarDriftsAtTheDifferenceOfTheTwoSpeeds) {
     for (Caso caso : {Caso{10, -4}, Caso{4, 2}, Caso{6, 0}}) {
         oponente& c = carroSolo();
         ASSERT_EQ(c.velocidadOponente, 6);
-        juego::velocidadActual = caso.jugador;
+        carrera.velocidadActual = caso.jugador;
         const float x0 = c.transform().position().x;
         Engine::runFrames(50);
         EXPECT_NEAR(c.transform().position().x - x0, caso.metrosPorSegundo, 1e-3) << caso.jugador;
@@ -210,11 +214,11 @@ TEST_F(Trafico, ACarDriftsAtTheDifferenceOfTheTwoSpeeds) {
 TEST_F(Trafico, AFrontHitCountsOnceHurtsOnceAndTheCarLeavesTwoSecondsLater) {
     oponente& c = carroSolo();
     GameObject* objeto = c.gameObject();
-    juego::tiempo = 12;
+    carrera.tiempo = 12;
     objeto->sendMessage("contactoDelantero");
-    EXPECT_EQ(juego::vida, 87);
-    EXPECT_EQ(juego::toquesPartida, 1);
-    EXPECT_EQ(juego::tiempoEfectoChoque, 15);
+    EXPECT_EQ(carrera.vida, 87);
+    EXPECT_EQ(carrera.toquesPartida, 1);
+    EXPECT_EQ(carrera.tiempoEfectoChoque, 15);
     EXPECT_FALSE(c.activo);
     EXPECT_TRUE(c.golpeDelantero);
     ASSERT_EQ(Audio::log().size(), 1u);
@@ -223,12 +227,12 @@ TEST_F(Trafico, AFrontHitCountsOnceHurtsOnceAndTheCarLeavesTwoSecondsLater) {
 
     // Again, with the car already touched: only the mark.
     c.golpeDelantero = false;
-    juego::tiempo = 13;
+    carrera.tiempo = 13;
     objeto->sendMessage("contactoDelantero");
     objeto->sendMessage("contactoTracero");
-    EXPECT_EQ(juego::vida, 87);
-    EXPECT_EQ(juego::toquesPartida, 1);
-    EXPECT_EQ(juego::tiempoEfectoChoque, 15);
+    EXPECT_EQ(carrera.vida, 87);
+    EXPECT_EQ(carrera.toquesPartida, 1);
+    EXPECT_EQ(carrera.tiempoEfectoChoque, 15);
     EXPECT_TRUE(c.golpeDelantero);
     EXPECT_EQ(Audio::log().size(), 1u);
 
@@ -240,11 +244,11 @@ TEST_F(Trafico, AFrontHitCountsOnceHurtsOnceAndTheCarLeavesTwoSecondsLater) {
 }
 
 TEST_F(Trafico, WithTheBumperAHitCarFliesOffSpinning) {
-    juego::paraChoquesActivo = true;
-    juego::parachoque = 0.5f;
+    carrera.paraChoquesActivo = true;
+    carrera.parachoque = 0.5f;
     oponente& c = carroSolo();
     c.gameObject()->sendMessage("contactoDelantero");
-    EXPECT_EQ(juego::vida, 100 - 6);
+    EXPECT_EQ(carrera.vida, 100 - 6);
     EXPECT_EQ(c.Rbody->drag, 1);
     EXPECT_EQ(c.Rbody->angularDrag, 0);
     ASSERT_EQ(Audio::log().size(), 1u);
@@ -256,13 +260,13 @@ TEST_F(Trafico, WithTheBumperAHitCarFliesOffSpinning) {
 
 TEST_F(Trafico, ARearContactCostsOnePointAndLiftsTheCarWithoutSpinningIt) {
     oponente& c = carroSolo();
-    juego::tiempo = 12;
-    juego::tiempoEfectoChoque = 4;
+    carrera.tiempo = 12;
+    carrera.tiempoEfectoChoque = 4;
     c.gameObject()->sendMessage("contactoTracero");
     EXPECT_TRUE(Log::contains("Empuja"));
-    EXPECT_EQ(juego::vida, 99);
-    EXPECT_EQ(juego::toquesPartida, 1);
-    EXPECT_EQ(juego::tiempoEfectoChoque, 4);
+    EXPECT_EQ(carrera.vida, 99);
+    EXPECT_EQ(carrera.toquesPartida, 1);
+    EXPECT_EQ(carrera.tiempoEfectoChoque, 4);
     EXPECT_FALSE(c.golpeDelantero);
     ASSERT_EQ(Audio::log().size(), 1u);
     EXPECT_EQ(Audio::log()[0].clip, "empuje");
@@ -277,7 +281,7 @@ TEST_F(Trafico, TheFloatingTextShowsTheNewTouchCountAboveTheCar) {
                                    GameObject* hijo = GameObject::create("etiqueta", &o.transform());
                                    hijo->addComponent<TextMesh>();
                                }};
-    juego::toquesPartida = 4;
+    carrera.toquesPartida = 4;
     c.contactoTracero();
     GameObject* texto = GameObject::find("texto");
     ASSERT_NE(texto, nullptr);
@@ -295,8 +299,8 @@ TEST_F(Trafico, OnlyTheBodyMaterialsTakeThePaint) {
     // At the start a colour of the table.
     const Color inicial = r.materials[0].getColor("_BaseColor");
     EXPECT_NE(
-        std::find(variablesGolbales::colorPintura.begin(), variablesGolbales::colorPintura.end(), inicial),
-        variablesGolbales::colorPintura.end());
+        std::find(global.colorPintura.begin(), global.colorPintura.end(), inicial),
+        global.colorPintura.end());
 
     pintura.cambiarColor(9);
     EXPECT_EQ(r.materials[0].getColor("_BaseColor"), (Color{0.4f, 0.4f, 1.1f, 1}));
@@ -326,7 +330,7 @@ TEST_P(TraficoObjetos, OnlyObjectsThatJumpAreKnockedOffAndRemoved) {
     o->addComponent<BoxCollider>();
     auto& m = o->addComponent<movimientoObjetos>();
     m.salta = g.salta;
-    juego::velocidadActual = 10;
+    carrera.velocidadActual = 10;
     Engine::step();
     o->sendMessage(g.contacto);
     EXPECT_EQ(m.impacto, g.despedido);
@@ -360,7 +364,7 @@ TEST_F(Trafico, AnObstacleHurtsOnceAndOnlyHeadOn) {
     for (const Caso& caso :
          {Caso{0, {"contactoDelantero"}, 99}, Caso{7, {"contactoDelantero", "contactoDelantero"}, 93},
           Caso{7, {"contactoTracero", "contactoDelantero"}, 93}, Caso{7, {"contactoTracero"}, 100}}) {
-        juego::vida = 100;
+        carrera.vida = 100;
         Audio::clearLog();
         GameObject* o = GameObject::create("barrera");
         auto& sonido = o->addComponent<AudioSource>();
@@ -371,12 +375,12 @@ TEST_F(Trafico, AnObstacleHurtsOnceAndOnlyHeadOn) {
         a.dano = caso.dano;
         Engine::step();
         for (const char* c : caso.contactos) o->sendMessage(c);
-        EXPECT_EQ(juego::vida, caso.vida) << caso.dano << " " << caso.contactos.size();
+        EXPECT_EQ(carrera.vida, caso.vida) << caso.dano << " " << caso.contactos.size();
         const bool deFrente = std::find_if(caso.contactos.begin(), caso.contactos.end(), [](const char* c) {
                                   return std::string(c) == "contactoDelantero";
                               }) != caso.contactos.end();
         EXPECT_EQ(Audio::playedCount("golpe") > 0, deFrente);
-        EXPECT_EQ(juego::toquesPartida, 0);
+        EXPECT_EQ(carrera.toquesPartida, 0);
         ObjectRef ref(o);
         Engine::runFrames(155);
         EXPECT_FALSE(ref);
@@ -390,7 +394,7 @@ TEST_F(Trafico, AnObstacleThatDoesNotJumpIsHarmless) {
     o->sendMessage("contactoDelantero");
     ObjectRef ref(o);
     Engine::runFrames(200);
-    EXPECT_EQ(juego::vida, 100);
+    EXPECT_EQ(carrera.vida, 100);
     EXPECT_TRUE(ref);
 }
 
@@ -408,8 +412,8 @@ protected:
     // Distance of every placement while the race runs one metre per frame up to `hasta`.
     std::vector<float> avanzarHasta(float hasta) {
         std::vector<float> colocados;
-        while (juego::recorrido < hasta) {
-            juego::recorrido += 1;
+        while (carrera.recorrido < hasta) {
+            carrera.recorrido += 1;
             const std::size_t antes = arboles().size();
             Engine::step();
             const auto ahora = arboles();
@@ -419,7 +423,7 @@ protected:
                 EXPECT_EQ(p.y, 0.2f);
                 EXPECT_GE(p.z, 7);
                 EXPECT_LE(p.z, 11);
-                colocados.push_back(juego::recorrido);
+                colocados.push_back(carrera.recorrido);
             }
         }
         return colocados;
@@ -464,8 +468,8 @@ TEST_F(Trafico, TheFinishLineIsPlacedOnceWhenTheGoalIsNear) {
     };
     for (Momento m : {Momento{4, 50, false}, Momento{5, 50, false}, Momento{6, 95, false},
                       Momento{6, 90, false}, Momento{6.1f, 89, true}, Momento{7, 20, true}}) {
-        juego::tiempo = m.tiempo;
-        juego::restanteEstatico = m.restante;
+        carrera.tiempo = m.tiempo;
+        carrera.restanteEstatico = m.restante;
         Engine::step();
         const auto metas = vivos([](GameObject& x) { return x.name == "meta"; });
         ASSERT_EQ(metas.size(), m.meta ? 1u : 0u) << m.tiempo << " " << m.restante;
@@ -499,7 +503,7 @@ TEST_F(Trafico, TheVolumeBehindThePlayerRemovesRoadsideObjectsThatLeaveIt) {
     };
     ObjectRef arbol = objeto("arbol", true, 3);
     ObjectRef tramo = objeto("tramo", false, -3);
-    juego::velocidadActual = 10;
+    carrera.velocidadActual = 10;
     Engine::runFrames(2);
     EXPECT_FALSE(vista.enabled);
     Engine::runFrames(100); // inside from 1.75 s, out at 2.25 s
@@ -522,8 +526,8 @@ TEST_F(Trafico, TheCockpitViewMakesThePartSeeThrough) {
     Color antes = r.materials[1].color();
     for (Caso caso : {Caso{true, 2, -1}, Caso{true, 1, 0.08f}, Caso{false, 0, 0.08f}, Caso{true, 0, 1},
                       Caso{true, 3, 1}}) {
-        PerfilJugador::juegoActivo = caso.carrera;
-        juego::modoCamara = caso.modo;
+        perfil.juegoActivo = caso.carrera;
+        carrera.modoCamara = caso.modo;
         Engine::runFrames(6);
         for (const Material& m : r.materials) {
             if (caso.alfa < 0)
@@ -539,21 +543,21 @@ TEST_F(Trafico, TheCockpitViewMakesThePartSeeThrough) {
 // Stands in for the director: the distance grows with the speed.
 class Avance : public Component {
 public:
-    void update() override { juego::recorrido += juego::velocidadActual * Time::deltaTime; }
+    void update() override { carrera.recorrido += carrera.velocidadActual * Time::deltaTime; }
 };
 
 TEST_F(Trafico, ALongRunKeepsTheNumberOfLiveObjectsBounded) {
-    Nivel::frecuenciaMinimaOponenteEstatica = 20;
-    Nivel::frecuenciaMaximaOponenteEstatica = 40;
-    Nivel::probabolidadDobleEstatica = 5;
-    Nivel::probabilidadTripleEstatica = 5;
-    Nivel::velocidadMinimaOponeneteEstatica = 8;
-    Nivel::velocidadMaximaOponeneteEstatica = 20;
-    Nivel::tipoCaminoEstatico.assign(Nivel::largoCamino, 0);
-    Nivel::distanciaCaminoEstatico.assign(Nivel::largoCamino, 0);
-    Nivel::tipoCaminoEstatico[0] = 1;
-    Nivel::distanciaCaminoEstatico[0] = 50000;
-    juego::velocidadActual = 30;
+    nivelEnCurso.frecuenciaMinimaOponenteEstatica = 20;
+    nivelEnCurso.frecuenciaMaximaOponenteEstatica = 40;
+    nivelEnCurso.probabolidadDobleEstatica = 5;
+    nivelEnCurso.probabilidadTripleEstatica = 5;
+    nivelEnCurso.velocidadMinimaOponeneteEstatica = 8;
+    nivelEnCurso.velocidadMaximaOponeneteEstatica = 20;
+    nivelEnCurso.tipoCaminoEstatico.assign(Nivel::largoCamino, 0);
+    nivelEnCurso.distanciaCaminoEstatico.assign(Nivel::largoCamino, 0);
+    nivelEnCurso.tipoCaminoEstatico[0] = 1;
+    nivelEnCurso.distanciaCaminoEstatico[0] = 50000;
+    carrera.velocidadActual = 30;
 
     GameObject::create("director")->addComponent<Avance>();
     auto& camino = GameObject::create("terrenoControlador")->addComponent<TerrenoControlador>();
@@ -588,7 +592,7 @@ TEST_F(Trafico, ALongRunKeepsTheNumberOfLiveObjectsBounded) {
         Engine::step();
         maximo = std::max(maximo, Engine::objectCount());
     }
-    EXPECT_GT(juego::recorrido, 7000);
+    EXPECT_GT(carrera.recorrido, 7000);
     EXPECT_LT(maximo, 150);
     EXPECT_FALSE(carros().empty());
 }

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 #include <string>
+#include "estado/Carrera.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Transporte.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -31,7 +35,7 @@ protected:
     }
     ~Transporte() override { Engine::reset(); }
 
-    static carro& carroActual() {
+    static registroCarro& carroActual() {
         if (!NavegarCarros::carroSeleccionado()) NavegarCarros::construirLista();
         return *NavegarCarros::carroSeleccionado();
     }
@@ -52,20 +56,20 @@ class Ofertas : public Transporte, public ::testing::WithParamInterface<CasoOfer
 TEST_P(Ofertas, FiguresFollowCargoAndCapacity) {
     const CasoOferta& c = GetParam();
     carroActual().capacidadDeCarga = c.capacidad;
-    PerfilJugador::transporte1 = c.t1;
-    PerfilJugador::transporte2 = c.t2;
-    PerfilJugador::transporte3 = c.t3;
+    perfil.transporte1 = c.t1;
+    perfil.transporte2 = c.t2;
+    perfil.transporte3 = c.t3;
     if (c.oferta == 0) trasporte::trasportePequeno();
     if (c.oferta == 1) trasporte::trasporteMediano();
     if (c.oferta == 2) trasporte::trasporteGrande();
-    EXPECT_EQ(trasporte::distanciaTransporte, c.distancia);
-    EXPECT_FLOAT_EQ(trasporte::pagoTeorico, static_cast<float>(c.pago));
-    EXPECT_FLOAT_EQ(trasporte::costoReal, static_cast<float>(c.precio));
-    EXPECT_FLOAT_EQ(trasporte::vidaTrasporte, c.vida);
-    EXPECT_FLOAT_EQ(trasporte::vidaActualTrasporte, c.vida);
-    EXPECT_EQ(trasporte::cargaUsada, c.cajas);
-    EXPECT_EQ(trasporte::numeroDeCajas, c.mostradas);
-    EXPECT_EQ(cargaVisible::idCarga, std::clamp(c.oferta == 0 ? c.t1 : c.oferta == 1 ? c.t2 : c.t3, 0, 5));
+    EXPECT_EQ(transporte.distanciaTransporte, c.distancia);
+    EXPECT_FLOAT_EQ(transporte.pagoTeorico, static_cast<float>(c.pago));
+    EXPECT_FLOAT_EQ(transporte.costoReal, static_cast<float>(c.precio));
+    EXPECT_FLOAT_EQ(transporte.vidaTrasporte, c.vida);
+    EXPECT_FLOAT_EQ(transporte.vidaActualTrasporte, c.vida);
+    EXPECT_EQ(transporte.cargaUsada, c.cajas);
+    EXPECT_EQ(transporte.numeroDeCajas, c.mostradas);
+    EXPECT_EQ(perfil.idCarga, std::clamp(c.oferta == 0 ? c.t1 : c.oferta == 1 ? c.t2 : c.t3, 0, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,25 +97,25 @@ TEST_F(Transporte, DrawIsDueEveryHundredSecondsAndSurvivesBadDates) {
                           Caso{"unreadable", "ayer por la tarde", false},
                           Caso{"in the future", Clock::formatUtc(kAhora + 5000), true}}) {
         SCOPED_TRACE(c.nombre);
-        PerfilJugador::transporte1 = PerfilJugador::transporte2 = PerfilJugador::transporte3 = -1;
-        PerfilJugador::fechaUltimoTransporte = c.fecha;
+        perfil.transporte1 = perfil.transporte2 = perfil.transporte3 = -1;
+        perfil.fechaUltimoTransporte = c.fecha;
         Prefs::setString("fechaUltimoTransporte", c.fecha);
-        trasporte::pagoTeorico = 77;
+        transporte.pagoTeorico = 77;
         Log::startCapture();
         trasporte::abrir();
         // Opening always clears the prepared offer.
-        EXPECT_FLOAT_EQ(trasporte::pagoTeorico, 0);
-        EXPECT_EQ(trasporte::distanciaTransporte, 0);
+        EXPECT_FLOAT_EQ(transporte.pagoTeorico, 0);
+        EXPECT_EQ(transporte.distanciaTransporte, 0);
         if (c.sortea) {
-            for (int k : {PerfilJugador::transporte1, PerfilJugador::transporte2, PerfilJugador::transporte3}) {
+            for (int k : {perfil.transporte1, perfil.transporte2, perfil.transporte3}) {
                 EXPECT_GE(k, 0);
                 EXPECT_LT(k, 6);
             }
-            EXPECT_EQ(PerfilJugador::fechaUltimoTransporte, Clock::formatUtc(kAhora));
+            EXPECT_EQ(perfil.fechaUltimoTransporte, Clock::formatUtc(kAhora));
             EXPECT_EQ(Prefs::getString("fechaUltimoTransporte"), Clock::formatUtc(kAhora));
-            EXPECT_EQ(Prefs::getInt("transporte2"), PerfilJugador::transporte2);
+            EXPECT_EQ(Prefs::getInt("transporte2"), perfil.transporte2);
         } else {
-            EXPECT_EQ(PerfilJugador::transporte1, -1);
+            EXPECT_EQ(perfil.transporte1, -1);
             EXPECT_EQ(Prefs::getString("fechaUltimoTransporte"), c.fecha);
         }
         bool avisado = false;
@@ -122,21 +126,21 @@ TEST_F(Transporte, DrawIsDueEveryHundredSecondsAndSurvivesBadDates) {
 
 TEST_F(Transporte, StartNeedsAPreparedOfferAndTheCredits) {
     trasporte::abrir();
-    const int credito = PerfilJugador::credito;
+    const int credito = perfil.credito;
     EXPECT_FALSE(trasporte::iniciarTransporte());
-    EXPECT_EQ(PerfilJugador::credito, credito);
+    EXPECT_EQ(perfil.credito, credito);
 
-    PerfilJugador::transporte1 = 0;
+    perfil.transporte1 = 0;
     trasporte::trasportePequeno(); // costs 198
-    PerfilJugador::credito = 197;
+    perfil.credito = 197;
     EXPECT_FALSE(trasporte::iniciarTransporte());
-    EXPECT_EQ(PerfilJugador::credito, 197);
+    EXPECT_EQ(perfil.credito, 197);
 
-    PerfilJugador::credito = 198;
+    perfil.credito = 198;
     EXPECT_TRUE(trasporte::iniciarTransporte());
-    EXPECT_EQ(PerfilJugador::credito, 0);
-    EXPECT_EQ(Nivel::nivelID, 20);
-    EXPECT_EQ(Nivel::distanciaEstatica, 1600);
+    EXPECT_EQ(perfil.credito, 0);
+    EXPECT_EQ(nivelEnCurso.nivelID, 20);
+    EXPECT_EQ(nivelEnCurso.distanciaEstatica, 1600);
     Engine::step();
     EXPECT_EQ(Scenes::activeName(), "transCiudad");
 }
@@ -148,31 +152,31 @@ TEST_F(Transporte, DeliveryIsPaidByTheCargoLeftAndSaved) {
     Random::seed(4);
     // The nearest cargo, so the delivery is short.
     trasporte::abrir();
-    PerfilJugador::transporte1 = 0;
+    perfil.transporte1 = 0;
     trasporte::trasportePequeno();
     std::string error;
     ASSERT_TRUE(sesionCarrera::preparar("transCiudad", 1, std::nullopt, error)) << error;
     GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
-    const int trasCobro = PerfilJugador::credito;
+    const int trasCobro = perfil.credito;
     const ResultadoCarrera r = sesionCarrera::correr(900, 0);
     ASSERT_EQ(r.final, "finish") << sesionCarrera::resumen(r);
-    EXPECT_GE(r.recorrido, static_cast<float>(trasporte::distanciaTransporte));
+    EXPECT_GE(r.recorrido, static_cast<float>(transporte.distanciaTransporte));
     // The share of the pay the cargo kept; a cargo beaten below nothing is paid nothing.
     const int esperado = std::max(
-        0, truncToInt(trasporte::vidaActualTrasporte / trasporte::vidaTrasporte * trasporte::pagoTeorico));
-    const int carrera = truncToInt(static_cast<double>(juego::puntosPartida) * 0.092);
-    EXPECT_EQ(PerfilJugador::credito - trasCobro, carrera + esperado) << sesionCarrera::resumen(r);
+        0, truncToInt(transporte.vidaActualTrasporte / transporte.vidaTrasporte * transporte.pagoTeorico));
+    const int pagoCarrera = truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092);
+    EXPECT_EQ(perfil.credito - trasCobro, pagoCarrera + esperado) << sesionCarrera::resumen(r);
     EXPECT_NE(sesionCarrera::resumen(r).find("pay=" + std::to_string(esperado)), std::string::npos);
-    EXPECT_EQ(Prefs::getInt("credito"), PerfilJugador::credito);
-    EXPECT_EQ(Prefs::getInt("nivelPerfil"), PerfilJugador::nivelPerfil);
-    EXPECT_GE(PerfilJugador::nivelPerfil, 20);
+    EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
+    EXPECT_EQ(Prefs::getInt("nivelPerfil"), perfil.nivelPerfil);
+    EXPECT_GE(perfil.nivelPerfil, 20);
 }
 
 TEST_F(Transporte, PayIsTheShareOfTheCargoLeft) {
-    trasporte::pagoTeorico = 397;
-    trasporte::vidaTrasporte = 50;
+    transporte.pagoTeorico = 397;
+    transporte.vidaTrasporte = 50;
     for (const auto [queda, pago] : {std::pair{50.0f, 397}, {25.0f, 198}, {1.0f, 7}, {0.0f, 0}}) {
-        trasporte::vidaActualTrasporte = queda;
+        transporte.vidaActualTrasporte = queda;
         EXPECT_EQ(juego::pagoEntrega(), pago) << queda;
     }
 }

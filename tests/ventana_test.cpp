@@ -9,8 +9,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Picking.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
-#include "race/variablesGolbales.h"
+#include "estado/PerfilJugador.h"
+#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 #include "tools/sesionCarrera.h"
@@ -22,6 +22,9 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include "estado/Global.h"
+#include "estado/Pique.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ protected:
     FreshGame juegoNuevo;
     void SetUp() override {
         Engine::reset();
-        juego400mts::restablecer();
+        pique = {};
         registerGameScenes();
         std::string error;
         auto b = SdlBackend::create(ventanaDePrueba(W, H), error);
@@ -51,7 +54,7 @@ protected:
     }
     void TearDown() override {
         Engine::reset();
-        juego400mts::restablecer();
+        pique = {};
     }
 
     static void abrir(const std::string& escena, std::optional<int> modo = {},
@@ -131,38 +134,38 @@ TEST_F(Ventana, PlayOnTheMainMenuByMouseAndByFingerOpensTheModeChoice) {
 
 TEST_F(Ventana, TwoFingersHoldTheDragRacePedalsWhileTheMouseChangesGear) {
     abrir("carreras400mts", 1, 10);
-    PerfilJugador::credito = 5000;
+    perfil.credito = 5000;
     clic(centro("ApuestaBajaManual"));
     Engine::runFrames(2);
-    ASSERT_TRUE(juego400mts::ApuestaAceptada);
-    juego400mts::tiempoParaIniciar = -0.1f;
+    ASSERT_TRUE(pique.ApuestaAceptada);
+    pique.tiempoParaIniciar = -0.1f;
     const Vec2 embrague = centro("Embrague"), acelerador = centro("Acelerador");
     dedo(SDL_FINGERDOWN, 21, embrague);
     dedo(SDL_FINGERDOWN, 22, acelerador);
     Engine::runFrames(2);
-    EXPECT_TRUE(juego400mts::embrague);
-    EXPECT_TRUE(juego400mts::acelerando);
+    EXPECT_TRUE(pique.embrague);
+    EXPECT_TRUE(pique.acelerando);
 
-    const int marcha = juego400mts::velocidadCaja;
+    const int marcha = pique.velocidadCaja;
     clic(centro("Cambio"));
     // A thumb rolling on the pedal is still on it.
     dedo(SDL_FINGERMOTION, 21, embrague + Vec2{30, 0});
     Engine::runFrames(2);
-    EXPECT_EQ(juego400mts::velocidadCaja, marcha + 1);
-    EXPECT_TRUE(juego400mts::embrague);
-    EXPECT_TRUE(juego400mts::acelerando);
+    EXPECT_EQ(pique.velocidadCaja, marcha + 1);
+    EXPECT_TRUE(pique.embrague);
+    EXPECT_TRUE(pique.acelerando);
 
     dedo(SDL_FINGERUP, 21, embrague + Vec2{30, 0});
     Engine::runFrames(2);
-    EXPECT_FALSE(juego400mts::embrague);
-    EXPECT_TRUE(juego400mts::acelerando);
+    EXPECT_FALSE(pique.embrague);
+    EXPECT_TRUE(pique.acelerando);
     dedo(SDL_FINGERUP, 22, acelerador);
     Engine::runFrames(2);
-    EXPECT_FALSE(juego400mts::acelerando);
+    EXPECT_FALSE(pique.acelerando);
 }
 
 TEST_F(Ventana, AFingerTurnsTheGarageStandAndTheCarIsPickedWhereItShows) {
-    variablesGolbales::modoJuego = 1;
+    global.modoJuego = 1;
     abrir("MenuCarro");
     auto* nav = objeto("Soporte")->getComponent<NavegarCarros>();
     ASSERT_TRUE(nav->carroActual.get());

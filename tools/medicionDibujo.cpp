@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <vector>
+#include "estado/Carrera.h"
 
 std::optional<MedicionDibujo> medicionDibujo::medir(SdlBackend* ventana, int modo, int nivel,
                                                     int calentamiento, int cuadros, std::string& error) {
@@ -22,7 +23,7 @@ std::optional<MedicionDibujo> medicionDibujo::medir(SdlBackend* ventana, int mod
     GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
     auto cuadro = [&] {
         // The car is kept alive so the race stays busy for as long as we measure.
-        juego::vida = juego::vidaBase = 100000;
+        carrera.vida = carrera.vidaBase = 100000;
         Engine::step();
         if (ventana) ventana->renderer().finish();
     };

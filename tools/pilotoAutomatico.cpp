@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/MovimientoTerreno.h"
 #include "race/TerrenoControlador.h"
 #include "race/carro.h"
@@ -11,12 +11,15 @@
 #include "race/objetosActivos.h"
 #include "race/oponente.h"
 #include "race/poder.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "tools/guionEntrada.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/Perfil.h"
 
 namespace {
 // Two cars side by side touch when their centres are closer than one car width, and nose
@@ -44,7 +47,7 @@ constexpr float kBanda = 0.2f;
 int carrilDe(float z) {
     int mejor = 0;
     for (int l = 1; l < 4; ++l)
-        if (std::fabs(variablesGolbales::carril[l] - z) < std::fabs(variablesGolbales::carril[mejor] - z))
+        if (std::fabs(global.carril[l] - z) < std::fabs(global.carril[mejor] - z))
             mejor = l;
     return mejor;
 }
@@ -69,7 +72,7 @@ void pilotoAutomatico::empezarDesde(Camino& c, const Camino& origen, int desde) 
 void pilotoAutomatico::mirar(float x, float alcance) {
     amenazas_.clear();
     premios_.clear();
-    const float v = juego::velocidadActual;
+    const float v = carrera.velocidadActual;
     for (GameObject* o : Engine::objects()) {
         // Traffic, obstacles, road pieces and pickups are all whole objects of their own;
         // their wheels, meshes and sensors never need a look.
@@ -88,7 +91,7 @@ void pilotoAutomatico::mirar(float x, float alcance) {
             for (int l = 0; l < 4; ++l)
                 if (!abiertos[l])
                     amenazas_.push_back(
-                        {delante, variablesGolbales::carril[l], v, mitad + kMedioCoche, kAnchoHueco, true});
+                        {delante, global.carril[l], v, mitad + kMedioCoche, kAnchoHueco, true});
             continue;
         }
         if (delante > alcance) continue;
@@ -146,7 +149,7 @@ void pilotoAutomatico::prepararVentanas() {
 void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, const Lateral& lat) const {
     constexpr int kSubpasos = 3;
     constexpr float h = kPaso / kSubpasos;
-    const float freno = std::max(PerfilJugador::presicionManejo * lat.empuje * h, -1.0f);
+    const float freno = std::max(perfil.presicionManejo * lat.empuje * h, -1.0f);
     const float frenoAire = 1 / (1 + carro::arrastre * h);
     auto alguna = [](const std::vector<Franja>& cuales, float z) {
         for (const Franja& f : cuales)
@@ -235,14 +238,14 @@ pilotoAutomatico::Plan pilotoAutomatico::valorar(const Camino& c, int destino, f
     if (despues == 1 || despues == 2) plan.valor += 0.1f;
     if (premios_.empty()) return plan;
     // When we are settled in the lane we end in: after the last sample still out of it.
-    const float zDestino = variablesGolbales::carril[despues];
+    const float zDestino = global.carril[despues];
     float llegada = 0;
     for (int k = c.hasta; k > 0; --k)
         if (std::fabs(c.z[static_cast<std::size_t>(k)] - zDestino) > kBanda) {
             llegada = static_cast<float>(k) * kPaso;
             break;
         }
-    const float v = std::max(juego::velocidadActual, 1.0f);
+    const float v = std::max(carrera.velocidadActual, 1.0f);
     for (const Premio& pr : premios_) {
         const float cuando = pr.delante / v;
         if (pr.carril == despues && cuando > llegada && cuando < plan.choque) {
@@ -254,12 +257,12 @@ pilotoAutomatico::Plan pilotoAutomatico::valorar(const Camino& c, int destino, f
 }
 
 void pilotoAutomatico::update() {
-    if (!PerfilJugador::juegoActivo || variablesGolbales::carril.size() < 4) return;
+    if (!perfil.juegoActivo || global.carril.size() < 4) return;
     GameObject* coche = cocheDelJugador();
     if (!coche) return;
     const Vec3 p = coche->transform().position();
-    const int actual = std::clamp(carro::miCarril, 0, 3);
-    mirar(p.x, std::max(30.0f, juego::velocidadActual * kHorizonte + kLargoCoche));
+    const int actual = std::clamp(carrera.miCarril, 0, 3);
+    mirar(p.x, std::max(30.0f, carrera.velocidadActual * kHorizonte + kLargoCoche));
 
     // Where we are across the road, how fast we are already sliding, and how hard the lane
     // keeper pushes this car.
@@ -273,7 +276,7 @@ void pilotoAutomatico::update() {
     // path is followed to the end of the look.
     const int completo = premios_.empty() ? 0 : kMuestras;
     const int demoraMax = static_cast<int>(kDemoras.back() / kPaso + 0.5f);
-    const float zActual = variablesGolbales::carril[actual];
+    const float zActual = global.carril[actual];
 
     // The stay plan, then each lane now or after a wait: a wait is the stay plan's path
     // up to that moment.
@@ -294,7 +297,7 @@ void pilotoAutomatico::update() {
             const int desde = static_cast<int>(demora / kPaso + 0.5f);
             Camino& c = caminos_[n];
             empezarDesde(c, base, desde);
-            seguir(c, desde, variablesGolbales::carril[destino], completo, lat);
+            seguir(c, desde, global.carril[destino], completo, lat);
             const Plan plan = valorar(c, destino, demora, destino, kHorizonte, actual);
             sencillos[n++] = plan;
             if (plan.valor > mejor.valor) mejor = plan;
@@ -317,7 +320,7 @@ void pilotoAutomatico::update() {
                     // A clear path stops being followed once nothing is left ahead.
                     if (primero.hasta < desde) seguir(primero, primero.hasta, primero.meta, desde, lat);
                     empezarDesde(prueba_, primero, desde);
-                    seguir(prueba_, desde, variablesGolbales::carril[despues], completo, lat);
+                    seguir(prueba_, desde, global.carril[despues], completo, lat);
                     const Plan plan = valorar(prueba_, plan0.destino, plan0.demora, despues, cambio, actual);
                     if (plan.valor > mejor.valor) mejor = plan;
                 }
@@ -327,11 +330,11 @@ void pilotoAutomatico::update() {
     // A press shows up in the car's target lane a frame later; until it has, or a moment
     // has passed, another press would count twice.
     const bool teclaPendiente =
-        carrilAntesDeTecla_ == carro::miCarril && Time::time - ultimaTecla_ < esperaTecla;
+        carrilAntesDeTecla_ == carrera.miCarril && Time::time - ultimaTecla_ < esperaTecla;
     if (mejor.destino != actual && mejor.demora == 0 && !teclaPendiente) {
         guionEntrada::ejecutar({0, "lane", mejor.destino > actual ? "right" : "left"});
         ultimaTecla_ = Time::time;
-        carrilAntesDeTecla_ = carro::miCarril;
+        carrilAntesDeTecla_ = carrera.miCarril;
     }
     usarPoderes(mejor, quedarse);
 }
@@ -339,18 +342,18 @@ void pilotoAutomatico::update() {
 void pilotoAutomatico::usarPoderes(const Plan& mejor, const Plan& quedarse) {
     if (Time::time - ultimoPoder_ < 0.5f) return;
     auto usar = [&](int tipo) {
-        const int limite = std::min<int>(4, static_cast<int>(juego::poderes.size()));
+        const int limite = std::min<int>(4, static_cast<int>(carrera.poderes.size()));
         for (int s = 0; s < limite; ++s)
-            if (juego::poderes[s] == tipo) {
+            if (carrera.poderes[s] == tipo) {
                 guionEntrada::ejecutar({0, "slot", std::to_string(s)});
                 ultimoPoder_ = Time::time;
                 return true;
             }
         return false;
     };
-    if (juego::vida < juego::vidaBase / 2 && !juego::reparacionActivo && usar(3)) return;
+    if (carrera.vida < carrera.vidaBase / 2 && !carrera.reparacionActivo && usar(3)) return;
     // When no plan gets past the next car, the bumper goes on while there is still time.
-    if (mejor.choque < 1.0f && !juego::paraChoquesActivo && usar(2)) return;
+    if (mejor.choque < 1.0f && !carrera.paraChoquesActivo && usar(2)) return;
     // Nitro closes every gap faster, so only on a road that is empty for the whole look.
-    if (amenazas_.empty() && quedarse.choque >= kHorizonte && !juego::nitroActivo) usar(1);
+    if (amenazas_.empty() && quedarse.choque >= kHorizonte && !carrera.nitroActivo) usar(1);
 }

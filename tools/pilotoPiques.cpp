@@ -5,10 +5,13 @@
 #include "platform/input/Actions.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
 
 #include <string>
+#include "estado/Carrera.h"
+#include "estado/Pique.h"
+#include "estado/Perfil.h"
 
 namespace {
 Button* botonLlamado(const std::string& nombre) {
@@ -35,7 +38,7 @@ void pilotoPiques::pulsar(const char* nombreBoton, const char* operacion, int ar
 
 void pilotoPiques::apostar() {
     const int id = manual ? 3 : 0;
-    if (PerfilJugador::credito < juego400mts::apuestaDe(id)) return;
+    if (perfil.credito < juego400mts::apuestaDe(id)) return;
     if (Button* b = botonLlamado(manual ? "ApuestaBajaManual" : "ApuestaBajaAutomatica")) {
         b->click();
         return;
@@ -50,13 +53,13 @@ void pilotoPiques::acelerar(bool pisar) {
 }
 
 void pilotoPiques::update() {
-    if (!PerfilJugador::juegoActivo || !juego400mts::director()) return;
-    if (!juego400mts::ApuestaAceptada) {
+    if (!perfil.juegoActivo || !juego400mts::director()) return;
+    if (!pique.ApuestaAceptada) {
         apostar();
         return;
     }
-    const float p = juego400mts::porcentajeTacometro;
-    if (juego400mts::tiempoParaIniciar > 0) {
+    const float p = pique.porcentajeTacometro;
+    if (pique.tiempoParaIniciar > 0) {
         // Revs held just under full scale, so the launch starts with a clean change.
         if (p < revolucionesMin) acelerar(true);
         if (p > revolucionesMax) acelerar(false);
@@ -79,8 +82,8 @@ void pilotoPiques::update() {
         fase_ = 0;
         break;
     default:
-        if (p >= cambioEn && p < 1 && juego400mts::velocidadCaja != marchaPedida_) {
-            marchaPedida_ = juego400mts::velocidadCaja;
+        if (p >= cambioEn && p < 1 && pique.velocidadCaja != marchaPedida_) {
+            marchaPedida_ = pique.velocidadCaja;
             if (manual) {
                 Actions::inject(ActionEvent::hold(Accion::Embrague));
                 fase_ = 1;
@@ -91,7 +94,7 @@ void pilotoPiques::update() {
         break;
     }
 
-    const float t = juego::tiempo;
-    if (t >= nitro0 && juego::poderes[0] == 1) pulsar("ButtonPoder0", "activarPoder", 0);
-    if (t >= nitro1 && !juego::nitroActivo && juego::poderes[1] == 1) pulsar("ButtonPoder1", "activarPoder", 1);
+    const float t = carrera.tiempo;
+    if (t >= nitro0 && carrera.poderes[0] == 1) pulsar("ButtonPoder0", "activarPoder", 0);
+    if (t >= nitro1 && !carrera.nitroActivo && carrera.poderes[1] == 1) pulsar("ButtonPoder1", "activarPoder", 1);
 }

@@ -7,12 +7,17 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 #include "race/juego.h"
-#include "race/variablesGolbales.h"
+#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 
 #include <cstdio>
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Transporte.h"
+#include "estado/Perfil.h"
 
 bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo, std::optional<int> nivel,
                              std::string& error) {
@@ -24,23 +29,23 @@ bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo,
     // mode menu sets the mode, the level screen builds the level, then its screen opens.
     Scenes::load(primeraEscena);
     Engine::step();
-    if (modo) variablesGolbales::modoJuego = *modo;
+    if (modo) global.modoJuego = *modo;
     if (nivel && !mnivel::elegirNivel(*nivel)) {
         error = "there is no level " + std::to_string(*nivel) +
                 " (levels are 0 to 40 and the arcade zones 81 to 86)";
         return false;
     }
-    creditoInicial = PerfilJugador::credito;
+    creditoInicial = perfil.credito;
     if (escena == trasporte::escenaTransporte) {
         // A delivery is driven under a contract: as the transport screen does, the small
         // offer is taken unless one was prepared, and starting it pays and opens the race.
-        if (!(trasporte::pagoTeorico > 0)) {
+        if (!(transporte.pagoTeorico > 0)) {
             trasporte::abrir();
             trasporte::trasportePequeno();
         }
         if (!trasporte::iniciarTransporte()) {
-            error = "the delivery contract costs " + std::to_string(truncToInt(trasporte::costoReal)) +
-                    " credits and the profile has " + std::to_string(PerfilJugador::credito);
+            error = "the delivery contract costs " + std::to_string(truncToInt(transporte.costoReal)) +
+                    " credits and the profile has " + std::to_string(perfil.credito);
             return false;
         }
         return true;
@@ -54,7 +59,7 @@ ResultadoCarrera sesionCarrera::correr(float maxSegundos, long long maxFrames, s
     // Real seconds, so a race left paused still meets its limit.
     const float inicio = Time::unscaledTime;
     // The race ends inside a frame and is evaluated in that same frame.
-    while (!juego::finJuego) {
+    while (!carrera.finJuego) {
         if (maxFrames > 0 && r.frames >= maxFrames) break;
         if (maxSegundos > 0 && Time::unscaledTime - inicio >= maxSegundos) break;
         Engine::step();
@@ -65,7 +70,7 @@ ResultadoCarrera sesionCarrera::correr(float maxSegundos, long long maxFrames, s
         }
     }
     // A moment that comes with the end (its menu settling) still has a little time.
-    for (int extra = 0; parar && !r.detenida && juego::finJuego && extra < 120; ++extra) {
+    for (int extra = 0; parar && !r.detenida && carrera.finJuego && extra < 120; ++extra) {
         Engine::step();
         ++r.frames;
         r.detenida = parar();
@@ -78,14 +83,14 @@ ResultadoCarrera sesionCarrera::correr(float maxSegundos, long long maxFrames, s
 
 ResultadoCarrera sesionCarrera::resultado() {
     ResultadoCarrera r;
-    r.final = !juego::finJuego ? "none" : juego::vida <= 0 ? "crash" : "finish";
-    r.tiempo = juego::tiempo;
-    r.recorrido = juego::recorrido;
-    r.toques = juego::toquesPartida;
-    r.poderes = juego::poderesPartida;
-    r.monedas = juego::creditosPartida;
-    r.puntos = juego::puntosPartida;
-    r.creditosGanados = PerfilJugador::credito - creditoInicial;
+    r.final = !carrera.finJuego ? "none" : carrera.vida <= 0 ? "crash" : "finish";
+    r.tiempo = carrera.tiempo;
+    r.recorrido = carrera.recorrido;
+    r.toques = carrera.toquesPartida;
+    r.poderes = carrera.poderesPartida;
+    r.monedas = carrera.creditosPartida;
+    r.puntos = carrera.puntosPartida;
+    r.creditosGanados = perfil.credito - creditoInicial;
     return r;
 }
 
@@ -94,7 +99,7 @@ namespace {
 // an earlier race left in the statics never counts as a change.
 template <class Cambio> std::function<bool()> vigilar(const int& valor, Cambio cambio) {
     return [&valor, cambio, antes = std::optional<int>()]() mutable {
-        const bool movio = antes && cambio(valor, *antes) && !juego::finJuego;
+        const bool movio = antes && cambio(valor, *antes) && !carrera.finJuego;
         antes = valor;
         return movio;
     };
@@ -115,10 +120,10 @@ std::function<bool()> asentado(bool (*estado)()) {
 } // namespace
 
 std::function<bool()> sesionCarrera::momento(const std::string& nombre) {
-    if (nombre == "end") return asentado([] { return juego::finJuego; });
-    if (nombre == "pause") return asentado([] { return !PerfilJugador::juegoActivo && !juego::finJuego; });
-    if (nombre == "hit") return vigilar(juego::vida, std::less<int>());
-    if (nombre == "power-up") return vigilar(juego::poderesPartida, std::greater<int>());
+    if (nombre == "end") return asentado([] { return carrera.finJuego; });
+    if (nombre == "pause") return asentado([] { return !perfil.juegoActivo && !carrera.finJuego; });
+    if (nombre == "hit") return vigilar(carrera.vida, std::less<int>());
+    if (nombre == "power-up") return vigilar(carrera.poderesPartida, std::greater<int>());
     return {};
 }
 
@@ -135,12 +140,12 @@ std::string sesionCarrera::resumen(const ResultadoCarrera& r) {
                   r.final.c_str(), r.tiempo, r.recorrido, r.toques, r.poderes, r.monedas, r.puntos,
                   r.creditosGanados);
     std::string linea = buf;
-    if (Nivel::nivelID == trasporte::nivelTransporte && trasporte::vidaTrasporte > 0) {
+    if (nivelEnCurso.nivelID == trasporte::nivelTransporte && transporte.vidaTrasporte > 0) {
         std::snprintf(buf, sizeof buf, " delivery: cargo=%g/%g pay=%d of %d (contract cost %d)",
-                      static_cast<double>(trasporte::vidaActualTrasporte),
-                      static_cast<double>(trasporte::vidaTrasporte),
-                      r.final == "finish" && variablesGolbales::modoJuego == 1 ? juego::pagoEntrega() : 0,
-                      truncToInt(trasporte::pagoTeorico), truncToInt(trasporte::costoReal));
+                      static_cast<double>(transporte.vidaActualTrasporte),
+                      static_cast<double>(transporte.vidaTrasporte),
+                      r.final == "finish" && global.modoJuego == 1 ? juego::pagoEntrega() : 0,
+                      truncToInt(transporte.pagoTeorico), truncToInt(transporte.costoReal));
         linea += buf;
     }
     // Credits that did not reach the disk are not the player's yet: say so.

@@ -13,24 +13,6 @@ class variablesGolbales : public Component {
 public:
     void start() override { iniciar(); }
 
-    static std::vector<float> carril;
-    static std::vector<float> nitro;
-    static std::vector<float> parachoque;
-    static std::vector<float> reparacion;
-    static std::vector<int> carrilDisponible;
-    static std::vector<int> transporteDistanciaBase;
-    static std::string estado;
-    static std::string nivelActual;
-    static std::vector<std::string> nombreOponentePique;
-    static bool juegoCargado;
-    static bool puedeComprar;
-    static std::vector<Color> colorPintura;
-    static int modoJuego;
-    static int costoEquipar;
-    static int nivelActualId;
-    static int limiteIdiomas;
-    static int segundosDesdeLaUltimaReparacion;
-    static float tiempoEntreTrasporte;
 
     // The start routine of the component: rebuilds the tables and resets the scratch values.
     static void iniciar();
@@ -43,8 +25,4 @@ public:
 
     // Bumper ids run 0..8 but the absorption table has 8 entries; lookups go through here.
     static float absorcionParachoque(int idParachoques);
-    // Every static by its name, for --dump-state.
-    static nlohmann::json volcarEstado();
-    // Back to the values of a fresh process (tests).
-    static void restablecer();
 };

@@ -1,4 +1,4 @@
-#include "profile/PerfilJugador.h"
+#include "estado/PerfilJugador.h"
 
 #include "platform/core/ProcessState.h"
 #include "localisation/idioma.h"
@@ -10,8 +10,8 @@
 #include "platform/core/Utf8.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
-#include "profile/costo.h"
-#include "race/variablesGolbales.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,43 +20,10 @@
 #include <climits>
 #include <cstring>
 #include <cmath>
-
-int PerfilJugador::modeloCarro = 0;
-int PerfilJugador::colorCarroActual = 0;
-std::vector<carro> PerfilJugador::MiCarro;
-std::vector<Nivel> PerfilJugador::MiNivel;
-std::vector<parachoques> PerfilJugador::MiParaChoques;
-std::vector<nitro> PerfilJugador::MiNitro;
-std::vector<nitro> PerfilJugador::miColor;
-std::vector<nitro> PerfilJugador::miRin;
-std::vector<nitro> PerfilJugador::mejoraPerfil;
-std::vector<reparacion> PerfilJugador::MiReparacion;
-int PerfilJugador::limiteDeCarros = 60;
-int PerfilJugador::limiteCarrosDesbloqueados = 21;
-int PerfilJugador::limiteDeColores = 20;
-int PerfilJugador::limiteDeRines = 20;
-int PerfilJugador::credito = 0;
-int PerfilJugador::nivelPerfil = 0;
-float PerfilJugador::porcentajeNivel = 0;
-bool PerfilJugador::juegoActivo = false;
-int PerfilJugador::maximoPoderes = 0;
-float PerfilJugador::aceleracionCuenta = 0;
-int PerfilJugador::vidaCuenta = 0;
-float PerfilJugador::reparacionRapida = 0;
-float PerfilJugador::presicionManejo = -0.3f;
-float PerfilJugador::limiteReparacionRapida = 3;
-int PerfilJugador::miIdioma = 1;
-std::string PerfilJugador::fechaUltimaReparacion;
-std::string PerfilJugador::fechaUltimoTransporte;
-int PerfilJugador::velocidadMecanido = 30;
-int PerfilJugador::numeroMecanicos = 1;
-std::string PerfilJugador::supersonicID;
-float PerfilJugador::tMaximoParachoques = 5;
-float PerfilJugador::tMaximoNitro = 3;
-float PerfilJugador::tMaximoReparar = 0;
-int PerfilJugador::transporte1 = 0;
-int PerfilJugador::transporte2 = 0;
-int PerfilJugador::transporte3 = 0;
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Precios.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -218,12 +185,12 @@ template <class Item> void cargarItems(const char* palabra, std::vector<Item>& l
     }
 }
 
-void premioAleatorio(std::vector<nitro>& lista, int limite) {
+void premioAleatorio(std::vector<registroItem>& lista, int limite) {
     limite = std::min(limite, static_cast<int>(lista.size()));
     bool quedaBloqueado = false;
     for (int k = 0; k < limite; ++k) quedaBloqueado = quedaBloqueado || lista[k].bloqueado;
     if (!quedaBloqueado) {
-        PerfilJugador::sumarCredito(static_cast<long long>(costo::costoPintura));
+        PerfilJugador::sumarCredito(static_cast<long long>(precios.costoPintura));
         return;
     }
     for (;;) {
@@ -238,55 +205,55 @@ void premioAleatorio(std::vector<nitro>& lista, int limite) {
 } // namespace
 
 void PerfilJugador::iniciar() {
-    if (variablesGolbales::juegoCargado) return;
+    if (global.juegoCargado) return;
     crearPerfil();
     // Only a store with no profile at all is a first run: one damaged row must not wipe one.
     if (!hayPerfilGuardado()) {
-        variablesGolbales::juegoCargado = true;
+        global.juegoCargado = true;
         guardarPerfil();
         return;
     }
     cargarPerfil();
-    variablesGolbales::juegoCargado = true;
+    global.juegoCargado = true;
     idioma::cambiarIdioma();
     ActualizarPerfilForzado();
-    Analytics::customEvent("EstadisticasPerfil", {{"credito", credito},
-                                                  {"limiteCarrosDesbloqueados", limiteCarrosDesbloqueados},
-                                                  {"nivelPerfil", nivelPerfil}});
+    Analytics::customEvent("EstadisticasPerfil", {{"credito", perfil.credito},
+                                                  {"limiteCarrosDesbloqueados", perfil.limiteCarrosDesbloqueados},
+                                                  {"nivelPerfil", perfil.nivelPerfil}});
 }
 
 void PerfilJugador::crearPerfil() {
-    supersonicID = "sctg2" + Clock::utcNowText() + texto(Random::range(0.0f, 2000000.9f));
-    Log::debug("profile", "ids" + supersonicID);
-    modeloCarro = 0;
-    maximoPoderes = 4;
-    fechaUltimaReparacion = Clock::utcNowText();
-    fechaUltimoTransporte = Clock::utcNowText();
-    transporte1 = 1;
-    transporte2 = 2;
-    transporte3 = 3;
-    reparacionRapida = 3;
-    limiteReparacionRapida = 3;
-    credito = 5000;
+    perfil.supersonicID = "sctg2" + Clock::utcNowText() + texto(Random::range(0.0f, 2000000.9f));
+    Log::debug("profile", "ids" + perfil.supersonicID);
+    perfil.modeloCarro = 0;
+    perfil.maximoPoderes = 4;
+    perfil.fechaUltimaReparacion = Clock::utcNowText();
+    perfil.fechaUltimoTransporte = Clock::utcNowText();
+    perfil.transporte1 = 1;
+    perfil.transporte2 = 2;
+    perfil.transporte3 = 3;
+    perfil.reparacionRapida = 3;
+    perfil.limiteReparacionRapida = 3;
+    perfil.credito = 5000;
 
-    MiCarro.clear();
-    MiCarro.reserve(60);
-    for (int i = 0; i < 60; ++i) MiCarro.emplace_back(i);
-    MiNivel.assign(kNiveles, Nivel());
-    MiParaChoques.assign(kParachoques, parachoques());
-    MiNitro.assign(kNitros, nitro());
-    MiReparacion.assign(kReparaciones, reparacion());
-    miColor.assign(kColores, nitro());
-    mejoraPerfil.assign(kMejoras, nitro());
-    miRin.assign(kRines, nitro());
+    perfil.MiCarro.clear();
+    perfil.MiCarro.reserve(60);
+    for (int i = 0; i < 60; ++i) perfil.MiCarro.emplace_back(i);
+    perfil.MiNivel.assign(kNiveles, Nivel());
+    perfil.MiParaChoques.assign(kParachoques, parachoques());
+    perfil.MiNitro.assign(kNitros, nitro());
+    perfil.MiReparacion.assign(kReparaciones, reparacion());
+    perfil.miColor.assign(kColores, nitro());
+    perfil.mejoraPerfil.assign(kMejoras, nitro());
+    perfil.miRin.assign(kRines, nitro());
 
-    for (int id : carrosALaVenta) MiCarro[id].visible = true;
-    for (int k = 0; k < 4; ++k) miColor[k].bloqueado = false;
-    miRin[0].bloqueado = false;
-    MiReparacion[0].bloqueado = false;
-    MiNitro[0].bloqueado = false;
-    MiParaChoques[0].bloqueado = false;
-    MiNivel[0].bloqueado = false;
+    for (int id : carrosALaVenta) perfil.MiCarro[id].visible = true;
+    for (int k = 0; k < 4; ++k) perfil.miColor[k].bloqueado = false;
+    perfil.miRin[0].bloqueado = false;
+    perfil.MiReparacion[0].bloqueado = false;
+    perfil.MiNitro[0].bloqueado = false;
+    perfil.MiParaChoques[0].bloqueado = false;
+    perfil.MiNivel[0].bloqueado = false;
 }
 
 void PerfilJugador::guardarPerfil() {
@@ -296,30 +263,30 @@ void PerfilJugador::guardarPerfil() {
         // One transaction: a crash or power cut leaves either the previous save or this one.
         Prefs::Transaction save;
         Prefs::setString("nombre", "jugador");
-        Prefs::setString("supersonicID", supersonicID);
-        Prefs::setInt("maximoPoderes", maximoPoderes);
-        Prefs::setInt("credito", credito);
-        Prefs::setInt("idioma", miIdioma);
-        Prefs::setInt("velocidadMecanico", velocidadMecanido);
-        Prefs::setInt("numeroMecanicos", numeroMecanicos);
-        Prefs::setString("fechaUltimaR", fechaUltimaReparacion);
-        Prefs::setFloat("ReparacionesRapidas", reparacionRapida);
-        Prefs::setInt("nivelPerfil", nivelPerfil);
-        Prefs::setFloat("porcentajeNivel", porcentajeNivel);
-        Prefs::setString("fechaUltimoTransporte", fechaUltimoTransporte);
-        Prefs::setInt("transporte1", transporte1);
-        Prefs::setInt("transporte2", transporte2);
-        Prefs::setInt("transporte3", transporte3);
-        const int carros = std::min(limiteDeCarros, static_cast<int>(MiCarro.size()));
+        Prefs::setString("supersonicID", perfil.supersonicID);
+        Prefs::setInt("maximoPoderes", perfil.maximoPoderes);
+        Prefs::setInt("credito", perfil.credito);
+        Prefs::setInt("idioma", perfil.miIdioma);
+        Prefs::setInt("velocidadMecanico", perfil.velocidadMecanido);
+        Prefs::setInt("numeroMecanicos", perfil.numeroMecanicos);
+        Prefs::setString("fechaUltimaR", perfil.fechaUltimaReparacion);
+        Prefs::setFloat("ReparacionesRapidas", perfil.reparacionRapida);
+        Prefs::setInt("nivelPerfil", perfil.nivelPerfil);
+        Prefs::setFloat("porcentajeNivel", perfil.porcentajeNivel);
+        Prefs::setString("fechaUltimoTransporte", perfil.fechaUltimoTransporte);
+        Prefs::setInt("transporte1", perfil.transporte1);
+        Prefs::setInt("transporte2", perfil.transporte2);
+        Prefs::setInt("transporte3", perfil.transporte3);
+        const int carros = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
         for (int i = 0; i < carros; ++i) Prefs::setString("carro" + std::to_string(i), ToStringCarro(i));
-        for (int j = 0; j < static_cast<int>(MiNivel.size()); ++j)
+        for (int j = 0; j < static_cast<int>(perfil.MiNivel.size()); ++j)
             Prefs::setString("nivel" + std::to_string(j), ToStringNivel(j));
-        guardarItems("parachoques", MiParaChoques, true);
-        guardarItems("nitro", MiNitro, true);
-        guardarItems("reparacion", MiReparacion, true);
-        guardarItems("color", miColor, false);
-        guardarItems("rin", miRin, false);
-        guardarItems("mejora", mejoraPerfil, false);
+        guardarItems("parachoques", perfil.MiParaChoques, true);
+        guardarItems("nitro", perfil.MiNitro, true);
+        guardarItems("reparacion", perfil.MiReparacion, true);
+        guardarItems("color", perfil.miColor, false);
+        guardarItems("rin", perfil.miRin, false);
+        guardarItems("mejora", perfil.mejoraPerfil, false);
         // Waits for another program's lock only within the frame; after that the save is kept
         // and tried again at the next frames.
         const bool enDisco = save.commit(kEsperaDeGuardadoMs);
@@ -340,30 +307,30 @@ void PerfilJugador::cargarPerfil() {
             Log::write("cargarPerfil: the profile's mark \"nombre\" was damaged; it is repaired");
             Prefs::setString("nombre", "jugador");
         }
-        supersonicID = leerTextoGuardado("supersonicID", supersonicID);
-        maximoPoderes = leerEnteroGuardado("maximoPoderes", 0, 4, 0, 1000);
-        credito = leerEnteroGuardado("credito", 5000, 5000);
-        miIdioma = leerEnteroGuardado("idioma", 1, 1, 0, kIdiomas - 1);
-        velocidadMecanido = leerEnteroGuardado("velocidadMecanico", velocidadMecanido, 30, 1, INT_MAX);
-        numeroMecanicos = leerEnteroGuardado("numeroMecanicos", 1, 1, 1, 1000);
-        fechaUltimaReparacion = leerTextoGuardado("fechaUltimaR", Clock::utcNowText());
-        reparacionRapida = leerFlotanteGuardado("ReparacionesRapidas", 3, 3, 0, 1000);
-        nivelPerfil = leerEnteroGuardado("nivelPerfil", 0, 0, 0, INT_MAX);
-        porcentajeNivel = leerFlotanteGuardado("porcentajeNivel", 0, 0, 0, 1);
-        fechaUltimoTransporte = leerTextoGuardado("fechaUltimoTransporte", fechaUltimoTransporte);
-        transporte1 = leerEnteroGuardado("transporte1", transporte1, 1, 0, kTiposDeCarga - 1);
-        transporte2 = leerEnteroGuardado("transporte2", transporte2, 2, 0, kTiposDeCarga - 1);
-        transporte3 = leerEnteroGuardado("transporte3", transporte3, 3, 0, kTiposDeCarga - 1);
-        const int carros = std::min(limiteDeCarros, static_cast<int>(MiCarro.size()));
+        perfil.supersonicID = leerTextoGuardado("supersonicID", perfil.supersonicID);
+        perfil.maximoPoderes = leerEnteroGuardado("maximoPoderes", 0, 4, 0, 1000);
+        perfil.credito = leerEnteroGuardado("credito", 5000, 5000);
+        perfil.miIdioma = leerEnteroGuardado("idioma", 1, 1, 0, kIdiomas - 1);
+        perfil.velocidadMecanido = leerEnteroGuardado("velocidadMecanico", perfil.velocidadMecanido, 30, 1, INT_MAX);
+        perfil.numeroMecanicos = leerEnteroGuardado("numeroMecanicos", 1, 1, 1, 1000);
+        perfil.fechaUltimaReparacion = leerTextoGuardado("fechaUltimaR", Clock::utcNowText());
+        perfil.reparacionRapida = leerFlotanteGuardado("ReparacionesRapidas", 3, 3, 0, 1000);
+        perfil.nivelPerfil = leerEnteroGuardado("nivelPerfil", 0, 0, 0, INT_MAX);
+        perfil.porcentajeNivel = leerFlotanteGuardado("porcentajeNivel", 0, 0, 0, 1);
+        perfil.fechaUltimoTransporte = leerTextoGuardado("fechaUltimoTransporte", perfil.fechaUltimoTransporte);
+        perfil.transporte1 = leerEnteroGuardado("transporte1", perfil.transporte1, 1, 0, kTiposDeCarga - 1);
+        perfil.transporte2 = leerEnteroGuardado("transporte2", perfil.transporte2, 2, 0, kTiposDeCarga - 1);
+        perfil.transporte3 = leerEnteroGuardado("transporte3", perfil.transporte3, 3, 0, kTiposDeCarga - 1);
+        const int carros = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
         for (int i = 0; i < carros; ++i) FromStringCarro(leerTextoGuardado("carro" + std::to_string(i), ""), i);
-        for (int j = 0; j < static_cast<int>(MiNivel.size()); ++j)
+        for (int j = 0; j < static_cast<int>(perfil.MiNivel.size()); ++j)
             FromStringNivel(leerTextoGuardado("nivel" + std::to_string(j), ""), j);
-        cargarItems("parachoques", MiParaChoques, true);
-        cargarItems("nitro", MiNitro, true);
-        cargarItems("reparacion", MiReparacion, true);
-        cargarItems("color", miColor, false);
-        cargarItems("rin", miRin, false);
-        cargarItems("mejora", mejoraPerfil, false);
+        cargarItems("parachoques", perfil.MiParaChoques, true);
+        cargarItems("nitro", perfil.MiNitro, true);
+        cargarItems("reparacion", perfil.MiReparacion, true);
+        cargarItems("color", perfil.miColor, false);
+        cargarItems("rin", perfil.miRin, false);
+        cargarItems("mejora", perfil.mejoraPerfil, false);
         load.commit();
     }
     mecanicoRepara();
@@ -372,11 +339,11 @@ void PerfilJugador::cargarPerfil() {
 
 void PerfilJugador::ActualizarPerfilForzado() {
     for (int id : {12, 20, 16})
-        if (id < static_cast<int>(MiCarro.size())) MiCarro[id].visible = true;
+        if (id < static_cast<int>(perfil.MiCarro.size())) perfil.MiCarro[id].visible = true;
 }
 
 std::string PerfilJugador::ToStringCarro(int id) {
-    const carro& c = MiCarro.at(id);
+    const registroCarro& c = perfil.MiCarro.at(id);
     std::string s;
     for (const std::string& campo :
          {texto(c.visible), texto(c.bloqueado), std::to_string(c.nivelManejo),
@@ -389,8 +356,8 @@ std::string PerfilJugador::ToStringCarro(int id) {
 }
 
 void PerfilJugador::FromStringCarro(const std::string& textoCarro, int id) {
-    if (id < 0 || id >= static_cast<int>(MiCarro.size())) return;
-    carro& c = MiCarro[id];
+    if (id < 0 || id >= static_cast<int>(perfil.MiCarro.size())) return;
+    registroCarro& c = perfil.MiCarro[id];
     const std::vector<std::string> p = partes(textoCarro);
     const std::string nombre = "carro" + std::to_string(id) + " ";
     // Each field is read only if the text reaches it; the rest keep their created values.
@@ -408,14 +375,14 @@ void PerfilJugador::FromStringCarro(const std::string& textoCarro, int id) {
     if (!entero(6, c.idParachoques, kParachoques, 0, "idParachoques")) return;
     if (!entero(7, c.idNitro, kNitros, 0, "idNitro")) return;
     if (!entero(8, c.idColor, kColores, 0, "idColor")) return;
-    if (!entero(9, c.idRin, limiteDeRines, 0, "idRin")) return;
+    if (!entero(9, c.idRin, perfil.limiteDeRines, 0, "idRin")) return;
     if (!entero(10, c.idMateriaParachoques, 8, 1, "idMateriaParachoques")) return;
     if (p.size() > 11) c.kilometraje = leerFlotante(p[11]);
     if (p.size() > 12) c.resitenciaActual = leerFlotante(p[12]);
 }
 
 std::string PerfilJugador::ToStringNivel(int id) {
-    const Nivel& n = MiNivel.at(id);
+    const registroNivel& n = perfil.MiNivel.at(id);
     std::string s = texto(n.bloqueado) + "," + texto(n.completo) + ",";
     for (int v :
          {n.mejorLogroMinToques, n.mejorLogroMaxToques, n.mejorLogroMinPoderes, n.mejorLogroMaxPoderes,
@@ -427,8 +394,8 @@ std::string PerfilJugador::ToStringNivel(int id) {
 }
 
 void PerfilJugador::FromStringNivel(const std::string& textoNivel, int id) {
-    if (id < 0 || id >= static_cast<int>(MiNivel.size())) return;
-    Nivel& n = MiNivel[id];
+    if (id < 0 || id >= static_cast<int>(perfil.MiNivel.size())) return;
+    registroNivel& n = perfil.MiNivel[id];
     const std::vector<std::string> p = partes(textoNivel);
     if (p.size() > 0) n.bloqueado = p[0] == "True";
     if (p.size() > 1) n.completo = p[1] == "True";
@@ -441,9 +408,9 @@ void PerfilJugador::FromStringNivel(const std::string& textoNivel, int id) {
 }
 
 void PerfilJugador::desbloquearRecompensaNivel() {
-    const int id = Nivel::nivelID;
-    if (id < 0 || id > 39 || id >= static_cast<int>(MiNivel.size())) return;
-    Nivel& nivel = MiNivel[id];
+    const int id = nivelEnCurso.nivelID;
+    if (id < 0 || id > 39 || id >= static_cast<int>(perfil.MiNivel.size())) return;
+    registroNivel& nivel = perfil.MiNivel[id];
     if (nivel.desbloqueadaRecompensa1 == 1) return;
     auto en = [id](std::initializer_list<int> ids) {
         for (int k : ids)
@@ -464,58 +431,58 @@ void PerfilJugador::desbloquearRecompensaNivel() {
     else if (en({1, 3, 8, 15, 17, 23, 25, 30, 33, 38}))
         rinRandom();
     else if (en({4, 11, 18, 39}))
-        desbloquear(MiNitro, {4, 11, 18, 39}, {1, 2, 3, 5});
+        desbloquear(perfil.MiNitro, {4, 11, 18, 39}, {1, 2, 3, 5});
     else if (en({5, 12, 22, 35}))
-        desbloquear(MiParaChoques, {5, 12, 22, 35}, {1, 2, 3, 4});
+        desbloquear(perfil.MiParaChoques, {5, 12, 22, 35}, {1, 2, 3, 4});
     else if (en({6, 13, 24, 28, 32, 37}))
-        desbloquear(MiReparacion, {6, 13, 24, 28, 32, 37}, {1, 2, 3, 4, 5, 6});
+        desbloquear(perfil.MiReparacion, {6, 13, 24, 28, 32, 37}, {1, 2, 3, 4, 5, 6});
     else if (id == 9)
-        MiNivel[11].bloqueado = false;
+        perfil.MiNivel[11].bloqueado = false;
     else if (id == 19)
-        MiNivel[21].bloqueado = false;
+        perfil.MiNivel[21].bloqueado = false;
     nivel.desbloqueadaRecompensa1 = 1;
 }
 
 void PerfilJugador::colorRandom() {
-    premioAleatorio(miColor, limiteDeColores);
+    premioAleatorio(perfil.miColor, perfil.limiteDeColores);
 }
 void PerfilJugador::rinRandom() {
-    premioAleatorio(miRin, limiteDeRines);
+    premioAleatorio(perfil.miRin, perfil.limiteDeRines);
 }
 
 void PerfilJugador::cobrarVideoRecompensa() {
-    sumarCredito(5LL * costo::costoReparar);
-    if (reparacionRapida < limiteReparacionRapida) reparacionRapida += 1;
+    sumarCredito(5LL * precios.costoReparar);
+    if (perfil.reparacionRapida < perfil.limiteReparacionRapida) perfil.reparacionRapida += 1;
     guardarPerfil();
 }
 
 void PerfilJugador::mecanicoRepara() {
     // A period of 0 (or less) would divide by zero; it repairs nothing instead.
-    const int n = velocidadMecanido > 0 ? variablesGolbales::segundosDesdeLaUltimaReparacion / velocidadMecanido : 0;
+    const int n = perfil.velocidadMecanido > 0 ? global.segundosDesdeLaUltimaReparacion / perfil.velocidadMecanido : 0;
     int reparados = 0;
     const std::string ahora = Clock::utcNowText();
-    const int coches = std::min(limiteDeCarros, static_cast<int>(MiCarro.size()));
+    const int coches = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
     // Each pass is one period; once a pass finds nothing to repair, the later ones would not either.
     bool repararon = true;
     for (int paso = 0; paso < n && repararon; ++paso) {
-        int mecanicos = numeroMecanicos;
+        int mecanicos = perfil.numeroMecanicos;
         int enPaso = 0;
         for (int id = 0; id < coches && mecanicos > 0; ++id) {
-            carro& c = MiCarro[id];
+            registroCarro& c = perfil.MiCarro[id];
             if (c.bloqueado || truncToInt(c.resitenciaActual) >= costo::vidaMaxima(c)) continue;
             c.resitenciaActual += 1;
             --mecanicos;
             ++enPaso;
-            fechaUltimaReparacion = ahora;
+            perfil.fechaUltimaReparacion = ahora;
         }
         reparados += enPaso;
         repararon = enPaso > 0;
     }
     if (n - reparados > 0) {
-        reparacionRapida += static_cast<float>(n - reparados) * 0.1f;
-        fechaUltimaReparacion = ahora;
+        perfil.reparacionRapida += static_cast<float>(n - reparados) * 0.1f;
+        perfil.fechaUltimaReparacion = ahora;
     }
-    if (reparacionRapida > limiteReparacionRapida) reparacionRapida = limiteReparacionRapida;
+    if (perfil.reparacionRapida > perfil.limiteReparacionRapida) perfil.reparacionRapida = perfil.limiteReparacionRapida;
 }
 
 void PerfilJugador::calcularMejorasCuenta() {
@@ -523,50 +490,50 @@ void PerfilJugador::calcularMejorasCuenta() {
     // of its group changes it in index order. A skill that sets a value replaces the base, so
     // a later skill bought without it adds to the base.
     auto comprada = [](int k) {
-        return k < static_cast<int>(mejoraPerfil.size()) && !mejoraPerfil[static_cast<size_t>(k)].bloqueado;
+        return k < static_cast<int>(perfil.mejoraPerfil.size()) && !perfil.mejoraPerfil[static_cast<size_t>(k)].bloqueado;
     };
-    tMaximoNitro = 3;
-    if (comprada(0)) tMaximoNitro = 4;
-    if (comprada(1)) tMaximoNitro += 1;
-    if (comprada(2)) tMaximoNitro += 1;
+    perfil.tMaximoNitro = 3;
+    if (comprada(0)) perfil.tMaximoNitro = 4;
+    if (comprada(1)) perfil.tMaximoNitro += 1;
+    if (comprada(2)) perfil.tMaximoNitro += 1;
 
-    tMaximoReparar = 0;
-    if (comprada(3)) tMaximoReparar = 5;
-    if (comprada(4)) tMaximoReparar += 5;
-    if (comprada(5)) tMaximoReparar += 10;
+    perfil.tMaximoReparar = 0;
+    if (comprada(3)) perfil.tMaximoReparar = 5;
+    if (comprada(4)) perfil.tMaximoReparar += 5;
+    if (comprada(5)) perfil.tMaximoReparar += 10;
 
-    tMaximoParachoques = 5;
-    if (comprada(6)) tMaximoParachoques = 6;
-    if (comprada(7)) tMaximoParachoques += 2;
-    if (comprada(8)) tMaximoParachoques += 2;
+    perfil.tMaximoParachoques = 5;
+    if (comprada(6)) perfil.tMaximoParachoques = 6;
+    if (comprada(7)) perfil.tMaximoParachoques += 2;
+    if (comprada(8)) perfil.tMaximoParachoques += 2;
 
-    aceleracionCuenta = 0;
-    if (comprada(9)) aceleracionCuenta = 0.1f;
-    if (comprada(10)) aceleracionCuenta += 0.1f;
-    if (comprada(11)) aceleracionCuenta += 0.2f;
+    perfil.aceleracionCuenta = 0;
+    if (comprada(9)) perfil.aceleracionCuenta = 0.1f;
+    if (comprada(10)) perfil.aceleracionCuenta += 0.1f;
+    if (comprada(11)) perfil.aceleracionCuenta += 0.2f;
 
-    vidaCuenta = 0;
-    if (comprada(12)) vidaCuenta = 4;
-    if (comprada(13)) vidaCuenta += 6;
-    if (comprada(14)) vidaCuenta += 8;
-    if (comprada(15)) vidaCuenta += 12;
+    perfil.vidaCuenta = 0;
+    if (comprada(12)) perfil.vidaCuenta = 4;
+    if (comprada(13)) perfil.vidaCuenta += 6;
+    if (comprada(14)) perfil.vidaCuenta += 8;
+    if (comprada(15)) perfil.vidaCuenta += 12;
 
-    presicionManejo = -0.2f;
-    if (comprada(16)) presicionManejo = -0.3f;
-    if (comprada(17)) presicionManejo -= 0.1f;
-    if (comprada(18)) presicionManejo -= 0.1f;
+    perfil.presicionManejo = -0.2f;
+    if (comprada(16)) perfil.presicionManejo = -0.3f;
+    if (comprada(17)) perfil.presicionManejo -= 0.1f;
+    if (comprada(18)) perfil.presicionManejo -= 0.1f;
 
-    velocidadMecanido = 30;
-    numeroMecanicos = 1;
-    if (comprada(19)) velocidadMecanido = 25;
-    if (comprada(20)) numeroMecanicos += 1;
-    if (comprada(21)) velocidadMecanido -= 5;
-    if (comprada(22)) numeroMecanicos += 1;
+    perfil.velocidadMecanido = 30;
+    perfil.numeroMecanicos = 1;
+    if (comprada(19)) perfil.velocidadMecanido = 25;
+    if (comprada(20)) perfil.numeroMecanicos += 1;
+    if (comprada(21)) perfil.velocidadMecanido -= 5;
+    if (comprada(22)) perfil.numeroMecanicos += 1;
 
-    limiteReparacionRapida = 3;
-    if (comprada(23)) limiteReparacionRapida = 4;
-    if (comprada(24)) limiteReparacionRapida += 1;
-    if (comprada(25)) limiteReparacionRapida += 1;
+    perfil.limiteReparacionRapida = 3;
+    if (comprada(23)) perfil.limiteReparacionRapida = 4;
+    if (comprada(24)) perfil.limiteReparacionRapida += 1;
+    if (comprada(25)) perfil.limiteReparacionRapida += 1;
 }
 
 namespace {
@@ -592,7 +559,7 @@ const char* PerfilJugador::tipoDeClave(std::string_view clave) {
         if (clave == k) return "int";
     for (const char* k : {"ReparacionesRapidas", "porcentajeNivel"})
         if (clave == k) return "float";
-    if (esClaveNumerada(clave, "carro", limiteDeCarros) || esClaveNumerada(clave, "nivel", kNiveles))
+    if (esClaveNumerada(clave, "carro", perfil.limiteDeCarros) || esClaveNumerada(clave, "nivel", kNiveles))
         return "string";
     const struct {
         const char* palabra;
@@ -608,10 +575,10 @@ const char* PerfilJugador::tipoDeClave(std::string_view clave) {
     if (clave == "MostrarAds" || clave == "idiomaV2") return "string";
     if (clave == "sonido") return "int";
     // The legacy seed keys.
-    if (clave == "limiteDeCarros" || esClaveNumerada(clave, "c", limiteDeCarros)) return "int";
-    if (esClaveNumerada(clave, "c", limiteDeCarros, "Manejo")) return "float";
+    if (clave == "limiteDeCarros" || esClaveNumerada(clave, "c", perfil.limiteDeCarros)) return "int";
+    if (esClaveNumerada(clave, "c", perfil.limiteDeCarros, "Manejo")) return "float";
     for (const char* sufijo : {"Resistencia", "NivelManejo", "NivelResistencia"})
-        if (esClaveNumerada(clave, "c", limiteDeCarros, sufijo)) return "int";
+        if (esClaveNumerada(clave, "c", perfil.limiteDeCarros, sufijo)) return "int";
     return nullptr;
 }
 
@@ -621,50 +588,12 @@ bool PerfilJugador::guardadoEnDisco() {
 }
 
 void PerfilJugador::sumarCredito(long long cantidad) {
-    credito = addSaturated(credito, cantidad);
+    perfil.credito = addSaturated(perfil.credito, cantidad);
 }
 void PerfilJugador::sumarCredito(float cantidad) {
-    credito = addSaturated(credito, truncToInt(cantidad));
+    perfil.credito = addSaturated(perfil.credito, truncToInt(cantidad));
 }
 
-void PerfilJugador::restablecer() {
-    ultimoGuardadoEnDisco = true;
-    reintentoInstalado = false;
-    modeloCarro = 0;
-    colorCarroActual = 0;
-    MiCarro.clear();
-    MiNivel.clear();
-    MiParaChoques.clear();
-    MiNitro.clear();
-    miColor.clear();
-    miRin.clear();
-    mejoraPerfil.clear();
-    MiReparacion.clear();
-    limiteDeCarros = 60;
-    limiteCarrosDesbloqueados = 21;
-    limiteDeColores = 20;
-    limiteDeRines = 20;
-    credito = 0;
-    nivelPerfil = 0;
-    porcentajeNivel = 0;
-    juegoActivo = false;
-    maximoPoderes = 0;
-    aceleracionCuenta = 0;
-    vidaCuenta = 0;
-    reparacionRapida = 0;
-    presicionManejo = -0.3f;
-    limiteReparacionRapida = 3;
-    miIdioma = 1;
-    fechaUltimaReparacion.clear();
-    fechaUltimoTransporte.clear();
-    velocidadMecanido = 30;
-    numeroMecanicos = 1;
-    supersonicID.clear();
-    tMaximoParachoques = 5;
-    tMaximoNitro = 3;
-    tMaximoReparar = 0;
-    transporte1 = transporte2 = transporte3 = 0;
-}
 
 namespace {
 nlohmann::json items(const auto& lista, bool conNivel) {
@@ -678,100 +607,13 @@ nlohmann::json items(const auto& lista, bool conNivel) {
 }
 } // namespace
 
-nlohmann::json PerfilJugador::volcarEstado() {
-    nlohmann::json carros = nlohmann::json::array();
-    for (const carro& c : MiCarro)
-        carros.push_back({
-            {"id", c.id},
-            {"manejo", c.manejo},
-            {"resitencia", c.resitencia},
-            {"resitenciaActual", c.resitenciaActual},
-            {"aceleracion", c.aceleracion},
-            {"nivelManejo", c.nivelManejo},
-            {"nivelResistencia", c.nivelResistencia},
-            {"nivelVelocidad", c.nivelVelocidad},
-            {"idParachoques", c.idParachoques},
-            {"idNitro", c.idNitro},
-            {"idReparacion", c.idReparacion},
-            {"bloqueado", c.bloqueado},
-            {"visible", c.visible},
-            {"idColor", c.idColor},
-            {"idRin", c.idRin},
-            {"idMateriaParachoques", c.idMateriaParachoques},
-            {"velocidadMaxima", c.velocidadMaxima},
-            {"kilometraje", c.kilometraje},
-            {"caja", c.caja},
-            {"totalVelodidades", c.totalVelodidades},
-            {"capacidadDeCarga", c.capacidadDeCarga},
-            {"oponentePiques", c.oponentePiques},
-            {"registro", ToStringCarro(c.id)},
-        });
-    nlohmann::json niveles = nlohmann::json::array();
-    for (size_t j = 0; j < MiNivel.size(); ++j) {
-        const Nivel& n = MiNivel[j];
-        niveles.push_back({
-            {"id", j},
-            {"completo", n.completo},
-            {"bloqueado", n.bloqueado},
-            {"mejorLogroMinToques", n.mejorLogroMinToques},
-            {"mejorLogroMaxToques", n.mejorLogroMaxToques},
-            {"mejorLogroMinPoderes", n.mejorLogroMinPoderes},
-            {"mejorLogroMinMonedas", n.mejorLogroMinMonedas},
-            {"mejorLogroMaxPoderes", n.mejorLogroMaxPoderes},
-            {"mejorDistanciaTotal", n.mejorDistanciaTotal},
-            {"logroMinToquesCompleto", n.logroMinToquesCompleto},
-            {"logroMaxToquesCompleto", n.logroMaxToquesCompleto},
-            {"logroMinPoderesCompleto", n.logroMinPoderesCompleto},
-            {"logroMinMonedasCompleto", n.logroMinMonedasCompleto},
-            {"logroMaxPoderesCompleto", n.logroMaxPoderesCompleto},
-            {"puntosMaximo", n.puntosMaximo},
-            {"completoObjetivo1", n.completoObjetivo1},
-            {"completoObjetivo2", n.completoObjetivo2},
-            {"desbloqueadaRecompensa1", n.desbloqueadaRecompensa1},
-            {"desbloqueadaRecompensa2", n.desbloqueadaRecompensa2},
-            {"registro", ToStringNivel(static_cast<int>(j))},
-        });
-    }
-    return {
-        {"modeloCarro", modeloCarro},
-        {"colorCarroActual", colorCarroActual},
-        {"MiCarro", carros},
-        {"MiNivel", niveles},
-        {"MiParaChoques", items(MiParaChoques, true)},
-        {"MiNitro", items(MiNitro, true)},
-        {"MiReparacion", items(MiReparacion, true)},
-        {"miColor", items(miColor, false)},
-        {"miRin", items(miRin, false)},
-        {"mejoraPerfil", items(mejoraPerfil, false)},
-        {"limiteDeCarros", limiteDeCarros},
-        {"limiteCarrosDesbloqueados", limiteCarrosDesbloqueados},
-        {"limiteDeColores", limiteDeColores},
-        {"limiteDeRines", limiteDeRines},
-        {"credito", credito},
-        {"nivelPerfil", nivelPerfil},
-        {"porcentajeNivel", porcentajeNivel},
-        {"juegoActivo", juegoActivo},
-        {"maximoPoderes", maximoPoderes},
-        {"aceleracionCuenta", aceleracionCuenta},
-        {"vidaCuenta", vidaCuenta},
-        {"reparacionRapida", reparacionRapida},
-        {"presicionManejo", presicionManejo},
-        {"limiteReparacionRapida", limiteReparacionRapida},
-        {"miIdioma", miIdioma},
-        {"fechaUltimaReparacion", fechaUltimaReparacion},
-        {"fechaUltimoTransporte", fechaUltimoTransporte},
-        {"velocidadMecanido", velocidadMecanido},
-        {"numeroMecanicos", numeroMecanicos},
-        {"supersonicID", supersonicID},
-        {"tMaximoParachoques", tMaximoParachoques},
-        {"tMaximoNitro", tMaximoNitro},
-        {"tMaximoReparar", tMaximoReparar},
-        {"transporte1", transporte1},
-        {"transporte2", transporte2},
-        {"transporte3", transporte3},
-    };
-}
+
 
 namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"PerfilJugador", &PerfilJugador::restablecer, &PerfilJugador::volcarEstado});
+// The save's own bookkeeping, not part of the profile: a fresh process has saved nothing yet.
+[[maybe_unused]] const bool registrado = ProcessState::add({"guardado", [] {
+                                                                ultimoGuardadoEnDisco = true;
+                                                                reintentoInstalado = false;
+                                                            },
+                                                            {}});
 } // namespace

@@ -1,28 +1,16 @@
-#include "profile/costo.h"
+#include "estado/costo.h"
 
 #include "platform/core/ProcessState.h"
 #include "platform/services/Clock.h"
 #include "platform/core/Numeric.h"
-#include "profile/PerfilJugador.h"
-#include "race/carro.h"
+#include "estado/PerfilJugador.h"
+#include "estado/registroCarro.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-
-std::vector<int> costo::carro;
-std::vector<int> costo::pintura;
-std::vector<int> costo::rin;
-std::vector<int> costo::apuestaPique;
-std::vector<int> costo::parachoques;
-std::vector<int> costo::nitro;
-std::vector<int> costo::reparacion;
-std::vector<int> costo::materialp;
-std::vector<int> costo::carga;
-std::vector<float> costo::mejora;
-std::vector<int> costo::mejoraPerfil;
-int costo::costoReparar = 0;
-int costo::costoPintura = 0;
+#include "estado/Precios.h"
+#include "estado/Perfil.h"
 
 namespace {
 
@@ -76,47 +64,47 @@ const Modelo modelos[] = {
 };
 
 bool nivelDeMejoraValido(int nivelActual) {
-    return nivelActual >= 0 && nivelActual < 3 && nivelActual < static_cast<int>(costo::mejora.size());
+    return nivelActual >= 0 && nivelActual < 3 && nivelActual < static_cast<int>(precios.mejora.size());
 }
 
 } // namespace
 
 void costo::Inicializar() {
-    costoReparar = 1000;
-    costoPintura = 5000;
-    carro.assign(60, 999999);
+    precios.costoReparar = 1000;
+    precios.costoPintura = 5000;
+    precios.carro.assign(60, 999999);
     costoCarro();
-    pintura.assign(20, 100);
-    rin.assign(20, 100);
-    parachoques.assign(9, 200);
+    precios.pintura.assign(20, 100);
+    precios.rin.assign(20, 100);
+    precios.parachoques.assign(9, 200);
     costoPArachoque();
-    nitro.assign(30, 0);
-    std::fill(nitro.begin(), nitro.begin() + 6, 300);
+    precios.nitro.assign(30, 0);
+    std::fill(precios.nitro.begin(), precios.nitro.begin() + 6, 300);
     costoNitro();
-    reparacion.assign(12, 150);
+    precios.reparacion.assign(12, 150);
     costoReparacion();
-    materialp.assign(8, 150);
+    precios.materialp.assign(8, 150);
     costoMaterial();
-    mejoraPerfil.assign(30, 100);
+    precios.mejoraPerfil.assign(30, 100);
     costoMejoraPerfil();
-    mejora = {0.6f, 0.9f, 1.4f, 0.0f};
-    carga.assign(6, 0);
+    precios.mejora = {0.6f, 0.9f, 1.4f, 0.0f};
+    precios.carga.assign(6, 0);
     costoCarga();
-    apuestaPique = {100, 250, 500, 150, 400, 950};
+    precios.apuestaPique = {100, 250, 500, 150, 400, 950};
 }
 
 bool costo::tablasListas() {
-    return !reparacion.empty() && !mejora.empty() && !parachoques.empty() && !rin.empty() && !nitro.empty();
+    return !precios.reparacion.empty() && !precios.mejora.empty() && !precios.parachoques.empty() && !precios.rin.empty() && !precios.nitro.empty();
 }
 
 void costo::costoCarro() {
-    for (const Precio& p : preciosCarros) aplicar(carro, {p});
+    for (const Precio& p : preciosCarros) aplicar(precios.carro, {p});
     for (int base : modelosConVariante)
-        carro[base + 30] = truncToInt(1.25f * static_cast<float>(carro[base]));
+        precios.carro[base + 30] = truncToInt(1.25f * static_cast<float>(precios.carro[base]));
 }
 
 void costo::costoPArachoque() {
-    aplicar(parachoques, {{0, 400, Lunes, 250},
+    aplicar(precios.parachoques, {{0, 400, Lunes, 250},
                           {1, 750, Martes, 450},
                           {2, 1250, Miercoles, 850},
                           {3, 2400, Jueves, 1150},
@@ -127,7 +115,7 @@ void costo::costoPArachoque() {
 }
 
 void costo::costoNitro() {
-    aplicar(nitro, {{0, 400, SinOferta, 0},
+    aplicar(precios.nitro, {{0, 400, SinOferta, 0},
                     {1, 700, SinOferta, 0},
                     {2, 1100, SinOferta, 0},
                     {3, 2500, Viernes, 1510},
@@ -136,7 +124,7 @@ void costo::costoNitro() {
 }
 
 void costo::costoReparacion() {
-    aplicar(reparacion, {{0, 300, SinOferta, 0},
+    aplicar(precios.reparacion, {{0, 300, SinOferta, 0},
                          {1, 500, SinOferta, 0},
                          {2, 800, SinOferta, 0},
                          {3, 1050, SinOferta, 0},
@@ -151,7 +139,7 @@ void costo::costoReparacion() {
 }
 
 void costo::costoMaterial() {
-    aplicar(materialp, {{0, 0, SinOferta, 0},
+    aplicar(precios.materialp, {{0, 0, SinOferta, 0},
                         {1, 100, SinOferta, 0},
                         {2, 200, SinOferta, 0},
                         {3, 1000, SinOferta, 0},
@@ -161,7 +149,7 @@ void costo::costoMaterial() {
 }
 
 void costo::costoMejoraPerfil() {
-    aplicar(mejoraPerfil,
+    aplicar(precios.mejoraPerfil,
             {{0, 1000, SinOferta, 0},    {1, 5000, SinOferta, 0},     {2, 20000, Domingo, 6500},
              {3, 1000, SinOferta, 0},    {4, 5000, SinOferta, 0},     {5, 20000, Domingo, 6500},
              {6, 1000, SinOferta, 0},    {7, 5000, SinOferta, 0},     {8, 20000, Domingo, 6500},
@@ -174,10 +162,10 @@ void costo::costoMejoraPerfil() {
 }
 
 void costo::costoCarga() {
-    carga = {300, 600, 400, 450, 500, 550};
+    precios.carga = {300, 600, 400, 450, 500, 550};
 }
 
-void costo::estadisticasModelo(::carro& c) {
+void costo::estadisticasModelo(registroCarro& c) {
     for (const Modelo& m : modelos) {
         if (m.id != c.id) continue;
         c.manejo = m.manejo;
@@ -209,16 +197,16 @@ std::vector<float> costo::cajaDeCambios(int totalVelodidades) {
     }
 }
 
-int costo::vidaMaxima(const ::carro& c) {
+int costo::vidaMaxima(const registroCarro& c) {
     const float vida = c.resitencia + c.resitencia * static_cast<float>(c.nivelResistencia) * 0.25f;
-    return addSaturated(truncToInt(vida), PerfilJugador::vidaCuenta);
+    return addSaturated(truncToInt(vida), perfil.vidaCuenta);
 }
 
-float costo::manejoEnCarrera(const ::carro& c) {
+float costo::manejoEnCarrera(const registroCarro& c) {
     return c.manejo + c.manejo * static_cast<float>(c.nivelManejo) * 0.25f;
 }
 
-int costo::velocidadMaximaEnCarrera(const ::carro& c) {
+int costo::velocidadMaximaEnCarrera(const registroCarro& c) {
     const float extra = static_cast<float>(c.velocidadMaxima * c.nivelVelocidad) * 0.1f;
     return truncToInt(static_cast<float>(c.velocidadMaxima) + extra);
 }
@@ -226,8 +214,8 @@ int costo::velocidadMaximaEnCarrera(const ::carro& c) {
 namespace {
 int precioMejoraCarro(int idCarro, int nivelActual, float factor) {
     if (!nivelDeMejoraValido(nivelActual)) return -1;
-    if (idCarro < 0 || idCarro >= static_cast<int>(costo::carro.size())) return -1;
-    return truncToInt(static_cast<float>(costo::carro[idCarro]) * factor * costo::mejora[nivelActual]);
+    if (idCarro < 0 || idCarro >= static_cast<int>(precios.carro.size())) return -1;
+    return truncToInt(static_cast<float>(precios.carro[idCarro]) * factor * precios.mejora[nivelActual]);
 }
 } // namespace
 
@@ -243,36 +231,8 @@ int costo::precioMejoraManejo(int idCarro, int nivelActual) {
 
 int costo::precioMejoraItem(int precioItem, int nivelActual) {
     if (!nivelDeMejoraValido(nivelActual)) return -1;
-    return truncToInt(mejora[nivelActual] * static_cast<float>(precioItem));
+    return truncToInt(precios.mejora[nivelActual] * static_cast<float>(precioItem));
 }
 
-void costo::restablecer() {
-    for (auto* t : {&carro, &pintura, &rin, &apuestaPique, &parachoques, &nitro, &reparacion, &materialp,
-                    &carga, &mejoraPerfil})
-        t->clear();
-    mejora.clear();
-    costoReparar = 0;
-    costoPintura = 0;
-}
 
-nlohmann::json costo::volcarEstado() {
-    return {
-        {"carro", carro},
-        {"pintura", pintura},
-        {"rin", rin},
-        {"apuestaPique", apuestaPique},
-        {"parachoques", parachoques},
-        {"nitro", nitro},
-        {"reparacion", reparacion},
-        {"materialp", materialp},
-        {"carga", carga},
-        {"mejora", mejora},
-        {"mejoraPerfil", mejoraPerfil},
-        {"costoReparar", costoReparar},
-        {"costoPintura", costoPintura},
-    };
-}
 
-namespace {
-[[maybe_unused]] const bool registrado = ProcessState::add({"costo", &costo::restablecer, &costo::volcarEstado});
-} // namespace

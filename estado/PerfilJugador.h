@@ -21,40 +21,6 @@ public:
     }
     void cobrarVideoRecompensaBoton() { cobrarVideoRecompensa(); }
 
-    static int modeloCarro;
-    static int colorCarroActual;
-    static std::vector<carro> MiCarro;
-    static std::vector<Nivel> MiNivel;
-    static std::vector<parachoques> MiParaChoques;
-    static std::vector<nitro> MiNitro;
-    static std::vector<nitro> miColor;
-    static std::vector<nitro> miRin;
-    static std::vector<nitro> mejoraPerfil;
-    static std::vector<reparacion> MiReparacion;
-    static int limiteDeCarros;
-    static int limiteCarrosDesbloqueados;
-    static int limiteDeColores;
-    static int limiteDeRines;
-    static int credito;
-    static int nivelPerfil;
-    static float porcentajeNivel;
-    static bool juegoActivo;
-    static int maximoPoderes;
-    static float aceleracionCuenta;
-    static int vidaCuenta;
-    static float reparacionRapida;
-    static float presicionManejo;
-    static float limiteReparacionRapida;
-    static int miIdioma;
-    static std::string fechaUltimaReparacion;
-    static std::string fechaUltimoTransporte;
-    static int velocidadMecanido;
-    static int numeroMecanicos;
-    static std::string supersonicID;
-    static float tMaximoParachoques;
-    static float tMaximoNitro;
-    static float tMaximoReparar;
-    static int transporte1, transporte2, transporte3;
 
     // What the profile component does when it is created: load, or create and save once.
     static void iniciar();
@@ -85,7 +51,4 @@ public:
     // nullptr for a key it does not know.
     static const char* tipoDeClave(std::string_view clave);
 
-    // Every static by its name, for --dump-state.
-    static nlohmann::json volcarEstado();
-    static void restablecer();
 };
