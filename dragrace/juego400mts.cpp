@@ -2,7 +2,6 @@
 #include "platform/core/ProcessState.h"
 
 #include "garage/NavegarCarros.h"
-#include "levels/Nivel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
@@ -12,7 +11,6 @@
 #include "platform/services/Random.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
-#include "race/carro.h"
 #include "race/juego.h"
 #include "race/manejarCamara.h"
 #include "race/tacometro.h"

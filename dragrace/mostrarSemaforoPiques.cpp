@@ -2,7 +2,6 @@
 
 #include "dragrace/juego400mts.h"
 #include "platform/ui/Ui.h"
-#include "race/juego.h"
 #include "estado/Carrera.h"
 #include "estado/Pique.h"
 

@@ -1,6 +1,5 @@
 #include "dragrace/pistaPiques.h"
 
-#include "race/juego.h"
 #include "estado/Carrera.h"
 
 void pistaPiques::awake() {

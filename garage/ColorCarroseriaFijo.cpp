@@ -4,7 +4,6 @@
 #include "platform/render/Render.h"
 #include "platform/services/Random.h"
 #include "estado/PerfilJugador.h"
-#include "race/carro.h"
 #include "estado/variablesGolbales.h"
 #include "estado/Global.h"
 #include "estado/Perfil.h"

@@ -11,8 +11,6 @@
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
-#include "race/juego.h"
-#include "race/parachoques.h"
 #include "estado/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>

@@ -5,7 +5,6 @@
 #include "platform/services/Random.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
-#include "race/carro.h"
 #include "estado/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>

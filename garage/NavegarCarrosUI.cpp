@@ -3,7 +3,6 @@
 #include "garage/NavegarCarros.h"
 #include "platform/ui/Ui.h"
 #include "estado/costo.h"
-#include "race/carro.h"
 
 #include <string>
 #include "estado/Precios.h"

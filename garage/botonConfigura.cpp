@@ -10,11 +10,6 @@
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
-#include "race/carro.h"
-#include "race/juego.h"
-#include "race/manejadorNitro.h"
-#include "race/manejadorReparacion.h"
-#include "race/parachoques.h"
 #include "estado/variablesGolbales.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "garage/candadoCarro.h"
 
 #include "garage/NavegarCarros.h"
-#include "race/carro.h"
 
 void candadoCarro::awake() {
     if (!imagen) imagen = getComponentInChildren<Image>();

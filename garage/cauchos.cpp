@@ -3,7 +3,6 @@
 
 #include "garage/NavegarCarros.h"
 #include "race/PuntoDeMontajeV2.h"
-#include "race/carro.h"
 #include "estado/variablesGolbales.h"
 
 #include <string>

@@ -9,7 +9,6 @@
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
-#include "race/carro.h"
 #include "estado/variablesGolbales.h"
 
 #include <optional>

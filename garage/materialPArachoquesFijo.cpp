@@ -3,7 +3,6 @@
 #include "garage/NavegarCarros.h"
 #include "platform/render/Render.h"
 #include "estado/PerfilJugador.h"
-#include "race/carro.h"
 #include "estado/variablesGolbales.h"
 #include "estado/Global.h"
 #include "estado/Perfil.h"

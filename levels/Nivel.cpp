@@ -1,11 +1,8 @@
 #include "levels/Nivel.h"
 
 #include "platform/core/ProcessState.h"
-#include "localisation/idioma.h"
 #include "platform/services/Log.h"
 #include "platform/core/Numeric.h"
-#include "profile/trasporte.h"
-#include "race/juego.h"
 #include "estado/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>

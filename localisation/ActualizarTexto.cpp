@@ -1,17 +1,9 @@
 #include "localisation/ActualizarTexto.h"
 
-#include "dragrace/juego400mts.h"
-#include "garage/ConfigurarCarros.h"
-#include "garage/NavegarCarros.h"
-#include "levels/Nivel.h"
 #include "localisation/idioma.h"
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
-#include "profile/iconoMejora.h"
-#include "profile/trasporte.h"
-#include "race/carro.h"
-#include "race/juego.h"
 #include "estado/variablesGolbales.h"
 
 #include <algorithm>

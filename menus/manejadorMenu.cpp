@@ -1,6 +1,5 @@
 #include "menus/manejadorMenu.h"
 
-#include "levels/Nivel.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Log.h"

@@ -1,10 +1,7 @@
 #include "menus/menuManager.h"
 
-#include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "menus/menu.h"
-#include "profile/mejoraPerfil.h"
-#include "race/carro.h"
 #include "estado/Garaje.h"
 #include "estado/Perfil.h"
 

@@ -1,6 +1,5 @@
 #include "profile/cargaVisible.h"
 
-#include "levels/Nivel.h"
 #include "platform/render/Render.h"
 #include "estado/PerfilJugador.h"
 #include "profile/trasporte.h"

@@ -1,6 +1,5 @@
 #include "profile/nivelPerfilJugador.h"
 
-#include "localisation/idioma.h"
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
 #include "estado/Perfil.h"

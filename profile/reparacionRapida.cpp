@@ -5,7 +5,6 @@
 #include "platform/core/Numeric.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
-#include "race/carro.h"
 #include "estado/Precios.h"
 #include "estado/Garaje.h"
 #include "estado/Perfil.h"

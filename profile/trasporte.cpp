@@ -1,7 +1,6 @@
 #include "profile/trasporte.h"
 
 #include "garage/NavegarCarros.h"
-#include "levels/Nivel.h"
 #include "levels/mnivel.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/ProcessState.h"
@@ -12,7 +11,6 @@
 #include "estado/PerfilJugador.h"
 #include "profile/cargaVisible.h"
 #include "estado/costo.h"
-#include "race/juego.h"
 #include "estado/variablesGolbales.h"
 
 #include <algorithm>

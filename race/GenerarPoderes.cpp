@@ -1,6 +1,5 @@
 #include "race/GenerarPoderes.h"
 
-#include "levels/Nivel.h"
 #include "platform/services/Random.h"
 #include "platform/core/Time.h"
 #include "estado/PerfilJugador.h"

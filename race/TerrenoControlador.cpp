@@ -1,6 +1,5 @@
 #include "race/TerrenoControlador.h"
 
-#include "levels/Nivel.h"
 #include "estado/PerfilJugador.h"
 #include "race/juego.h"
 #include "estado/variablesGolbales.h"

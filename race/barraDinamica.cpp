@@ -3,7 +3,6 @@
 #include "garage/NavegarCarros.h"
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
-#include "profile/trasporte.h"
 #include "race/carro.h"
 #include "race/juego.h"
 #include "estado/variablesGolbales.h"

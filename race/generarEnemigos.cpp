@@ -1,6 +1,5 @@
 #include "race/generarEnemigos.h"
 
-#include "levels/Nivel.h"
 #include "platform/services/Random.h"
 #include "estado/PerfilJugador.h"
 #include "race/juego.h"

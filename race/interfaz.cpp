@@ -1,6 +1,5 @@
 #include "race/interfaz.h"
 
-#include "levels/Nivel.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "estado/PerfilJugador.h"

@@ -2,7 +2,6 @@
 
 #include "platform/core/ProcessState.h"
 #include "garage/NavegarCarros.h"
-#include "levels/Nivel.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/core/Numeric.h"
@@ -10,7 +9,6 @@
 #include "platform/core/Time.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
-#include "profile/trasporte.h"
 #include "race/carro.h"
 #include "estado/variablesGolbales.h"
 #include "menus/Mensajes.h"

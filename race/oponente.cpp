@@ -1,6 +1,5 @@
 #include "race/oponente.h"
 
-#include "levels/Nivel.h"
 #include "platform/audio/Audio.h"
 #include "platform/services/Log.h"
 #include "platform/physics/Physics.h"

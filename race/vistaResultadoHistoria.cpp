@@ -1,6 +1,5 @@
 #include "race/vistaResultadoHistoria.h"
 
-#include "localisation/idioma.h"
 #include "localisation/textosMenu.h"
 #include "platform/ui/Ui.h"
 #include "platform/core/Numeric.h"
