@@ -173,14 +173,14 @@ void juego400mts::crearCarro() {
     const int i = Random::range(dificultad * 10, dificultad * 10 + 10);
     const auto& nombres = variablesGolbales::nombreOponentePique;
     nombreOponente = i < static_cast<int>(nombres.size()) ? nombres[static_cast<std::size_t>(i)] : "void";
-    Log::write("oponente: " + nombreOponente);
+    Log::debug("oponente", nombreOponente);
 
     if (c) {
         juego::vidaBase = truncToInt(c->resitencia);
         juego::vida = truncToInt(c->resitenciaActual);
     } else {
         juego::vida = juego::vidaBase = 1;
-        Log::write("juego400mts: no current car in the profile");
+        Log::warn("juego400mts", "no current car in the profile");
     }
 }
 

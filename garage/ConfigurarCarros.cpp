@@ -343,8 +343,8 @@ void ConfigurarCarros::ActualizarReloj() {
     const auto segundos = Clock::secondsBetween(PerfilJugador::fechaUltimaReparacion, ahora);
     if (!segundos) {
         // No reference to count from: start counting now rather than guess a catch-up.
-        Log::write("ActualizarReloj: unreadable fechaUltimaReparacion '" + PerfilJugador::fechaUltimaReparacion +
-                   "', counting from now");
+        Log::warn("ActualizarReloj", "unreadable fechaUltimaReparacion '" +
+                                         PerfilJugador::fechaUltimaReparacion + "', counting from now");
         PerfilJugador::fechaUltimaReparacion = ahora;
         variablesGolbales::segundosDesdeLaUltimaReparacion = 0;
         return;

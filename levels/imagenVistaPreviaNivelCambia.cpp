@@ -7,8 +7,8 @@ void imagenVistaPreviaNivelCambia::actualizarTexto() {
     const int bloque = Nivel::nivelID / 10;
     if (Nivel::nivelID < 0 || bloque >= static_cast<int>(vistasPrevia.size())) {
         // A block the scene has no picture for keeps the one shown.
-        Log::write("imagenVistaPreviaNivelCambia: sin vista previa para el nivel " +
-                   std::to_string(Nivel::nivelID));
+        Log::warn("imagenVistaPreviaNivelCambia",
+                  "sin vista previa para el nivel " + std::to_string(Nivel::nivelID));
         return;
     }
     imagen = vistasPrevia[bloque];
