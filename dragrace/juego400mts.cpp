@@ -158,14 +158,14 @@ void juego400mts::crearCarro() {
     const int i = Random::range(dificultad * 10, dificultad * 10 + 10);
     const auto& nombres = global.nombreOponentePique;
     pique.nombreOponente = i < static_cast<int>(nombres.size()) ? nombres[static_cast<std::size_t>(i)] : "void";
-    Log::write("oponente: " + pique.nombreOponente);
+    Log::debug("oponente", pique.nombreOponente);
 
     if (c) {
         carrera.vidaBase = truncToInt(c->resitencia);
         carrera.vida = truncToInt(c->resitenciaActual);
     } else {
         carrera.vida = carrera.vidaBase = 1;
-        Log::write("juego400mts: no current car in the profile");
+        Log::warn("juego400mts", "no current car in the profile");
     }
 }
 

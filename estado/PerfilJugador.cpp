@@ -95,8 +95,8 @@ float leerFlotante(const std::string& p) {
 // A stored index that falls outside its table reads as the value a new profile has.
 int indiceValido(int valor, int limite, int porDefecto, const std::string& donde) {
     if (valor >= 0 && valor < limite) return valor;
-    Log::write("cargarPerfil: " + donde + " = " + std::to_string(valor) + " is out of range, using " +
-               std::to_string(porDefecto));
+    Log::warn("cargarPerfil", donde + " = " + std::to_string(valor) + " is out of range, using " +
+                                  std::to_string(porDefecto));
     return porDefecto;
 }
 
@@ -107,8 +107,9 @@ long long leerEnteroGuardado(const std::string& clave, long long siFalta, long l
     const auto v = Prefs::stored(clave);
     if (!v) return siFalta;
     if (v->type == "int" && v->sound && v->i >= minimo && v->i <= maximo) return v->i;
-    Log::write("cargarPerfil: " + clave + " = " + validUtf8(v->s) + " (" + v->type + ") is not a whole number from " +
-               std::to_string(minimo) + " to " + std::to_string(maximo) + ", using " + std::to_string(creado));
+    Log::warn("cargarPerfil", clave + " = " + validUtf8(v->s) + " (" + v->type +
+                                  ") is not a whole number from " + std::to_string(minimo) + " to " +
+                                  std::to_string(maximo) + ", using " + std::to_string(creado));
     return creado;
 }
 
@@ -117,8 +118,8 @@ float leerFlotanteGuardado(const std::string& clave, float siFalta, float creado
     if (!v) return siFalta;
     if (v->type == "float" && v->sound && std::isfinite(v->f) && v->f >= minimo && v->f <= maximo)
         return static_cast<float>(v->f);
-    Log::write("cargarPerfil: " + clave + " = " + validUtf8(v->s) + " (" + v->type + ") is not a number from " +
-               texto(minimo) + " to " + texto(maximo) + ", using " + texto(creado));
+    Log::warn("cargarPerfil", clave + " = " + validUtf8(v->s) + " (" + v->type + ") is not a number from " +
+                                  texto(minimo) + " to " + texto(maximo) + ", using " + texto(creado));
     return creado;
 }
 
@@ -126,12 +127,12 @@ std::string leerTextoGuardado(const std::string& clave, const std::string& siFal
     const auto v = Prefs::stored(clave);
     if (!v) return siFalta;
     if (v->type != "string" || !v->sound) {
-        Log::write("cargarPerfil: " + clave + " is stored as " + v->type + ", not as text; using " +
-                   validUtf8(siFalta));
+        Log::warn("cargarPerfil",
+                  clave + " is stored as " + v->type + ", not as text; using " + validUtf8(siFalta));
         return siFalta;
     }
     if (!isValidUtf8(v->s)) {
-        Log::write("cargarPerfil: " + clave + " is not valid UTF-8; its bad bytes are replaced");
+        Log::warn("cargarPerfil", clave + " is not valid UTF-8; its bad bytes are replaced");
         return validUtf8(v->s);
     }
     return v->s;
@@ -304,7 +305,7 @@ void PerfilJugador::cargarPerfil() {
         Prefs::Transaction load;
         // Written only when it differs: a load that changes nothing costs no commit.
         if (Prefs::getString("nombre") != "jugador") {
-            Log::write("cargarPerfil: the profile's mark \"nombre\" was damaged; it is repaired");
+            Log::warn("cargarPerfil", "the profile's mark \"nombre\" was damaged; it is repaired");
             Prefs::setString("nombre", "jugador");
         }
         perfil.supersonicID = leerTextoGuardado("supersonicID", perfil.supersonicID);

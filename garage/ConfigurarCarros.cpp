@@ -332,8 +332,8 @@ void ConfigurarCarros::ActualizarReloj() {
     const auto segundos = Clock::secondsBetween(perfil.fechaUltimaReparacion, ahora);
     if (!segundos) {
         // No reference to count from: start counting now rather than guess a catch-up.
-        Log::write("ActualizarReloj: unreadable fechaUltimaReparacion '" + perfil.fechaUltimaReparacion +
-                   "', counting from now");
+        Log::warn("ActualizarReloj", "unreadable fechaUltimaReparacion '" +
+                                         perfil.fechaUltimaReparacion + "', counting from now");
         perfil.fechaUltimaReparacion = ahora;
         global.segundosDesdeLaUltimaReparacion = 0;
         return;

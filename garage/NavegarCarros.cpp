@@ -102,7 +102,7 @@ GameObject* NavegarCarros::selecconarCarro(int id, bool sobreEscribirCarro) {
     Template* t = plantilla(id);
     if (!t) return nullptr;
     if (!*t) {
-        Log::write("NavegarCarros: the scene gave car " + std::to_string(id) + " no model");
+        Log::warn("NavegarCarros", "the scene gave car " + std::to_string(id) + " no model");
         return nullptr;
     }
     GameObject* modelo = instantiate(*t, {0, 1, 0}, transform().eulerAngles());

@@ -63,11 +63,11 @@ void compraCarro::comprar(int idCarro) {
     // A second tap, or an announcement for a car no longer on offer, buys nothing.
     if (garaje.mensajeCompra != 2 || !c || c->id != idCarro || !c->bloqueado) return;
     if (!alcanza(*c)) {
-        Log::write("compraCarro: not enough credits for car " + std::to_string(idCarro));
+        Log::warn("compraCarro", "not enough credits for car " + std::to_string(idCarro));
         return;
     }
     if (!navegador) {
-        Log::write("compraCarro: no car browser to complete the purchase");
+        Log::warn("compraCarro", "no car browser to complete the purchase");
         return;
     }
     navegador->comprarCarro();

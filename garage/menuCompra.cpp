@@ -94,7 +94,7 @@ void menuCompra::setTotalMonedas(int totalMoneda1, int totalMoneda2) {
 
 void menuCompra::OnClickBottonComprar() {
     if (!v_itemActual) {
-        Log::write("menuCompra: nothing to buy is shown");
+        Log::warn("menuCompra", "nothing to buy is shown");
         return;
     }
     sendMessageUpwards(mensajes::comprar, v_itemActual->v_id);

@@ -369,8 +369,8 @@ void Nivel::crearNivel(int nivelId) {
         global.nivelActual = z->nivelActual;
         camino = z->camino;
     } else {
-        Log::write("crearNivel: no hay nivel " + std::to_string(nivelId) +
-                   ", siguen los parametros del nivel anterior");
+        Log::warn("crearNivel",
+                  "no hay nivel " + std::to_string(nivelId) + ", siguen los parametros del nivel anterior");
         return;
     }
 

@@ -8,8 +8,8 @@ void imagenVistaPreviaNivelCambia::actualizarTexto() {
     const int bloque = nivelEnCurso.nivelID / 10;
     if (nivelEnCurso.nivelID < 0 || bloque >= static_cast<int>(vistasPrevia.size())) {
         // A block the scene has no picture for keeps the one shown.
-        Log::write("imagenVistaPreviaNivelCambia: sin vista previa para el nivel " +
-                   std::to_string(nivelEnCurso.nivelID));
+        Log::warn("imagenVistaPreviaNivelCambia",
+                  "sin vista previa para el nivel " + std::to_string(nivelEnCurso.nivelID));
         return;
     }
     imagen = vistasPrevia[bloque];

@@ -6,7 +6,7 @@
 
 bool mnivel::elegir(int nivel) {
     if (!Nivel::existeNivel(nivel)) {
-        Log::write("setNivel: no hay nivel " + std::to_string(nivel));
+        Log::warn("setNivel", "no hay nivel " + std::to_string(nivel));
         return false;
     }
     nivelEnCurso.nivelID = nivel;
@@ -35,7 +35,7 @@ void mnivel::IniciarJuego() {
     if (escena.empty()) {
         // Past level 40 there is nothing to race yet, and the parameters in force would be
         // those of some earlier level.
-        if (id != 20 && id <= 80) Log::write("IniciarJuego: no hay nivel " + std::to_string(id));
+        if (id != 20 && id <= 80) Log::warn("IniciarJuego", "no hay nivel " + std::to_string(id));
         return;
     }
     if (id == 10) Log::debug("levels", "400!!!");

@@ -36,6 +36,6 @@ void cambiarIdioma::mostrarBandera() {
     // Without a flag for this number the button keeps the one it shows.
     if (sinBandera_ != n) {
         sinBandera_ = n;
-        Log::write("cambiarIdioma: no flag for idioma = " + std::to_string(n));
+        Log::warn("cambiarIdioma", "no flag for idioma = " + std::to_string(n));
     }
 }

@@ -207,8 +207,8 @@ void idioma::cambiarIdioma() {
     int n = perfil.miIdioma;
     if (n < 0 || n >= numeroIdiomas) {
         // The rest of the table stays in whatever language it was; better than no text at all.
-        Log::write("cambiarIdioma: idioma = " + std::to_string(n) +
-                   " is out of range, skill descriptions in English, other texts kept");
+        Log::warn("cambiarIdioma", "idioma = " + std::to_string(n) +
+                                       " is out of range, skill descriptions in English, other texts kept");
         return;
     }
 

@@ -113,7 +113,7 @@ void idiomaV2::cargaManual() {
     const std::optional<XmlNode> doc = Xml::parse(GameAsset, error);
     if (!doc) {
         // The words in force stay; missing ones show their marker.
-        Log::write("idiomaV2: the translation document was not loaded: " + error);
+        Log::warn("idiomaV2", "the translation document was not loaded: " + error);
         return;
     }
     std::vector<XmlNode> lista;

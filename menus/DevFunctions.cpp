@@ -30,6 +30,6 @@ void DevFunctions::OnClickClearAll() {
 }
 
 void DevFunctions::decir(const std::string& texto) {
-    Log::write("DevFunctions: " + texto);
+    Log::warn("DevFunctions", texto);
     if (mensaje) mensaje->SetDebugText(texto);
 }

@@ -30,7 +30,7 @@ void manejadorMenu::cambiarScena(const std::string& scena) {
     }
     // Quick play has no garage (only this spelling is refused, as the buttons write it).
     if (scena == "MenuCarro" && global.modoJuego == 0) return;
-    if (!Scenes::load(scena)) Log::write("cambiarScena: no hay escena '" + scena + "'");
+    if (!Scenes::load(scena)) Log::warn("cambiarScena", "no hay escena '" + scena + "'");
 }
 
 void manejadorMenu::setModoDeJuego(int modo) {

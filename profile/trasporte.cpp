@@ -58,7 +58,7 @@ bool trasporte::sorteoPendiente() {
     if (!desde) {
         // An unreadable date counts as now: no draw this time, and the next draw writes a
         // good date.
-        Log::write("trasporte: the date of the last draw cannot be read; no new cargo this time");
+        Log::warn("trasporte", "the date of the last draw cannot be read; no new cargo this time");
         return false;
     }
     const int64_t s = Clock::utcNow() - *desde;

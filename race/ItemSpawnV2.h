@@ -1,6 +1,6 @@
 #pragma once
 // One entry of a mount catalogue: the text id a mount point asks for and the model it
-// builds. Also placed on a built model, so the model knows which id it is.
+// builds. A record kept in the catalogue's list, never placed on an object of its own.
 #include "platform/core/Component.h"
 
 #include <string>

@@ -87,7 +87,7 @@ void carro::start() {
         nivelNitro = rec.nivelNitro;
         nivelRepara = rec.nivelRepara;
     } else {
-        Log::write("carro: sin registro para el id " + std::to_string(id));
+        Log::warn("carro", "sin registro para el id " + std::to_string(id));
     }
     carrera.velocidad = 0;
     manejoActual = manejo + manejo * static_cast<float>(nivelManejo) * 0.25f;

@@ -36,7 +36,7 @@ GameObject* buscar(const char* nombre) {
     if (GameObject* o = GameObject::find(nombre)) return o;
     for (GameObject* o : Engine::objects())
         if (!o->isDestroyed() && o->name == nombre) return o;
-    Log::write(std::string("juego: no encuentro '") + nombre + "'");
+    Log::warn("juego", std::string("no encuentro '") + nombre + "'");
     return nullptr;
 }
 
@@ -150,7 +150,7 @@ void juego::onDestroy() {
 
 void juego::crearCarro() {
     NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
-    if (!navegador) Log::write("juego: no car browser on 'navegarCarros', the race has no car model");
+    if (!navegador) Log::warn("juego", "no car browser on 'navegarCarros', the race has no car model");
     GameObject* modelo = nullptr;
     if (global.modoJuego != 0) {
         // A race reached without the garage (a fresh profile, the headless runner) still
@@ -192,7 +192,7 @@ void juego::crearCarro() {
 
     const registroCarro* car = NavegarCarros::carroSeleccionado();
     if (!car) {
-        Log::write("juego: no current car in the profile, the race keeps a life of 1");
+        Log::warn("juego", "no current car in the profile, the race keeps a life of 1");
         return;
     }
     switch (global.modoJuego) {
@@ -564,12 +564,12 @@ bool juego::pulsarBoton(std::string nombre) {
     for (const auto& [boton, operacion] : botones()) {
         if (boton != nombre) continue;
         if (!activo) {
-            Log::write("juego: no race director for the button '" + nombre + "'");
+            Log::warn("juego", "no race director for the button '" + nombre + "'");
             return false;
         }
         return callOperation(*activo, operacion);
     }
-    Log::write("juego: '" + nombre + "' is not a button of the race screen");
+    Log::warn("juego", "'" + nombre + "' is not a button of the race screen");
     return false;
 }
 

@@ -187,7 +187,7 @@ void guionEntrada::ejecutar(const Accion& a) {
         if (j)
             callOperation(*j, mensajes::activarPoder, a.argumento[0] - '0');
         else
-            Log::write("guionEntrada: no race director for slot " + a.argumento);
+            Log::warn("guionEntrada", "no race director for slot " + a.argumento);
     } else if (a.tipo == "tap") {
         // A finger on the middle of the button of that name that a finger can reach now (a
         // screen may have several of one name on panels that are not open), else the race

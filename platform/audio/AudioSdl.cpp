@@ -96,11 +96,11 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(const char* fallbackDriver)
             SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         }
         if (!up) {
-            Log::write("sound: no sound device (" + why + "; " + (fallbackDriver ? fallbackDriver : "") +
-                       ": " + fallbackWhy + "); the game runs silent");
+            Log::warn("sound", "no sound device (" + why + "; " + (fallbackDriver ? fallbackDriver : "") +
+                                   ": " + fallbackWhy + "); the game runs silent");
             return nullptr;
         }
-        Log::write("sound: no sound device (" + why + "); sounds go to SDL's " + fallbackDriver + " driver");
+        Log::warn("sound", "no sound device (" + why + "); sounds go to SDL's " + fallbackDriver + " driver");
     }
     std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput());
     Uint16 format = 0;
@@ -173,8 +173,8 @@ SdlAudioOutput::Converted* SdlAudioOutput::converted(const std::shared_ptr<const
         SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(speakers), frequency_,
                           static_cast<SDL_AudioFormat>(format_), static_cast<Uint8>(speakers), frequency_);
     if (need < 0) {
-        Log::write(std::string("sound: cannot convert '") + clip->name + "' for the device (" +
-                   SDL_GetError() + ")");
+        Log::warn("sound",
+                  std::string("cannot convert '") + clip->name + "' for the device (" + SDL_GetError() + ")");
         return nullptr;
     }
     if (need == 0) {
@@ -186,8 +186,8 @@ SdlAudioOutput::Converted* SdlAudioOutput::converted(const std::shared_ptr<const
         std::memcpy(c->bytes.data(), frames.data(), static_cast<std::size_t>(floatBytes));
         cvt.buf = c->bytes.data();
         if (SDL_ConvertAudio(&cvt) != 0) {
-            Log::write(std::string("sound: cannot convert '") + clip->name + "' for the device (" +
-                       SDL_GetError() + ")");
+            Log::warn("sound", std::string("cannot convert '") + clip->name + "' for the device (" +
+                                   SDL_GetError() + ")");
             return nullptr;
         }
         c->bytes.resize(static_cast<std::size_t>(cvt.len_cvt));

@@ -514,9 +514,9 @@ void SdlBackend::chooseRenderScale() {
         if (autoScale_->frame(ms)) {
             renderer_->setRenderScale(autoScale_->scale());
             Prefs::setFloat(AutoRenderScale::prefsKey, autoScale_->scale());
-            Log::write("window: frames run long; the scene is now drawn at " +
-                       std::to_string(static_cast<int>(std::lround(autoScale_->scale() * 100))) +
-                       " % of the window's width and height");
+            Log::warn("window", "frames run long; the scene is now drawn at " +
+                                    std::to_string(static_cast<int>(std::lround(autoScale_->scale() * 100))) +
+                                    " % of the window's width and height");
         }
     }
     lastFrameEnd_ = now;
@@ -537,7 +537,7 @@ void SdlBackend::present() {
         lastFrame_ = renderer_->readPixels(drawW_, drawH_);
         if (!screenshotPath_.empty()) {
             screenshotOk_ = png::write(screenshotPath_, drawW_, drawH_, lastFrame_);
-            if (!*screenshotOk_) Log::write("screenshot: cannot write " + screenshotPath_);
+            if (!*screenshotOk_) Log::warn("screenshot", "cannot write " + screenshotPath_);
             screenshotPath_.clear();
             if (!keepFrames_) lastFrame_.clear();
         }

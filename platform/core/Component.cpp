@@ -5,7 +5,7 @@
 
 namespace {
 void detached(const char* what) {
-    Log::write(std::string(what) + ": the component is not on any object");
+    Log::warn(what, "the component is not on any object");
 }
 const std::string noName;
 } // namespace
@@ -53,8 +53,8 @@ namespace {
 bool schedule(Component* c, std::string_view name, float delay, float rate, bool repeating) {
     const OperationTable* ops = c->operations();
     if (!ops || !ops->resolve(name, OpArg{})) {
-        Log::write("invoke: no operation '" + std::string(name) + "' taking nothing on '" + c->objectName() +
-                   "'");
+        Log::warn("invoke",
+                  "no operation '" + std::string(name) + "' taking nothing on '" + c->objectName() + "'");
         return false;
     }
     auto& s = engineState();

@@ -157,7 +157,7 @@ void EngineAccess::removeAll() {
         removeDestroyed();
     }
     if (!s.objects.empty()) {
-        Log::write("reset: objects kept being created while the engine was torn down");
+        Log::warn("reset", "objects kept being created while the engine was torn down");
         s.objects.clear();
         s.alive.clear();
         ++s.structureVersion;
@@ -243,7 +243,7 @@ void runWork(EngineState& s, FramePhase phase, float dt) {
 void runFixedSteps(EngineState& s, float scaledDt) {
     float fdt = Time::fixedDeltaTime;
     if (!(fdt > 0)) {
-        Log::write("Time::fixedDeltaTime must be positive; using 0.02");
+        Log::warn("engine", "Time::fixedDeltaTime must be positive; using 0.02");
         fdt = Time::fixedDeltaTime = 0.02f;
     }
     s.accumulator += scaledDt;
@@ -313,7 +313,7 @@ bool Engine::inFrame() {
 void Engine::step() {
     auto& s = engineState();
     if (s.inFrame) {
-        Log::write("Engine::step called from inside a frame; ignored");
+        Log::warn("engine", "Engine::step called from inside a frame; ignored");
         return;
     }
     if (!s.backend) s.backend = std::make_unique<HeadlessBackend>();
@@ -408,7 +408,7 @@ void Engine::runFor(float seconds) {
         double before = engineState().unscaledTime;
         step();
         if (engineState().unscaledTime <= before) {
-            Log::write("Engine::runFor: the backend's frames take no time; stopping");
+            Log::warn("Engine::runFor", "the backend's frames take no time; stopping");
             break;
         }
     }
@@ -471,7 +471,7 @@ bool Engine::addModule(Module module) {
     auto& list = engineState().modules;
     for (const Module& m : list)
         if (std::string_view(m.name) == module.name) {
-            Log::write(std::string("engine: module ") + module.name + " registered twice; ignored");
+            Log::warn("engine", std::string("module ") + module.name + " registered twice; ignored");
             return false;
         }
     list.push_back(std::move(module));
@@ -517,7 +517,7 @@ int Engine::objectCount() {
 void Engine::reset() {
     auto& s = engineState();
     if (s.inFrame) {
-        Log::write("Engine::reset called from inside a frame; ignored");
+        Log::warn("engine", "Engine::reset called from inside a frame; ignored");
         return;
     }
     s.constructionDepth = 0;

@@ -75,8 +75,8 @@ namespace {
 void reportUnhandled(const char* how, std::string_view msg, const OpArg& arg, const GameObject& o,
                      MessageOptions opt) {
     if (opt == MessageOptions::RequireReceiver || Engine::logUnhandledMessages)
-        Log::write(std::string(how) + " '" + std::string(msg) + "' " + arg.describe() +
-                   " reached no receiver on '" + o.name + "'");
+        Log::warn("engine", std::string(how) + " '" + std::string(msg) + "' " + arg.describe() +
+                                " reached no receiver on '" + o.name + "'");
 }
 
 void collectActive(GameObject& o, std::vector<GameObject*>& out) {
@@ -145,7 +145,7 @@ std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag
 namespace {
 GameObject* build(const Template& t, Transform* parent, const std::function<void(Transform&)>& place) {
     if (!t.build) {
-        Log::write("instantiate: template '" + t.name + "' has nothing to build");
+        Log::warn("instantiate", "template '" + t.name + "' has nothing to build");
         return nullptr;
     }
     EngineAccess::beginConstruction();
@@ -200,7 +200,7 @@ void GameObject::destroy(GameObject* object, float delay) {
 void GameObject::destroy(Component* component, float delay) {
     if (!component) return;
     if (!component->isAttached()) {
-        Log::write("destroy: the component is not on any object");
+        Log::warn("destroy", "the component is not on any object");
         return;
     }
     if (delay > 0) {

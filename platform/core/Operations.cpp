@@ -72,8 +72,8 @@ bool callOperation(Component& component, std::string_view name, const OpArg& arg
     const OperationTable* ops = component.operations();
     const OperationTable::Entry* e = ops ? ops->resolve(name, arg) : nullptr;
     if (!e) {
-        Log::write("callOperation: no operation '" + std::string(name) + "' taking " +
-                   opArgTypeName(arg.type()) + " on '" + component.objectName() + "'");
+        Log::warn("callOperation", "no operation '" + std::string(name) + "' taking " +
+                                       opArgTypeName(arg.type()) + " on '" + component.objectName() + "'");
         return false;
     }
     e->call(component, arg);

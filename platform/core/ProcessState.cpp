@@ -12,7 +12,7 @@ std::vector<ProcessState::Entry>& entries() {
 bool ProcessState::add(Entry entry) {
     for (const Entry& e : entries())
         if (e.name == entry.name) {
-            Log::write("process state: " + entry.name + " registered twice; ignored");
+            Log::warn("engine", "process state: " + entry.name + " registered twice; ignored");
             return false;
         }
     entries().push_back(std::move(entry));

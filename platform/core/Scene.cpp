@@ -42,7 +42,7 @@ bool Scenes::load(std::string_view name) {
     std::string key = lower(name);
     auto it = s.scenes.find(key);
     if (it == s.scenes.end()) {
-        Log::write("loadScene: no scene named '" + std::string(name) + "'");
+        Log::warn("loadScene", "no scene named '" + std::string(name) + "'");
         return false;
     }
     if (s.inFrame || loading) {

@@ -121,7 +121,7 @@ bool Transform::isChildOf(const Transform* ancestor) const {
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->isChildOf(this)) {
-        Log::write("setParent: an object cannot become a child of itself or of its children");
+        Log::warn("setParent", "an object cannot become a child of itself or of its children");
         return;
     }
     Vec3 wp = position();

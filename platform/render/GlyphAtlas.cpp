@@ -27,7 +27,7 @@ bool GlyphAtlas::open() {
     if (tried_) return font_ != nullptr;
     tried_ = true;
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::write(std::string("text: cannot start the font library: ") + TTF_GetError());
+        Log::warn("text", std::string("cannot start the font library: ") + TTF_GetError());
         return false;
     }
     std::vector<std::string> paths;
@@ -40,7 +40,7 @@ bool GlyphAtlas::open() {
             return true;
         }
     }
-    Log::write("text: DejaVu Sans not found; text will not show (install fonts-dejavu-core)");
+    Log::warn("text", "DejaVu Sans not found; text will not show (install fonts-dejavu-core)");
     return false;
 }
 

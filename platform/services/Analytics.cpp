@@ -30,7 +30,7 @@ void Analytics::customEvent(std::string_view name, const Values& values) {
     sqlite3_bind_text(st, 1, now.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 3, text.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(st) != SQLITE_DONE) Log::write("analytics: cannot record " + std::string(name));
+    if (sqlite3_step(st) != SQLITE_DONE) Log::warn("analytics", "cannot record " + std::string(name));
     sqlite3_finalize(st);
 }
 

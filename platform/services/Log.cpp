@@ -4,7 +4,6 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
-#include <cctype>
 #include <memory>
 #include <mutex>
 
@@ -67,22 +66,7 @@ spdlog::logger& terminal(Estado& e) {
     }
     return *e.terminal;
 }
-
-// "name: rest" names its module when name is one word, as the engine's own lines always did.
-std::pair<std::string_view, std::string_view> partir(std::string_view line) {
-    const auto colon = line.find(": ");
-    if (colon == std::string_view::npos || colon == 0) return {"game", line};
-    for (const char c : line.substr(0, colon))
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != ':' && c != '.')
-            return {"game", line};
-    return {line.substr(0, colon), line.substr(colon + 2)};
-}
 } // namespace
-
-void Log::write(std::string_view line) {
-    const auto [module, message] = partir(line);
-    write(Level::warning, module, message);
-}
 
 void Log::write(Level level, std::string_view module, std::string_view message) {
     Estado& e = estado();

@@ -24,8 +24,6 @@ public:
     static void error(std::string_view module, std::string_view message) {
         write(Level::error, module, message);
     }
-    // A warning; a leading "name: " is taken as the module that wrote it.
-    static void write(std::string_view line);
 
     // While capturing, lines of every level are kept in memory (and still go to the terminal
     // unless quiet).

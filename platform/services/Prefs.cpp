@@ -318,14 +318,14 @@ bool flush(int waitMs) {
     if (rc == SQLITE_OK) {
         pending.clear();
         pendingClear = false;
-        if (failureSaid) Log::write("prefs: the save reached " + dbPath.string() + " after all");
+        if (failureSaid) Log::warn("prefs", "the save reached " + dbPath.string() + " after all");
         failureSaid = false;
         return true;
     }
     errorText = message(db, rc);
     if (!failureSaid)
-        Log::write("prefs: the save did not reach " + dbPath.string() + " (" + errorText +
-                   "); it is kept and tried again at the next save");
+        Log::warn("prefs", "the save did not reach " + dbPath.string() + " (" + errorText +
+                               "); it is kept and tried again at the next save");
     failureSaid = true;
     return false;
 }
@@ -681,7 +681,7 @@ bool Prefs::open(const fs::path& file, Mode mode) {
     }
     if (!readOnly && file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (!readOnly && fs::exists(file, ec) && sizeOr0(file) == 0 && sizeOr0(wal) == 0)
-        Log::write("prefs: " + file.string() + " is empty; a fresh profile starts");
+        Log::warn("prefs", file.string() + " is empty; a fresh profile starts");
 
     // A -wal with no main file (or an empty one) holds the newest saves; opening it as it is
     // would delete it.
@@ -715,8 +715,8 @@ bool Prefs::open(const fs::path& file, Mode mode) {
             if (ro.verdict == Verdict::Ok) {
                 state = Status::ReadOnly;
                 errorText = a.why;
-                Log::write("prefs: " + file.string() + " cannot be written now (" + a.why +
-                           "); the stored profile is played, and saves are tried again later");
+                Log::warn("prefs", file.string() + " cannot be written now (" + a.why +
+                                       "); the stored profile is played, and saves are tried again later");
                 return true;
             }
             if (ro.verdict == Verdict::Damaged) sqlite3_close(ro.handle);
@@ -733,7 +733,8 @@ bool Prefs::open(const fs::path& file, Mode mode) {
     if (a.verdict == Verdict::Damaged && readOnly) {
         sqlite3_close(a.handle);
         errorText = a.why;
-        Log::write("prefs: " + file.string() + " is damaged (" + a.why + "); the game repairs it at its next start");
+        Log::warn("prefs",
+                  file.string() + " is damaged (" + a.why + "); the game repairs it at its next start");
         openInMemory();
         state = Status::Unavailable;
         return false;
@@ -765,8 +766,9 @@ bool Prefs::open(const fs::path& file, Mode mode) {
         if (a.handle) sqlite3_close(a.handle);
         if (!kept || !rebuild(file, rows)) {
             errorText = a.why;
-            Log::write("prefs: " + file.string() + " is damaged (" + a.why +
-                       ") and could not be set aside; it is left as it is and this run is not saved");
+            Log::warn("prefs",
+                      file.string() + " is damaged (" + a.why +
+                          ") and could not be set aside; it is left as it is and this run is not saved");
             openInMemory();
             state = Status::Unavailable;
             return false;
@@ -776,17 +778,17 @@ bool Prefs::open(const fs::path& file, Mode mode) {
             state = Status::Ok;
             lastMovedAside = aside;
             lastRecovered = static_cast<int>(rows.size());
-            Log::write("prefs: " + file.string() + " was damaged (" + a.why + "); a copy is kept as " +
-                       aside.string() + " and " + std::to_string(rows.size()) +
-                       " saved values were recovered from it");
+            Log::warn("prefs", file.string() + " was damaged (" + a.why + "); a copy is kept as " +
+                                   aside.string() + " and " + std::to_string(rows.size()) +
+                                   " saved values were recovered from it");
             return true;
         }
         if (again.handle) sqlite3_close(again.handle);
         a = again;
     }
     errorText = a.why;
-    Log::write("prefs: the save in " + file.string() + " cannot be read now (" + a.why +
-               "); the game plays on without saving and leaves the file as it is");
+    Log::warn("prefs", "the save in " + file.string() + " cannot be read now (" + a.why +
+                           "); the game plays on without saving and leaves the file as it is");
     openInMemory();
     state = Status::Unavailable;
     return false;
@@ -969,7 +971,7 @@ bool Prefs::Transaction::commit(int waitMs) {
     if (transactionSpoiled) {
         staged.clear();
         stagedClear = false;
-        Log::write("prefs: save abandoned, the previous data is kept");
+        Log::warn("prefs", "save abandoned, the previous data is kept");
         return false;
     }
     // Leave the scope first, so the commit compares against a fresh look at the file.
