@@ -1,6 +1,7 @@
 #include "dragrace/juego400mts.h"
 #include "platform/core/ProcessState.h"
 
+#include "dragrace/tacometro.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "platform/core/Engine.h"
@@ -15,7 +16,6 @@
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/manejarCamara.h"
-#include "race/tacometro.h"
 #include "race/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>
