@@ -2,6 +2,7 @@
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
 #include "dragrace/juego400mts.h"
+#include "estado/Acciones.h"
 #include "tools/pilotoPiques.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataDir.h"
@@ -355,6 +356,7 @@ CLI::Validator archivoPng() {
 
 int main(int argc, char** argv) {
     terminarConSenales();
+    instalarAcciones();
     CLI::App app{"Carril: hold your lane on a four-lane road full of traffic.\n"
                  "Opens a window; --headless runs the game logic alone.",
                  "carril"};
