@@ -1,6 +1,8 @@
 // The drag race screen: two cars side by side on a straight strip with a finish line at
 // 400 m, the bet menu, the start lights, the pedals, tachometer, gear lever and nitro
 // slots, and the result menu.
+#include "contenido/Ensamblaje.h"
+#include "contenido/MetaFinal.h"
 #include "dragrace/acelerador.h"
 #include "dragrace/embrague.h"
 #include "dragrace/iconoVelocidades.h"
@@ -29,11 +31,9 @@
 #include "race/movimientoObjetos.h"
 #include "race/pausa.h"
 #include "race/variablesGolbales.h"
-#include "scenes/Ensamblaje.h"
 #include "race/mandosCarrera.h"
 #include "scenes/EscenaCarrera.h"
 #include "scenes/HudCarrera.h"
-#include "scenes/MetaFinal.h"
 #include "scenes/PanelesMenu.h"
 
 #include <cmath>
