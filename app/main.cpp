@@ -2,6 +2,7 @@
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
 #include "dragrace/juego400mts.h"
+#include "estado/Acciones.h"
 #include "tools/pilotoPiques.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataDir.h"
@@ -165,13 +166,13 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     if (w) {
         w->onMinimise = pausarCarrera;
         Engine::setBackend(std::move(ventana));
-        // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
-        // picture and the first screen does not wait for all of them.
-        Pictures::drawAheadOfUse();
     } else {
         Engine::useHeadless(o.frameTime);
     }
     registerGameScenes();
+    // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
+    // picture and the first screen does not wait for all of them.
+    if (w) Pictures::drawAheadOfUse();
     if (!Scenes::has(o.scene) && o.level && !o.sceneGiven) {
         std::cerr << "carril: level " << *o.level << " is raced on the screen '" << o.scene
                   << "', which this version does not have yet\n";
@@ -297,8 +298,8 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     Random::seed(o.seed.value_or(7));
     SdlBackend* w = ventana.get();
     Engine::setBackend(std::move(ventana));
-    Pictures::drawAheadOfUse();
     registerGameScenes();
+    Pictures::drawAheadOfUse();
     Prefs::close();
     std::string error;
     const int nivel = o.level.value_or(39);
@@ -357,6 +358,7 @@ CLI::Validator archivoPng() {
 
 int main(int argc, char** argv) {
     terminarConSenales();
+    instalarAcciones();
     CLI::App app{"Carril: hold your lane on a four-lane road full of traffic.\n"
                  "Opens a window; --headless runs the game logic alone.",
                  "carril"};

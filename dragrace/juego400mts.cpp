@@ -1,19 +1,19 @@
 #include "dragrace/juego400mts.h"
 #include "platform/core/ProcessState.h"
 
+#include "dragrace/tacometro.h"
+#include "estado/Acciones.h"
 #include "garage/NavegarCarros.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/input/Actions.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
 #include "race/juego.h"
 #include "race/manejarCamara.h"
-#include "race/tacometro.h"
 #include "estado/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>

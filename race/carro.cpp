@@ -1,7 +1,7 @@
 #include "race/carro.h"
 
+#include "estado/Acciones.h"
 #include "platform/core/ProcessState.h"
-#include "platform/input/Actions.h"
 #include "platform/services/Log.h"
 #include "platform/core/Numeric.h"
 #include "platform/physics/Physics.h"

@@ -1,6 +1,6 @@
 #include "race/mandosCarrera.h"
 
-#include "platform/input/Actions.h"
+#include "estado/Acciones.h"
 #include "platform/ui/Ui.h"
 
 #include <string>

@@ -1,6 +1,9 @@
 // The drag race screen: two cars side by side on a straight strip with a finish line at
 // 400 m, the bet menu, the start lights, the pedals, tachometer, gear lever and nitro
 // slots, and the result menu.
+#include "contenido/Ensamblaje.h"
+#include "contenido/MetaFinal.h"
+#include "dragrace/acelerador.h"
 #include "dragrace/embrague.h"
 #include "dragrace/iconoVelocidades.h"
 #include "dragrace/juego400mts.h"
@@ -9,6 +12,7 @@
 #include "dragrace/mostrarSemaforoPiques.h"
 #include "dragrace/pedalPiques.h"
 #include "dragrace/pistaPiques.h"
+#include "dragrace/tacometro.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "localisation/idioma.h"
@@ -18,7 +22,6 @@
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
 #include "race/DestruirDetras.h"
-#include "race/acelerador.h"
 #include "race/interfaz.h"
 #include "race/lecturaHud.h"
 #include "race/ranuraPoder.h"
@@ -27,13 +30,10 @@
 #include "race/menuResultado.h"
 #include "race/movimientoObjetos.h"
 #include "race/pausa.h"
-#include "race/tacometro.h"
 #include "estado/variablesGolbales.h"
-#include "scenes/Ensamblaje.h"
 #include "race/mandosCarrera.h"
 #include "scenes/EscenaCarrera.h"
 #include "scenes/HudCarrera.h"
-#include "scenes/MetaFinal.h"
 #include "scenes/PanelesMenu.h"
 
 #include <cmath>

@@ -1,5 +1,12 @@
 #include "scenes/EscenaCarrera.h"
 
+#include "contenido/Ensamblaje.h"
+#include "contenido/Escenografia.h"
+#include "contenido/MetaFinal.h"
+#include "contenido/ModelosCarros.h"
+#include "contenido/PiezasCamino.h"
+#include "contenido/Recolectables.h"
+#include "contenido/Trafico.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "localisation/idioma.h"
@@ -17,15 +24,8 @@
 #include "race/manejarCamara.h"
 #include "race/sensorMuertePorCaida.h"
 #include "estado/variablesGolbales.h"
-#include "scenes/Ensamblaje.h"
-#include "scenes/Escenografia.h"
 #include "scenes/EstadoGlobal.h"
 #include "scenes/HudCarrera.h"
-#include "scenes/MetaFinal.h"
-#include "scenes/ModelosCarros.h"
-#include "scenes/PiezasCamino.h"
-#include "scenes/Recolectables.h"
-#include "scenes/Trafico.h"
 
 void llenarNavegador(NavegarCarros& n) {
     // The browser's fields by name; each model knows its own field name.

@@ -10,9 +10,9 @@
 //              The newest piece then reaches back to 144.45 and the one behind it ends
 //              there, so the road always reaches past every spawner, and what is spawned
 //              lands on the piece that decided which lanes are open.
+#include "contenido/Zonas.h"
 #include "platform/core/Scene.h"
 #include "scenes/EstadoGlobal.h"
-#include "scenes/Zonas.h"
 
 inline constexpr float xTrafico = 142;
 inline constexpr float xPoderes = 142;

@@ -1,5 +1,6 @@
 #include "scenes/Escenas.h"
 
+#include "contenido/Dibujos.h"
 #include "platform/core/Scene.h"
 
 void construirMenuPrincipal(Scene& escena);
@@ -21,6 +22,7 @@ void construirMenuMejoras(Scene& escena);
 void construirMenuTransporte(Scene& escena);
 
 void registerGameScenes() {
+    registrarDibujos();
     Scenes::add("MenuPrincipal", &construirMenuPrincipal);
     Scenes::add("menuModoJuego", &construirMenuModoJuego);
     Scenes::add("MenuSeleccionNivel", &construirMenuSeleccionNivel);

@@ -1,5 +1,6 @@
 #pragma once
-// Every screen of the game is registered here, by name, before the first load.
+// Every screen of the game is registered here, by name, before the first load, with the
+// pictures the screens draw.
 
 void registerGameScenes();
 

@@ -1,7 +1,7 @@
 #include "scenes/HudCarrera.h"
 
+#include "contenido/Ensamblaje.h"
 #include "localisation/ActualizarTexto.h"
-#include "scenes/Ensamblaje.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
 #include "localisation/idioma.h"

@@ -3,6 +3,8 @@
 // bumpers, nitro kits and repair kits with their option buttons, the repair displays and
 // controls, credits always in view, and the purchase message. Buttons that would be
 // refused look disabled.
+#include "contenido/Ensamblaje.h"
+#include "contenido/ModelosCarros.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "garage/NavegarCarrosUI.h"
@@ -31,8 +33,6 @@
 #include "profile/reparacionRapida.h"
 #include "race/carro.h"
 #include "estado/variablesGolbales.h"
-#include "scenes/Ensamblaje.h"
-#include "scenes/ModelosCarros.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
 

@@ -1,9 +1,9 @@
 // The action layer between the player's inputs and the game, and where the back key goes.
+#include "estado/Acciones.h"
 #include "platform/backends/Headless.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/input/Actions.h"
 #include "platform/ui/BackKey.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,7 @@ public:
 class Acciones : public ::testing::Test {
 protected:
     Acciones() {
+        instalarAcciones();
         Engine::reset();
         headless = &Engine::useHeadless(1.0f / 60);
         registro.clear();
@@ -151,7 +152,7 @@ TEST_F(Acciones, TheKeyTableIsDataAndNamesRoundTrip) {
     EXPECT_TRUE(Actions::down(Accion::Pausa));
     EXPECT_FALSE(Actions::down(Accion::CarrilDerecha));
     Engine::reset();
-    EXPECT_EQ(Actions::keyBindings().size(), Actions::defaultKeyBindings().size());
+    EXPECT_EQ(Actions::keyBindings().size(), accionesPorDefecto().keys.size());
     for (int i = 0; i < static_cast<int>(Accion::Count); ++i) {
         const auto a = static_cast<Accion>(i);
         EXPECT_EQ(accionFromName(accionName(a)), a);

@@ -2,6 +2,7 @@
 // keeping under physics, and the companions on the car model.
 #include "race/carro.h"
 
+#include "dragrace/acelerador.h"
 #include "garage/NavegarCarros.h"
 #include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
@@ -13,7 +14,6 @@
 #include "race/IDestruible.h"
 #include "race/PuntoDeMontajeV2.h"
 #include "race/SensorDelantero.h"
-#include "race/acelerador.h"
 #include "race/juego.h"
 #include "race/oponente.h"
 #include "race/poder.h"

@@ -2,6 +2,11 @@
 // are told apart by their shape, the road pieces lay asphalt exactly under the open lanes,
 // a long run keeps the road continuous and leaves nothing piling up, and the things on
 // the road do to the car what they should.
+#include "contenido/Escenografia.h"
+#include "contenido/ModelosCarros.h"
+#include "contenido/PiezasCamino.h"
+#include "contenido/Recolectables.h"
+#include "contenido/Trafico.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "platform/render/Draw2D.h"
@@ -26,11 +31,6 @@
 #include "race/trenDelantero.h"
 #include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
-#include "scenes/Escenografia.h"
-#include "scenes/ModelosCarros.h"
-#include "scenes/PiezasCamino.h"
-#include "scenes/Recolectables.h"
-#include "scenes/Trafico.h"
 #include "support.h"
 
 #include <gtest/gtest.h>

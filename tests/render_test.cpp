@@ -1,6 +1,7 @@
 // Pictures: small scenes rendered offscreen (no display needed) and read back pixel by pixel.
 #include "support.h"
 
+#include "contenido/Dibujos.h"
 #include "platform/render/Draw2D.h"
 #include "platform/core/Engine.h"
 #include "platform/render/GlRenderer.h"
@@ -364,6 +365,7 @@ TEST_F(Render, TexturedQuadTakesItsPixelsFromTheImage) {
 // A mesh whose material names one of the game's own pictures wears it, drawn on first use
 // like an interface image (a cargo crate's planks, not a plain white box).
 TEST_F(Render, MeshTextureNamedForAPictureIsDrawnOnIt) {
+    registrarDibujos();
     camera({0, 0, 0, 1});
     MeshRenderer& r = box({0, 0, 5}, {2, 2, 0.2f}, {1, 1, 1, 1});
     r.material().setTexture("_MainTex", "cajaCarga0");

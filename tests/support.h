@@ -29,6 +29,7 @@ private:
 };
 
 // The classes with process-wide state, which most tests read and set.
+#include "estado/Acciones.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "garage/cauchos.h"
@@ -55,6 +56,7 @@ private:
 // Every process-wide value back to what a fresh process has: each class registers its
 // own reset (ProcessState), so a new one cannot be left out here.
 inline void restablecerTodo() {
+    instalarAcciones();
     ProcessState::resetAll();
     Random::seed(0);
     Clock::useSystem();

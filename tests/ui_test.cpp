@@ -2,6 +2,7 @@
 // groups, what filled images draw, and the pictures drawn by code.
 #include "platform/ui/Ui.h"
 
+#include "contenido/Dibujos.h"
 #include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
 #include "platform/render/Pictures.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -383,6 +385,7 @@ TEST_F(Ui_, TogglesFlipAndScrollbarsFollowTheTap) {
 }
 
 TEST(Pictures, EveryPictureIsDrawnWithShapeAndClearSpace) {
+    registrarDibujos();
     for (const std::string& nombre : Pictures::names()) {
         SCOPED_TRACE(nombre);
         const Pictures::Bitmap b = Pictures::draw(nombre);
@@ -410,6 +413,34 @@ TEST(Pictures, EveryPictureIsDrawnWithShapeAndClearSpace) {
     // The level catalogue's numbered icons share their family's drawing.
     EXPECT_TRUE(Pictures::known("nitro3"));
     EXPECT_TRUE(Pictures::known("reparacion6"));
+}
+
+// Which spellings of a name reach a drawer, and with which number, by how the name carries it.
+TEST(Pictures, NamesReachTheirDrawerByTheirNumbering) {
+    // Two pixels a step, one solid and one clear, so the width says the number drawn.
+    const auto porNumero = [](int n) {
+        Pictures::Bitmap b{2 * (n + 1), 1, {}};
+        for (int i = 0; i < b.width; ++i)
+            b.rgba.insert(b.rgba.end(), {255, 255, 255, uint8_t(i % 2 ? 0 : 255)});
+        return b;
+    };
+    Pictures::add("pruebaFija", porNumero);
+    Pictures::add("pruebaNumero", porNumero, Pictures::Numbering::Required);
+    Pictures::add("pruebaOpcional", porNumero, Pictures::Numbering::Optional);
+    struct Caso {
+        const char* nombre;
+        int numero; // -1: no picture
+    };
+    const Caso casos[] = {{"pruebaFija", 0},     {"pruebaFija3", -1},    {"pruebaNumero", -1},
+                          {"pruebaNumero0", 0},  {"pruebaNumero12", 12}, {"pruebaNumero123", -1},
+                          {"pruebaOpcional", 0}, {"pruebaOpcional7", 7}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Pictures::known(c.nombre), c.numero >= 0) << c.nombre;
+        EXPECT_EQ(Pictures::draw(c.nombre).width, 2 * (c.numero + 1)) << c.nombre;
+    }
+    const std::vector<std::string> nombres = Pictures::names();
+    for (const char* n : {"pruebaFija", "pruebaNumero0", "pruebaOpcional"})
+        EXPECT_NE(std::find(nombres.begin(), nombres.end(), n), nombres.end()) << n;
 }
 
 } // namespace

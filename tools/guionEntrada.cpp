@@ -1,7 +1,7 @@
 #include "tools/guionEntrada.h"
 
+#include "estado/Acciones.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Actions.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
 #include "platform/core/Time.h"

@@ -1,8 +1,8 @@
 #include "tools/pilotoPiques.h"
 
 #include "dragrace/juego400mts.h"
+#include "estado/Acciones.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Actions.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"

@@ -2,28 +2,29 @@
 
 #include "platform/core/Engine.h"
 
-#include <cctype>
-#include <string>
-
 namespace {
-constexpr std::size_t N = static_cast<std::size_t>(Accion::Count);
+constexpr std::size_t N = static_cast<std::size_t>(Actions::capacity);
 constexpr std::size_t P = static_cast<std::size_t>(PadButton::Count);
 
-constexpr const char* names[] = {"carrilizquierda", "carrilderecha", "ranura0",      "ranura1",
-                                 "ranura2",         "ranura3",       "pausa",        "atras",
-                                 "acelerador",      "embrague",      "cambioarriba", "cambioabajo"};
-static_assert(sizeof(names) / sizeof(names[0]) == N);
-
-std::size_t idx(Accion a) {
+bool valid(ActionId a) {
+    return a >= 0 && a < Actions::capacity;
+}
+std::size_t idx(ActionId a) {
     return static_cast<std::size_t>(a);
 }
 std::size_t idx(PadButton b) {
     return static_cast<std::size_t>(b);
 }
 
+// The game's, kept across resets.
+ActionDefaults& installed() {
+    static ActionDefaults d;
+    return d;
+}
+
 struct State {
-    std::vector<KeyBinding> keys = Actions::defaultKeyBindings();
-    std::vector<PadBinding> pads = Actions::defaultPadBindings();
+    std::vector<KeyBinding> keys = installed().keys;
+    std::vector<PadBinding> pads = installed().pads;
     std::array<bool, N> down{}, up{};
     std::array<bool, N> fromKeys{}, fromPad{}, holds{};
     // Presses made since the last update: down until the next one lets them go.
@@ -40,30 +41,30 @@ State& state() {
     return s;
 }
 
-void wentDown(State& s, Accion a) {
+void wentDown(State& s, ActionId a) {
     s.down[idx(a)] = true;
 }
-void wentUp(State& s, Accion a) {
+void wentUp(State& s, ActionId a) {
     s.up[idx(a)] = true;
 }
 
-void pressNow(State& s, Accion a) {
+void pressNow(State& s, ActionId a) {
     wentDown(s, a);
     s.pressed[idx(a)] = true;
 }
 
 void apply(State& s, const ActionEvent& e) {
-    const std::size_t i = idx(e.accion);
+    const std::size_t i = idx(e.action);
     switch (e.type) {
     case ActionEvent::Type::Press:
-        pressNow(s, e.accion);
+        pressNow(s, e.action);
         break;
     case ActionEvent::Type::Hold:
-        if (!s.holds[i]) wentDown(s, e.accion);
+        if (!s.holds[i]) wentDown(s, e.action);
         s.holds[i] = true;
         break;
     case ActionEvent::Type::Release:
-        if (s.holds[i]) wentUp(s, e.accion);
+        if (s.holds[i]) wentUp(s, e.action);
         s.holds[i] = false;
         break;
     }
@@ -73,49 +74,14 @@ void apply(State& s, const ActionEvent& e) {
     Engine::addModule({"actions", &Actions::reset, {{FramePhase::Input, &Actions::update}}});
 } // namespace
 
-std::optional<Accion> accionFromName(std::string_view name) {
-    std::string lower;
-    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (std::size_t i = 0; i < N; ++i)
-        if (lower == names[i]) return static_cast<Accion>(i);
-    return std::nullopt;
+void Actions::setDefaults(ActionDefaults d) {
+    installed() = std::move(d);
+    State& s = state();
+    s.keys = installed().keys;
+    s.pads = installed().pads;
 }
-
-const char* accionName(Accion a) {
-    return a < Accion::Count ? names[idx(a)] : "?";
-}
-
-std::vector<KeyBinding> Actions::defaultKeyBindings() {
-    return {
-        {Key::A, Accion::CarrilIzquierda},      {Key::W, Accion::CarrilIzquierda},
-        {Key::Left, Accion::CarrilIzquierda},   {Key::D, Accion::CarrilDerecha},
-        {Key::S, Accion::CarrilDerecha},        {Key::Right, Accion::CarrilDerecha},
-        {Key::Escape, Accion::Atras},           {Key::R, Accion::Acelerador},
-        {Key::KeypadEnter, Accion::Acelerador}, {Key::E, Accion::Embrague},
-        {Key::LeftShift, Accion::Embrague},     {Key::RightShift, Accion::Embrague},
-        {Key::F, Accion::CambioArriba},
-    };
-}
-
-std::vector<PadBinding> Actions::defaultPadBindings() {
-    // A lane race and a drag race never run at once, so a button may serve one action of each.
-    return {
-        {PadButton::DPadLeft, Accion::CarrilIzquierda},
-        {PadButton::DPadRight, Accion::CarrilDerecha},
-        {PadButton::LeftShoulder, Accion::CarrilIzquierda},
-        {PadButton::RightShoulder, Accion::CarrilDerecha},
-        {PadButton::A, Accion::Ranura0},
-        {PadButton::X, Accion::Ranura1},
-        {PadButton::Y, Accion::Ranura2},
-        {PadButton::DPadDown, Accion::Ranura3},
-        {PadButton::B, Accion::Atras},
-        {PadButton::Back, Accion::Atras},
-        {PadButton::Start, Accion::Pausa},
-        {PadButton::RightTrigger, Accion::Acelerador},
-        {PadButton::LeftTrigger, Accion::Embrague},
-        {PadButton::DPadUp, Accion::CambioArriba},
-        {PadButton::DPadDown, Accion::CambioAbajo},
-    };
+const ActionDefaults& Actions::defaults() {
+    return installed();
 }
 
 const std::vector<KeyBinding>& Actions::keyBindings() {
@@ -131,31 +97,31 @@ void Actions::setPadBindings(std::vector<PadBinding> table) {
     state().pads = std::move(table);
 }
 
-bool Actions::held(Accion a) {
-    if (a >= Accion::Count) return false;
+bool Actions::held(ActionId a) {
+    if (!valid(a)) return false;
     const State& s = state();
     const std::size_t i = idx(a);
     return s.fromKeys[i] || s.fromPad[i] || s.holds[i] || s.pressed[i];
 }
-bool Actions::down(Accion a) {
-    return a < Accion::Count && state().down[idx(a)];
+bool Actions::down(ActionId a) {
+    return valid(a) && state().down[idx(a)];
 }
-bool Actions::up(Accion a) {
-    return a < Accion::Count && state().up[idx(a)];
+bool Actions::up(ActionId a) {
+    return valid(a) && state().up[idx(a)];
 }
 
-void Actions::press(Accion a) {
-    if (a < Accion::Count) pressNow(state(), a);
+void Actions::press(ActionId a) {
+    if (valid(a)) pressNow(state(), a);
 }
-void Actions::hold(Accion a) {
-    if (a < Accion::Count) apply(state(), ActionEvent::hold(a));
+void Actions::hold(ActionId a) {
+    if (valid(a)) apply(state(), ActionEvent::hold(a));
 }
-void Actions::release(Accion a) {
-    if (a < Accion::Count) apply(state(), ActionEvent::release(a));
+void Actions::release(ActionId a) {
+    if (valid(a)) apply(state(), ActionEvent::release(a));
 }
 
 void Actions::inject(ActionEvent e) {
-    if (e.accion < Accion::Count) state().injected.push_back(e);
+    if (valid(e.action)) state().injected.push_back(e);
 }
 
 void Actions::setPadButton(PadButton b, bool isDown) {
@@ -203,19 +169,19 @@ void Actions::update() {
 
     s.fromKeys.fill(false);
     for (const KeyBinding& k : s.keys) {
-        if (k.accion >= Accion::Count) continue;
-        if (Input::getKeyDown(k.key)) wentDown(s, k.accion);
-        if (Input::getKeyUp(k.key)) wentUp(s, k.accion);
-        if (Input::getKey(k.key)) s.fromKeys[idx(k.accion)] = true;
+        if (!valid(k.action)) continue;
+        if (Input::getKeyDown(k.key)) wentDown(s, k.action);
+        if (Input::getKeyUp(k.key)) wentUp(s, k.action);
+        if (Input::getKey(k.key)) s.fromKeys[idx(k.action)] = true;
     }
 
     s.fromPad.fill(false);
     for (const PadBinding& p : s.pads) {
-        if (p.accion >= Accion::Count || p.button >= PadButton::Count) continue;
+        if (!valid(p.action) || p.button >= PadButton::Count) continue;
         const std::size_t b = idx(p.button);
-        if (s.padDown[b]) wentDown(s, p.accion);
-        if (s.padUp[b]) wentUp(s, p.accion);
-        if (s.padHeld[b]) s.fromPad[idx(p.accion)] = true;
+        if (s.padDown[b]) wentDown(s, p.action);
+        if (s.padUp[b]) wentUp(s, p.action);
+        if (s.padHeld[b]) s.fromPad[idx(p.action)] = true;
     }
     s.padDown.fill(false);
     s.padUp.fill(false);
@@ -229,8 +195,8 @@ void Actions::update() {
     if (s.tiltSteering) {
         const float x = Input::tilt().x;
         const int side = x > s.tiltThreshold ? 1 : x < -s.tiltThreshold ? -1 : 0;
-        if (side != 0 && side != s.tiltSide)
-            pressNow(s, side > 0 ? Accion::CarrilDerecha : Accion::CarrilIzquierda);
+        const ActionId toward = side > 0 ? installed().tiltRight : installed().tiltLeft;
+        if (side != 0 && side != s.tiltSide && valid(toward)) pressNow(s, toward);
         s.tiltSide = side;
     }
 

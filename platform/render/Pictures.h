@@ -1,19 +1,20 @@
 #pragma once
-// The game's pictures, drawn by code: icons, padlock, ticks, trophies, screen flashes and
-// bar images are vector shapes rasterised once into RGBA images and registered as textures
-// under their names, so no picture files ship with the game.
+// Pictures drawn by code: whoever owns the art registers a drawer under a name, and the
+// picture is rasterised into an RGBA image and registered as a texture of that name at its
+// first use, so no picture files need to ship.
 //
-// Names: "slot_vacio", "slot_nitro", "slot_parachoques", "slot_reparacion", "candado",
-// "tick", "trofeo", "barra", "flash_choque", "flash_nitro", "flash_reparacion",
-// "flash_parachoques" (and "flash_parachoques0".."8", one per bumper), the level icons
-// ("avanza", "desafio", "especial", "pintura", "rin", "objetivoMinMonedas",
-// "objetivoMinToques", "objetivoMaxToques", "objetivoMinPoderes", "objetivoMaxPoderes",
-// "nitro0".., "parachoques0".., "reparacion0"..), the upgrade levels "nivel0".."nivel4", and the
-// HUD's "pausa", "camara", "flecha_izquierda", "flecha_derecha", "moneda", "circulo", "panel", and
-// the skills ("mejora0".."mejora29"), the cargo kinds ("carga0".."carga5") and the cargo box "caja".
+//     Pictures::add("punto", [](int) {
+//         Painter p(64, 64);                                   // Painter.h
+//         p.fill(shape::circle({0.5f, 0.5f}, 0.4f), {1, 1, 1, 1});
+//         return p.bitmap();
+//     });
+//     Pictures::add("nivel", &drawLevel, Pictures::Numbering::Required); // "nivel0", "nivel3"...
+//
+// Pictures are assets: they outlive Engine::reset, as textures do.
 #include "platform/render/Draw2D.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,18 +28,28 @@ public:
         Color at(int x, int y) const;
     };
 
-    // Whether code knows how to draw this name.
+    // Draws one picture; a numbered family gets the number written after its name.
+    using Drawer = std::function<Bitmap(int number)>;
+    // How a name carries a number (one or two digits): not at all; always (the plain family
+    // name is no picture); or optionally (the plain name draws number 0).
+    enum class Numbering { None, Required, Optional };
+
+    // Registers (or replaces) the drawer of `name`, a family's name when it is numbered.
+    // A texture already made from the old drawer stays as it was.
+    static void add(std::string name, Drawer drawer, Numbering numbering = Numbering::None);
+    // Whether a drawer is registered for this name.
     static bool known(std::string_view name);
     // The picture drawn now (an empty bitmap for an unknown name).
     static Bitmap draw(std::string_view name);
     // Its texture, drawn and registered on first use; 0 for an unknown name that is not
     // a registered texture either.
     static TextureId texture(std::string_view name);
-    // Starts drawing every picture on a worker thread, so start-up does not wait for them
-    // and the first race frame finds them drawn; texture() takes them from there (or draws
-    // one itself if the worker has not reached it yet). Textures are still registered on
-    // the caller's thread, at first use.
+    // Starts drawing every registered picture on a worker thread, so start-up does not wait
+    // for them and the first frames find them drawn; texture() takes them from there (or
+    // draws one itself if the worker has not reached it yet). Textures are still registered
+    // on the caller's thread, at first use.
     static void drawAheadOfUse();
-    // The fixed names (the numbered families once each, with 0).
-    static const std::vector<std::string>& names();
+    // The registered names in order, the numbered families once each ("nivel0" when the
+    // number is required, the plain name when it is optional).
+    static std::vector<std::string> names();
 };

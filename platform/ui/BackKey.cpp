@@ -24,7 +24,7 @@ void dropGone() {
 }
 
 void routeFrame() {
-    if (Actions::down(Accion::Atras)) BackKey::press();
+    if (Actions::down(Actions::defaults().back)) BackKey::press();
 }
 
 // After every component's update, so the press lands where the back key always did: after

@@ -1,4 +1,4 @@
-#include "scenes/Ensamblaje.h"
+#include "contenido/Ensamblaje.h"
 
 #include <cmath>
 #include <map>

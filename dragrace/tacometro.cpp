@@ -1,4 +1,4 @@
-#include "race/tacometro.h"
+#include "dragrace/tacometro.h"
 
 #include "platform/core/Time.h"
 #include "platform/ui/Ui.h"

@@ -1,4 +1,4 @@
-#include "scenes/Geometria.h"
+#include "contenido/Geometria.h"
 
 #include <algorithm>
 #include "estado/Perfil.h"

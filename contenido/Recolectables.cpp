@@ -1,12 +1,12 @@
-#include "scenes/Recolectables.h"
+#include "contenido/Recolectables.h"
 
+#include "contenido/Ensamblaje.h"
+#include "contenido/Trafico.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "race/DestruirDetras.h"
 #include "race/poder.h"
-#include "scenes/Ensamblaje.h"
-#include "scenes/Trafico.h"
 
 #include <functional>
 

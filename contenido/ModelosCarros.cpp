@@ -1,6 +1,8 @@
 #include "profile/cargaVisible.h"
-#include "scenes/ModelosCarros.h"
+#include "contenido/ModelosCarros.h"
 
+#include "contenido/Ensamblaje.h"
+#include "contenido/Geometria.h"
 #include "garage/ColorCarroseriaFijo.h"
 #include "garage/cauchos.h"
 #include "garage/materialPArachoquesFijo.h"
@@ -19,8 +21,6 @@
 #include "race/ruwdas.h"
 #include "race/sensorTrasero.h"
 #include "race/trenDelantero.h"
-#include "scenes/Ensamblaje.h"
-#include "scenes/Geometria.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 // the asphalt between its two ends, and a closed lane is verge (or roadworks) of the zone.
 // Each piece carries a static collider for the drivable surface, which ends a little past
 // the verges: beyond it a car falls.
+#include "contenido/Zonas.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Mesh.h"
-#include "scenes/Zonas.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "scenes/MetaFinal.h"
+#include "contenido/MetaFinal.h"
 
+#include "contenido/Ensamblaje.h"
 #include "localisation/textosMenu.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "race/DestruirDetras.h"
 #include "race/movimientoObjetos.h"
-#include "scenes/Ensamblaje.h"
 
 namespace {
 

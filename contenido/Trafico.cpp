@@ -1,12 +1,12 @@
-#include "scenes/Trafico.h"
+#include "contenido/Trafico.h"
 
+#include "contenido/Ensamblaje.h"
+#include "contenido/ModelosCarros.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "race/ColorCarroseriaOponente.h"
 #include "race/DestruirDetras.h"
 #include "race/oponente.h"
-#include "scenes/Ensamblaje.h"
-#include "scenes/ModelosCarros.h"
 
 namespace {
 

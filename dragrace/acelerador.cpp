@@ -1,4 +1,4 @@
-#include "race/acelerador.h"
+#include "dragrace/acelerador.h"
 
 void acelerador::presionar() {
     if (GameObject* o = juego400.get()) o->sendMessage("aceleradorDown");

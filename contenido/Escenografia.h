@@ -2,9 +2,9 @@
 // What lines the road in each zone, and the obstacles that turn up on it. Scenery rides
 // with the road and is removed behind the car; an obstacle shatters when the car hits it
 // and costs the car some life.
+#include "contenido/Zonas.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Mesh.h"
-#include "scenes/Zonas.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "scenes/Zonas.h"
+#include "contenido/Zonas.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "scenes/PiezasCamino.h"
+#include "contenido/PiezasCamino.h"
 
+#include "contenido/Ensamblaje.h"
+#include "contenido/Geometria.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "race/DestruirDetras.h"
 #include "race/MovimientoTerreno.h"
-#include "scenes/Ensamblaje.h"
-#include "scenes/Geometria.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,7 @@
-#include "scenes/Escenografia.h"
+#include "contenido/Escenografia.h"
 
+#include "contenido/Ensamblaje.h"
+#include "contenido/Geometria.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
@@ -8,8 +10,6 @@
 #include "race/movimientoObjetos.h"
 #include "race/objetosActivos.h"
 #include "race/poder.h"
-#include "scenes/Ensamblaje.h"
-#include "scenes/Geometria.h"
 
 #include <cmath>
 
