@@ -1,4 +1,5 @@
 #include "dragrace/juego400mts.h"
+#include "estado/Mensajes.h"
 #include "platform/core/ProcessState.h"
 
 #include "garage/NavegarCarros.h"
@@ -77,7 +78,6 @@ Nivel* registroNivel() {
     return enLista(PerfilJugador::MiNivel, Nivel::nivelID);
 }
 
-
 } // namespace
 
 void juego400mts::awake() {
@@ -124,7 +124,7 @@ void juego400mts::start() {
     if (GameObject* c = camara.get())
         if (auto* m = c->getComponent<manejarCamara>()) m->camaraFrontal();
     if (GameObject* a = apuesta.get()) a->setActive(true);
-    sendMessage("hideBanner");
+    sendMessage(mensajes::hideBanner);
 }
 
 void juego400mts::onDestroy() {
@@ -206,7 +206,7 @@ void juego400mts::apostar(int nivelApuesta, bool conAutomatico) {
     for (int g = 0; g < 6; ++g)
         presicionCambioOponente[static_cast<std::size_t>(g)] =
             Random::range(rangos[nivelApuesta][0], rangos[nivelApuesta][1]);
-    if (GameObject* a = apuesta.get()) a->broadcastMessage("hideMenu");
+    if (GameObject* a = apuesta.get()) a->broadcastMessage(mensajes::hideMenu);
 }
 
 void juego400mts::embragueDown() {
@@ -436,7 +436,7 @@ void juego400mts::abrirMenu(const ObjectRef& menu) {
     GameObject* m = menu.get();
     if (!m) return;
     m->setActive(true);
-    m->broadcastMessage("showMenu");
+    m->broadcastMessage(mensajes::showMenu);
 }
 
 void juego400mts::pausa() {

@@ -1,5 +1,7 @@
 #include "garage/NavegarCarros.h"
 
+#include "estado/Mensajes.h"
+#include "garage/Mensajes.h"
 #include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
@@ -49,7 +51,7 @@ void NavegarCarros::awake() {
     PerfilJugador::juegoActivo = false;
     inicializarDatos();
     acualizarCarro();
-    invokeRepeating("RotarBase", 0, 0.05f);
+    invokeRepeating(mensajes::RotarBase, 0, 0.05f);
 }
 
 void NavegarCarros::construirLista() {
@@ -66,7 +68,7 @@ void NavegarCarros::construirLista() {
 void NavegarCarros::inicializarDatos() {
     posXDrag = 0;
     construirLista();
-    sendMessage("ActualizarUI");
+    sendMessage(mensajes::ActualizarUI);
 }
 
 GameObject* NavegarCarros::acualizarCarro() {
@@ -79,14 +81,14 @@ void NavegarCarros::siguienteCarro() {
         ++actual;
         acualizarCarro();
     }
-    sendMessage("ActualizarUI");
+    sendMessage(mensajes::ActualizarUI);
 }
 
 void NavegarCarros::atrasCarro() {
     if (actual <= 0) return;
     --actual;
     acualizarCarro();
-    sendMessage("ActualizarUI");
+    sendMessage(mensajes::ActualizarUI);
 }
 
 void NavegarCarros::RotarBase() {
@@ -110,7 +112,7 @@ GameObject* NavegarCarros::selecconarCarro(int id, bool sobreEscribirCarro) {
     GameObject* modelo = instantiate(*t, {0, 1, 0}, transform().eulerAngles());
     if (!modelo) return nullptr;
     carroActual = modelo;
-    modelo->sendMessage("setCarril", -1);
+    modelo->sendMessage(mensajes::setCarril, -1);
     return modelo;
 }
 
@@ -136,7 +138,7 @@ void NavegarCarros::comprarCarro() {
     variablesGolbales::costoEquipar = 0;
     c->bloqueado = false;
     PerfilJugador::guardarPerfil();
-    sendMessage("ActualizarUI");
+    sendMessage(mensajes::ActualizarUI);
 }
 
 void NavegarCarros::alPresionar(float x) {

@@ -1,5 +1,6 @@
 #pragma once
 // A buy button of a shop list that only remembers which item it stands for.
+#include "garage/Mensajes.h"
 #include "platform/core/Component.h"
 
 #include <string>
@@ -13,6 +14,6 @@ public:
     void comprar() {}
 
     static void expose(Operations<botonComprar>& ops) {
-        ops.add("actualizarCostoArma", &botonComprar::actualizarCostoArma).add("comprar", &botonComprar::comprar);
+        ops.add("actualizarCostoArma", &botonComprar::actualizarCostoArma).add(mensajes::comprar, &botonComprar::comprar);
     }
 };

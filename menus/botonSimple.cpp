@@ -1,5 +1,6 @@
 #include "menus/botonSimple.h"
 
+#include "estado/Mensajes.h"
 #include "platform/core/GameObject.h"
 #include "race/juego.h"
 
@@ -17,7 +18,7 @@ void botonSimple::alTocar() {
         if (juegoAcual)
             juegoAcual->activarPoder(slot);
         else if (GameObject* d = juego400.get())
-            d->sendMessage("activarPoder", slot);
+            d->sendMessage(mensajes::activarPoder, slot);
     } else if (modoBoton == "poder2" || modoBoton == "poder3") {
         if (juegoAcual) juegoAcual->activarPoder(modoBoton == "poder2" ? 2 : 3);
     }

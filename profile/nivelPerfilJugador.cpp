@@ -2,6 +2,7 @@
 
 #include "localisation/idioma.h"
 #include "platform/ui/Ui.h"
+#include "profile/Mensajes.h"
 #include "profile/PerfilJugador.h"
 
 void nivelPerfilJugador::awake() {
@@ -9,7 +10,7 @@ void nivelPerfilJugador::awake() {
 }
 
 void nivelPerfilJugador::start() {
-    invokeRepeating("actualizarNivel", 0.1f, 0.5f);
+    invokeRepeating(mensajes::actualizarNivel, 0.1f, 0.5f);
 }
 
 void nivelPerfilJugador::actualizarNivel() {

@@ -1,5 +1,6 @@
 #include "profile/reparacionRapida.h"
 
+#include "estado/Mensajes.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "platform/core/Numeric.h"
@@ -35,7 +36,7 @@ void reparacionRapida::reparar() {
 void reparacionRapida::repararRapido() {
     if (!puedeRepararRapido()) return;
     reparar();
-    sendMessage("hideMenu");
+    sendMessage(mensajes::hideMenu);
 }
 
 void reparacionRapida::tocar() {
@@ -58,5 +59,5 @@ void reparacionRapida::repararConCreditos() {
     PerfilJugador::credito -= costo::costoReparar;
     ConfigurarCarros::menuReparacionVisible = false;
     ConfigurarCarros::guardarPerfil();
-    sendMessage("hideMenu");
+    sendMessage(mensajes::hideMenu);
 }

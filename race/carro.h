@@ -6,6 +6,7 @@
 // rigid body, turns key presses into lane changes, straightens itself after a change and
 // raises its own speed step by step. The model's nose points along its local +x and its
 // lateral position is the world z.
+#include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 #include "race/Mensajes.h"
 
@@ -96,7 +97,7 @@ public:
     static void expose(Operations<carro>& ops) {
         ops.add("moverDerecha", &carro::moverDerechaOp)
             .add("moverIzquierda", &carro::moverIzquierdaOp)
-            .add("setCarril", &carro::setCarril)
+            .add(mensajes::setCarril, &carro::setCarril)
             .add("moverCarro", &carro::moverCarro)
             .add("carroOponente", &carro::carroOponente)
             .add(mensajes::MuertePorCaida, &carro::MuertePorCaida)

@@ -4,6 +4,7 @@
 #include "platform/services/Random.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
+#include "race/Mensajes.h"
 #include "race/variablesGolbales.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ void generarEnemigos::elegirSkin() {
 GameObject* generarEnemigos::colocar(int c, float x, float y) {
     if (!carrilValido(c)) return nullptr;
     GameObject* carro = instantiate(oponenteActual, {x, y, variablesGolbales::carril[c]}, Vec3::zero());
-    if (carro) carro->sendMessage("carril", c);
+    if (carro) carro->sendMessage(mensajes::carril, c);
     return carro;
 }
 

@@ -3,9 +3,10 @@
 #include "platform/render/Render.h"
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
+#include "race/Mensajes.h"
 
 void invisible::start() {
-    invokeRepeating("actualizarTransparencia", 0, 0.1f);
+    invokeRepeating(mensajes::actualizarTransparencia, 0, 0.1f);
 }
 
 void invisible::actualizarTransparencia() {

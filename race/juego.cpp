@@ -13,7 +13,7 @@
 #include "profile/trasporte.h"
 #include "race/carro.h"
 #include "race/variablesGolbales.h"
-#include "menus/Mensajes.h"
+#include "estado/Mensajes.h"
 #include "race/Mensajes.h"
 
 #include <nlohmann/json.hpp>

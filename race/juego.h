@@ -3,7 +3,7 @@
 // generators, HUD and camera read it without holding a reference to the director.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "race/Mensajes.h"
+#include "estado/Mensajes.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>

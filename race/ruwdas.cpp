@@ -2,10 +2,11 @@
 
 #include "profile/PerfilJugador.h"
 #include "race/juego.h"
+#include "race/Mensajes.h"
 
 void ruwdas::start() {
     // Ten turns a second look like spinning on a phone and cost far less than every frame.
-    invokeRepeating("girar", 0, 0.1f);
+    invokeRepeating(mensajes::girar, 0, 0.1f);
 }
 
 void ruwdas::girar() {

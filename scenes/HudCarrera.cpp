@@ -35,7 +35,7 @@
 #include "race/textoDinamico.h"
 #include "race/variablesGolbales.h"
 #include "race/vistaResultadoHistoria.h"
-#include "race/Mensajes.h"
+#include "estado/Mensajes.h"
 
 #include <cmath>
 #include <cstdio>

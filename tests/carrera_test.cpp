@@ -6,6 +6,7 @@
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
+#include "race/Mensajes.h"
 #include "race/MovimientoTerreno.h"
 #include "tools/guionEntrada.h"
 #include "race/movimientoObjetos.h"
@@ -228,8 +229,8 @@ TEST_F(Carrera, LongArcadeRunLeavesNothingBehind) {
     // A hard hit late in the ramp can throw the car off the road, which ends the run; this
     // run is about what piles up, so the car is kept in it.
     ASSERT_TRUE(juego::director() && juego::director()->carroScript);
-    ASSERT_TRUE(juego::director()->carroScript->isInvoking("MuertePorCaida"));
-    juego::director()->carroScript->cancelInvoke("MuertePorCaida");
+    ASSERT_TRUE(juego::director()->carroScript->isInvoking(mensajes::MuertePorCaida));
+    juego::director()->carroScript->cancelInvoke(mensajes::MuertePorCaida);
     const int minutos = 30;
     int piezasMaximas = 0;
     for (int minuto = 0; minuto < minutos; ++minuto) {

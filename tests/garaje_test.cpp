@@ -1,6 +1,7 @@
 // The garage screen, driven headless by taps on its named buttons and the back key, and
 // read back from the profile, the saved store and the interface.
 #include "garage/ConfigurarCarros.h"
+#include "garage/Mensajes.h"
 #include "garage/NavegarCarros.h"
 #include "garage/botonConfigura.h"
 #include "garage/menuCompra.h"
@@ -156,7 +157,7 @@ TEST_F(Garaje, ACarThatCannotBePaidIsNeitherChargedNorUnlocked) {
         PerfilJugador::credito = c.creditos;
         tocar("Principal/ButtonJugar");
         ASSERT_EQ(NavegarCarros::mensajeCompra, 2);
-        objeto("Canvas")->sendMessage("comprar", c.idAnunciado);
+        objeto("Canvas")->sendMessage(mensajes::comprar, c.idAnunciado);
         if (c.idAnunciado == 3) {
             EXPECT_FALSE(activo("MenuCompra/Caja/menuCompra_buttonComprar"));
             tocar("MenuCompra/Caja/menuCompra_buttonComprar");
@@ -525,7 +526,7 @@ TEST_F(GarajeVentana, LockedCarShowsPadlockAndPriceOwnedCarNeither) {
     EXPECT_GT(dorados("Principal/PanelPrecio"), 100);
 
     PerfilJugador::MiCarro[3].bloqueado = false;
-    objeto("Soporte")->sendMessage("ActualizarUI");
+    objeto("Soporte")->sendMessage(mensajes::ActualizarUI);
     Engine::runFrames(3);
     EXPECT_EQ(dorados("Principal/CandadoCarro"), 0);
     EXPECT_EQ(dorados("Principal/PanelPrecio"), 0);

@@ -1,6 +1,7 @@
 // The scene flow as a player taps through it: every menu button leads where it should, the
 // back key on every screen, quick play's draw, the loading bar, the level buttons and the
 // level screen's icons, ticks and trophies, and the menu words in more than one language.
+#include "estado/Mensajes.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
@@ -491,7 +492,7 @@ class oyenteMenu : public Component {
 public:
     int veces = 0;
     void showMenu() { ++veces; }
-    static void expose(Operations<oyenteMenu>& ops) { ops.add("showMenu", &oyenteMenu::showMenu); }
+    static void expose(Operations<oyenteMenu>& ops) { ops.add(mensajes::showMenu, &oyenteMenu::showMenu); }
 };
 
 // One panel manager with two panels and the four message panels.

@@ -2,6 +2,8 @@
 // the random owned car of quick play and buying a car.
 #include "garage/NavegarCarros.h"
 
+#include "estado/Mensajes.h"
+#include "garage/Mensajes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "race/carro.h"
@@ -25,7 +27,7 @@ public:
     void setCarril(int c) { carril = c; }
     void ActualizarUI() { ++actualizaciones; }
     static void expose(Operations<Maqueta>& ops) {
-        ops.add("setCarril", &Maqueta::setCarril).add("ActualizarUI", &Maqueta::ActualizarUI);
+        ops.add(mensajes::setCarril, &Maqueta::setCarril).add(mensajes::ActualizarUI, &Maqueta::ActualizarUI);
     }
 };
 

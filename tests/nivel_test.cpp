@@ -1,3 +1,4 @@
+#include "estado/Mensajes.h"
 #include "levels/Nivel.h"
 
 #include "levels/imagenVistaPreviaNivelCambia.h"
@@ -586,13 +587,13 @@ TEST_F(NivelPantallas, PreviewFollowsTheBlockOfTenOfTheLevel) {
         {0, "vista0"}, {19, "vista1"}, {40, "vista4"}, {81, "vista8"}};
     for (const auto& [id, imagen] : casos) {
         Nivel::nivelID = id;
-        o->sendMessage("actualizarTexto");
+        o->sendMessage(mensajes::actualizarTexto);
         EXPECT_EQ(vista->imagen, imagen) << id;
     }
     // No picture for the block: the last one stays, and the developer hears of it.
     Log::startCapture();
     Nivel::nivelID = 95;
-    o->sendMessage("actualizarTexto");
+    o->sendMessage(mensajes::actualizarTexto);
     EXPECT_EQ(vista->imagen, "vista8");
     EXPECT_EQ(Log::captured().size(), 1u);
 }
