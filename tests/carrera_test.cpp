@@ -36,6 +36,7 @@ protected:
         Clock::fixTime(1798000000); // a fixed date keeps the saved dates equal between runs
     }
     ~Carrera() override { Engine::reset(); }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
 
     void empezar(const std::string& escena, int modo, int nivel, uint64_t semilla, bool piloto) {
         Random::seed(semilla);

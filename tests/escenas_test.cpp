@@ -53,6 +53,7 @@ protected:
         Engine::useHeadless(1.0f / 60);
     }
     ~Escena() override { Engine::reset(); }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
     FreshGame juegoNuevo;
 };
 

@@ -51,6 +51,7 @@ protected:
         Engine::runFrames(3);
     }
     ~Garaje() override { Engine::reset(); }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
 
     carro& coche(int id = 3) { return PerfilJugador::MiCarro[id]; }
     ConfigurarCarros& control() { return *objeto("CamaraGaraje")->getComponent<ConfigurarCarros>(); }

@@ -34,6 +34,7 @@ protected:
         mejoraPerfil::restablecer();
         Engine::reset();
     }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
     static void comprar(const std::vector<int>& ids) {
         for (int k : ids) PerfilJugador::mejoraPerfil[static_cast<size_t>(k)].bloqueado = false;
     }

@@ -70,6 +70,7 @@ protected:
         manejadorMenu::alSalir = nullptr;
         Engine::reset();
     }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
     // As a player arrives: through the first screen, then the panels settle.
     void abrir(const std::string& escena) {
         std::string error;
@@ -800,7 +801,10 @@ protected:
         Engine::setBackend(std::move(b));
         registerGameScenes();
     }
-    void TearDown() override { Engine::reset(); }
+    void TearDown() override {
+        todoMensajeTuvoReceptor();
+        Engine::reset();
+    }
 
     // The share of the element's rectangle in the lock's or the trophy's gold.
     float dorado(GameObject* o) {

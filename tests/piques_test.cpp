@@ -381,6 +381,7 @@ protected:
         Engine::reset();
         juego400mts::restablecer();
     }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
     static void abrir(int credito) {
         std::string error;
         ASSERT_TRUE(sesionCarrera::preparar("carreras400mts", 1, 10, error)) << error;

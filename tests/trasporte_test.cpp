@@ -30,6 +30,7 @@ protected:
         Engine::step();
     }
     ~Transporte() override { Engine::reset(); }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
 
     static carro& carroActual() {
         if (!NavegarCarros::carroSeleccionado()) NavegarCarros::construirLista();
