@@ -1,6 +1,7 @@
 #include "dragrace/embrague.h"
 
 #include "dragrace/juego400mts.h"
+#include "dragrace/Mensajes.h"
 #include "platform/ui/Ui.h"
 #include "estado/Pique.h"
 
@@ -13,9 +14,9 @@ void embrague::update() {
 }
 
 void embrague::presionar() {
-    if (GameObject* o = juego400.get()) o->sendMessage("embragueDown");
+    if (GameObject* o = juego400.get()) o->sendMessage(mensajes::embragueDown);
 }
 
 void embrague::soltar() {
-    if (GameObject* o = juego400.get()) o->sendMessage("embragueUp");
+    if (GameObject* o = juego400.get()) o->sendMessage(mensajes::embragueUp);
 }

@@ -1,4 +1,5 @@
 #include "dragrace/juego400mts.h"
+#include "estado/Mensajes.h"
 #include "platform/core/ProcessState.h"
 
 #include "dragrace/tacometro.h"
@@ -62,7 +63,6 @@ registroCarro* registro(int id) {
     return enLista(perfil.MiNivel, nivelEnCurso.nivelID);
 }
 
-
 } // namespace
 
 void juego400mts::awake() {
@@ -109,7 +109,7 @@ void juego400mts::start() {
     if (GameObject* c = camara.get())
         if (auto* m = c->getComponent<manejarCamara>()) m->camaraFrontal();
     if (GameObject* a = apuesta.get()) a->setActive(true);
-    sendMessage("hideBanner");
+    sendMessage(mensajes::hideBanner);
 }
 
 void juego400mts::onDestroy() {
@@ -191,7 +191,7 @@ void juego400mts::apostar(int nivelApuesta, bool conAutomatico) {
     for (int g = 0; g < 6; ++g)
         presicionCambioOponente[static_cast<std::size_t>(g)] =
             Random::range(rangos[nivelApuesta][0], rangos[nivelApuesta][1]);
-    if (GameObject* a = apuesta.get()) a->broadcastMessage("hideMenu");
+    if (GameObject* a = apuesta.get()) a->broadcastMessage(mensajes::hideMenu);
 }
 
 void juego400mts::embragueDown() {
@@ -421,7 +421,7 @@ void juego400mts::abrirMenu(const ObjectRef& menu) {
     GameObject* m = menu.get();
     if (!m) return;
     m->setActive(true);
-    m->broadcastMessage("showMenu");
+    m->broadcastMessage(mensajes::showMenu);
 }
 
 void juego400mts::pausa() {

@@ -3,6 +3,8 @@
 // clutch and nitro against one computer opponent. It runs on the lane race's shared state
 // (time, distance, speed, life, power-up slots: the statics of `juego`) and keeps its own
 // drag-race state in static fields, which the pedals, lights and HUD read.
+#include "dragrace/Mensajes.h"
+#include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -70,12 +72,12 @@ public:
         ops.add("apuestaBaja", &juego400mts::apuestaBaja)
             .add("apuestaMedia", &juego400mts::apuestaMedia)
             .add("apuestaAlta", &juego400mts::apuestaAlta)
-            .add("aceleradorDown", &juego400mts::aceleradorDown)
-            .add("aceleradorUP", &juego400mts::aceleradorUP)
-            .add("embragueDown", &juego400mts::embragueDown)
-            .add("embragueUp", &juego400mts::embragueUp)
+            .add(mensajes::aceleradorDown, &juego400mts::aceleradorDown)
+            .add(mensajes::aceleradorUP, &juego400mts::aceleradorUP)
+            .add(mensajes::embragueDown, &juego400mts::embragueDown)
+            .add(mensajes::embragueUp, &juego400mts::embragueUp)
             .add("subirVelocidad", &juego400mts::subirVelocidad)
-            .add("activarPoder", &juego400mts::activarPoder)
+            .add(mensajes::activarPoder, &juego400mts::activarPoder)
             .add("pausa", &juego400mts::pausa)
             .add("continuar", &juego400mts::continuar)
             .add("repetirNivel", &juego400mts::repetirNivel)

@@ -1,5 +1,6 @@
 #include "garage/ConfigurarCarros.h"
 
+#include "garage/Mensajes.h"
 #include "garage/NavegarCarros.h"
 #include "garage/cauchos.h"
 #include "platform/core/Numeric.h"
@@ -76,10 +77,10 @@ void ConfigurarCarros::awake() {
     origen_ = destino_ = camaraPrincipal;
     inicioMovimiento_ = -1;
     transform().setPosition(camaraPrincipal);
-    invokeRepeating("ActualizarReloj", 0, 0.35f);
-    invokeRepeating("CalcularVidaCarroActual", 0, 1);
-    invokeRepeating("TiempoTotalReparaTodo", 0, 1);
-    invokeRepeating("ProcentajeDeReparacionRapida", 0, 1);
+    invokeRepeating(mensajes::ActualizarReloj, 0, 0.35f);
+    invokeRepeating(mensajes::CalcularVidaCarroActual, 0, 1);
+    invokeRepeating(mensajes::TiempoTotalReparaTodo, 0, 1);
+    invokeRepeating(mensajes::ProcentajeDeReparacionRapida, 0, 1);
 }
 
 void ConfigurarCarros::onDestroy() {

@@ -3,6 +3,7 @@
 // looks for each, the snapshot of the current car's committed equipment (so an unpaid
 // preview can be undone), the three car upgrades, the bumper finish, play, and the repair
 // clock and displays. The current car is the one selected in the car browser.
+#include "garage/Mensajes.h"
 #include "platform/core/Component.h"
 #include "platform/ui/BackKey.h"
 
@@ -80,10 +81,10 @@ public:
             .add("mejorarVelocidad", &ConfigurarCarros::mejorarVelocidad)
             .add("mejorarManejo", &ConfigurarCarros::mejorarManejo)
             .add("noEquipar", &ConfigurarCarros::noEquipar)
-            .add("ActualizarReloj", &ConfigurarCarros::ActualizarReloj)
-            .add("CalcularVidaCarroActual", &ConfigurarCarros::CalcularVidaCarroActual)
-            .add("TiempoTotalReparaTodo", &ConfigurarCarros::TiempoTotalReparaTodo)
-            .add("ProcentajeDeReparacionRapida", &ConfigurarCarros::ProcentajeDeReparacionRapida)
+            .add(mensajes::ActualizarReloj, &ConfigurarCarros::ActualizarReloj)
+            .add(mensajes::CalcularVidaCarroActual, &ConfigurarCarros::CalcularVidaCarroActual)
+            .add(mensajes::TiempoTotalReparaTodo, &ConfigurarCarros::TiempoTotalReparaTodo)
+            .add(mensajes::ProcentajeDeReparacionRapida, &ConfigurarCarros::ProcentajeDeReparacionRapida)
             .add("atras", &ConfigurarCarros::atras);
     }
 

@@ -1,5 +1,7 @@
 #include "garage/NavegarCarros.h"
 
+#include "estado/Mensajes.h"
+#include "garage/Mensajes.h"
 #include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
@@ -47,7 +49,7 @@ void NavegarCarros::awake() {
     perfil.juegoActivo = false;
     inicializarDatos();
     acualizarCarro();
-    invokeRepeating("RotarBase", 0, 0.05f);
+    invokeRepeating(mensajes::RotarBase, 0, 0.05f);
 }
 
 void NavegarCarros::construirLista() {
@@ -64,7 +66,7 @@ void NavegarCarros::construirLista() {
 void NavegarCarros::inicializarDatos() {
     posXDrag = 0;
     construirLista();
-    sendMessage("ActualizarUI");
+    sendMessage(mensajes::ActualizarUI);
 }
 
 GameObject* NavegarCarros::acualizarCarro() {
@@ -77,14 +79,14 @@ void NavegarCarros::siguienteCarro() {
         ++garaje.actual;
         acualizarCarro();
     }
-    sendMessage("ActualizarUI");
+    sendMessage(mensajes::ActualizarUI);
 }
 
 void NavegarCarros::atrasCarro() {
     if (garaje.actual <= 0) return;
     --garaje.actual;
     acualizarCarro();
-    sendMessage("ActualizarUI");
+    sendMessage(mensajes::ActualizarUI);
 }
 
 void NavegarCarros::RotarBase() {
@@ -108,7 +110,7 @@ GameObject* NavegarCarros::selecconarCarro(int id, bool sobreEscribirCarro) {
     GameObject* modelo = instantiate(*t, {0, 1, 0}, transform().eulerAngles());
     if (!modelo) return nullptr;
     carroActual = modelo;
-    modelo->sendMessage("setCarril", -1);
+    modelo->sendMessage(mensajes::setCarril, -1);
     return modelo;
 }
 
@@ -134,7 +136,7 @@ void NavegarCarros::comprarCarro() {
     global.costoEquipar = 0;
     c->bloqueado = false;
     PerfilJugador::guardarPerfil();
-    sendMessage("ActualizarUI");
+    sendMessage(mensajes::ActualizarUI);
 }
 
 void NavegarCarros::alPresionar(float x) {

@@ -3,6 +3,7 @@
 // the turning stand. The selection is static because the race screens and the repair
 // screens act on the car chosen here. On a race screen the same browser places the
 // player's car model.
+#include "garage/Mensajes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "estado/registroCarro.h"
@@ -50,7 +51,7 @@ public:
     static void expose(Operations<NavegarCarros>& ops) {
         ops.add("siguienteCarro", &NavegarCarros::siguienteCarro)
             .add("atrasCarro", &NavegarCarros::atrasCarro)
-            .add("RotarBase", &NavegarCarros::RotarBase)
+            .add(mensajes::RotarBase, &NavegarCarros::RotarBase)
             .add("comprarCarro", &NavegarCarros::comprarCarro)
             .add("inicializarDatos", &NavegarCarros::inicializarDatos)
             .add("acualizarCarro", &NavegarCarros::acualizarCarroOp);

@@ -1,6 +1,7 @@
 #pragma once
 // The price panel of a car on the stand that is not owned yet. It refreshes on the
 // browser's "ActualizarUI".
+#include "garage/Mensajes.h"
 #include "platform/core/Component.h"
 
 class CanvasGroup;
@@ -17,6 +18,6 @@ public:
     void ActualizarUI();
 
     static void expose(Operations<NavegarCarrosUI>& ops) {
-        ops.add("ActualizarUI", &NavegarCarrosUI::ActualizarUI);
+        ops.add(mensajes::ActualizarUI, &NavegarCarrosUI::ActualizarUI);
     }
 };

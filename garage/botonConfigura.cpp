@@ -1,6 +1,7 @@
 #include "garage/botonConfigura.h"
 
 #include "garage/ConfigurarCarros.h"
+#include "garage/Mensajes.h"
 #include "garage/NavegarCarros.h"
 #include "garage/candado.h"
 #include "garage/cauchos.h"
@@ -140,7 +141,7 @@ void botonConfigura::start() {
     if (imagen && i.modo == kPintura && i.k < static_cast<int>(global.colorPintura.size()))
         imagen->color = global.colorPintura[i.k];
     if (!costo::tablasListas()) costo::Inicializar();
-    invokeRepeating("actualizarBoton", 0, 0.3f);
+    invokeRepeating(mensajes::actualizarBoton, 0, 0.3f);
 }
 
 void botonConfigura::actualizarBoton() {

@@ -3,6 +3,7 @@
 // which item it stands for; it shows the item's padlock, equipped mark and level, and a
 // tap puts the item on the current car as a preview and names its price. The equip, upgrade
 // and try controls act on what the buttons chose.
+#include "garage/Mensajes.h"
 #include "platform/core/Component.h"
 
 class Image;
@@ -45,7 +46,7 @@ public:
     static int precio(Item i);
 
     static void expose(Operations<botonConfigura>& ops) {
-        ops.add("actualizarBoton", &botonConfigura::actualizarBoton)
+        ops.add(mensajes::actualizarBoton, &botonConfigura::actualizarBoton)
             .add("tocar", &botonConfigura::tocar)
             .add("setId", &botonConfigura::setId)
             .add("equipar", &botonConfigura::equiparOp)

@@ -4,7 +4,7 @@
 #include "garage/NavegarCarros.h"
 #include "garage/menuCompra.h"
 #include "localisation/idiomaV2.h"
-#include "menus/Mensajes.h"
+#include "estado/Mensajes.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"

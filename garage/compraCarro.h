@@ -3,6 +3,7 @@
 // shows the car on the stand with its price of the day and the player's credits, and it
 // answers the dialog's "comprar" by buying that car. The buy control only acts when the
 // credits are strictly more than the price.
+#include "garage/Mensajes.h"
 #include "platform/core/Component.h"
 
 class NavegarCarros;
@@ -23,5 +24,5 @@ public:
     // Closes the message without buying.
     static void cancelar();
 
-    static void expose(Operations<compraCarro>& ops) { ops.add("comprar", &compraCarro::comprar); }
+    static void expose(Operations<compraCarro>& ops) { ops.add(mensajes::comprar, &compraCarro::comprar); }
 };

@@ -1,5 +1,6 @@
 #include "garage/menuCompra.h"
 
+#include "garage/Mensajes.h"
 #include "localisation/textoIdiomaV2.h"
 #include "menus/menu.h"
 #include "platform/core/Transform.h"

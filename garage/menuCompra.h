@@ -17,11 +17,6 @@ class Transform;
 class menu;
 class textoIdiomaV2;
 
-namespace mensajes {
-// Up from the dialog, with the id of the item shown.
-inline const Mensaje comprar{"comprar"};
-} // namespace mensajes
-
 class menuCompra : public Component {
 public:
     textoIdiomaV2* v_titulo = nullptr;

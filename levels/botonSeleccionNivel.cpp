@@ -1,5 +1,6 @@
 #include "levels/botonSeleccionNivel.h"
 
+#include "levels/Mensajes.h"
 #include "levels/Nivel.h"
 #include "levels/contarTrofeos.h"
 #include "platform/ui/Ui.h"
@@ -15,7 +16,7 @@ template <class T> T* hijo(const Component& c, const char* nombre) {
 
 void botonSeleccionNivel::start() {
     actualizar();
-    invokeRepeating("actualizar", 1, 1);
+    invokeRepeating(mensajes::actualizar, 1, 1);
 }
 
 void botonSeleccionNivel::actualizar() {

@@ -1,6 +1,8 @@
 #pragma once
 // One button of the level selection: its number, its lock, its completion mark and its
 // trophy count. A locked level cannot be pressed.
+#include "estado/Mensajes.h"
+#include "levels/Mensajes.h"
 #include "platform/core/Component.h"
 
 class Button;
@@ -24,7 +26,7 @@ public:
     void showMenu() { actualizar(); }
 
     static void expose(Operations<botonSeleccionNivel>& ops) {
-        ops.add("actualizar", &botonSeleccionNivel::actualizar)
-            .add("showMenu", &botonSeleccionNivel::showMenu);
+        ops.add(mensajes::actualizar, &botonSeleccionNivel::actualizar)
+            .add(mensajes::showMenu, &botonSeleccionNivel::showMenu);
     }
 };

@@ -1,5 +1,7 @@
 #pragma once
 // One of the four icons of the level screen: what the current level asks and what it gives.
+#include "estado/Mensajes.h"
+#include "levels/Mensajes.h"
 #include "platform/core/Component.h"
 
 #include <string>
@@ -18,7 +20,7 @@ public:
     Image* icono = nullptr;
 
     void awake() override;
-    void start() override { invokeRepeating("actualizarIcono", 1, 1); }
+    void start() override { invokeRepeating(mensajes::actualizarIcono, 1, 1); }
     void show() { actualizarIcono(); }
     // The level screen's icons sit below its panel, which "show" does not reach; the
     // panel's "actualizarTexto" does, so the icons are right from its first frame.
@@ -30,8 +32,8 @@ public:
     void usarImagenesDelJuego();
 
     static void expose(Operations<iconoObjetivosRecompensas>& ops) {
-        ops.add("show", &iconoObjetivosRecompensas::show)
-            .add("actualizarTexto", &iconoObjetivosRecompensas::actualizarTexto)
-            .add("actualizarIcono", &iconoObjetivosRecompensas::actualizarIcono);
+        ops.add(mensajes::show, &iconoObjetivosRecompensas::show)
+            .add(mensajes::actualizarTexto, &iconoObjetivosRecompensas::actualizarTexto)
+            .add(mensajes::actualizarIcono, &iconoObjetivosRecompensas::actualizarIcono);
     }
 };

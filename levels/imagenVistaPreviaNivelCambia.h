@@ -2,7 +2,7 @@
 // The preview picture of the level screen: one picture per block of ten level ids, so it
 // follows the zone of the chosen level. Refreshed by the menu's "actualizarTexto" message.
 #include "platform/core/Component.h"
-#include "menus/Mensajes.h"
+#include "estado/Mensajes.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 // One trophy picture of the level screen: shown when the current level's record has it.
+#include "estado/Mensajes.h"
 #include "levels/nombreTrofeo.h"
 #include "platform/core/Component.h"
 #include "estado/registroNivel.h"
@@ -21,7 +22,7 @@ public:
     static int bandera(const registroNivel& registro, nombreTrofeo t);
 
     static void expose(Operations<trofeoVisible>& ops) {
-        ops.add("actualizarTexto", &trofeoVisible::actualizarTexto)
+        ops.add(mensajes::actualizarTexto, &trofeoVisible::actualizarTexto)
             .add("desBloquear", &trofeoVisible::desBloquear)
             .add("bloquear", &trofeoVisible::bloquear);
     }

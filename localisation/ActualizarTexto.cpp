@@ -1,6 +1,7 @@
 #include "localisation/ActualizarTexto.h"
 
 #include "localisation/idioma.h"
+#include "localisation/Mensajes.h"
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
@@ -379,7 +380,7 @@ std::optional<std::string> ActualizarTexto::textoDe(const std::string& tipo) {
 void ActualizarTexto::awake() {
     if (!texto) texto = getComponentInChildren<Label>(true);
     if (!costo::tablasListas()) costo::Inicializar();
-    invokeRepeating("demonioActualizaTexto", 0.5f, 0.17f);
+    invokeRepeating(mensajes::demonioActualizaTexto, 0.5f, 0.17f);
 }
 
 void ActualizarTexto::demonioActualizaTexto() {
@@ -398,7 +399,7 @@ void ActualizarTexto::actualizar() {
     } else if (tipo == "distanciaEntreCarros") {
         texto->color = pique.distanciaEntreCarros > 0 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
     } else if (tipo == "infoObjetivo" && *nuevo != textoAnterior && global.modoJuego == 1) {
-        broadcastMessage("activarEfecto");
+        // The effect that marks a new objective has no component to play it yet.
         textoAnterior = *nuevo;
     }
 }

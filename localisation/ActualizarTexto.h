@@ -3,6 +3,8 @@
 // value, a level description, a drag-race or delivery figure or a caption of the language
 // table, and the label is rewritten every 0.17 s (or only when its menu opens), so language
 // and state changes show without anyone else writing to it.
+#include "estado/Mensajes.h"
+#include "localisation/Mensajes.h"
 #include "platform/core/Component.h"
 
 #include <optional>
@@ -15,7 +17,7 @@ public:
     std::string tipo;
     bool actualizaEnMostrarMenu = false;
     Label* texto = nullptr;
-    // The objective text last announced with "activarEfecto".
+    // The objective text last shown in the story: an objective that differs from it is new.
     std::string textoAnterior;
 
     void awake() override;
@@ -33,8 +35,8 @@ public:
     static std::string textoFloat(float v);
 
     static void expose(Operations<ActualizarTexto>& ops) {
-        ops.add("demonioActualizaTexto", &ActualizarTexto::demonioActualizaTexto)
-            .add("showMenu", &ActualizarTexto::showMenu)
+        ops.add(mensajes::demonioActualizaTexto, &ActualizarTexto::demonioActualizaTexto)
+            .add(mensajes::showMenu, &ActualizarTexto::showMenu)
             .add("actualizar", &ActualizarTexto::actualizar);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A label whose text is read every frame from wherever it lives in the current language (a
 // language table field, a menu word, a level text), so a language change shows at once.
+#include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 
 #include <functional>
@@ -18,6 +19,6 @@ public:
     void actualizarTexto();
 
     static void expose(Operations<etiquetaIdioma>& ops) {
-        ops.add("actualizarTexto", &etiquetaIdioma::actualizarTexto);
+        ops.add(mensajes::actualizarTexto, &etiquetaIdioma::actualizarTexto);
     }
 };

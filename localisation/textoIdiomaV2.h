@@ -1,5 +1,6 @@
 #pragma once
 // A label bound to a key of the translation document.
+#include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 
 #include <string>
@@ -25,7 +26,7 @@ public:
     void setTexotLiteral(const std::string& mensaje);
 
     static void expose(Operations<textoIdiomaV2>& ops) {
-        ops.add("actualizarTexto", &textoIdiomaV2::actualizarTexto)
+        ops.add(mensajes::actualizarTexto, &textoIdiomaV2::actualizarTexto)
             .add("setTextoID", &textoIdiomaV2::setTextoID)
             .add("setTexotLiteral", &textoIdiomaV2::setTexotLiteral);
     }

@@ -1,9 +1,9 @@
 #pragma once
-// The menus' message names that more than one class sends or receives.
+// The menus' own message names, sent and received inside menus/.
 #include "platform/core/Operations.h"
 
 namespace mensajes {
-// To a panel and everything under it: open, and refresh the texts.
-inline const Mensaje showMenu{"showMenu"};
-inline const Mensaje actualizarTexto{"actualizarTexto"};
+inline const Mensaje hide{"hide"};
+// The loading screen's repeating call.
+inline const Mensaje cargando{"cargando"};
 } // namespace mensajes

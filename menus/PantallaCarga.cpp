@@ -1,5 +1,7 @@
 #include "menus/PantallaCarga.h"
 
+#include "estado/Mensajes.h"
+#include "menus/Mensajes.h"
 #include "platform/ui/Ui.h"
 
 #include <cmath>
@@ -16,15 +18,15 @@ void PantallaCarga::MostrarCarga() {
     if (CargandoImage) CargandoImage->setFillAmount(0);
     if (PorcentajeText) PorcentajeText->text = porcentaje(0);
     if (ContinuarButton) ContinuarButton->interactable = false;
-    cancelInvoke("cargando");
+    cancelInvoke(mensajes::cargando);
     // The menu runs on unscaled time only while a race is paused; here scaled time runs.
-    invokeRepeating("cargando", 0, frecuencia);
+    invokeRepeating(mensajes::cargando, 0, frecuencia);
 }
 
 void PantallaCarga::cargando() {
     const float relleno = CargandoImage ? CargandoImage->fillAmount() : 1;
     if (relleno > 0.99f) {
-        cancelInvoke("cargando");
+        cancelInvoke(mensajes::cargando);
         if (ContinuarButton) ContinuarButton->interactable = true;
         return;
     }
@@ -33,6 +35,6 @@ void PantallaCarga::cargando() {
 }
 
 void PantallaCarga::OnClickContinuar() {
-    sendMessage("hideMenu");
-    cancelInvoke("cargando");
+    sendMessage(mensajes::hideMenu);
+    cancelInvoke(mensajes::cargando);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The loading panel between a menu and a race: a bar that fills in about a second with its
 // percentage, then the Continuar button takes the player on.
+#include "menus/Mensajes.h"
 #include "platform/core/Component.h"
 
 #include <string>
@@ -27,7 +28,7 @@ public:
 
     static void expose(Operations<PantallaCarga>& ops) {
         ops.add("MostrarCarga", &PantallaCarga::MostrarCarga)
-            .add("cargando", &PantallaCarga::cargando)
+            .add(mensajes::cargando, &PantallaCarga::cargando)
             .add("OnClickContinuar", &PantallaCarga::OnClickContinuar);
     }
 };

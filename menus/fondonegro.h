@@ -1,5 +1,6 @@
 #pragma once
 // The dark ground past the road's end: a car that reaches it once the race is over is destroyed.
+#include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 
 class fondonegro : public Component {
@@ -10,8 +11,8 @@ public:
     void destruir() {}
 
     static void expose(Operations<fondonegro>& ops) {
-        ops.add("contactoDelantero", &fondonegro::contactoDelantero)
-            .add("contactoTracero", &fondonegro::contactoTracero)
-            .add("destruir", &fondonegro::destruir);
+        ops.add(mensajes::contactoDelantero, &fondonegro::contactoDelantero)
+            .add(mensajes::contactoTracero, &fondonegro::contactoTracero)
+            .add(mensajes::destruir, &fondonegro::destruir);
     }
 };

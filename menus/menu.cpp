@@ -1,6 +1,8 @@
 #include "menus/menu.h"
 
+#include "estado/Mensajes.h"
 #include "localisation/textoIdiomaV2.h"
+#include "menus/Mensajes.h"
 #include "platform/render/Render.h"
 #include "platform/core/Time.h"
 #include "platform/ui/BackKey.h"
@@ -81,12 +83,12 @@ void menu::aplicarEstado() {
 void menu::showMenu() {
     isOpen = true;
     broadcastMessage(mensajes::actualizarTexto);
-    sendMessage("show");
+    sendMessage(mensajes::show);
 }
 
 void menu::hideMenu() {
     isOpen = false;
-    sendMessage("hide");
+    sendMessage(mensajes::hide);
 }
 
 void menu::actualizarTexto() {

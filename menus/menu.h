@@ -1,6 +1,7 @@
 #pragma once
 // A panel of a screen that opens and closes through its animation. It takes taps only
 // while the animation is in its "Open" state.
+#include "estado/Mensajes.h"
 #include "menus/Mensajes.h"
 #include "platform/core/Component.h"
 
@@ -40,11 +41,11 @@ public:
 
     static void expose(Operations<menu>& ops) {
         ops.add(mensajes::showMenu, &menu::showMenu)
-            .add("hideMenu", &menu::hideMenu)
+            .add(mensajes::hideMenu, &menu::hideMenu)
             .add(mensajes::actualizarTexto, &menu::actualizarTexto)
             .add("actualizarDatos", &menu::actualizarDatos)
-            .add("show", &menu::show)
-            .add("hide", &menu::hide);
+            .add(mensajes::show, &menu::show)
+            .add(mensajes::hide, &menu::hide);
     }
 
 private:

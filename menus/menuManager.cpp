@@ -1,5 +1,7 @@
 #include "menus/menuManager.h"
 
+#include "estado/Mensajes.h"
+#include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "menus/menu.h"
 #include "estado/Garaje.h"

@@ -4,13 +4,14 @@
 #include "estado/PerfilJugador.h"
 #include "estado/Perfil.h"
 #include "estado/Textos.h"
+#include "profile/Mensajes.h"
 
 void nivelPerfilJugador::awake() {
     if (!nivelPerfil) nivelPerfil = getComponent<Label>();
 }
 
 void nivelPerfilJugador::start() {
-    invokeRepeating("actualizarNivel", 0.1f, 0.5f);
+    invokeRepeating(mensajes::actualizarNivel, 0.1f, 0.5f);
 }
 
 void nivelPerfilJugador::actualizarNivel() {

@@ -2,6 +2,7 @@
 // The profile level label: "Level: " and the highest story level reached, refreshed twice
 // a second so a finished level shows without reopening the screen.
 #include "platform/core/Component.h"
+#include "profile/Mensajes.h"
 
 class Label;
 
@@ -14,6 +15,6 @@ public:
     void actualizarNivel();
 
     static void expose(Operations<nivelPerfilJugador>& ops) {
-        ops.add("actualizarNivel", &nivelPerfilJugador::actualizarNivel);
+        ops.add(mensajes::actualizarNivel, &nivelPerfilJugador::actualizarNivel);
     }
 };

@@ -1,5 +1,6 @@
 #include "profile/reparacionRapida.h"
 
+#include "estado/Mensajes.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "platform/core/Numeric.h"
@@ -37,7 +38,7 @@ void reparacionRapida::reparar() {
 void reparacionRapida::repararRapido() {
     if (!puedeRepararRapido()) return;
     reparar();
-    sendMessage("hideMenu");
+    sendMessage(mensajes::hideMenu);
 }
 
 void reparacionRapida::tocar() {
@@ -60,5 +61,5 @@ void reparacionRapida::repararConCreditos() {
     perfil.credito -= precios.costoReparar;
     garaje.menuReparacionVisible = false;
     ConfigurarCarros::guardarPerfil();
-    sendMessage("hideMenu");
+    sendMessage(mensajes::hideMenu);
 }

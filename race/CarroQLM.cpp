@@ -2,6 +2,7 @@
 
 #include "garage/NavegarCarros.h"
 #include "race/carro.h"
+#include "race/Mensajes.h"
 
 #include <string>
 #include "estado/Garaje.h"
@@ -15,5 +16,5 @@ std::string CarroQLM::rinElegido() const {
 }
 
 void CarroQLM::start() {
-    if (GameObject* o = gameObject()) o->broadcastMessage("montar", rinElegido());
+    if (GameObject* o = gameObject()) o->broadcastMessage(mensajes::montar, rinElegido());
 }

@@ -1,18 +1,15 @@
 #pragma once
-// The race's message names that more than one class sends or receives.
+// The race's own message names, sent and received inside race/.
 #include "platform/core/Operations.h"
 
 namespace mensajes {
-// The car's front and rear sensors, to whatever they touched.
-inline const Mensaje contactoDelantero{"contactoDelantero"};
-inline const Mensaje contactoTracero{"contactoTracero"};
-// To traffic, pickups and road pieces that leave the race.
-inline const Mensaje destruir{"destruir"};
-// A power-up slot used, with the slot's number.
-inline const Mensaje activarPoder{"activarPoder"};
+// A new opponent's lane, from the traffic generator.
+inline const Mensaje carril{"carril"};
+// The chosen rim, to every mounting point of a car.
+inline const Mensaje montar{"montar"};
 inline const Mensaje MuertePorCaida{"MuertePorCaida"};
-// From the race director to the ad controller and the end panels.
-inline const Mensaje showInterstitial{"showInterstitial"};
-inline const Mensaje hideBanner{"hideBanner"};
 inline const Mensaje mostrarMenuFinJuegoArcade{"mostrarMenuFinJuegoArcade"};
+// Repeating calls of a component's own operations.
+inline const Mensaje girar{"girar"};
+inline const Mensaje actualizarTransparencia{"actualizarTransparencia"};
 } // namespace mensajes

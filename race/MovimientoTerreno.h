@@ -2,7 +2,7 @@
 // A road piece. The world moves toward the player's car, so every piece slides along its
 // local left axis at the race speed until something removes it.
 #include "platform/core/Component.h"
-#include "race/Mensajes.h"
+#include "estado/Mensajes.h"
 
 class MovimientoTerreno : public Component {
 public:

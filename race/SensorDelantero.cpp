@@ -3,7 +3,7 @@
 #include "platform/physics/Physics.h"
 #include "race/oponente.h"
 #include "race/poder.h"
-#include "race/Mensajes.h"
+#include "estado/Mensajes.h"
 
 bool esContactoDeCarro(const GameObject& otro) {
     return otro.getComponent<oponente>() || otro.getComponent<poder>();

@@ -7,6 +7,7 @@
 // raises its own speed step by step. The model's nose points along its local +x and its
 // lateral position is the world z.
 #include "estado/registroCarro.h"
+#include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 #include "race/Mensajes.h"
 
@@ -61,7 +62,7 @@ public:
     static void expose(Operations<carro>& ops) {
         ops.add("moverDerecha", &carro::moverDerechaOp)
             .add("moverIzquierda", &carro::moverIzquierdaOp)
-            .add("setCarril", &carro::setCarril)
+            .add(mensajes::setCarril, &carro::setCarril)
             .add("moverCarro", &carro::moverCarro)
             .add("carroOponente", &carro::carroOponente)
             .add(mensajes::MuertePorCaida, &carro::MuertePorCaida)

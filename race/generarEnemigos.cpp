@@ -4,6 +4,7 @@
 #include "estado/PerfilJugador.h"
 #include "race/juego.h"
 #include "estado/variablesGolbales.h"
+#include "race/Mensajes.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -96,7 +97,7 @@ void generarEnemigos::elegirSkin() {
 GameObject* generarEnemigos::colocar(int c, float x, float y) {
     if (!carrilValido(c)) return nullptr;
     GameObject* carro = instantiate(oponenteActual, {x, y, global.carril[c]}, Vec3::zero());
-    if (carro) carro->sendMessage("carril", c);
+    if (carro) carro->sendMessage(mensajes::carril, c);
     return carro;
 }
 

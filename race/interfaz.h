@@ -2,7 +2,7 @@
 // Button actions of the race screen that need no menus: pause and continue without the
 // pause menu, leaving the race, and the power-up slots.
 #include "platform/core/Component.h"
-#include "race/Mensajes.h"
+#include "estado/Mensajes.h"
 
 class interfaz : public Component {
 public:

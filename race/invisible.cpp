@@ -5,9 +5,10 @@
 #include "race/juego.h"
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
+#include "race/Mensajes.h"
 
 void invisible::start() {
-    invokeRepeating("actualizarTransparencia", 0, 0.1f);
+    invokeRepeating(mensajes::actualizarTransparencia, 0, 0.1f);
 }
 
 void invisible::actualizarTransparencia() {

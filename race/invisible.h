@@ -2,6 +2,7 @@
 // Makes a part of the player's car see-through in the cockpit view, so it does not hide
 // the road, and solid again in the other views.
 #include "platform/core/Component.h"
+#include "race/Mensajes.h"
 
 class invisible : public Component {
 public:
@@ -9,6 +10,6 @@ public:
     void actualizarTransparencia();
 
     static void expose(Operations<invisible>& ops) {
-        ops.add("actualizarTransparencia", &invisible::actualizarTransparencia);
+        ops.add(mensajes::actualizarTransparencia, &invisible::actualizarTransparencia);
     }
 };

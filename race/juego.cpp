@@ -12,6 +12,7 @@
 #include "race/carro.h"
 #include "estado/variablesGolbales.h"
 #include "menus/Mensajes.h"
+#include "estado/Mensajes.h"
 #include "race/Mensajes.h"
 
 #include <nlohmann/json.hpp>

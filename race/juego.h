@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "estado/registroNivel.h"
 #include "race/Mensajes.h"
+#include "estado/Mensajes.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>

@@ -3,7 +3,7 @@
 // off when the car hits it and stops following the road.
 #include "platform/core/Component.h"
 #include "race/ImovimientoObjetos.h"
-#include "race/Mensajes.h"
+#include "estado/Mensajes.h"
 
 class movimientoObjetos : public Component, public ImovimientoObjetos {
 public:

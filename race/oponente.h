@@ -2,6 +2,7 @@
 // A traffic car. It drives its lane at its own speed while the world carries it toward
 // the player; the first touch from the player's car hurts the player, counts as a touch
 // and sends the car off the road for good.
+#include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 #include "race/Mensajes.h"
 
@@ -40,7 +41,7 @@ public:
     static void expose(Operations<oponente>& ops) {
         ops.add(mensajes::contactoDelantero, &oponente::contactoDelantero)
             .add(mensajes::contactoTracero, &oponente::contactoTracero)
-            .add("carril", &oponente::carril)
+            .add(mensajes::carril, &oponente::carril)
             .add(mensajes::destruir, &oponente::destruir)
             .add("animacion", &oponente::animacion);
     }

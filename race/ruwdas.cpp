@@ -4,10 +4,11 @@
 #include "race/juego.h"
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
+#include "race/Mensajes.h"
 
 void ruwdas::start() {
     // Ten turns a second look like spinning on a phone and cost far less than every frame.
-    invokeRepeating("girar", 0, 0.1f);
+    invokeRepeating(mensajes::girar, 0, 0.1f);
 }
 
 void ruwdas::girar() {

@@ -2,7 +2,7 @@
 // The car's rear contact volume (a trigger): tells traffic cars and pickups it touched
 // them with "contactoTracero"; they decide what the touch does.
 #include "platform/core/Component.h"
-#include "race/Mensajes.h"
+#include "estado/Mensajes.h"
 
 class sensorTrasero : public Component {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A label whose text the game fills from its state, by kind.
 #include "platform/core/Component.h"
-#include "menus/Mensajes.h"
+#include "estado/Mensajes.h"
 
 #include <string>
 

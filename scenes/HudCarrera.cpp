@@ -35,7 +35,7 @@
 #include "race/textoDinamico.h"
 #include "estado/variablesGolbales.h"
 #include "race/vistaResultadoHistoria.h"
-#include "race/Mensajes.h"
+#include "estado/Mensajes.h"
 
 #include <cmath>
 #include <cstdio>

@@ -7,6 +7,7 @@
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
+#include "race/Mensajes.h"
 #include "race/MovimientoTerreno.h"
 #include "tools/guionEntrada.h"
 #include "race/movimientoObjetos.h"
@@ -41,6 +42,7 @@ protected:
         Clock::fixTime(1798000000); // a fixed date keeps the saved dates equal between runs
     }
     ~Carrera() override { Engine::reset(); }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
 
     void empezar(const std::string& escena, int modo, int nivel, uint64_t semilla, bool piloto) {
         Random::seed(semilla);
@@ -234,8 +236,8 @@ TEST_F(Carrera, LongArcadeRunLeavesNothingBehind) {
     // A hard hit late in the ramp can throw the car off the road, which ends the run; this
     // run is about what piles up, so the car is kept in it.
     ASSERT_TRUE(juego::director() && juego::director()->carroScript);
-    ASSERT_TRUE(juego::director()->carroScript->isInvoking("MuertePorCaida"));
-    juego::director()->carroScript->cancelInvoke("MuertePorCaida");
+    ASSERT_TRUE(juego::director()->carroScript->isInvoking(mensajes::MuertePorCaida));
+    juego::director()->carroScript->cancelInvoke(mensajes::MuertePorCaida);
     const int minutos = 30;
     int piezasMaximas = 0;
     for (int minuto = 0; minuto < minutos; ++minuto) {

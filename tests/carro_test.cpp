@@ -1,6 +1,8 @@
 // The player car on the road: lane rules, keyboard, acceleration, the fall check, lane
 // keeping under physics, and the companions on the car model.
+#include "estado/Mensajes.h"
 #include "race/carro.h"
+#include "race/Mensajes.h"
 
 #include "dragrace/acelerador.h"
 #include "garage/NavegarCarros.h"
@@ -344,7 +346,7 @@ public:
     void delantero() { recibidos.push_back("contactoDelantero"); }
     void trasero() { recibidos.push_back("contactoTracero"); }
     static void expose(Operations<Receptor>& ops) {
-        ops.add("contactoDelantero", &Receptor::delantero).add("contactoTracero", &Receptor::trasero);
+        ops.add(mensajes::contactoDelantero, &Receptor::delantero).add(mensajes::contactoTracero, &Receptor::trasero);
     }
 };
 
@@ -478,11 +480,11 @@ TEST_F(CarroTest, RemountingReplacesTheRimAndAnUnknownIdLeavesNone) {
     cat.objetos.push_back(item);
     GameObject* p = GameObject::create("rueda", &coche->transform());
     auto& punto = p->addComponent<PuntoDeMontajeV2>();
-    coche->broadcastMessage("montar", std::string("101"));
-    coche->broadcastMessage("montar", std::string("101"));
+    coche->broadcastMessage(mensajes::montar, std::string("101"));
+    coche->broadcastMessage(mensajes::montar, std::string("101"));
     Engine::runFrames(1);
     EXPECT_EQ(p->transform().childCount(), 1);
-    coche->broadcastMessage("montar", std::string("999"));
+    coche->broadcastMessage(mensajes::montar, std::string("999"));
     Engine::runFrames(1);
     EXPECT_EQ(p->transform().childCount(), 0);
     EXPECT_FALSE(punto.objetoMontado);

@@ -1,6 +1,7 @@
 // The purchase dialog on its own: what it shows for an item, its requirement rows and the
 // announcement of its buy button. The garage's car purchase through it is in garaje_test.
 #include "garage/Item.h"
+#include "garage/Mensajes.h"
 #include "garage/menuCompra.h"
 #include "localisation/idiomaV2.h"
 #include "localisation/textoIdiomaV2.h"
@@ -21,7 +22,7 @@ class comprador : public Component {
 public:
     std::vector<int> pedidos;
     void comprar(int id) { pedidos.push_back(id); }
-    static void expose(Operations<comprador>& ops) { ops.add("comprar", &comprador::comprar); }
+    static void expose(Operations<comprador>& ops) { ops.add(mensajes::comprar, &comprador::comprar); }
 };
 
 GameObject* hijo(GameObject* padre, const std::string& nombre) {

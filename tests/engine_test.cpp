@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,7 @@ public:
     void update() override {
         note("update");
         if (++frame == 2) {
-            invoke("tick", 0);
+            invoke(MessageName{"tick"}, 0);
             destroy(victim);
             Scenes::load("siguiente");
         }
@@ -419,13 +420,13 @@ TEST_P(EngineMessagesTable, ReachTheRightObjectsWithTheirArgument) {
     off->setActive(false);
     switch (c.direction) {
     case Direction::Send:
-        mid->sendMessage(c.message, c.arg);
+        mid->sendMessage(MessageName{c.message}, c.arg);
         break;
     case Direction::Upwards:
-        mid->sendMessageUpwards(c.message, c.arg);
+        mid->sendMessageUpwards(MessageName{c.message}, c.arg);
         break;
     case Direction::Broadcast:
-        mid->broadcastMessage(c.message, c.arg);
+        mid->broadcastMessage(MessageName{c.message}, c.arg);
         break;
     }
     EXPECT_EQ(events, c.expected);
@@ -468,20 +469,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineMessages, UnhandledMessageIsLoggedOnlyWhenAsked) {
     auto* o = GameObject::create("a");
     o->addComponent<Receiver>();
-    EXPECT_EQ(o->sendMessage("noExiste"), 0);
+    EXPECT_EQ(o->sendMessage(MessageName{"noExiste"}), 0);
     EXPECT_TRUE(Log::captured().empty());
-    EXPECT_EQ(o->sendMessage("noExiste", {}, MessageOptions::RequireReceiver), 0);
+    EXPECT_EQ(o->sendMessage(MessageName{"noExiste"}, {}, MessageOptions::RequireReceiver), 0);
     EXPECT_TRUE(Log::contains("'noExiste'"));
     Log::startCapture();
     Engine::logUnhandledMessages = true;
-    o->broadcastMessage("otro", 3);
+    o->broadcastMessage(MessageName{"otro"}, 3);
     EXPECT_TRUE(Log::contains("'otro'"));
 }
 
 TEST_F(EngineMessages, DisabledComponentsStillReceive) {
     auto* o = GameObject::create("a");
     o->addComponent<Receiver>().enabled = false;
-    EXPECT_EQ(o->sendMessage("entero", 2), 1);
+    EXPECT_EQ(o->sendMessage(MessageName{"entero"}, 2), 1);
     EXPECT_EQ(events, (std::vector<std::string>{"a.entero(2)"}));
 }
 
@@ -489,7 +490,7 @@ TEST_F(EngineMessages, InactiveObjectGetsNothing) {
     auto* o = GameObject::create("a");
     o->addComponent<Receiver>();
     o->setActive(false);
-    EXPECT_EQ(o->sendMessage("sinNada"), 0);
+    EXPECT_EQ(o->sendMessage(MessageName{"sinNada"}), 0);
     EXPECT_TRUE(events.empty());
 }
 
@@ -520,14 +521,82 @@ public:
 TEST_F(EngineMessages, DerivedClassCanInheritItsBaseOperations) {
     auto* o = GameObject::create("a");
     o->addComponent<DerivedEffect>();
-    o->sendMessage("encender");
-    o->sendMessage("apagar");
+    o->sendMessage(MessageName{"encender"});
+    o->sendMessage(MessageName{"apagar"});
     EXPECT_EQ(events, (std::vector<std::string>{"encender", "apagar"}));
+}
+
+// Declared here, so the game's check of its own declarations passes them by.
+const DeclaredMessage nadieLoRecibe{"nadieLoRecibe"};
+const DeclaredMessage receptorPorVenir{"receptorPorVenir", noReceiverYet};
+
+struct UnreceivedCase {
+    const char* name;
+    MessageName message;
+    bool recorded;
+    bool logged;
+};
+
+class EngineUnreceived : public EngineFixture, public ::testing::WithParamInterface<UnreceivedCase> {};
+
+TEST_P(EngineUnreceived, AMessageNoClassCanReceiveIsRecordedOnce) {
+    const UnreceivedCase& c = GetParam();
+    auto* o = GameObject::create("a");
+    o->addComponent<Mute>();
+    o->sendMessage(c.message);
+    o->broadcastMessage(c.message, 2);
+    o->sendMessageUpwards(c.message);
+    const std::vector<std::string> expected =
+        c.recorded ? std::vector<std::string>{c.message.name} : std::vector<std::string>{};
+    EXPECT_EQ(Engine::unreceivedMessages(), expected);
+    const std::string line = std::string("messages: no receiver anywhere: ") + c.message.name;
+    EXPECT_EQ(std::count(Log::captured().begin(), Log::captured().end(), line), c.logged ? 1 : 0);
+    Engine::reset();
+    EXPECT_TRUE(Engine::unreceivedMessages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, EngineUnreceived,
+    ::testing::Values(
+        UnreceivedCase{"declaredAndReceivedByNoClass", nadieLoRecibe, true, true},
+        // Quiet, as a message without a receiver on its object always was; still recorded.
+        UnreceivedCase{"undeclaredAndReceivedByNoClass", MessageName{"tampocoEste"}, true, false},
+        // Another class has it: this object simply is not one that listens.
+        UnreceivedCase{"receivedByAnotherClass", MessageName{"entero"}, false, false},
+        UnreceivedCase{"optionalReceiver", MessageName{"alTocarDePrueba", MessageName::Optional}, false, false},
+        UnreceivedCase{"declaredAwaitingItsReceiver", receptorPorVenir, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class OnlyBuiltElsewhere : public Component {
+public:
+    void soloDeclarada() {}
+    static void expose(Operations<OnlyBuiltElsewhere>& ops) {
+        ops.add("soloDeclarada", &OnlyBuiltElsewhere::soloDeclarada);
+    }
+};
+
+} // namespace
+
+// Never called: a class that code adds somewhere counts as a receiver before any of it runs.
+void buildOnlyBuiltElsewhere(GameObject& o) {
+    o.addComponent<OnlyBuiltElsewhere>();
+}
+
+namespace {
+
+TEST_F(EngineMessages, EveryClassThatCodeAddsIsAReceiverBeforeItIsBuilt) {
+    EXPECT_TRUE(someComponentClassReceives("soloDeclarada"));
+    const std::vector<const char*> sites = receiverSites("soloDeclarada");
+    ASSERT_EQ(sites.size(), 1u);
+    EXPECT_STREQ(sites[0], std::source_location::current().file_name());
+    EXPECT_FALSE(someComponentClassReceives("nadieLoRecibe"));
 }
 
 // ---------------------------------------------------------------- delayed and repeating calls
 
 using EngineInvoke = EngineFixture;
+
+constexpr MessageName disparoOp{"disparo"};
 
 class Timed : public Component {
 public:
@@ -541,14 +610,14 @@ public:
 
 TEST_F(EngineInvoke, DelayedCallRunsOnceWhenDue) {
     auto& t = GameObject::create("a")->addComponent<Timed>();
-    t.invoke("disparo", 0.5f);
-    EXPECT_TRUE(t.isInvoking("disparo"));
+    t.invoke(disparoOp, 0.5f);
+    EXPECT_TRUE(t.isInvoking(disparoOp));
     Engine::runFrames(29);
     EXPECT_TRUE(t.calls.empty());
     Engine::step(); // the frame that reaches 0.5 s
     ASSERT_EQ(t.calls.size(), 1u);
     EXPECT_NEAR(t.calls[0], 0.5f, 1e-4f);
-    EXPECT_FALSE(t.isInvoking("disparo"));
+    EXPECT_FALSE(t.isInvoking(disparoOp));
     Engine::runFrames(60);
     EXPECT_EQ(t.calls.size(), 1u);
 }
@@ -556,12 +625,12 @@ TEST_F(EngineInvoke, DelayedCallRunsOnceWhenDue) {
 TEST_F(EngineInvoke, RepeatingCallKeepsItsRateUntilCancelled) {
     Engine::useHeadless(0.05f);
     auto& t = GameObject::create("a")->addComponent<Timed>();
-    t.invokeRepeating("disparo", 0.1f, 0.2f);
+    t.invokeRepeating(disparoOp, 0.1f, 0.2f);
     Engine::runFor(1.0f);
     ASSERT_EQ(t.calls.size(), 5u); // 0.1, 0.3, 0.5, 0.7, 0.9
     EXPECT_NEAR(t.calls[4], 0.9f, 1e-4f);
-    t.cancelInvoke("disparo");
-    EXPECT_FALSE(t.isInvoking("disparo"));
+    t.cancelInvoke(disparoOp);
+    EXPECT_FALSE(t.isInvoking(disparoOp));
     Engine::runFor(1.0f);
     EXPECT_EQ(t.calls.size(), 5u);
 }
@@ -569,7 +638,7 @@ TEST_F(EngineInvoke, RepeatingCallKeepsItsRateUntilCancelled) {
 TEST_F(EngineInvoke, TimeScaleZeroHoldsDelayedCalls) {
     Engine::useHeadless(0.1f);
     auto& t = GameObject::create("a")->addComponent<Timed>();
-    t.invokeRepeating("disparo", 0.2f, 0.2f);
+    t.invokeRepeating(disparoOp, 0.2f, 0.2f);
     Engine::runFrames(2);
     EXPECT_EQ(t.calls.size(), 1u);
     Time::timeScale = 0;
@@ -582,21 +651,21 @@ TEST_F(EngineInvoke, TimeScaleZeroHoldsDelayedCalls) {
 
 TEST_F(EngineInvoke, CancelAllAndUnknownNames) {
     auto& t = GameObject::create("a")->addComponent<Timed>();
-    t.invoke("disparo", 1);
-    t.invokeRepeating("disparo", 2, 1);
+    t.invoke(disparoOp, 1);
+    t.invokeRepeating(disparoOp, 2, 1);
     EXPECT_TRUE(t.isInvoking());
     t.cancelInvoke();
     EXPECT_FALSE(t.isInvoking());
-    t.invoke("noExiste", 0);
+    t.invoke(MessageName{"noExiste"}, 0);
     EXPECT_TRUE(Log::contains("no operation 'noExiste'"));
-    t.invoke("conArgumento", 0); // delayed calls take no argument
+    t.invoke(MessageName{"conArgumento"}, 0); // delayed calls take no argument
     EXPECT_FALSE(t.isInvoking());
 }
 
 TEST_F(EngineInvoke, DestroyedComponentsDropTheirCalls) {
     auto* o = GameObject::create("a");
     auto& t = o->addComponent<Timed>();
-    t.invokeRepeating("disparo", 0, 0.1f);
+    t.invokeRepeating(disparoOp, 0, 0.1f);
     GameObject::destroy(o);
     Engine::runFrames(10);
     EXPECT_FALSE(Engine::isAlive(o));
@@ -915,7 +984,8 @@ public:
     int id = 0;
     std::string nombre;
     void reparar() { note("reparar"); }
-    static void expose(Operations<Registro>& ops) { ops.add("reparar", &Registro::reparar); }
+    static constexpr MessageName repararOp{"reparar"};
+    static void expose(Operations<Registro>& ops) { ops.add(repararOp, &Registro::reparar); }
 };
 
 TEST_F(DetachedComponent, RecordsLiveInVectorsOutsideAnyScene) {
@@ -933,14 +1003,14 @@ TEST_F(DetachedComponent, CopyOfAnAttachedComponentIsDetached) {
     auto& vivo = o->addComponent<Registro>();
     vivo.id = 7;
     vivo.nombre = "Rayo";
-    vivo.invoke("reparar", 1);
+    vivo.invoke(Registro::repararOp, 1);
 
     Registro copia = vivo;
     EXPECT_EQ(copia.id, 7);
     EXPECT_EQ(copia.nombre, "Rayo");
     EXPECT_EQ(copia.gameObject(), nullptr);
     EXPECT_FALSE(copia.isInvoking());
-    EXPECT_TRUE(vivo.isInvoking("reparar"));
+    EXPECT_TRUE(vivo.isInvoking(Registro::repararOp));
 
     Registro movida = std::move(copia);
     EXPECT_EQ(movida.gameObject(), nullptr);
@@ -951,17 +1021,17 @@ TEST_F(DetachedComponent, CopyOfAnAttachedComponentIsDetached) {
     vivo = otro;
     EXPECT_EQ(vivo.id, 9);
     EXPECT_EQ(vivo.gameObject(), o);
-    EXPECT_TRUE(vivo.isInvoking("reparar"));
+    EXPECT_TRUE(vivo.isInvoking(Registro::repararOp));
 }
 
 TEST_F(DetachedComponent, EngineOperationsAreHarmless) {
     Registro r;
-    r.invoke("reparar", 0);
-    r.invokeRepeating("reparar", 0, 1);
-    r.sendMessage("reparar");
-    r.broadcastMessage("reparar", 1);
+    r.invoke(Registro::repararOp, 0);
+    r.invokeRepeating(Registro::repararOp, 0, 1);
+    r.sendMessage(Registro::repararOp);
+    r.broadcastMessage(Registro::repararOp, 1);
     r.cancelInvoke();
-    EXPECT_FALSE(r.isInvoking("reparar"));
+    EXPECT_FALSE(r.isInvoking(Registro::repararOp));
     EXPECT_FALSE(r.isActiveAndEnabled());
     EXPECT_EQ(r.objectName(), "");
     r.transform().translate({1, 2, 3});

@@ -57,6 +57,7 @@ protected:
         Engine::useHeadless(1.0f / 60);
     }
     ~Escena() override { Engine::reset(); }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
     FreshGame juegoNuevo;
 };
 

@@ -1,6 +1,7 @@
 // The garage screen, driven headless by taps on its named buttons and the back key, and
 // read back from the profile, the saved store and the interface.
 #include "garage/ConfigurarCarros.h"
+#include "garage/Mensajes.h"
 #include "garage/NavegarCarros.h"
 #include "garage/botonConfigura.h"
 #include "garage/menuCompra.h"
@@ -54,6 +55,7 @@ protected:
         Engine::runFrames(3);
     }
     ~Garaje() override { Engine::reset(); }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
 
     registroCarro& coche(int id = 3) { return perfil.MiCarro[id]; }
     ConfigurarCarros& control() { return *objeto("CamaraGaraje")->getComponent<ConfigurarCarros>(); }
@@ -160,7 +162,7 @@ TEST_F(Garaje, ACarThatCannotBePaidIsNeitherChargedNorUnlocked) {
         perfil.credito = c.creditos;
         tocar("Principal/ButtonJugar");
         ASSERT_EQ(garaje.mensajeCompra, 2);
-        objeto("Canvas")->sendMessage("comprar", c.idAnunciado);
+        objeto("Canvas")->sendMessage(mensajes::comprar, c.idAnunciado);
         if (c.idAnunciado == 3) {
             EXPECT_FALSE(activo("MenuCompra/Caja/menuCompra_buttonComprar"));
             tocar("MenuCompra/Caja/menuCompra_buttonComprar");
@@ -529,7 +531,7 @@ TEST_F(GarajeVentana, LockedCarShowsPadlockAndPriceOwnedCarNeither) {
     EXPECT_GT(dorados("Principal/PanelPrecio"), 100);
 
     perfil.MiCarro[3].bloqueado = false;
-    objeto("Soporte")->sendMessage("ActualizarUI");
+    objeto("Soporte")->sendMessage(mensajes::ActualizarUI);
     Engine::runFrames(3);
     EXPECT_EQ(dorados("Principal/CandadoCarro"), 0);
     EXPECT_EQ(dorados("Principal/PanelPrecio"), 0);

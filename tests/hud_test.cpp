@@ -149,6 +149,7 @@ protected:
         registerGameScenes();
     }
     ~HudCarrera() override { Engine::reset(); }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
     void empezar(const std::string& escena, int modo, int nivel) {
         std::string error;
         ASSERT_TRUE(sesionCarrera::preparar(escena, modo, nivel, error)) << error;

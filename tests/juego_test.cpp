@@ -4,6 +4,7 @@
 #include "estado/Bloque.h"
 #include "race/juego.h"
 
+#include "estado/Mensajes.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "profile/trasporte.h"
 #include "race/carro.h"
 #include "race/interfaz.h"
+#include "race/Mensajes.h"
 #include "scenes/EstadoGlobal.h"
 #include "support.h"
 
@@ -50,11 +52,11 @@ public:
     bool oyo(const std::string& m) const { return std::find(oidos.begin(), oidos.end(), m) != oidos.end(); }
 
     static void expose(Operations<Oido>& ops) {
-        ops.add("setCarril", &Oido::setCarril)
-            .add("showMenu", &Oido::showMenu)
-            .add("showInterstitial", &Oido::showInterstitial)
-            .add("hideBanner", &Oido::hideBanner)
-            .add("mostrarMenuFinJuegoArcade", &Oido::mostrarMenuFinJuegoArcade);
+        ops.add(mensajes::setCarril, &Oido::setCarril)
+            .add(mensajes::showMenu, &Oido::showMenu)
+            .add(mensajes::showInterstitial, &Oido::showInterstitial)
+            .add(mensajes::hideBanner, &Oido::hideBanner)
+            .add(mensajes::mostrarMenuFinJuegoArcade, &Oido::mostrarMenuFinJuegoArcade);
     }
 };
 

@@ -38,6 +38,7 @@ protected:
         perfil.mensajeMejora = 0, perfil.idIcono = -1;
         Engine::reset();
     }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
     static void comprar(const std::vector<int>& ids) {
         for (int k : ids) perfil.mejoraPerfil[static_cast<size_t>(k)].bloqueado = false;
     }

@@ -1,6 +1,7 @@
 // The scene flow as a player taps through it: every menu button leads where it should, the
 // back key on every screen, quick play's draw, the loading bar, the level buttons and the
 // level screen's icons, ticks and trophies, and the menu words in more than one language.
+#include "estado/Mensajes.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
@@ -74,6 +75,7 @@ protected:
         manejadorMenu::alSalir = nullptr;
         Engine::reset();
     }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
     // As a player arrives: through the first screen, then the panels settle.
     void abrir(const std::string& escena) {
         std::string error;
@@ -496,7 +498,7 @@ class oyenteMenu : public Component {
 public:
     int veces = 0;
     void showMenu() { ++veces; }
-    static void expose(Operations<oyenteMenu>& ops) { ops.add("showMenu", &oyenteMenu::showMenu); }
+    static void expose(Operations<oyenteMenu>& ops) { ops.add(mensajes::showMenu, &oyenteMenu::showMenu); }
 };
 
 // One panel manager with two panels and the four message panels.
@@ -804,7 +806,10 @@ protected:
         Engine::setBackend(std::move(b));
         registerGameScenes();
     }
-    void TearDown() override { Engine::reset(); }
+    void TearDown() override {
+        todoMensajeTuvoReceptor();
+        Engine::reset();
+    }
 
     // The share of the element's rectangle in the lock's or the trophy's gold.
     float dorado(GameObject* o) {

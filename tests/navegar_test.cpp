@@ -3,6 +3,8 @@
 #include "estado/Bloque.h"
 #include "garage/NavegarCarros.h"
 
+#include "estado/Mensajes.h"
+#include "garage/Mensajes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "race/carro.h"
@@ -29,7 +31,7 @@ public:
     void setCarril(int c) { carril = c; }
     void ActualizarUI() { ++actualizaciones; }
     static void expose(Operations<Maqueta>& ops) {
-        ops.add("setCarril", &Maqueta::setCarril).add("ActualizarUI", &Maqueta::ActualizarUI);
+        ops.add(mensajes::setCarril, &Maqueta::setCarril).add(mensajes::ActualizarUI, &Maqueta::ActualizarUI);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "estado/Bloque.h"
+#include "estado/Mensajes.h"
 #include "levels/Nivel.h"
 #include "estado/Textos.h"
 
@@ -593,13 +594,13 @@ TEST_F(NivelPantallas, PreviewFollowsTheBlockOfTenOfTheLevel) {
         {0, "vista0"}, {19, "vista1"}, {40, "vista4"}, {81, "vista8"}};
     for (const auto& [id, imagen] : casos) {
         nivelEnCurso.nivelID = id;
-        o->sendMessage("actualizarTexto");
+        o->sendMessage(mensajes::actualizarTexto);
         EXPECT_EQ(vista->imagen, imagen) << id;
     }
     // No picture for the block: the last one stays, and the developer hears of it.
     Log::startCapture();
     nivelEnCurso.nivelID = 95;
-    o->sendMessage("actualizarTexto");
+    o->sendMessage(mensajes::actualizarTexto);
     EXPECT_EQ(vista->imagen, "vista8");
     EXPECT_EQ(Log::captured().size(), 1u);
 }

@@ -29,6 +29,7 @@ protected:
         Engine::step();
     }
     ~PantallasPerfil() override { Engine::reset(); }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
 
     static void abrir(const char* escena) {
         ASSERT_TRUE(Scenes::has(escena));

@@ -387,6 +387,7 @@ protected:
         Engine::reset();
         pique = {};
     }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
     static void abrir(int credito) {
         std::string error;
         ASSERT_TRUE(sesionCarrera::preparar("carreras400mts", 1, 10, error)) << error;

@@ -1,5 +1,6 @@
 // Power-ups: where pickups appear, how they are collected, the HUD slot pictures and the
 // effects mounted on the car.
+#include "estado/Mensajes.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "platform/audio/Audio.h"
@@ -199,8 +200,8 @@ TEST_F(PoderTest, FrontAndRearTouchInOneFrameCollectOnce) {
     carrera.poderes = {1, 0, 3, 0};
     GameObject* o = crearPoder(2);
     Engine::runFrames(1);
-    o->sendMessage("contactoDelantero");
-    o->sendMessage("contactoTracero");
+    o->sendMessage(mensajes::contactoDelantero);
+    o->sendMessage(mensajes::contactoTracero);
     EXPECT_EQ(carrera.poderes, (std::vector<int>{1, 2, 3, 0}));
     EXPECT_FALSE(o->getComponentInChildren<MeshRenderer>()->enabled);
     EXPECT_TRUE(o->getComponent<ParticleSystem>()->isPlaying());
@@ -222,7 +223,7 @@ TEST_F(PoderTest, ACoinCountsACreditAndShowsTheCount) {
                                                            hijo->addComponent<TextMesh>();
                                                        }};
     Engine::runFrames(1);
-    o->sendMessage("contactoTracero");
+    o->sendMessage(mensajes::contactoTracero);
     EXPECT_EQ(carrera.creditosPartida, 5);
     EXPECT_EQ(carrera.poderes, (std::vector<int>{0, 0, 0, 0}));
     GameObject* texto = GameObject::find("texto");

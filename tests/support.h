@@ -1,5 +1,8 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -113,4 +116,9 @@ inline WindowOptions ventanaDePrueba(int ancho, int alto) {
     o.vsync = false;
     o.fixedFrameTime = 1.0f / 60;
     return o;
+}
+
+// A whole screen or race sent no message that no component class could ever receive.
+inline void todoMensajeTuvoReceptor() {
+    EXPECT_THAT(Engine::unreceivedMessages(), ::testing::IsEmpty()) << "sent, and no component class receives them";
 }

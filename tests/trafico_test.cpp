@@ -1,5 +1,6 @@
 // Traffic and roadside objects: waves and lanes, what a touch does to a traffic car, the
 // roadside placer's modes, the finish line, the clean-up behind the player.
+#include "estado/Mensajes.h"
 #include "support.h"
 
 #include "platform/audio/Audio.h"
@@ -215,7 +216,7 @@ TEST_F(Trafico, AFrontHitCountsOnceHurtsOnceAndTheCarLeavesTwoSecondsLater) {
     oponente& c = carroSolo();
     GameObject* objeto = c.gameObject();
     carrera.tiempo = 12;
-    objeto->sendMessage("contactoDelantero");
+    objeto->sendMessage(mensajes::contactoDelantero);
     EXPECT_EQ(carrera.vida, 87);
     EXPECT_EQ(carrera.toquesPartida, 1);
     EXPECT_EQ(carrera.tiempoEfectoChoque, 15);
@@ -228,8 +229,8 @@ TEST_F(Trafico, AFrontHitCountsOnceHurtsOnceAndTheCarLeavesTwoSecondsLater) {
     // Again, with the car already touched: only the mark.
     c.golpeDelantero = false;
     carrera.tiempo = 13;
-    objeto->sendMessage("contactoDelantero");
-    objeto->sendMessage("contactoTracero");
+    objeto->sendMessage(mensajes::contactoDelantero);
+    objeto->sendMessage(mensajes::contactoTracero);
     EXPECT_EQ(carrera.vida, 87);
     EXPECT_EQ(carrera.toquesPartida, 1);
     EXPECT_EQ(carrera.tiempoEfectoChoque, 15);
@@ -247,7 +248,7 @@ TEST_F(Trafico, WithTheBumperAHitCarFliesOffSpinning) {
     carrera.paraChoquesActivo = true;
     carrera.parachoque = 0.5f;
     oponente& c = carroSolo();
-    c.gameObject()->sendMessage("contactoDelantero");
+    c.gameObject()->sendMessage(mensajes::contactoDelantero);
     EXPECT_EQ(carrera.vida, 100 - 6);
     EXPECT_EQ(c.Rbody->drag, 1);
     EXPECT_EQ(c.Rbody->angularDrag, 0);
@@ -262,7 +263,7 @@ TEST_F(Trafico, ARearContactCostsOnePointAndLiftsTheCarWithoutSpinningIt) {
     oponente& c = carroSolo();
     carrera.tiempo = 12;
     carrera.tiempoEfectoChoque = 4;
-    c.gameObject()->sendMessage("contactoTracero");
+    c.gameObject()->sendMessage(mensajes::contactoTracero);
     EXPECT_TRUE(Log::contains("Empuja"));
     EXPECT_EQ(carrera.vida, 99);
     EXPECT_EQ(carrera.toquesPartida, 1);
@@ -316,7 +317,7 @@ TEST_F(Trafico, OnlyTheBodyMaterialsTakeThePaint) {
 
 struct Golpe {
     bool salta;
-    const char* contacto;
+    const Mensaje* contacto;
     bool despedido;
 };
 
@@ -332,7 +333,7 @@ TEST_P(TraficoObjetos, OnlyObjectsThatJumpAreKnockedOffAndRemoved) {
     m.salta = g.salta;
     carrera.velocidadActual = 10;
     Engine::step();
-    o->sendMessage(g.contacto);
+    o->sendMessage(*g.contacto);
     EXPECT_EQ(m.impacto, g.despedido);
     ObjectRef ref(o);
     Engine::runFrames(50);
@@ -344,26 +345,28 @@ TEST_P(TraficoObjetos, OnlyObjectsThatJumpAreKnockedOffAndRemoved) {
     } else {
         EXPECT_NEAR(o->transform().position().x, 50 - 10 - 0.2f, 1e-3);
     }
-    o->sendMessage(g.contacto); // the sensors may report it again
+    o->sendMessage(*g.contacto); // the sensors may report it again
     Engine::runFrames(110);
     EXPECT_EQ(static_cast<bool>(ref), !g.despedido);
 }
 
 INSTANTIATE_TEST_SUITE_P(TraficoTabla, TraficoObjetos,
-                         ::testing::Values(Golpe{true, "contactoDelantero", true},
-                                           Golpe{true, "contactoTracero", true},
-                                           Golpe{false, "contactoDelantero", false},
-                                           Golpe{false, "contactoTracero", false}));
+                         ::testing::Values(Golpe{true, &mensajes::contactoDelantero, true},
+                                           Golpe{true, &mensajes::contactoTracero, true},
+                                           Golpe{false, &mensajes::contactoDelantero, false},
+                                           Golpe{false, &mensajes::contactoTracero, false}));
 
 TEST_F(Trafico, AnObstacleHurtsOnceAndOnlyHeadOn) {
     struct Caso {
         int dano;
-        std::vector<const char*> contactos;
+        std::vector<const Mensaje*> contactos;
         int vida;
     };
     for (const Caso& caso :
-         {Caso{0, {"contactoDelantero"}, 99}, Caso{7, {"contactoDelantero", "contactoDelantero"}, 93},
-          Caso{7, {"contactoTracero", "contactoDelantero"}, 93}, Caso{7, {"contactoTracero"}, 100}}) {
+         {Caso{0, {&mensajes::contactoDelantero}, 99},
+          Caso{7, {&mensajes::contactoDelantero, &mensajes::contactoDelantero}, 93},
+          Caso{7, {&mensajes::contactoTracero, &mensajes::contactoDelantero}, 93},
+          Caso{7, {&mensajes::contactoTracero}, 100}}) {
         carrera.vida = 100;
         Audio::clearLog();
         GameObject* o = GameObject::create("barrera");
@@ -374,11 +377,10 @@ TEST_F(Trafico, AnObstacleHurtsOnceAndOnlyHeadOn) {
         a.salta = true;
         a.dano = caso.dano;
         Engine::step();
-        for (const char* c : caso.contactos) o->sendMessage(c);
+        for (const Mensaje* c : caso.contactos) o->sendMessage(*c);
         EXPECT_EQ(carrera.vida, caso.vida) << caso.dano << " " << caso.contactos.size();
-        const bool deFrente = std::find_if(caso.contactos.begin(), caso.contactos.end(), [](const char* c) {
-                                  return std::string(c) == "contactoDelantero";
-                              }) != caso.contactos.end();
+        const bool deFrente = std::find(caso.contactos.begin(), caso.contactos.end(),
+                                        &mensajes::contactoDelantero) != caso.contactos.end();
         EXPECT_EQ(Audio::playedCount("golpe") > 0, deFrente);
         EXPECT_EQ(carrera.toquesPartida, 0);
         ObjectRef ref(o);
@@ -391,7 +393,7 @@ TEST_F(Trafico, AnObstacleThatDoesNotJumpIsHarmless) {
     GameObject* o = GameObject::create("muro");
     o->addComponent<objetosActivos>().dano = 50;
     Engine::step();
-    o->sendMessage("contactoDelantero");
+    o->sendMessage(mensajes::contactoDelantero);
     ObjectRef ref(o);
     Engine::runFrames(200);
     EXPECT_EQ(carrera.vida, 100);

@@ -34,6 +34,7 @@ protected:
         Engine::step();
     }
     ~Transporte() override { Engine::reset(); }
+    void TearDown() override { todoMensajeTuvoReceptor(); }
 
     static registroCarro& carroActual() {
         if (!NavegarCarros::carroSeleccionado()) NavegarCarros::construirLista();

@@ -7,7 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Ui.h"
 #include "race/juego.h"
-#include "race/Mensajes.h"
+#include "estado/Mensajes.h"
 
 #include <algorithm>
 #include <charconv>

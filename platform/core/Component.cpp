@@ -34,17 +34,17 @@ bool Component::compareTag(std::string_view tag) const {
     return owner_ && owner_->tag == tag;
 }
 
-void Component::sendMessage(std::string_view name, const OpArg& arg, MessageOptions opt) const {
+void Component::sendMessage(const MessageName& name, const OpArg& arg, MessageOptions opt) const {
     if (!owner_) return detached("sendMessage");
     owner_->sendMessage(name, arg, opt);
 }
 
-void Component::sendMessageUpwards(std::string_view name, const OpArg& arg, MessageOptions opt) const {
+void Component::sendMessageUpwards(const MessageName& name, const OpArg& arg, MessageOptions opt) const {
     if (!owner_) return detached("sendMessageUpwards");
     owner_->sendMessageUpwards(name, arg, opt);
 }
 
-void Component::broadcastMessage(std::string_view name, const OpArg& arg, MessageOptions opt) const {
+void Component::broadcastMessage(const MessageName& name, const OpArg& arg, MessageOptions opt) const {
     if (!owner_) return detached("broadcastMessage");
     owner_->broadcastMessage(name, arg, opt);
 }
@@ -64,20 +64,20 @@ bool schedule(Component* c, std::string_view name, float delay, float rate, bool
 }
 } // namespace
 
-void Component::invoke(std::string_view name, float delay) {
+void Component::invoke(const MessageName& name, float delay) {
     if (!owner_) return detached("invoke");
     schedule(this, name, delay, 0, false);
 }
 
-void Component::invokeRepeating(std::string_view name, float delay, float repeatRate) {
+void Component::invokeRepeating(const MessageName& name, float delay, float repeatRate) {
     if (!owner_) return detached("invokeRepeating");
     schedule(this, name, delay, repeatRate, true);
 }
 
-void Component::cancelInvoke(std::string_view name) {
+void Component::cancelInvoke(const MessageName& name) {
     if (!owner_) return;
     std::erase_if(engineState().invokes,
-                  [&](const InvokeEntry& e) { return e.target == this && e.name == name; });
+                  [&](const InvokeEntry& e) { return e.target == this && e.name == name.name; });
 }
 
 void Component::cancelInvoke() {
@@ -85,10 +85,10 @@ void Component::cancelInvoke() {
     EngineAccess::forgetInvokes(this);
 }
 
-bool Component::isInvoking(std::string_view name) const {
+bool Component::isInvoking(const MessageName& name) const {
     if (!owner_) return false;
     for (auto& e : engineState().invokes)
-        if (e.target == this && e.name == name) return true;
+        if (e.target == this && e.name == name.name) return true;
     return false;
 }
 

@@ -111,20 +111,20 @@ public:
     template <class T> T* getComponentInParent() const;
 
     // --- named messages (see Operations.h for how the argument picks a receiver) ---
-    void sendMessage(std::string_view name, const OpArg& arg = {},
+    void sendMessage(const MessageName& name, const OpArg& arg = {},
                      MessageOptions opt = MessageOptions::DontRequireReceiver) const;
-    void sendMessageUpwards(std::string_view name, const OpArg& arg = {},
+    void sendMessageUpwards(const MessageName& name, const OpArg& arg = {},
                             MessageOptions opt = MessageOptions::DontRequireReceiver) const;
-    void broadcastMessage(std::string_view name, const OpArg& arg = {},
+    void broadcastMessage(const MessageName& name, const OpArg& arg = {},
                           MessageOptions opt = MessageOptions::DontRequireReceiver) const;
 
     // --- delayed and repeating calls of this component's own operations, on scaled time ---
-    void invoke(std::string_view name, float delay);
+    void invoke(const MessageName& name, float delay);
     // First call after `delay`, then every `repeatRate` seconds (every frame if <= 0).
-    void invokeRepeating(std::string_view name, float delay, float repeatRate);
-    void cancelInvoke(std::string_view name);
+    void invokeRepeating(const MessageName& name, float delay, float repeatRate);
+    void cancelInvoke(const MessageName& name);
     void cancelInvoke();
-    bool isInvoking(std::string_view name) const;
+    bool isInvoking(const MessageName& name) const;
     bool isInvoking() const;
 
     // The table of this component's class; nullptr for a detached component.

@@ -490,6 +490,10 @@ void Engine::removeHook(HookId id) {
 
 // ---------------------------------------------------------------- bookkeeping
 
+const std::vector<std::string>& Engine::unreceivedMessages() {
+    return engineState().unreceivedMessages;
+}
+
 bool Engine::isAlive(const GameObject* object) {
     return object && engineState().alive.count(object) > 0;
 }
@@ -525,6 +529,7 @@ void Engine::reset() {
     s.invokes.clear();
     s.invokeSeq = 0;
     s.delayedDestroys.clear();
+    s.unreceivedMessages.clear();
     s.pendingAwake.clear();
     s.removalPending = false;
     s.time = s.unscaledTime = s.fixedTime = s.accumulator = 0;

@@ -117,6 +117,10 @@ public:
     // Every object that has not been removed, in creation order (marked ones included).
     static std::vector<GameObject*> objects();
     static int objectCount();
+    // The names of messages sent since the last reset that reached nothing and that no
+    // component class exposes at all (receivers marked Optional aside), once each in the
+    // order first sent: a message nobody can ever receive. A declared one is also logged.
+    static const std::vector<std::string>& unreceivedMessages();
 
     // Tears everything down for a fresh start: removes every object (onDestroy runs),
     // cancels delayed calls and posted callbacks, clears the scene registry and the added

@@ -61,6 +61,8 @@ struct EngineState {
     std::vector<InvokeEntry> invokes;
     uint64_t invokeSeq = 0;
     std::vector<DelayedDestroy> delayedDestroys;
+    // Names sent since the last reset that no component class could receive, once each.
+    std::vector<std::string> unreceivedMessages;
 
     double time = 0, unscaledTime = 0, fixedTime = 0, accumulator = 0;
     bool inFrame = false;

@@ -3,6 +3,8 @@
 #include "platform/core/EngineState.h"
 #include "platform/services/Log.h"
 
+#include <algorithm>
+
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this) {}
 
 GameObject::~GameObject() = default;
@@ -72,11 +74,19 @@ int GameObject::deliver(std::string_view msg, const OpArg& arg) {
 }
 
 namespace {
-void reportUnhandled(const char* how, std::string_view msg, const OpArg& arg, const GameObject& o,
+void reportUnhandled(const char* how, const MessageName& msg, const OpArg& arg, const GameObject& o,
                      MessageOptions opt) {
+    const bool nowhere = msg.receiver == MessageName::Required && !someComponentClassReceives(msg);
+    if (nowhere) {
+        auto& seen = engineState().unreceivedMessages;
+        if (std::find(seen.begin(), seen.end(), msg.name) == seen.end()) {
+            seen.emplace_back(msg.name);
+            if (msg.declared) Log::debug("messages", std::string("no receiver anywhere: ") + msg.name);
+        }
+    }
     if (opt == MessageOptions::RequireReceiver || Engine::logUnhandledMessages)
-        Log::warn("engine", std::string(how) + " '" + std::string(msg) + "' " + arg.describe() +
-                                " reached no receiver on '" + o.name + "'");
+        Log::warn("engine", std::string(how) + " '" + msg.name + "' " + arg.describe() + " reached no receiver on '" +
+                                o.name + "'" + (nowhere ? ", nor could any component class receive it" : ""));
 }
 
 void collectActive(GameObject& o, std::vector<GameObject*>& out) {
@@ -86,13 +96,13 @@ void collectActive(GameObject& o, std::vector<GameObject*>& out) {
 }
 } // namespace
 
-int GameObject::sendMessage(std::string_view msg, const OpArg& arg, MessageOptions opt) {
+int GameObject::sendMessage(const MessageName& msg, const OpArg& arg, MessageOptions opt) {
     int n = deliver(msg, arg);
     if (n == 0) reportUnhandled("sendMessage", msg, arg, *this, opt);
     return n;
 }
 
-int GameObject::sendMessageUpwards(std::string_view msg, const OpArg& arg, MessageOptions opt) {
+int GameObject::sendMessageUpwards(const MessageName& msg, const OpArg& arg, MessageOptions opt) {
     std::vector<GameObject*> chain;
     for (Transform* t = &transform_; t; t = t->parent()) chain.push_back(t->gameObject());
     int n = 0;
@@ -101,7 +111,7 @@ int GameObject::sendMessageUpwards(std::string_view msg, const OpArg& arg, Messa
     return n;
 }
 
-int GameObject::broadcastMessage(std::string_view msg, const OpArg& arg, MessageOptions opt) {
+int GameObject::broadcastMessage(const MessageName& msg, const OpArg& arg, MessageOptions opt) {
     std::vector<GameObject*> all;
     collectActive(*this, all);
     int n = 0;

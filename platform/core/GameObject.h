@@ -74,6 +74,7 @@ public:
             (std::is_same_v<decltype(&T::onCollisionStay), OnCollision> ? 0 : CollisionStayHook) |
             (std::is_same_v<decltype(&T::onCollisionExit), OnCollision> ? 0 : CollisionExitHook));
         ref.class_ = &ComponentClass::of<T>();
+        (void)componentClassRegistered<T>;
         attach(std::move(c), &operationsOf<T>());
         return ref;
     }
@@ -122,12 +123,13 @@ public:
 
     // Named messages to the components of an active object: this one only, this one and
     // its parents, or this one and everything below it. Returns how many components
-    // received it.
-    int sendMessage(std::string_view msg, const OpArg& arg = {},
+    // received it. A message that reaches nothing, and whose name no component class
+    // exposes at all, is kept in Engine::unreceivedMessages.
+    int sendMessage(const MessageName& msg, const OpArg& arg = {},
                     MessageOptions opt = MessageOptions::DontRequireReceiver);
-    int sendMessageUpwards(std::string_view msg, const OpArg& arg = {},
+    int sendMessageUpwards(const MessageName& msg, const OpArg& arg = {},
                            MessageOptions opt = MessageOptions::DontRequireReceiver);
-    int broadcastMessage(std::string_view msg, const OpArg& arg = {},
+    int broadcastMessage(const MessageName& msg, const OpArg& arg = {},
                          MessageOptions opt = MessageOptions::DontRequireReceiver);
 
     // --- engine services ---

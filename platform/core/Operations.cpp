@@ -35,14 +35,15 @@ std::string OpArg::describe() const {
     return "()";
 }
 
-void OperationTable::add(std::string name, OpArg::Type param, Call call) {
+void OperationTable::add(std::string name, OpArg::Type param, Call call, const char* site) {
     auto& list = entries_[name];
     for (auto& e : list)
         if (e.param == param) {
             e.call = std::move(call);
+            e.site = site;
             return;
         }
-    list.push_back({param, std::move(call)});
+    list.push_back({param, std::move(call), site});
 }
 
 bool OperationTable::has(std::string_view name) const {
@@ -66,6 +67,75 @@ std::vector<std::string> OperationTable::names() const {
     std::vector<std::string> out;
     for (auto& [n, _] : entries_) out.push_back(n);
     return out;
+}
+
+std::vector<const char*> OperationTable::sites(std::string_view name) const {
+    std::vector<const char*> out;
+    if (auto it = entries_.find(name); it != entries_.end())
+        for (const Entry& e : it->second) out.push_back(e.site);
+    return out;
+}
+
+namespace {
+// Declarations and registrations fill these before main, in no set order: built on first use.
+std::vector<MessageDeclaration>& declarations() {
+    static std::vector<MessageDeclaration> list;
+    return list;
+}
+
+struct ComponentClasses {
+    std::vector<const OperationTable& (*)()> tables;
+    // Every name the tables expose, gathered again when a class registers after the last look.
+    std::unordered_map<std::string, std::vector<const char*>> sites;
+    std::size_t gathered = 0;
+
+    const std::unordered_map<std::string, std::vector<const char*>>& receivers() {
+        if (gathered != tables.size()) {
+            sites.clear();
+            for (auto table : tables) {
+                const OperationTable& t = table();
+                for (const std::string& n : t.names())
+                    for (const char* site : t.sites(n)) sites[n].push_back(site);
+            }
+            gathered = tables.size();
+        }
+        return sites;
+    }
+};
+ComponentClasses& componentClasses() {
+    static ComponentClasses classes;
+    return classes;
+}
+} // namespace
+
+DeclaredMessage::DeclaredMessage(const char* n, std::source_location where) : MessageName(n) {
+    declared = true;
+    declarations().push_back({n, where.file_name(), static_cast<unsigned>(where.line()), false});
+}
+
+DeclaredMessage::DeclaredMessage(const char* n, NoReceiverYet, std::source_location where)
+    : MessageName(n, Optional) {
+    declared = true;
+    declarations().push_back({n, where.file_name(), static_cast<unsigned>(where.line()), true});
+}
+
+const std::vector<MessageDeclaration>& declaredMessages() {
+    return declarations();
+}
+
+void registerComponentClass(const OperationTable& (*table)()) {
+    componentClasses().tables.push_back(table);
+}
+
+bool someComponentClassReceives(std::string_view name) {
+    const auto& s = componentClasses().receivers();
+    return s.find(std::string(name)) != s.end();
+}
+
+std::vector<const char*> receiverSites(std::string_view name) {
+    const auto& s = componentClasses().receivers();
+    auto it = s.find(std::string(name));
+    return it == s.end() ? std::vector<const char*>{} : it->second;
 }
 
 bool callOperation(Component& component, std::string_view name, const OpArg& arg) {

@@ -12,6 +12,7 @@
 //   3. a receiver that takes nothing accepts any argument and ignores it.
 // No other conversions: a receiver that needs an argument is not reached without one.
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,18 +21,50 @@
 
 class Component;
 
-// A message name declared once, where its sender lives, so that senders and receivers use
-// one spelling and a typo fails to compile:
-//     namespace mensajes { inline const Mensaje contactoDelantero{"contactoDelantero"}; }
-//     ops.add(mensajes::contactoDelantero, &oponente::contactoDelantero);
-//     objeto->sendMessage(mensajes::contactoDelantero);
+// A message name. Messages and delayed calls take one of these, never a bare string, so game
+// code names them through declared constants (DeclaredMessage) and a misspelt name fails to
+// compile. A receiver that is Optional may be missing without it counting as a fault: an
+// engine hook the game need not use, or a message whose receiver is not built yet.
 struct MessageName {
+    enum Receiver { Required, Optional };
     const char* name;
+    Receiver receiver = Required;
+    // Set by DeclaredMessage: a declared name that nothing can receive is worth a log line.
+    bool declared = false;
+
+    explicit constexpr MessageName(const char* n, Receiver r = Required) : name(n), receiver(r) {}
     constexpr operator std::string_view() const { return name; }
     operator std::string() const { return name; }
 };
+
+// A message name declared once, at namespace scope, in the header of the subsystem that uses
+// it (or of the shared state when it crosses subsystems), as Doom 3 declares its idEventDefs:
+//     namespace mensajes { inline const Mensaje contactoDelantero{"contactoDelantero"}; }
+//     ops.add(mensajes::contactoDelantero, &oponente::contactoDelantero);
+//     objeto->sendMessage(mensajes::contactoDelantero);
+// Every declaration is listed (declaredMessages), so a test can hold them against the names
+// the component classes receive. A message whose receiver is still to come says so:
+//     inline const Mensaje showBanner{"showBanner", noReceiverYet};
+// The name must be a string literal. Declarations run before main in no set order, so
+// nothing reads one from another static's initialiser.
+class DeclaredMessage : public MessageName {
+public:
+    struct NoReceiverYet {};
+    explicit DeclaredMessage(const char* n, std::source_location where = std::source_location::current());
+    DeclaredMessage(const char* n, NoReceiverYet, std::source_location where = std::source_location::current());
+};
+inline constexpr DeclaredMessage::NoReceiverYet noReceiverYet{};
 // The game's word for it.
-using Mensaje = MessageName;
+using Mensaje = DeclaredMessage;
+
+struct MessageDeclaration {
+    const char* name;
+    const char* file;
+    unsigned line;
+    bool noReceiverYet;
+};
+// Every DeclaredMessage of the program, in the order the declarations ran.
+const std::vector<MessageDeclaration>& declaredMessages();
 
 // The one optional argument of a named message or operation call.
 class OpArg {
@@ -86,13 +119,17 @@ public:
     struct Entry {
         OpArg::Type param;
         Call call;
+        // The file of the ops.add call that exposed it.
+        const char* site = "";
     };
 
-    void add(std::string name, OpArg::Type param, Call call);
+    void add(std::string name, OpArg::Type param, Call call, const char* site = "");
     bool has(std::string_view name) const;
     // The receiver the argument reaches under the rules above, or nullptr.
     const Entry* resolve(std::string_view name, const OpArg& arg) const;
     std::vector<std::string> names() const;
+    // The files that expose `name`, one per receiver of it.
+    std::vector<const char*> sites(std::string_view name) const;
 
 private:
     struct Hash {
@@ -125,7 +162,8 @@ public:
     explicit Operations(OperationTable& table) : table_(table) {}
 
     // `method` may belong to T or to one of its bases.
-    template <class M> Operations& add(std::string name, M method) {
+    template <class M>
+    Operations& add(std::string name, M method, std::source_location where = std::source_location::current()) {
         using Tr = OpMethodTraits<M>;
         using Arg = typename Tr::Arg;
         static_assert(std::is_base_of_v<typename Tr::Class, T>,
@@ -142,7 +180,7 @@ public:
                 (self.*method)(a.asBool());
             else
                 (self.*method)(a.asString());
-        });
+        }, where.file_name());
         return *this;
     }
 
@@ -175,6 +213,15 @@ template <class T> const OperationTable& operationsOf() {
     }();
     return table;
 }
+
+// Every component class that linked code adds with addComponent registers its table before
+// main, so the list of what can be received does not depend on which screens have run.
+void registerComponentClass(const OperationTable& (*table)());
+template <class T> inline const bool componentClassRegistered = (registerComponentClass(&operationsOf<T>), true);
+// Whether any registered component class exposes `name`.
+bool someComponentClassReceives(std::string_view name);
+// The files whose ops.add calls expose `name`, over every registered component class.
+std::vector<const char*> receiverSites(std::string_view name);
 
 // Calls the operation `name` on one component, as a button tap or a script does.
 // Returns false (and writes one log line) when the component has no receiver for it.

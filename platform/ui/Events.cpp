@@ -157,7 +157,7 @@ void routeEvents() {
             routeTap(t);
             continue;
         }
-        if (GameObject* o = objectAtScreenPoint(t)) o->sendMessage("onTap");
+        if (GameObject* o = objectAtScreenPoint(t)) o->sendMessage(onTapMessage);
     }
 }
 

@@ -27,6 +27,11 @@
 class Canvas;
 class CanvasGroup;
 
+namespace Ui {
+// What a tap beside every element sends to the 3D object under it; most objects ignore it.
+inline constexpr MessageName onTapMessage{"onTap", MessageName::Optional};
+} // namespace Ui
+
 class RectTransform : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};

@@ -1,0 +1,9 @@
+#pragma once
+// The drag race's own message names, sent and received inside dragrace/.
+#include "platform/core/Operations.h"
+
+namespace mensajes {
+// The clutch pedal, to the drag race director.
+inline const Mensaje embragueDown{"embragueDown"};
+inline const Mensaje embragueUp{"embragueUp"};
+} // namespace mensajes

@@ -1,0 +1,28 @@
+#pragma once
+// The message names that cross subsystems: sent in one folder, received in another. A name
+// that stays inside one folder lives in that folder's own Mensajes.h.
+#include "platform/core/Operations.h"
+
+namespace mensajes {
+// The car's front and rear sensors, to whatever they touched.
+inline const Mensaje contactoDelantero{"contactoDelantero"};
+inline const Mensaje contactoTracero{"contactoTracero"};
+// To traffic, pickups and road pieces that leave the race.
+inline const Mensaje destruir{"destruir"};
+// A power-up slot used, with the slot's number, to the race director.
+inline const Mensaje activarPoder{"activarPoder"};
+// The accelerator pedal, to the drag race director.
+inline const Mensaje aceleradorDown{"aceleradorDown"};
+inline const Mensaje aceleradorUP{"aceleradorUP"};
+// To a car model shown outside a race, in no lane.
+inline const Mensaje setCarril{"setCarril"};
+// To a panel and everything under it: open, close, show, and refresh the texts.
+inline const Mensaje showMenu{"showMenu"};
+inline const Mensaje hideMenu{"hideMenu"};
+inline const Mensaje show{"show"};
+inline const Mensaje actualizarTexto{"actualizarTexto"};
+// To the ad controller beside the sender, which the game does not have yet.
+inline const Mensaje showInterstitial{"showInterstitial", noReceiverYet};
+inline const Mensaje hideBanner{"hideBanner", noReceiverYet};
+inline const Mensaje showBanner{"showBanner", noReceiverYet};
+} // namespace mensajes
