@@ -1,7 +1,7 @@
 #include "contenido/MetaFinal.h"
 
 #include "contenido/Ensamblaje.h"
-#include "localisation/textosMenu.h"
+#include "estado/textosMenu.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "race/DestruirDetras.h"

@@ -119,12 +119,12 @@ void juego400mts::onDestroy() {
 
 void juego400mts::crearCarro() {
     NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
-    if (garaje.listaIdCArros.empty()) NavegarCarros::construirLista();
+    if (garaje.listaIdCArros.empty()) garaje.construirLista();
     GameObject* modelo = navegador ? navegador->acualizarCarro() : nullptr;
     jugador = modelo;
     if (modelo) modelo->transform().translate(-2.5f, 0, 0);
 
-    const registroCarro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = garaje.carroSeleccionado();
     if (c) {
         const auto* kit = enLista(perfil.MiNitro, c->idNitro);
         pique.nitro = static_cast<float>(kit ? kit->nivel : 0) * 0.1f + en(global.nitro, c->idNitro);
@@ -136,7 +136,7 @@ void juego400mts::crearCarro() {
     const int k = Random::range(0, listados);
     idCarro = listados > 0 ? garaje.listaIdCArros[static_cast<std::size_t>(k)] : (c ? c->id : 3);
     // The stronger variant only where the car table has one: a record and a model.
-    if (a == 0 && registro(idCarro + 30) && NavegarCarros::tieneModelo(idCarro + 30)) idCarro += 30;
+    if (a == 0 && registro(idCarro + 30) && EstadoGaraje::tieneModelo(idCarro + 30)) idCarro += 30;
     if (!registro(idCarro)) idCarro = c ? c->id : 3;
 
     jugador2 = ObjectRef();
@@ -144,8 +144,8 @@ void juego400mts::crearCarro() {
     if (navegador) {
         if (GameObject* rival = navegador->selecconarCarro(idCarro, false)) {
             jugador2 = rival;
-            carro2 = rival->getComponent<carro>();
-            if (!carro2) carro2 = rival->getComponentInChildren<carro>();
+            carro2 = rival->getComponent<registroCarro>();
+            if (!carro2) carro2 = rival->getComponentInChildren<registroCarro>();
             if (carro2) carro2->carroOponente();
             rival->transform().translate(-2.5f, -0.5f, 4);
         }
@@ -254,7 +254,7 @@ int juego400mts::marchas(const registroCarro& c) {
 }
 
 void juego400mts::motorEncendido() {
-    const registroCarro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = garaje.carroSeleccionado();
     if (!c) return;
     const int g = pique.velocidadCaja;
     const float V = static_cast<float>(c->velocidadMaxima);
@@ -276,7 +276,7 @@ void juego400mts::motorEncendido() {
 
 void juego400mts::subirVelocidad() {
     if (pique.tiempoParaIniciar >= 0) return;
-    const registroCarro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = garaje.carroSeleccionado();
     if (!c) return;
     const int g = pique.velocidadCaja;
     if (g + 1 >= marchas(*c)) return;
@@ -343,13 +343,13 @@ void juego400mts::activarPoder(int posicion) {
     case 0:
         return;
     case 1:
-        juego::activarNitro();
+        carrera.activarNitro();
         break;
     case 2:
-        juego::activarParaChoques();
+        carrera.activarParaChoques();
         break;
     case 3:
-        juego::activarReparar();
+        carrera.activarReparar();
         break;
     default:
         break;
@@ -365,7 +365,7 @@ void juego400mts::pagar(long long creditos) {
 
 void juego400mts::verificaFinDejuego() {
     if (carrera.finJuego) return;
-    registroCarro* c = NavegarCarros::carroSeleccionado();
+    registroCarro* c = garaje.carroSeleccionado();
     ::registroNivel* nivel = registroDelNivel();
     const float distancia = static_cast<float>(nivelEnCurso.distanciaEstatica);
     if (carrera.vida <= 0) {
@@ -373,7 +373,7 @@ void juego400mts::verificaFinDejuego() {
         carrera.vida = 0;
         perfil.juegoActivo = false;
         pique.resultadoPique = false;
-        pique.puntosPartida = juego::calcularPuntos();
+        pique.puntosPartida = carrera.calcularPuntos();
         const float puntos = static_cast<float>(pique.puntosPartida);
         if (global.modoJuego == 0) return;
         if (global.modoJuego == 1) {
@@ -460,7 +460,7 @@ void juego400mts::cambiarOponente() {
 void juego400mts::repetirConCreditos() {
     if (perfil.credito < precios.costoReparar) return;
     carrera.vida = carrera.vidaBase;
-    if (registroCarro* c = NavegarCarros::carroSeleccionado()) c->resitenciaActual = static_cast<float>(carrera.vida);
+    if (registroCarro* c = garaje.carroSeleccionado()) c->resitenciaActual = static_cast<float>(carrera.vida);
     PerfilJugador::sumarCredito(-static_cast<long long>(precios.costoReparar));
     PerfilJugador::guardarPerfil();
     recargarEscena();
@@ -469,7 +469,7 @@ void juego400mts::repetirConCreditos() {
 void juego400mts::repetirConReparacion() {
     if (!(perfil.reparacionRapida > 0.99f)) return;
     carrera.vida = carrera.vidaBase;
-    if (registroCarro* c = NavegarCarros::carroSeleccionado()) c->resitenciaActual = static_cast<float>(carrera.vida);
+    if (registroCarro* c = garaje.carroSeleccionado()) c->resitenciaActual = static_cast<float>(carrera.vida);
     perfil.reparacionRapida -= 1;
     PerfilJugador::guardarPerfil();
     recargarEscena();

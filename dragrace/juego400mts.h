@@ -33,7 +33,7 @@ public:
     // Found when the race starts.
     ObjectRef jugador;
     ObjectRef jugador2;
-    carro* carro2 = nullptr;
+    registroCarro* carro2 = nullptr;
     std::vector<float> presicionCambio;
     std::vector<float> presicionCambioOponente;
     int idCarro = 0;

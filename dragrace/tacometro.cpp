@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include "estado/Perfil.h"
+#include "estado/Carrera.h"
 
 void tacometro::start() {
     if (!aguja) aguja = getComponentInChildren<Image>();
@@ -28,7 +29,7 @@ void tacometro::mostrar(float p, float tiempoParaIniciar) {
             const float t = Time::fixedTime;
             const bool entero = std::fabs(t - std::round(t)) < Time::fixedDeltaTime * 0.5f;
             if (entero && !danoMotor) {
-                juego::danoDeChoque(3);
+                carrera.danoDeChoque(3);
                 danoMotor = true;
             } else if (!entero) {
                 danoMotor = false;

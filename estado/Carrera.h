@@ -49,6 +49,19 @@ struct EstadoCarrera {
     // manejadorReparacion
     // Set when the equipped kit changed and the effect must be mounted again.
     bool nuevoReparacion = false;
+    // How long the repair effect and the smoke of a badly damaged car last, in seconds.
+    static constexpr float duracionReparacion = 0.5f;
+    static constexpr float duracionHumo = 5;
+
+    // The rules both races play by. A hit takes life (the reinforced bumper absorbs part of
+    // it; without it the cargo suffers and the car slows); the story keeps the car's damage.
+    void danoDeChoque(int dano);
+    void activarNitro();
+    void activarParaChoques();
+    void activarReparar();
+    void activarHumo();
+    // Points of the race from its counters.
+    int calcularPuntos() const;
 };
 
 inline EstadoCarrera carrera;

@@ -1,6 +1,10 @@
 #include "estado/Garaje.h"
 
 #include "estado/Bloque.h"
+#include "estado/Perfil.h"
+
+#include <algorithm>
+#include <iterator>
 
 void to_json(nlohmann::json& nlohmann_json_j, const EstadoGaraje& nlohmann_json_t) {
     VOLCAR_CAMPOS(listaIdCArros, actual, mensajeCompra, mensajeAyuda, modoActual, MensajeConfirma, limiteDeTiempo, tiempo, colorFijo, rinFijo, reparacionFijo, nitroFijo, parachoquesFijo, materialParacFijo, idCarroFijo, tipoPendiente, menuReparacionVisible, cambiarRin, totalRuedas, cambiarParachoques)
@@ -8,4 +12,46 @@ void to_json(nlohmann::json& nlohmann_json_j, const EstadoGaraje& nlohmann_json_
 
 bool registrarGaraje() {
     return registrarBloque("garaje", garaje);
+}
+
+namespace {
+constexpr int largoLista = 60;
+
+// The car ids that have a model to show; the garage browser wears one model per id here.
+constexpr int carrosConModelo[] = {3, 5, 7, 10, 11, 12, 15, 16, 18, 19, 20, 22, 25,
+                                   33, 35, 37, 40, 41, 45, 48, 49, 52, 55};
+
+int carrosEnPerfil() {
+    return std::min(largoLista, static_cast<int>(perfil.MiCarro.size()));
+}
+} // namespace
+
+void EstadoGaraje::construirLista() {
+    listaIdCArros.assign(largoLista, 0);
+    int listados = 0;
+    for (int id = 0; id < carrosEnPerfil(); ++id) {
+        if (!perfil.MiCarro[id].visible) continue;
+        if (id == perfil.modeloCarro) actual = listados;
+        listaIdCArros[listados++] = id;
+    }
+    perfil.limiteCarrosDesbloqueados = listados;
+}
+
+int EstadoGaraje::idCarroActual() const {
+    if (actual < 0 || actual >= static_cast<int>(listaIdCArros.size())) return -1;
+    return listaIdCArros[actual];
+}
+
+registroCarro* EstadoGaraje::carroSeleccionado() {
+    const int id = idCarroActual();
+    if (id < 0 || id >= static_cast<int>(perfil.MiCarro.size())) return nullptr;
+    return &perfil.MiCarro[id];
+}
+
+bool EstadoGaraje::tieneModelo(int idCarro) {
+    return std::find(std::begin(carrosConModelo), std::end(carrosConModelo), idCarro) != std::end(carrosConModelo);
+}
+
+std::span<const int> EstadoGaraje::idsConModelo() {
+    return carrosConModelo;
 }

@@ -4,7 +4,10 @@
 // requests to rebuild the rims or bumper on the model.
 #include <nlohmann/json_fwd.hpp>
 
+#include <span>
 #include <vector>
+
+#include "estado/registroCarro.h"
 
 struct EstadoGaraje {
     // NavegarCarros
@@ -44,6 +47,16 @@ struct EstadoGaraje {
     // parachoques
     // Set by the garage when the bumper shown must be rebuilt.
     bool cambiarParachoques = false;
+
+    // The current car, PerfilJugador.MiCarro[listaIdCArros[actual]], owned or not; nullptr
+    // when the browser lists none. The garage, both races and the repair screens act on it.
+    registroCarro* carroSeleccionado();
+    int idCarroActual() const;
+    // Lists the visible cars in id order and points `actual` at the profile's model.
+    void construirLista();
+    // Whether a car id has a model to show: the stand and the races build only those.
+    static bool tieneModelo(int idCarro);
+    static std::span<const int> idsConModelo();
 };
 
 inline EstadoGaraje garaje;

@@ -4,6 +4,8 @@
 #include "platform/core/Operations.h"
 
 namespace mensajes {
+// The chosen rim, from the car to every mounting point on it.
+inline const Mensaje montar{"montar"};
 // The car's front and rear sensors, to whatever they touched.
 inline const Mensaje contactoDelantero{"contactoDelantero"};
 inline const Mensaje contactoTracero{"contactoTracero"};

@@ -6,6 +6,27 @@
 #include <string>
 #include <vector>
 
+// The level ids the rules single out. Story levels run 0..40; level 10 is the drag race and
+// level 20 a delivery; the arcade zones are 81..86, one per zone.
+inline constexpr int ultimoNivelHistoria = 40;
+inline constexpr int nivelPiques = 10;
+inline constexpr int nivelTransporte = 20;
+inline constexpr int primeraZonaArcade = 81;
+inline constexpr int ultimaZonaArcade = 86;
+
+inline bool esZonaArcade(int nivelId) {
+    return nivelId >= primeraZonaArcade && nivelId <= ultimaZonaArcade;
+}
+// The screen each arcade zone is raced on, by zone id.
+inline constexpr const char* escenasZonaArcade[] = {"autopista", "rural", "ciudad", "montana", "desierto", "montana_nevada"};
+inline std::string escenaZonaArcade(int nivelId) {
+    return esZonaArcade(nivelId) ? escenasZonaArcade[nivelId - primeraZonaArcade] : "";
+}
+// Story levels and the arcade zones.
+inline bool existeNivel(int nivelId) {
+    return (nivelId >= 0 && nivelId <= ultimoNivelHistoria) || esZonaArcade(nivelId);
+}
+
 struct EstadoNivel {
     // Nivel
     // Current level parameters. A fresh process has them all zero, false or empty; only

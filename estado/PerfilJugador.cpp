@@ -1,7 +1,7 @@
 #include "estado/PerfilJugador.h"
 
 #include "platform/core/ProcessState.h"
-#include "localisation/idioma.h"
+#include "estado/idioma.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
@@ -240,13 +240,13 @@ void PerfilJugador::crearPerfil() {
     perfil.MiCarro.clear();
     perfil.MiCarro.reserve(60);
     for (int i = 0; i < 60; ++i) perfil.MiCarro.emplace_back(i);
-    perfil.MiNivel.assign(kNiveles, Nivel());
-    perfil.MiParaChoques.assign(kParachoques, parachoques());
-    perfil.MiNitro.assign(kNitros, nitro());
-    perfil.MiReparacion.assign(kReparaciones, reparacion());
-    perfil.miColor.assign(kColores, nitro());
-    perfil.mejoraPerfil.assign(kMejoras, nitro());
-    perfil.miRin.assign(kRines, nitro());
+    perfil.MiNivel.assign(kNiveles, registroNivel());
+    perfil.MiParaChoques.assign(kParachoques, registroItem());
+    perfil.MiNitro.assign(kNitros, registroItem());
+    perfil.MiReparacion.assign(kReparaciones, registroItem());
+    perfil.miColor.assign(kColores, registroItem());
+    perfil.mejoraPerfil.assign(kMejoras, registroItem());
+    perfil.miRin.assign(kRines, registroItem());
 
     for (int id : carrosALaVenta) perfil.MiCarro[id].visible = true;
     for (int k = 0; k < 4; ++k) perfil.miColor[k].bloqueado = false;

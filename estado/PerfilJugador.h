@@ -1,12 +1,10 @@
 #pragma once
 // The player's profile: everything owned and achieved. It lives in statics so that it
 // survives scene changes and is saved key by key in the preference store.
-#include "levels/Nivel.h"
+#include "estado/registroCarro.h"
+#include "estado/registroItem.h"
+#include "estado/registroNivel.h"
 #include "platform/core/Component.h"
-#include "race/carro.h"
-#include "race/nitro.h"
-#include "race/parachoques.h"
-#include "race/reparacion.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>

@@ -42,6 +42,8 @@ struct registroCarro {
     bool oponentePiques = false;
     float ultimaAceleracion = 0;
 
+    // The drag race's rival: painted at random and with no nitro of its own.
+    void carroOponente();
     void inicializarCarro(int idModelo);
     void inicializarCaja();
 };

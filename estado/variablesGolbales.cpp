@@ -1,7 +1,6 @@
 #include "estado/variablesGolbales.h"
 
 #include "platform/core/ProcessState.h"
-#include "garage/ConfigurarCarros.h"
 
 #include <nlohmann/json.hpp>
 #include "estado/Global.h"

@@ -7,10 +7,11 @@
 #include "estado/variablesGolbales.h"
 #include "estado/Global.h"
 #include "estado/Perfil.h"
+#include "estado/Garaje.h"
 
 void ColorCarroseriaFijo::awake() {
     colorJuegoRapido = Random::range(0, 20);
-    c = getComponentInParent<carro>();
+    c = getComponentInParent<registroCarro>();
     cambiarColor();
 }
 
@@ -20,7 +21,7 @@ void ColorCarroseriaFijo::update() {
 
 int ColorCarroseriaFijo::colorElegido() const {
     if (global.modoJuego == 0 || (c && c->oponentePiques)) return colorJuegoRapido;
-    const registroCarro* elegido = NavegarCarros::carroSeleccionado();
+    const registroCarro* elegido = garaje.carroSeleccionado();
     return elegido ? elegido->idColor : 0;
 }
 

@@ -50,7 +50,7 @@ std::string dosDigitos(long long v) {
 } // namespace
 
 registroCarro* ConfigurarCarros::carroActual() {
-    return NavegarCarros::carroSeleccionado();
+    return garaje.carroSeleccionado();
 }
 
 bool ConfigurarCarros::carroPropio() {

@@ -19,29 +19,10 @@
 
 namespace {
 
-constexpr int largoLista = 60;
-
-struct ModeloDeCarro {
-    int id;
-    Template NavegarCarros::*plantilla;
+// The model each car with one wears, in the order of EstadoGaraje::idsConModelo.
+Template NavegarCarros::* const plantillas[] = {
+    &NavegarCarros::carro1, &NavegarCarros::carro2, &NavegarCarros::carro3, &NavegarCarros::carro4, &NavegarCarros::carro5, &NavegarCarros::carro11, &NavegarCarros::carro6, &NavegarCarros::carro13, &NavegarCarros::carro7, &NavegarCarros::carro8, &NavegarCarros::carro12, &NavegarCarros::carro9, &NavegarCarros::carro10, &NavegarCarros::carro1e, &NavegarCarros::carro2e, &NavegarCarros::carro3e, &NavegarCarros::carro4e, &NavegarCarros::carro5e, &NavegarCarros::carro6e, &NavegarCarros::carro7e, &NavegarCarros::carro8e, &NavegarCarros::carro9e, &NavegarCarros::carro10e,
 };
-
-// Which model each car id wears. Ids missing here have no model at all.
-const ModeloDeCarro modelos[] = {
-    {3, &NavegarCarros::carro1},   {5, &NavegarCarros::carro2},    {7, &NavegarCarros::carro3},
-    {10, &NavegarCarros::carro4},  {11, &NavegarCarros::carro5},   {12, &NavegarCarros::carro11},
-    {15, &NavegarCarros::carro6},  {16, &NavegarCarros::carro13},  {18, &NavegarCarros::carro7},
-    {19, &NavegarCarros::carro8},  {20, &NavegarCarros::carro12},  {22, &NavegarCarros::carro9},
-    {25, &NavegarCarros::carro10}, {33, &NavegarCarros::carro1e},  {35, &NavegarCarros::carro2e},
-    {37, &NavegarCarros::carro3e}, {40, &NavegarCarros::carro4e},  {41, &NavegarCarros::carro5e},
-    {45, &NavegarCarros::carro6e}, {48, &NavegarCarros::carro7e},  {49, &NavegarCarros::carro8e},
-    {52, &NavegarCarros::carro9e}, {55, &NavegarCarros::carro10e},
-};
-
-int carrosEnPerfil() {
-    return std::min(largoLista, static_cast<int>(perfil.MiCarro.size()));
-}
-
 } // namespace
 
 void NavegarCarros::awake() {
@@ -52,26 +33,16 @@ void NavegarCarros::awake() {
     invokeRepeating(mensajes::RotarBase, 0, 0.05f);
 }
 
-void NavegarCarros::construirLista() {
-    garaje.listaIdCArros.assign(largoLista, 0);
-    int listados = 0;
-    for (int id = 0; id < carrosEnPerfil(); ++id) {
-        if (!perfil.MiCarro[id].visible) continue;
-        if (id == perfil.modeloCarro) garaje.actual = listados;
-        garaje.listaIdCArros[listados++] = id;
-    }
-    perfil.limiteCarrosDesbloqueados = listados;
-}
 
 void NavegarCarros::inicializarDatos() {
     posXDrag = 0;
-    construirLista();
+    garaje.construirLista();
     sendMessage(mensajes::ActualizarUI);
 }
 
 GameObject* NavegarCarros::acualizarCarro() {
     rotando = true;
-    return selecconarCarro(idCarroActual(), true);
+    return selecconarCarro(garaje.idCarroActual(), true);
 }
 
 void NavegarCarros::siguienteCarro() {
@@ -116,7 +87,7 @@ GameObject* NavegarCarros::selecconarCarro(int id, bool sobreEscribirCarro) {
 
 GameObject* NavegarCarros::acualizarCarroRandom() {
     std::vector<int> propios;
-    for (int id = 0; id < carrosEnPerfil(); ++id)
+    for (int id = 0; id < std::min(60, static_cast<int>(perfil.MiCarro.size())); ++id)
         if (!perfil.MiCarro[id].bloqueado) propios.push_back(id);
     if (propios.empty()) return selecconarCarro(3, true);
     const int elegido = propios[Random::range(0, static_cast<int>(propios.size()))];
@@ -124,7 +95,7 @@ GameObject* NavegarCarros::acualizarCarroRandom() {
 }
 
 void NavegarCarros::comprarCarro() {
-    registroCarro* c = carroSeleccionado();
+    registroCarro* c = garaje.carroSeleccionado();
     if (!c || !c->bloqueado) return;
     // The price of the day of the car on the stand, not whatever another screen left in
     // the pending price since play was pressed.
@@ -151,35 +122,16 @@ void NavegarCarros::alArrastrar(float x) {
 }
 
 Template* NavegarCarros::plantilla(int idCarro) {
-    for (const ModeloDeCarro& m : modelos)
-        if (m.id == idCarro) return &(this->*m.plantilla);
+    const auto ids = EstadoGaraje::idsConModelo();
+    static_assert(std::size(plantillas) == 23, "one model per car id that has one");
+    for (std::size_t i = 0; i < ids.size() && i < std::size(plantillas); ++i)
+        if (ids[i] == idCarro) return &(this->*plantillas[i]);
     return nullptr;
 }
 
-const std::vector<int>& NavegarCarros::idsConModelo() {
-    static const std::vector<int> ids = [] {
-        std::vector<int> v;
-        for (const ModeloDeCarro& m : modelos) v.push_back(m.id);
-        return v;
-    }();
-    return ids;
-}
 
-bool NavegarCarros::tieneModelo(int idCarro) {
-    const auto& ids = idsConModelo();
-    return std::find(ids.begin(), ids.end(), idCarro) != ids.end();
-}
 
-int NavegarCarros::idCarroActual() {
-    if (garaje.actual < 0 || garaje.actual >= static_cast<int>(garaje.listaIdCArros.size())) return -1;
-    return garaje.listaIdCArros[garaje.actual];
-}
 
-registroCarro* NavegarCarros::carroSeleccionado() {
-    const int id = idCarroActual();
-    if (id < 0 || id >= static_cast<int>(perfil.MiCarro.size())) return nullptr;
-    return &perfil.MiCarro[id];
-}
 
 
 

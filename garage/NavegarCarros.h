@@ -30,9 +30,6 @@ public:
 
     // Rebuilds the list and tells the price panel.
     void inicializarDatos();
-    // The list alone: every visible car in id order; `actual` follows the profile's
-    // modeloCarro when it is listed and stays where it was otherwise.
-    static void construirLista();
     GameObject* acualizarCarro();
     void siguienteCarro();
     void atrasCarro();
@@ -59,13 +56,6 @@ public:
 
     // The model slot for a car id, nullptr for ids that have no model.
     Template* plantilla(int idCarro);
-    // Every car id that has a model, in increasing order: 3, 5, 7, ..., 52, 55.
-    static const std::vector<int>& idsConModelo();
-    static bool tieneModelo(int idCarro);
-    // The id listed at `actual`, or -1 when the list does not reach it.
-    static int idCarroActual();
-    // The profile's record of the selected car, or nullptr when there is none.
-    static registroCarro* carroSeleccionado();
 
 
 private:

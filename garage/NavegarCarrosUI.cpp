@@ -6,6 +6,7 @@
 
 #include <string>
 #include "estado/Precios.h"
+#include "estado/Garaje.h"
 
 void NavegarCarrosUI::awake() {
     navegarCarros = getComponent<NavegarCarros>();
@@ -13,7 +14,7 @@ void NavegarCarrosUI::awake() {
 }
 
 void NavegarCarrosUI::ActualizarUI() {
-    const registroCarro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = garaje.carroSeleccionado();
     const bool enVenta = c && c->bloqueado;
     if (enVenta && PrecioText && c->id < static_cast<int>(precios.carro.size()))
         PrecioText->text = std::to_string(precios.carro[c->id]);

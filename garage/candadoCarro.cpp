@@ -1,13 +1,14 @@
 #include "garage/candadoCarro.h"
 
 #include "garage/NavegarCarros.h"
+#include "estado/Garaje.h"
 
 void candadoCarro::awake() {
     if (!imagen) imagen = getComponentInChildren<Image>();
 }
 
 void candadoCarro::update() {
-    const registroCarro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = garaje.carroSeleccionado();
     poner(c && c->bloqueado);
 }
 

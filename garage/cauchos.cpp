@@ -2,7 +2,7 @@
 #include "platform/core/ProcessState.h"
 
 #include "garage/NavegarCarros.h"
-#include "race/PuntoDeMontajeV2.h"
+#include "components/PuntoDeMontajeV2.h"
 #include "estado/variablesGolbales.h"
 
 #include <string>
@@ -11,7 +11,7 @@
 
 int cauchos::rinElegido() {
     if (global.modoJuego == 0) return 5;
-    const registroCarro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = garaje.carroSeleccionado();
     const int n = c ? c->idRin + 1 : 1;
     return n >= 2 && n <= 20 ? n : 1;
 }

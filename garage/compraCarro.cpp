@@ -34,7 +34,7 @@ bool alcanza(const registroCarro& c) {
 
 void compraCarro::update() {
     if (garaje.mensajeCompra != 2 || !dialogo) return;
-    const registroCarro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = garaje.carroSeleccionado();
     const auto precio = c ? precioDelDia(*c) : std::nullopt;
     if (!c || !c->bloqueado || !precio) {
         // Nothing on the stand to buy: the message has nothing to say.
@@ -59,7 +59,7 @@ void compraCarro::update() {
 }
 
 void compraCarro::comprar(int idCarro) {
-    registroCarro* c = NavegarCarros::carroSeleccionado();
+    registroCarro* c = garaje.carroSeleccionado();
     // A second tap, or an announcement for a car no longer on offer, buys nothing.
     if (garaje.mensajeCompra != 2 || !c || c->id != idCarro || !c->bloqueado) return;
     if (!alcanza(*c)) {

@@ -6,6 +6,7 @@
 #include "estado/variablesGolbales.h"
 #include "estado/Global.h"
 #include "estado/Perfil.h"
+#include "estado/Garaje.h"
 
 void materialPArachoquesFijo::update() {
     if (!perfil.juegoActivo) cambiarMaterial();
@@ -20,7 +21,7 @@ void materialPArachoquesFijo::update() {
 void materialPArachoquesFijo::cambiarMaterial() {
     int acabado = 3;
     if (global.modoJuego != 0) {
-        const registroCarro* c = NavegarCarros::carroSeleccionado();
+        const registroCarro* c = garaje.carroSeleccionado();
         if (!c) return;
         acabado = c->idMateriaParachoques;
     }

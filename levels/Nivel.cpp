@@ -201,23 +201,21 @@ const FilaObjetivos tablaObjetivos[] = {
 };
 // clang-format on
 
-constexpr int ultimoNivelHistoria = 40;
 
 struct ZonaArcade {
     int id;
-    const char* zona;
     const char* nivelActual;
     int camino;
 };
 
 // clang-format off
 const ZonaArcade tablaZonas[] = {
-    {81, "autopista",      "autopista",      50},
-    {82, "rural",          "Campo",          51},
-    {83, "ciudad",         "ciudadPlaya",    52},
-    {84, "montana",        "montana",        53},
-    {85, "desierto",       "desierto",       50},
-    {86, "montana_nevada", "montana_nevada", 55},
+    {81, "autopista",      50},
+    {82, "Campo",          51},
+    {83, "ciudadPlaya",    52},
+    {84, "montana",        53},
+    {85, "desierto",       50},
+    {86, "montana_nevada", 55},
 };
 // clang-format on
 
@@ -288,17 +286,13 @@ std::string Nivel::escenaDeNivel(int nivelId) {
 }
 
 std::string Nivel::escenaDeCarrera(int nivelId) {
-    if (const ZonaArcade* z = buscar(tablaZonas, nivelId)) return z->zona;
+    if (const ZonaArcade* z = buscar(tablaZonas, nivelId)) return escenaZonaArcade(z->id);
     return escenaDeNivel(nivelId);
-}
-
-bool Nivel::existeNivel(int nivelId) {
-    return (nivelId >= 0 && nivelId <= ultimoNivelHistoria) || esZonaArcade(nivelId);
 }
 
 int Nivel::idZonaArcade(const std::string& zona) {
     for (const ZonaArcade& z : tablaZonas)
-        if (zona == z.zona) return z.id;
+        if (zona == escenaZonaArcade(z.id)) return z.id;
     return -1;
 }
 

@@ -27,14 +27,11 @@ public:
     static void crearCamino(int caminoSeleccionado);
     static void recompensaNivel(int) {}
 
-    // Story levels 0..40 and the arcade zones 81..86.
-    static bool existeNivel(int nivelId);
     // The screen a story level is raced on ("" for ids with no story entry).
     static std::string escenaDeNivel(int nivelId);
     // The screen any level is raced on: a story level's own, or an arcade zone's ("" for ids
     // that are neither).
     static std::string escenaDeCarrera(int nivelId);
-    static bool esZonaArcade(int nivelId) { return nivelId >= 81 && nivelId <= 86; }
     // The arcade id of a zone name ("autopista", "rural", ...), or -1.
     static int idZonaArcade(const std::string& zona);
 

@@ -5,7 +5,7 @@
 #include "estado/NivelEnCurso.h"
 
 bool mnivel::elegir(int nivel) {
-    if (!Nivel::existeNivel(nivel)) {
+    if (!existeNivel(nivel)) {
         Log::warn("setNivel", "no hay nivel " + std::to_string(nivel));
         return false;
     }

@@ -1,6 +1,6 @@
 #include "localisation/ActualizarTexto.h"
 
-#include "localisation/idioma.h"
+#include "estado/idioma.h"
 #include "localisation/Mensajes.h"
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"

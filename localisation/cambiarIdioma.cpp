@@ -1,6 +1,6 @@
 #include "localisation/cambiarIdioma.h"
 
-#include "localisation/idioma.h"
+#include "estado/idioma.h"
 #include "platform/services/Log.h"
 #include "estado/PerfilJugador.h"
 #include "estado/variablesGolbales.h"

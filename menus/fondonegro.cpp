@@ -1,7 +1,8 @@
 #include "menus/fondonegro.h"
 
 #include "race/juego.h"
+#include "estado/Carrera.h"
 
 void fondonegro::contactoDelantero() {
-    if (findDeJuego) juego::danoDeChoque(10000000);
+    if (findDeJuego) carrera.danoDeChoque(10000000);
 }

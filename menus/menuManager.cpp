@@ -14,7 +14,7 @@ void menuManager::start() {
 void menuManager::ShowMenu(menu* miMenu) {
     if (!miMenu) return;
     if (miMenu->verificaBloqueo) {
-        const registroCarro* car = NavegarCarros::carroSeleccionado();
+        const registroCarro* car = garaje.carroSeleccionado();
         if (car && car->bloqueado) return;
     }
     if (garaje.MensajeConfirma == 1) {

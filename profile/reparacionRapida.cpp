@@ -17,7 +17,7 @@ float reparacionRapida::vidaReparada(const registroCarro& c) {
 
 // A car that a repair would not improve takes none: it would only cost a repair or credits.
 bool reparacionRapida::necesitaReparacion() {
-    const registroCarro* c = NavegarCarros::carroSeleccionado();
+    const registroCarro* c = garaje.carroSeleccionado();
     return c && !c->bloqueado && c->resitenciaActual < vidaReparada(*c);
 }
 
@@ -30,7 +30,7 @@ bool reparacionRapida::puedeRepararConCreditos() {
 }
 
 void reparacionRapida::reparar() {
-    registroCarro* c = NavegarCarros::carroSeleccionado();
+    registroCarro* c = garaje.carroSeleccionado();
     perfil.reparacionRapida -= 1;
     c->resitenciaActual = vidaReparada(*c);
 }
@@ -55,7 +55,7 @@ void reparacionRapida::salirDeMenuReparacion() {
 
 void reparacionRapida::repararConCreditos() {
     if (!puedeRepararConCreditos()) return;
-    registroCarro* c = NavegarCarros::carroSeleccionado();
+    registroCarro* c = garaje.carroSeleccionado();
     c->resitenciaActual = vidaReparada(*c);
     // A repair is paid for and that is all: it grants no level reward.
     perfil.credito -= precios.costoReparar;

@@ -20,6 +20,7 @@
 #include "estado/Precios.h"
 #include "estado/Transporte.h"
 #include "estado/Perfil.h"
+#include "estado/Garaje.h"
 
 int trasporte::tiposDeCarga() {
     return static_cast<int>(std::min(precios.carga.size(), global.transporteDistanciaBase.size()));
@@ -92,8 +93,8 @@ trasporte::Oferta trasporte::calcularOferta(int oferta) {
     oferta = std::clamp(oferta, 0, 2);
     // The screen offers for the garage's car; before the garage has run, the same list it
     // builds picks the profile's car.
-    if (!NavegarCarros::carroSeleccionado()) NavegarCarros::construirLista();
-    const registroCarro* car = NavegarCarros::carroSeleccionado();
+    if (!garaje.carroSeleccionado()) garaje.construirLista();
+    const registroCarro* car = garaje.carroSeleccionado();
     const int c = car ? car->capacidadDeCarga : 0;
     Oferta o;
     o.tipo = tipoDeOferta(oferta);

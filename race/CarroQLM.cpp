@@ -1,3 +1,4 @@
+#include "estado/Mensajes.h"
 #include "race/CarroQLM.h"
 
 #include "garage/NavegarCarros.h"
@@ -9,7 +10,7 @@
 
 std::string CarroQLM::rinElegido() const {
     if (garaje.actual <= 0) return RuedaId;
-    const registroCarro* registro = NavegarCarros::carroSeleccionado();
+    const registroCarro* registro = garaje.carroSeleccionado();
     // A browser index past its list has no record to read a rim from.
     if (!registro) return RuedaId;
     return std::to_string(registro->idRin + 101);

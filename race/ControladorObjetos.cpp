@@ -8,7 +8,7 @@
 
 void ControladorObjetos::update() {
     // An arcade run has no goal: its distance to go is always a metre.
-    if (Nivel::esZonaArcade(nivelEnCurso.nivelID)) return;
+    if (esZonaArcade(nivelEnCurso.nivelID)) return;
     // The first seconds are skipped: the goal distance is not yet known when the race starts.
     if (carrera.tiempo <= 5 || carrera.restanteEstatico >= 90 || meta) return;
     meta = true;

@@ -5,8 +5,6 @@
 namespace mensajes {
 // A new opponent's lane, from the traffic generator.
 inline const Mensaje carril{"carril"};
-// The chosen rim, to every mounting point of a car.
-inline const Mensaje montar{"montar"};
 inline const Mensaje MuertePorCaida{"MuertePorCaida"};
 inline const Mensaje mostrarMenuFinJuegoArcade{"mostrarMenuFinJuegoArcade"};
 // Repeating calls of a component's own operations.

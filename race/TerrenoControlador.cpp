@@ -29,7 +29,7 @@ void TerrenoControlador::fixedUpdate() {
         return pistaActual < 0 || static_cast<std::size_t>(pistaActual) >= secciones ||
                nivelEnCurso.tipoCaminoEstatico[pistaActual] == 0;
     };
-    const bool sinFin = Nivel::esZonaArcade(nivelEnCurso.nivelID);
+    const bool sinFin = esZonaArcade(nivelEnCurso.nivelID);
     if (sinFin && sinSecciones()) {
         for (auto i = std::min<std::size_t>(secciones, nivelEnCurso.tipoCaminoEstatico.size()); i-- > 0;)
             if (nivelEnCurso.tipoCaminoEstatico[i] != 0) {

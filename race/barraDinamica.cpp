@@ -12,6 +12,7 @@
 #include "estado/Global.h"
 #include "estado/Transporte.h"
 #include "estado/Perfil.h"
+#include "estado/Garaje.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void barraDinamica::start() {
 
 void barraDinamica::update() {
     auto* rt = getComponent<RectTransform>();
-    const registroCarro* car = NavegarCarros::carroSeleccionado();
+    const registroCarro* car = garaje.carroSeleccionado();
     // Bars of the next upgrade level stop at the last level there is.
     auto mostrar = [&](float valor, float escala) {
         actual = valor;

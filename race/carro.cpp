@@ -63,13 +63,9 @@ void carro::moverCarro() {
     if (Actions::down(Accion::CarrilIzquierda)) moverIzquierda();
 }
 
-void carro::carroOponente() {
-    oponentePiques = true;
-    idNitro = -1;
-}
 
 void carro::MuertePorCaida() {
-    if (transform().position().y < alturaDeCaida) juego::danoDeChoque(danoPorCaida);
+    if (transform().position().y < alturaDeCaida) carrera.danoDeChoque(danoPorCaida);
 }
 
 void carro::start() {

@@ -47,8 +47,6 @@ public:
     // Keyboard: S, D or right moves right; then W, A or left moves left.
     void moverCarro();
 
-    // The drag race's opponent car: fixed lane, no keyboard, no own acceleration.
-    void carroOponente();
     // Ends the race when the car has fallen off the road.
     void MuertePorCaida();
     // The per-frame race rule.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
+#include "estado/Garaje.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void efectoCamaraPArachoque::start() {
     imagen = buscarImagen(*this);
     if (global.modoJuego == 0)
         parachoquesActual = 3;
-    else if (const registroCarro* car = NavegarCarros::carroSeleccionado())
+    else if (const registroCarro* car = garaje.carroSeleccionado())
         parachoquesActual = car->idParachoques;
     // A stored id beyond the pictures this screen has shows the last one rather than none.
     if (imagen && !parachoquesSkin.empty()) {

@@ -25,7 +25,7 @@ void interfaz::continuar() {
 
 void interfaz::repetirNivel() {
     // An arcade zone's stored name is not always its screen's ("Campo" is raced on "rural").
-    const std::string escena = Nivel::esZonaArcade(nivelEnCurso.nivelID) ? Nivel::escenaDeCarrera(nivelEnCurso.nivelID)
+    const std::string escena = esZonaArcade(nivelEnCurso.nivelID) ? escenaZonaArcade(nivelEnCurso.nivelID)
                                                                    : global.nivelActual;
     if (Scenes::load(escena)) Time::timeScale = 1;
 }

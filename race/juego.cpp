@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr int nivelTransporte = 20;
-constexpr float duracionReparacion = 0.5f;
-constexpr float duracionHumo = 5;
 
 // Menus start hidden on the race screen, so the lookup has to see inactive objects too.
 GameObject* buscar(const char* nombre) {
@@ -135,11 +132,11 @@ void juego::update() {
     }
     if (carrera.reparacionActivo) {
         carrera.tiempoReparacion += dt;
-        if (carrera.tiempoReparacion > duracionReparacion) carrera.reparacionActivo = false;
+        if (carrera.tiempoReparacion > EstadoCarrera::duracionReparacion) carrera.reparacionActivo = false;
     }
     if (carrera.humoActivo) {
         carrera.tiempoHumo += dt;
-        if (carrera.tiempoHumo > duracionHumo) carrera.humoActivo = false;
+        if (carrera.tiempoHumo > EstadoCarrera::duracionHumo) carrera.humoActivo = false;
     }
 }
 
@@ -156,9 +153,9 @@ void juego::crearCarro() {
     if (global.modoJuego != 0) {
         // A race reached without the garage (a fresh profile, the headless runner) still
         // has a current car: the first one listed.
-        if (garaje.listaIdCArros.empty()) NavegarCarros::construirLista();
+        if (garaje.listaIdCArros.empty()) garaje.construirLista();
         if (navegador) modelo = navegador->acualizarCarro();
-        if (registroCarro* car = NavegarCarros::carroSeleccionado()) {
+        if (registroCarro* car = garaje.carroSeleccionado()) {
             carrera.nitro = valorDe(global.nitro, car->idNitro) +
                     0.1f * static_cast<float>(nivelDe(enLista(perfil.MiNitro, car->idNitro)));
             carrera.parachoque = variablesGolbales::absorcionParachoque(car->idParachoques) +
@@ -174,7 +171,7 @@ void juego::crearCarro() {
             navegador->inicializarDatos();
             modelo = navegador->acualizarCarroRandom();
         } else {
-            NavegarCarros::construirLista();
+            garaje.construirLista();
         }
         carrera.nitro = valorDe(global.nitro, 1) + 0.1f;
         carrera.parachoque = variablesGolbales::absorcionParachoque(1) + 0.05f;
@@ -191,7 +188,7 @@ void juego::crearCarro() {
         if (!carroScript) carroScript = modelo->getComponentInChildren<carro>();
     }
 
-    const registroCarro* car = NavegarCarros::carroSeleccionado();
+    const registroCarro* car = garaje.carroSeleccionado();
     if (!car) {
         Log::warn("juego", "no current car in the profile, the race keeps a life of 1");
         return;
@@ -210,24 +207,6 @@ void juego::crearCarro() {
     }
 }
 
-void juego::danoDeChoque(int dano) {
-    // An ended race keeps its car as it was: the fall check and contacts still fire on it.
-    if (carrera.finJuego) return;
-    if (carrera.paraChoquesActivo) {
-        // A kit upgraded past full absorption takes no damage; a hit never heals.
-        const int absorbido = std::max(0, truncToInt((1 - carrera.parachoque) * static_cast<float>(dano)));
-        carrera.vida = addSaturated(carrera.vida, -static_cast<long long>(absorbido));
-    } else {
-        carrera.vida = addSaturated(carrera.vida, -static_cast<long long>(dano));
-        transporte.vidaActualTrasporte -= static_cast<float>(dano / 2);
-        if (carrera.velocidad > -1) carrera.velocidad += -0.1f * static_cast<float>(dano);
-        if (static_cast<float>(carrera.vidaBase) * 0.25f > static_cast<float>(carrera.vida)) activarHumo();
-    }
-    // A wreck has no life left; it never owes any.
-    carrera.vida = std::max(carrera.vida, 0);
-    if (global.modoJuego == 1)
-        if (registroCarro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
-}
 
 void juego::capturaPoder(int id) {
     if (carrera.finJuego) return;
@@ -244,36 +223,9 @@ void juego::capturaPoder(int id) {
     }
 }
 
-void juego::activarNitro() {
-    carrera.nitroActivo = true;
-    carrera.tiempoNitro = 0;
-    carrera.poderesPartida = addSaturated(carrera.poderesPartida, 1);
-    carrera.tiempoEfectoNitro = carrera.tiempo + 3;
-}
 
-void juego::activarParaChoques() {
-    carrera.paraChoquesActivo = true;
-    carrera.tiempoParachoques = 0;
-    carrera.poderesPartida = addSaturated(carrera.poderesPartida, 1);
-    carrera.tiempoEfectoParachoques = carrera.tiempo + 4;
-}
 
-void juego::activarReparar() {
-    carrera.reparacionActivo = true;
-    carrera.tiempoReparacion = 0;
-    carrera.poderesPartida = addSaturated(carrera.poderesPartida, 1);
-    carrera.tiempoEfectoRepacion = carrera.tiempo + duracionReparacion;
-    carrera.vida =
-        addSaturated(addSaturated(carrera.vida, truncToInt(carrera.reparacion)), truncToInt(perfil.tMaximoReparar));
-    if (carrera.vida > carrera.vidaBase) carrera.vida = carrera.vidaBase;
-    if (global.modoJuego == 1)
-        if (registroCarro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
-}
 
-void juego::activarHumo() {
-    carrera.humoActivo = true;
-    carrera.tiempoHumo = 0;
-}
 
 void juego::usarPoder(int posicion) {
     if (carrera.finJuego) return;
@@ -282,13 +234,13 @@ void juego::usarPoder(int posicion) {
     case 0:
         return;
     case 1:
-        activarNitro();
+        carrera.activarNitro();
         break;
     case 2:
-        activarParaChoques();
+        carrera.activarParaChoques();
         break;
     case 3:
-        activarReparar();
+        carrera.activarReparar();
         break;
     default:
         break;
@@ -335,7 +287,7 @@ void juego::repetirNivel() {
 bool juego::haySiguienteNivel() {
     const int id = nivelEnCurso.nivelID;
     // Levels 10 and 20 are not lane races, and past the last story level there is none.
-    if (id > 79 || id == 9 || id == 19 || !carrera.ObjetivoCompletado || !Nivel::existeNivel(id + 1)) return false;
+    if (id > 79 || id == 9 || id == 19 || !carrera.ObjetivoCompletado || !existeNivel(id + 1)) return false;
     const ::registroNivel* siguiente = enLista(perfil.MiNivel, id + 1);
     return siguiente && !siguiente->bloqueado;
 }
@@ -344,8 +296,8 @@ void juego::siguienteNivel() {
     if (!haySiguienteNivel()) {
         // After the last story level there is none to race: back to choosing a level.
         const int id = nivelEnCurso.nivelID;
-        if (carrera.ObjetivoCompletado && Nivel::existeNivel(id) && !Nivel::esZonaArcade(id) &&
-            !Nivel::existeNivel(id + 1))
+        if (carrera.ObjetivoCompletado && existeNivel(id) && !esZonaArcade(id) &&
+            !existeNivel(id + 1))
             Scenes::load("MenuSeleccionNivel");
         return;
     }
@@ -356,7 +308,7 @@ void juego::siguienteNivel() {
 void juego::repetirConCreditos() {
     if (perfil.credito < precios.costoReparar) return;
     carrera.vida = carrera.vidaBase;
-    if (registroCarro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
+    if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
     PerfilJugador::sumarCredito(-static_cast<long long>(precios.costoReparar));
     PerfilJugador::guardarPerfil();
     recargarEscena();
@@ -365,7 +317,7 @@ void juego::repetirConCreditos() {
 void juego::repetirConReparacion() {
     if (!(perfil.reparacionRapida > 0.99f)) return;
     carrera.vida = carrera.vidaBase;
-    if (registroCarro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
+    if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
     perfil.reparacionRapida -= 1;
     PerfilJugador::guardarPerfil();
     recargarEscena();
@@ -418,12 +370,6 @@ void juego::verificaFinDejuego() {
     }
 }
 
-int juego::calcularPuntos() {
-    const float puntos = carrera.tiempo * 10.0f + carrera.recorrido + static_cast<float>(carrera.toquesPartida * 50LL) +
-                         static_cast<float>(carrera.poderesPartida * 60LL) +
-                         static_cast<float>(carrera.creditosPartida * 100LL);
-    return std::max(0, truncToInt(puntos));
-}
 
 int juego::pagoEntrega() {
     if (!(transporte.vidaTrasporte > 0)) return 0;
@@ -436,8 +382,8 @@ int juego::pagoEntrega() {
 }
 
 void juego::evaluarChoque() {
-    carrera.puntosPartida = calcularPuntos();
-    registroCarro* car = NavegarCarros::carroSeleccionado();
+    carrera.puntosPartida = carrera.calcularPuntos();
+    registroCarro* car = garaje.carroSeleccionado();
     if (car) car->kilometraje += carrera.recorrido / 1000;
     if (nivelEnCurso.nivelID <= 80 && nivelEnCurso.nivelID >= perfil.nivelPerfil) {
         perfil.nivelPerfil = nivelEnCurso.nivelID;
@@ -479,10 +425,10 @@ void juego::evaluarChoque() {
 
 void juego::evaluarFinal() {
     PerfilJugador::desbloquearRecompensaNivel();
-    carrera.puntosPartida = calcularPuntos();
+    carrera.puntosPartida = carrera.calcularPuntos();
     const int id = nivelEnCurso.nivelID;
     if (global.modoJuego == 1) {
-        if (registroCarro* car = NavegarCarros::carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
+        if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
         if (perfil.nivelPerfil < id) {
             perfil.nivelPerfil = id;
             perfil.porcentajeNivel = 0.01f;
@@ -532,11 +478,11 @@ void juego::evaluarFinal() {
 }
 
 void juego::recompensaJuego() {
-    const registroCarro* car = NavegarCarros::carroSeleccionado();
+    const registroCarro* car = garaje.carroSeleccionado();
     if (!car || !(car->kilometraje >= 100)) return;
     // Only variants with a model, statistics and a price can be offered in the garage.
     const int variante = car->id + 30;
-    if (!NavegarCarros::tieneModelo(variante)) return;
+    if (!EstadoGaraje::tieneModelo(variante)) return;
     if (registroCarro* v = enLista(perfil.MiCarro, variante)) v->visible = true;
 }
 

@@ -37,12 +37,7 @@ public:
     void update() override;
     void onDestroy() override;
 
-    static void danoDeChoque(int dano);
     static void capturaPoder(int id);
-    static void activarNitro();
-    static void activarParaChoques();
-    static void activarReparar();
-    static void activarHumo();
     // What a power-up slot button does, from the director or the screen's button panel.
     static void usarPoder(int posicion);
 
@@ -92,8 +87,6 @@ public:
     // The director of the race screen now loaded, or nullptr.
     static juego* director() { return activo; }
 
-    // Points of the race from its counters.
-    static int calcularPuntos();
     // What a delivery pays for the cargo health left; never negative.
     static int pagoEntrega();
 

@@ -6,6 +6,7 @@
 #include "estado/variablesGolbales.h"
 #include "estado/Global.h"
 #include "estado/Carrera.h"
+#include "estado/Garaje.h"
 
 void manejadorNitro::start() {
     c = getComponentInParent<carro>();
@@ -27,7 +28,7 @@ void manejadorNitro::actualizarNitro() {
     if (global.modoJuego == 0) {
         nitroActual = 3;
     } else {
-        const registroCarro* registro = NavegarCarros::carroSeleccionado();
+        const registroCarro* registro = garaje.carroSeleccionado();
         nitroActual = registro ? registro->idNitro : -1;
     }
     carrera.nuevoNitro = false;

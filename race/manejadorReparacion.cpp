@@ -6,6 +6,7 @@
 #include "estado/variablesGolbales.h"
 #include "estado/Global.h"
 #include "estado/Carrera.h"
+#include "estado/Garaje.h"
 
 void manejadorReparacion::start() {
     cambiarReparacion();
@@ -19,7 +20,7 @@ void manejadorReparacion::cambiarReparacion() {
     if (global.modoJuego == 0) {
         reparacionActual = 3;
     } else {
-        const registroCarro* registro = NavegarCarros::carroSeleccionado();
+        const registroCarro* registro = garaje.carroSeleccionado();
         reparacionActual = registro ? registro->idReparacion : -1;
     }
     carrera.nuevoReparacion = false;

@@ -3,6 +3,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics.h"
 #include "race/juego.h"
+#include "estado/Carrera.h"
 
 void objetosActivos::start() {
     if (dano == 0) dano = 1;
@@ -14,7 +15,7 @@ void objetosActivos::contactoDelantero() {
     if (auto* sonido = getComponent<AudioSource>()) sonido->play();
     if (!impacto) {
         impacto = true;
-        juego::danoDeChoque(dano);
+        carrera.danoDeChoque(dano);
     }
 }
 

@@ -53,7 +53,7 @@ void oponente::contactoDelantero() {
         } else {
             sonar(0);
         }
-        juego::danoDeChoque(dano);
+        carrera.danoDeChoque(dano);
         activo = false;
         carrera.toquesPartida += 1;
         carrera.tiempoEfectoChoque = carrera.tiempo + 3;
@@ -66,7 +66,7 @@ void oponente::contactoTracero() {
     Log::debug("race", "Empuja");
     if (!activo) return;
     sonar(1);
-    juego::danoDeChoque(1);
+    carrera.danoDeChoque(1);
     activo = false;
     salirDespedido(false);
     carrera.toquesPartida += 1;

@@ -12,7 +12,7 @@
 
 namespace {
 int parachoquesEquipado() {
-    const registroCarro* registro = NavegarCarros::carroSeleccionado();
+    const registroCarro* registro = garaje.carroSeleccionado();
     return registro ? registro->idParachoques : -1;
 }
 } // namespace

@@ -1,6 +1,6 @@
 #include "race/vistaResultadoHistoria.h"
 
-#include "localisation/textosMenu.h"
+#include "estado/textosMenu.h"
 #include "platform/ui/Ui.h"
 #include "platform/core/Numeric.h"
 #include "estado/PerfilJugador.h"

@@ -9,7 +9,7 @@
 #include "contenido/Trafico.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
-#include "localisation/idioma.h"
+#include "estado/idioma.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "estado/PerfilJugador.h"

@@ -1,6 +1,6 @@
 #include "scenes/EstadoGlobal.h"
 
-#include "localisation/idioma.h"
+#include "estado/idioma.h"
 #include "menus/interruptorSonido.h"
 #include "platform/core/Scene.h"
 #include "estado/PerfilJugador.h"

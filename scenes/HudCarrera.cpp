@@ -4,8 +4,8 @@
 #include "localisation/ActualizarTexto.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
-#include "localisation/idioma.h"
-#include "localisation/textosMenu.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
 
 #include "levels/Nivel.h"
 #include "menus/atrasCarrera.h"

@@ -1,7 +1,7 @@
 // The skills screen: thirty skill buttons, the profile level and its bar, and the skill
 // message with the selected skill's picture, description, price and buy control.
-#include "localisation/idioma.h"
-#include "localisation/textosMenu.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
 #include "platform/core/Scene.h"

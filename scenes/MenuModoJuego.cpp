@@ -1,7 +1,7 @@
 // The game-mode choice: story and arcade lead to the garage (or, in a build without one,
 // straight to what the garage's play action opens), quick play starts at once.
-#include "localisation/idioma.h"
-#include "localisation/textosMenu.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menuManager.h"
 #include "platform/core/Scene.h"

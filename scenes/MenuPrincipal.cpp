@@ -1,8 +1,8 @@
 // The main menu. Being the first screen, it carries the objects that bring up the
 // process-wide state: the shared tables, the prices and the profile.
 #include "localisation/cambiarIdioma.h"
-#include "localisation/idioma.h"
-#include "localisation/textosMenu.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
 #include "menus/interruptorSonido.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"

@@ -7,8 +7,8 @@
 #include "levels/iconoObjetivosRecompensas.h"
 #include "levels/mnivel.h"
 #include "levels/trofeoVisible.h"
-#include "localisation/idioma.h"
-#include "localisation/textosMenu.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
@@ -161,7 +161,7 @@ void construirMenuSeleccionNivel(Scene& escena) {
         elemento(escena, lista, "Niveles", arriba, arriba, {0, 100},
                  {columnas * paso.x - (paso.x - tamBoton.x), 5 * paso.y - (paso.y - tamBoton.y)});
     // The catalogue's story levels only; ids past the last one are never offered.
-    for (int id = 0; Nivel::existeNivel(id) && !Nivel::esZonaArcade(id); ++id)
+    for (int id = 0; existeNivel(id) && !esZonaArcade(id); ++id)
         botonNivel(escena, rejilla, id, [&m, &pantalla, nivel, id] {
             pantalla.setNivel(id);
             m.ShowMenu(panelDe(nivel));

@@ -2,8 +2,8 @@
 // loading panel.
 #include "levels/Nivel.h"
 #include "levels/mzonaarcade.h"
-#include "localisation/idioma.h"
-#include "localisation/textosMenu.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menuManager.h"
 #include "platform/core/Scene.h"

@@ -1,8 +1,8 @@
 // The transport screen: the three delivery offers for the selected car, each with its cargo,
 // distance, boxes, pay and price; tapping one prepares it and the start button pays for it
 // and opens the delivery race.
-#include "localisation/idioma.h"
-#include "localisation/textosMenu.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
 #include "platform/core/Scene.h"
 #include "estado/PerfilJugador.h"
 #include "profile/cargaVisible.h"

@@ -2,8 +2,8 @@
 
 #include "localisation/ActualizarTexto.h"
 #include "localisation/etiquetaIdioma.h"
-#include "localisation/idioma.h"
-#include "localisation/textosMenu.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
 #include "menus/BotonBasico.h"
 #include "menus/PantallaCarga.h"
 #include "menus/manejadorMenu.h"

@@ -1,6 +1,6 @@
 #include "scenes/PantallaPerfil.h"
 
-#include "localisation/textosMenu.h"
+#include "estado/textosMenu.h"
 #include "menus/manejadorMenu.h"
 #include "estado/PerfilJugador.h"
 #include "scenes/Escenas.h"

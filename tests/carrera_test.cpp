@@ -1,7 +1,7 @@
 // Whole races, driven headless through the player's controls, checked against the rules
 // and against what reached the save file.
 #include "estado/Bloque.h"
-#include "localisation/textosMenu.h"
+#include "estado/textosMenu.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/core/Numeric.h"
@@ -30,6 +30,7 @@
 #include "estado/NivelEnCurso.h"
 #include "estado/Precios.h"
 #include "estado/Perfil.h"
+#include "estado/Garaje.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ TEST_F(Carrera, AnEndedRaceKeepsItsResultAndItsCar) {
     const ResultadoCarrera r = sesionCarrera::correr(0, 4900);
     ASSERT_EQ(r.final, "finish") << sesionCarrera::resumen(r);
     const nlohmann::json alFinal = volcar(carrera);
-    const registroCarro* registro = NavegarCarros::carroSeleccionado();
+    const registroCarro* registro = garaje.carroSeleccionado();
     ASSERT_TRUE(registro);
     const float resistencia = registro->resitenciaActual;
     GameObject* coche = juego::director()->jugador.get();
@@ -283,7 +284,7 @@ TEST_F(Carrera, AnEndedRaceKeepsItsResultAndItsCar) {
 
     Engine::runFor(10);
     EXPECT_NEAR(coche->transform().position().y, donde.y, 0.05f) << "the car left the road after the end";
-    juego::danoDeChoque(13);
+    carrera.danoDeChoque(13);
     juego::capturaPoder(100);
     coche->transform().setPosition({donde.x, -30, donde.z});
     juego::director()->carroScript->MuertePorCaida();
@@ -395,7 +396,7 @@ TEST_F(Carrera, DistancePointsPayCreditsAndLifeNeverGoNegative) {
         const int credito = perfil.credito;
         int fallos = 0;
         auto vigilar = [&] {
-            const registroCarro* car = NavegarCarros::carroSeleccionado();
+            const registroCarro* car = garaje.carroSeleccionado();
             const bool sano = carrera.recorrido >= 0 && carrera.puntosPartida >= 0 && carrera.vida >= 0 &&
                               perfil.credito >= credito && (!car || car->resitenciaActual >= 0);
             if (!sano && fallos++ == 0)

@@ -18,7 +18,7 @@
 #include "platform/core/Scene.h"
 #include "estado/PerfilJugador.h"
 #include "race/MovimientoTerreno.h"
-#include "race/PuntoDeMontajeV2.h"
+#include "components/PuntoDeMontajeV2.h"
 #include "race/SensorDelantero.h"
 #include "race/carro.h"
 #include "race/generarEnemigos.h"
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Zonas, EscenaZona,
 TEST_F(Escena, UnaCarreraLargaNoDejaHuecosNiAcumulaObjetos) {
     global.modoJuego = 2;
     nivelEnCurso.nivelID = Nivel::idZonaArcade("autopista");
-    ASSERT_TRUE(Nivel::esZonaArcade(nivelEnCurso.nivelID));
+    ASSERT_TRUE(esZonaArcade(nivelEnCurso.nivelID));
     ASSERT_TRUE(Scenes::load("autopista"));
     size_t piezas = 0, trafico = 0, poderes = 0, escenario = 0, total = 0;
     for (int i = 0; i < 300; ++i) {
@@ -372,7 +372,7 @@ TEST_F(Escena, ElNavegadorDeLaCarreraTieneCadaModeloYElCocheLlevaLlantas) {
     ASSERT_TRUE(Scenes::load("autopista"));
     Engine::runFrames(2);
     auto* navegador = GameObject::find("NavegarCarros")->getComponent<NavegarCarros>();
-    for (int id : NavegarCarros::idsConModelo()) {
+    for (int id : EstadoGaraje::idsConModelo()) {
         Template* t = navegador->plantilla(id);
         ASSERT_NE(t, nullptr);
         EXPECT_TRUE(static_cast<bool>(*t)) << id;

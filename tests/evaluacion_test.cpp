@@ -39,7 +39,7 @@ protected:
         PerfilJugador::crearPerfil();
         costo::Inicializar();
         variablesGolbales::iniciar();
-        NavegarCarros::construirLista();
+        garaje.construirLista();
         // No level of the catalogue: only what a test sets is in force.
         for (int* o : {&nivelEnCurso.objetivoMinMonedas, &nivelEnCurso.objetivoMinToques, &nivelEnCurso.objetivoMaxToques,
                        &nivelEnCurso.objetivoMinPoderes, &nivelEnCurso.objetivoMaxPoderes})
@@ -80,9 +80,9 @@ protected:
 
 TEST_F(Evaluacion, PointsFollowTheCounters) {
     contadoresDeEjemplo();
-    EXPECT_EQ(juego::calcularPuntos(), 975);
+    EXPECT_EQ(carrera.calcularPuntos(), 975);
     carrera.recorrido = 3e9f; // a runaway distance saturates instead of wrapping
-    EXPECT_EQ(juego::calcularPuntos(), INT_MAX);
+    EXPECT_EQ(carrera.calcularPuntos(), INT_MAX);
 }
 
 struct CasoPago {

@@ -190,10 +190,10 @@ TEST_F(Garaje, ThePurchaseDialogSpeaksTheLanguageChosenWithTheLanguageButton) {
 TEST_F(Garaje, ArrowsStepThroughTheListAndBackLeavesForTheMainMenu) {
     EXPECT_FALSE(activo("Principal/ButtonAtrasCarro"));
     tocar("Principal/ButtonSiguienteCarro");
-    EXPECT_EQ(NavegarCarros::idCarroActual(), 5);
+    EXPECT_EQ(garaje.idCarroActual(), 5);
     EXPECT_EQ(objeto("Soporte")->getComponent<NavegarCarros>()->carroActual->getComponent<carro>()->id, 5);
     tocar("Principal/ButtonAtrasCarro");
-    EXPECT_EQ(NavegarCarros::idCarroActual(), 3);
+    EXPECT_EQ(garaje.idCarroActual(), 3);
     atras();
     EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
 }

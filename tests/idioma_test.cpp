@@ -1,5 +1,5 @@
 #include "estado/Bloque.h"
-#include "localisation/idioma.h"
+#include "estado/idioma.h"
 
 #include "localisation/cambiarIdioma.h"
 

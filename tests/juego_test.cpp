@@ -73,7 +73,7 @@ void construirPista(Scene& s, Pantalla p) {
     s.create("nivel")->addComponent<Nivel>();
     GameObject* nav = s.create("navegarCarros");
     auto& navegador = nav->addComponent<NavegarCarros>();
-    for (int id : NavegarCarros::idsConModelo())
+    for (int id : EstadoGaraje::idsConModelo())
         *navegador.plantilla(id) = Template{"modelo" + std::to_string(id),
                                             [id](GameObject& o) { o.addComponent<Oido>().idModelo = id; }};
     if (p.conMenus) {
@@ -249,9 +249,9 @@ TEST_F(Juego, DistanceAddsTheSpeedOfThePreviousFrame) {
 TEST_F(Juego, EffectsEndAfterTheirTimes) {
     perfil.tMaximoParachoques = 2;
     abrir(1, 0);
-    juego::activarParaChoques();
-    juego::activarReparar();
-    juego::activarHumo();
+    carrera.activarParaChoques();
+    carrera.activarReparar();
+    carrera.activarHumo();
     Engine::runFor(0.45f);
     EXPECT_TRUE(carrera.reparacionActivo);
     Engine::runFor(0.1f);
@@ -283,7 +283,7 @@ class JuegoDano : public Juego, public ::testing::WithParamInterface<CasoDano> {
 TEST_P(JuegoDano, HitTakesLifeCargoAndSpeed) {
     const CasoDano c = GetParam();
     global.modoJuego = 1;
-    NavegarCarros::construirLista();
+    garaje.construirLista();
     carrera.paraChoquesActivo = c.parachoques;
     carrera.parachoque = c.absorcion;
     carrera.vidaBase = c.vidaBase;
@@ -291,7 +291,7 @@ TEST_P(JuegoDano, HitTakesLifeCargoAndSpeed) {
     carrera.velocidad = c.velocidadAntes;
     transporte.vidaActualTrasporte = 80;
 
-    juego::danoDeChoque(c.dano);
+    carrera.danoDeChoque(c.dano);
 
     EXPECT_EQ(carrera.vida, c.vidaDespues);
     EXPECT_FLOAT_EQ(transporte.vidaActualTrasporte, c.cargaDespues);
@@ -322,11 +322,11 @@ TEST_F(Juego, RepairFillsUpToTheFullLife) {
     carrera.vidaBase = 12;
     carrera.reparacion = 9;
     perfil.tMaximoReparar = 5;
-    juego::activarReparar();
+    carrera.activarReparar();
     EXPECT_EQ(carrera.vida, 12);
     carrera.vida = 1;
     carrera.vidaBase = 20;
-    juego::activarReparar();
+    carrera.activarReparar();
     EXPECT_EQ(carrera.vida, 1 + 9 + 5);
     EXPECT_EQ(carrera.poderesPartida, 2);
 }
@@ -381,7 +381,7 @@ TEST_F(Juego, LaneButtonsLogAndMoveTheCar) {
 TEST_F(Juego, FinishNeedsMoreThanTwoHundredMetres) {
     global.modoJuego = 1;
     perfil.juegoActivo = true;
-    NavegarCarros::construirLista();
+    garaje.construirLista();
     nivelEnCurso.distanciaEstatica = 150;
     juego j;
     carrera.vida = 10;
@@ -403,7 +403,7 @@ TEST_F(Juego, SeededRaceOnLevelZeroFinishesAndIsPaidByItsCounters) {
     juego::capturaPoder(1);
     director().activarPoder(0);
     ASSERT_TRUE(hasta(20));
-    juego::danoDeChoque(13);
+    carrera.danoDeChoque(13);
     carrera.toquesPartida += 1;
 
     ASSERT_TRUE(Engine::runUntil([] { return carrera.finJuego; }, 100000));
@@ -434,7 +434,7 @@ TEST_F(Juego, CarHitUntilItCrashesEndsAsACrashAndSaves) {
     int golpes = 0;
     while (!carrera.finJuego && golpes < 10) {
         Engine::runFor(1);
-        juego::danoDeChoque(13);
+        carrera.danoDeChoque(13);
         ++golpes;
         Engine::step();
     }
@@ -457,7 +457,7 @@ TEST_F(Juego, ArcadeCrashFillsAndOpensTheArcadeResultWhenTheScreenHasIt) {
         SCOPED_TRACE(conPanel);
         perfil.MiNivel[81].puntosMaximo = 0;
         abrir(2, 81, Pantalla{true, conPanel});
-        juego::danoDeChoque(1000);
+        carrera.danoDeChoque(1000);
         Engine::step();
         ASSERT_TRUE(carrera.finJuego);
         EXPECT_EQ(perfil.MiNivel[81].puntosMaximo, carrera.puntosPartida);
@@ -519,7 +519,7 @@ TEST_F(Juego, ScreenButtonsPauseWithoutMenusAndRepeatTheNamedScreen) {
 
 TEST_F(Juego, ContinueCannotRestartAnEndedRace) {
     abrir(1, 0);
-    juego::danoDeChoque(100);
+    carrera.danoDeChoque(100);
     Engine::step();
     ASSERT_TRUE(carrera.finJuego);
     juego::pulsarBoton("ButtonContinuarJuego");
@@ -547,7 +547,7 @@ class JuegoOferta : public Juego, public ::testing::WithParamInterface<CasoOfert
 TEST_P(JuegoOferta, PaidRepairsRepeatOnlyWhenTheyCanBePaid) {
     const CasoOferta c = GetParam();
     abrir(1, 0);
-    juego::danoDeChoque(100);
+    carrera.danoDeChoque(100);
     Engine::step();
     ASSERT_TRUE(carrera.finJuego);
     perfil.credito = c.credito;
@@ -585,7 +585,7 @@ TEST_F(Juego, AnotherCarMustBeOwnedAndWhole) {
     car(10).bloqueado = false;
     juego::pulsarBoton("buttonContinuarConOtroCarro");
     EXPECT_EQ(construcciones, 2);
-    EXPECT_EQ(NavegarCarros::idCarroActual(), 10);
+    EXPECT_EQ(garaje.idCarroActual(), 10);
 }
 
 // The garage's play button makes its car the profile's one, and the reload of a repeat
@@ -595,14 +595,14 @@ TEST_F(Juego, AnotherCarSurvivesTheReloadAfterTheGarageChoseTheWreck) {
     car(10).bloqueado = false;
     perfil.modeloCarro = 3;
     abrir(1, 0);
-    ASSERT_EQ(NavegarCarros::idCarroActual(), 3);
-    juego::danoDeChoque(100);
+    ASSERT_EQ(garaje.idCarroActual(), 3);
+    carrera.danoDeChoque(100);
     Engine::step();
     ASSERT_TRUE(carrera.finJuego);
     juego::pulsarBoton("buttonContinuarConOtroCarro");
     Engine::step();
     EXPECT_EQ(construcciones, 2);
-    EXPECT_EQ(NavegarCarros::idCarroActual(), 10);
+    EXPECT_EQ(garaje.idCarroActual(), 10);
     EXPECT_EQ(director().jugador->getComponent<Oido>()->idModelo, 10);
     EXPECT_FALSE(carrera.finJuego) << "the repeat races the whole car";
 }
@@ -675,8 +675,8 @@ TEST_F(Juego, RestoreGivesTheValuesOfAFreshProcess) {
     abrir(1, 0);
     Engine::runFor(1);
     juego::capturaPoder(3);
-    juego::activarNitro();
-    juego::activarHumo();
+    carrera.activarNitro();
+    carrera.activarHumo();
     director().pausa();
     carrera = {};
     EXPECT_EQ(volcar(carrera), fresco);

@@ -19,6 +19,7 @@
 #include "estado/Global.h"
 #include "estado/Precios.h"
 #include "estado/Perfil.h"
+#include "estado/Garaje.h"
 
 namespace {
 
@@ -194,12 +195,12 @@ TEST_F(Mejoras, RaceRunsWithTheBoughtSkills) {
     ASSERT_TRUE(sesionCarrera::preparar("autopista", 2, std::nullopt, error)) << error;
     GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
     Engine::step();
-    const registroCarro* car = NavegarCarros::carroSeleccionado();
+    const registroCarro* car = garaje.carroSeleccionado();
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(carrera.vidaBase, truncToInt(car->resitencia) + 30);
 
-    juego::activarNitro();
-    juego::activarParaChoques();
+    carrera.activarNitro();
+    carrera.activarParaChoques();
     const float inicio = carrera.tiempo;
     sesionCarrera::correr(0, 0, [&] { return carrera.tiempo - inicio > 5.8f; });
     EXPECT_TRUE(carrera.nitroActivo);
@@ -210,7 +211,7 @@ TEST_F(Mejoras, RaceRunsWithTheBoughtSkills) {
     EXPECT_FALSE(carrera.paraChoquesActivo);
 
     carrera.vida = 1;
-    juego::activarReparar();
+    carrera.activarReparar();
     EXPECT_GE(carrera.vida, 21);
 }
 

@@ -8,7 +8,7 @@
 #include "levels/contarTrofeos.h"
 #include "levels/estadoObjetivoRecompensa.h"
 #include "levels/iconoObjetivosRecompensas.h"
-#include "localisation/textosMenu.h"
+#include "estado/textosMenu.h"
 #include "menus/ButtonHide.h"
 #include "menus/DevFunctions.h"
 #include "menus/MensajeDebug.h"
@@ -359,7 +359,7 @@ TEST_F(Menus, EveryLevelAndEveryZoneLeadsToAScreenTheGameHas) {
         EXPECT_TRUE(reales.count(escenaActual())) << escenaActual() << " is not one of the game's screens";
         EXPECT_TRUE(igual(escenaActual(), esperada)) << escenaActual();
     };
-    for (int id = 0; Nivel::existeNivel(id) && !Nivel::esZonaArcade(id); ++id) {
+    for (int id = 0; existeNivel(id) && !esZonaArcade(id); ++id) {
         SCOPED_TRACE("level " + std::to_string(id));
         abrir("MenuSeleccionNivel");
         perfil.MiNivel[id].bloqueado = false;
@@ -512,7 +512,7 @@ protected:
         Engine::reset();
         Engine::useHeadless(1.0f / 60);
         PerfilJugador::crearPerfil();
-        NavegarCarros::construirLista();
+        garaje.construirLista();
         a = panel("A");
         b = panel("B");
         GameObject* hijo = GameObject::create("hijo", &b->gameObject()->transform());
@@ -561,11 +561,11 @@ TEST_F(Gestor, OnePanelOpenAtATime) {
 
     // A panel that needs an owned car does not open over a car for sale.
     a->verificaBloqueo = true;
-    ASSERT_TRUE(NavegarCarros::carroSeleccionado()->bloqueado);
+    ASSERT_TRUE(garaje.carroSeleccionado()->bloqueado);
     gestor->ShowMenu(a);
     Engine::runFrames(1);
     EXPECT_EQ(abiertos(), (std::vector<std::string>{"B"}));
-    NavegarCarros::carroSeleccionado()->bloqueado = false;
+    garaje.carroSeleccionado()->bloqueado = false;
     gestor->ShowMenu(a);
     Engine::runFrames(1);
     EXPECT_EQ(abiertos(), (std::vector<std::string>{"A"}));

@@ -60,7 +60,7 @@ protected:
             soporte->transform().setEulerAngles(giroDelSoporte);
             navegador = &soporte->addComponent<NavegarCarros>();
             panel = &soporte->addComponent<Maqueta>();
-            for (int id : NavegarCarros::idsConModelo())
+            for (int id : EstadoGaraje::idsConModelo())
                 *navegador->plantilla(id) = Template{"modelo" + std::to_string(id), [id](GameObject& o) {
                                                          o.addComponent<Maqueta>().idModelo = id;
                                                      }};
@@ -78,29 +78,29 @@ protected:
 };
 
 TEST_F(Navegar, FreshProfileListsTheThirteenCarsOnSale) {
-    NavegarCarros::construirLista();
+    garaje.construirLista();
     EXPECT_EQ(listados(), (std::vector<int>{3, 5, 7, 10, 11, 12, 15, 16, 18, 19, 20, 22, 25}));
     EXPECT_EQ(garaje.listaIdCArros.size(), 60u);
     EXPECT_EQ(garaje.actual, 0);
-    EXPECT_EQ(NavegarCarros::idCarroActual(), 3);
+    EXPECT_EQ(garaje.idCarroActual(), 3);
 }
 
 TEST_F(Navegar, SelectionFollowsTheLastCarPlayedWhenItIsListed) {
     garaje.actual = 4;
     perfil.modeloCarro = 0; // not listed: the index stays
-    NavegarCarros::construirLista();
+    garaje.construirLista();
     EXPECT_EQ(garaje.actual, 4);
 
     perfil.MiCarro[33].visible = true;
     perfil.modeloCarro = 33;
-    NavegarCarros::construirLista();
+    garaje.construirLista();
     EXPECT_EQ(garaje.actual, 13);
     EXPECT_EQ(perfil.limiteCarrosDesbloqueados, 14);
 }
 
 TEST_F(Navegar, NoListNoCurrentCar) {
-    EXPECT_EQ(NavegarCarros::idCarroActual(), -1);
-    EXPECT_EQ(NavegarCarros::carroSeleccionado(), nullptr);
+    EXPECT_EQ(garaje.idCarroActual(), -1);
+    EXPECT_EQ(garaje.carroSeleccionado(), nullptr);
 }
 
 TEST_F(Navegar, OpeningShowsTheCurrentCarOnTheStand) {
@@ -153,8 +153,8 @@ TEST_F(Navegar, CarWithoutAModelLeavesTheStandEmpty) {
     montar();
     EXPECT_EQ(navegador->selecconarCarro(4, true), nullptr);
     EXPECT_EQ(mostrado(), nullptr);
-    EXPECT_FALSE(NavegarCarros::tieneModelo(42));
-    EXPECT_TRUE(NavegarCarros::tieneModelo(55));
+    EXPECT_FALSE(EstadoGaraje::tieneModelo(42));
+    EXPECT_TRUE(EstadoGaraje::tieneModelo(55));
 }
 
 TEST_F(Navegar, RandomCarIsAlwaysAnOwnedOne) {

@@ -6,7 +6,7 @@
 #include "levels/imagenVistaPreviaNivelCambia.h"
 #include "levels/mnivel.h"
 #include "levels/mzonaarcade.h"
-#include "localisation/idioma.h"
+#include "estado/idioma.h"
 #include "platform/services/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Log.h"
@@ -137,7 +137,7 @@ TEST_F(NivelTest, StoryRowsMatchTheCatalogue) {
 TEST_F(NivelTest, EveryIdOfTheCatalogueBuildsItsOwnDistance) {
     transporte.distanciaTransporte = 777;
     for (int id = 0; id <= 86; ++id) {
-        if (!Nivel::existeNivel(id)) continue;
+        if (!existeNivel(id)) continue;
         nivelEnCurso.distanciaEstatica = -5;
         construir(id);
         EXPECT_GT(nivelEnCurso.distanciaEstatica, 0) << "nivel " << id;

@@ -461,7 +461,7 @@ TEST_F(Perfil, RandomPaintAndRimPrizes) {
     PerfilJugador::colorRandom();
     EXPECT_EQ(perfil.credito, 10000) << "nothing left to unlock pays the paint price";
 
-    perfil.miRin.assign(30, nitro{});
+    perfil.miRin.assign(30, registroItem{});
     for (int k = 0; k < 20; ++k) perfil.miRin[k].bloqueado = k == 13;
     PerfilJugador::rinRandom();
     EXPECT_FALSE(perfil.miRin[13].bloqueado);

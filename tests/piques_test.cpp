@@ -48,7 +48,7 @@ protected:
         nivelEnCurso.distanciaEstatica = 400;
         // Car 3 bought and chosen: the first car listed.
         car(3).bloqueado = false;
-        NavegarCarros::construirLista();
+        garaje.construirLista();
         garaje.actual = 0;
         Scenes::add("pique", [](Scene& s) {
             crearEstadoGlobal(s);
@@ -216,7 +216,7 @@ TEST_F(Piques, GearReadsStayInsideTheCarsGears) {
 TEST_F(Piques, OpponentTakesTheStrongerVariantOnlyWhereTheCarTableHasIt) {
     // Listed: only the variant 33, whose +30 would be 63, past the car list.
     for (int id = 0; id < 60; ++id) car(id).visible = id == 33;
-    NavegarCarros::construirLista();
+    garaje.construirLista();
     for (uint64_t semilla = 0; semilla < 12; ++semilla) {
         Random::seed(semilla);
         Scenes::load("pique");
@@ -225,7 +225,7 @@ TEST_F(Piques, OpponentTakesTheStrongerVariantOnlyWhereTheCarTableHasIt) {
     }
     // Listed: car 3 alone; its variant 33 has a record and a model.
     for (int id = 0; id < 60; ++id) car(id).visible = id == 3;
-    NavegarCarros::construirLista();
+    garaje.construirLista();
     bool base = false, variante = false;
     for (uint64_t semilla = 0; semilla < 30; ++semilla) {
         Random::seed(semilla);
@@ -278,7 +278,7 @@ TEST_F(Piques, SetUpResetsTheLaneRacesCountersAndGivesTwoNitros) {
 TEST_F(Piques, NitroFreezesTheOpponentsMovingSpeed) {
     arrancar();
     pique.velocidadActualOponente = 12;
-    juego::activarNitro();
+    carrera.activarNitro();
     Engine::runFrames(10);
     EXPECT_FLOAT_EQ(pique.velocidadActualOponente, 12);
     EXPECT_GT(pique.velocidadBaseOponente, 0);

@@ -30,7 +30,7 @@ protected:
         PerfilJugador::crearPerfil();
         costo::Inicializar();
         variablesGolbales::iniciar();
-        NavegarCarros::construirLista();
+        garaje.construirLista();
     }
     static registroCarro& coche(int id) { return perfil.MiCarro[id]; }
     // Owns `id` with `faltan` points of life missing.

@@ -37,7 +37,7 @@ private:
 #include "garage/NavegarCarros.h"
 #include "garage/cauchos.h"
 #include "levels/Nivel.h"
-#include "localisation/idioma.h"
+#include "estado/idioma.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ProcessState.h"

@@ -17,6 +17,7 @@
 #include "estado/NivelEnCurso.h"
 #include "estado/Transporte.h"
 #include "estado/Perfil.h"
+#include "estado/Garaje.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ protected:
     void TearDown() override { todoMensajeTuvoReceptor(); }
 
     static registroCarro& carroActual() {
-        if (!NavegarCarros::carroSeleccionado()) NavegarCarros::construirLista();
-        return *NavegarCarros::carroSeleccionado();
+        if (!garaje.carroSeleccionado()) garaje.construirLista();
+        return *garaje.carroSeleccionado();
     }
 };
 

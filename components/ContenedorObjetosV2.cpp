@@ -1,4 +1,4 @@
-#include "race/ContenedorObjetosV2.h"
+#include "components/ContenedorObjetosV2.h"
 
 #include "platform/services/Log.h"
 

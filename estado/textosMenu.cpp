@@ -1,4 +1,4 @@
-#include "localisation/textosMenu.h"
+#include "estado/textosMenu.h"
 
 #include "estado/PerfilJugador.h"
 

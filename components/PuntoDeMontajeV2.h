@@ -1,7 +1,7 @@
 #pragma once
 // A place on a car that holds one model from a catalogue, swapped on "montar".
 #include "platform/core/Component.h"
-#include "race/Mensajes.h"
+#include "estado/Mensajes.h"
 
 #include <string>
 

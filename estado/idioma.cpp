@@ -1,4 +1,4 @@
-#include "localisation/idioma.h"
+#include "estado/idioma.h"
 
 #include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"

@@ -1,6 +1,6 @@
-#include "race/PuntoDeMontajeV2.h"
+#include "components/PuntoDeMontajeV2.h"
 
-#include "race/ContenedorObjetosV2.h"
+#include "components/ContenedorObjetosV2.h"
 
 ContenedorObjetosV2* PuntoDeMontajeV2::catalogo() const {
     if (GameObject* o = contenedor.get())
