@@ -13,7 +13,6 @@
 #include "platform/services/Random.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
-#include "race/juego.h"
 #include "race/manejarCamara.h"
 #include "estado/variablesGolbales.h"
 

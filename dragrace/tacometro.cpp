@@ -3,7 +3,6 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
-#include "race/juego.h"
 
 #include <cmath>
 #include "estado/Perfil.h"

@@ -1,6 +1,5 @@
 #include "menus/fondonegro.h"
 
-#include "race/juego.h"
 #include "estado/Carrera.h"
 
 void fondonegro::contactoDelantero() {

@@ -1,8 +1,6 @@
 #include "menus/menuManager.h"
 
 #include "estado/Mensajes.h"
-#include "garage/ConfigurarCarros.h"
-#include "garage/NavegarCarros.h"
 #include "menus/menu.h"
 #include "estado/Garaje.h"
 #include "estado/Perfil.h"

@@ -2,7 +2,6 @@
 
 #include "estado/Mensajes.h"
 #include "garage/ConfigurarCarros.h"
-#include "garage/NavegarCarros.h"
 #include "platform/core/Numeric.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"

@@ -1,6 +1,5 @@
 #include "profile/trasporte.h"
 
-#include "garage/NavegarCarros.h"
 #include "levels/mnivel.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/ProcessState.h"

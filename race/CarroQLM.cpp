@@ -1,7 +1,6 @@
 #include "estado/Mensajes.h"
 #include "race/CarroQLM.h"
 
-#include "garage/NavegarCarros.h"
 #include "race/carro.h"
 #include "race/Mensajes.h"
 

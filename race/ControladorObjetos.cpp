@@ -1,6 +1,5 @@
 #include "race/ControladorObjetos.h"
 
-#include "levels/Nivel.h"
 #include "platform/services/Log.h"
 #include "race/juego.h"
 #include "estado/Carrera.h"

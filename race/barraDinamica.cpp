@@ -1,6 +1,5 @@
 #include "race/barraDinamica.h"
 
-#include "garage/NavegarCarros.h"
 #include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
 #include "race/carro.h"

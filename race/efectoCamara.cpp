@@ -1,6 +1,5 @@
 #include "race/efectoCamara.h"
 
-#include "garage/NavegarCarros.h"
 #include "platform/ui/Ui.h"
 #include "race/carro.h"
 #include "race/juego.h"

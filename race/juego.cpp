@@ -11,7 +11,6 @@
 #include "estado/costo.h"
 #include "race/carro.h"
 #include "estado/variablesGolbales.h"
-#include "menus/Mensajes.h"
 #include "estado/Mensajes.h"
 #include "race/Mensajes.h"
 

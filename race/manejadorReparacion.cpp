@@ -1,7 +1,6 @@
 #include "race/manejadorReparacion.h"
 
 #include "platform/core/ProcessState.h"
-#include "garage/NavegarCarros.h"
 #include "race/carro.h"
 #include "estado/variablesGolbales.h"
 #include "estado/Global.h"

@@ -1,7 +1,6 @@
 #include "race/parachoques.h"
 
 #include "platform/core/ProcessState.h"
-#include "garage/NavegarCarros.h"
 #include "platform/physics/Physics.h"
 #include "race/carro.h"
 #include "race/juego.h"
