@@ -2,6 +2,7 @@
 
 #include "estado/Bloque.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
 
 #include <algorithm>
 #include <iterator>
@@ -54,4 +55,47 @@ bool EstadoGaraje::tieneModelo(int idCarro) {
 
 std::span<const int> EstadoGaraje::idsConModelo() {
     return carrosConModelo;
+}
+
+void EstadoGaraje::tomarSnapshot() {
+    registroCarro* c = carroSeleccionado();
+    if (!c) return;
+    // Anything on this car that differs from its snapshot is a preview nobody paid for.
+    if (idCarroFijo == c->id) restaurarSnapshot();
+    colorFijo = c->idColor;
+    rinFijo = c->idRin;
+    reparacionFijo = c->idReparacion;
+    nitroFijo = c->idNitro;
+    parachoquesFijo = c->idParachoques;
+    materialParacFijo = c->idMateriaParachoques;
+    idCarroFijo = c->id;
+}
+
+void EstadoGaraje::restaurarSnapshot() {
+    registroCarro* c = carroSeleccionado();
+    if (!c || c->id != idCarroFijo) return;
+    c->idColor = colorFijo;
+    c->idRin = rinFijo;
+    c->idParachoques = parachoquesFijo;
+    c->idReparacion = reparacionFijo;
+    c->idNitro = nitroFijo;
+    c->idMateriaParachoques = materialParacFijo;
+}
+
+void EstadoGaraje::guardarPerfil() {
+    registroCarro* c = carroSeleccionado();
+    if (!c || c->id != idCarroFijo) {
+        PerfilJugador::guardarPerfil();
+        return;
+    }
+    // The store gets the committed equipment; the preview goes back on the car after.
+    const registroCarro vista = *c;
+    restaurarSnapshot();
+    PerfilJugador::guardarPerfil();
+    c->idColor = vista.idColor;
+    c->idRin = vista.idRin;
+    c->idParachoques = vista.idParachoques;
+    c->idReparacion = vista.idReparacion;
+    c->idNitro = vista.idNitro;
+    c->idMateriaParachoques = vista.idMateriaParachoques;
 }

@@ -57,6 +57,13 @@ struct EstadoGaraje {
     // Whether a car id has a model to show: the stand and the races build only those.
     static bool tieneModelo(int idCarro);
     static std::span<const int> idsConModelo();
+    // Copies the current car's committed equipment; an unpaid preview on it is put back
+    // first, so a snapshot never commits anything for free.
+    void tomarSnapshot();
+    // The current car's six equipment fields back from the snapshot.
+    void restaurarSnapshot();
+    // Saves the profile with the committed equipment in place of any unpaid preview.
+    void guardarPerfil();
 };
 
 inline EstadoGaraje garaje;

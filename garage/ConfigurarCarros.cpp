@@ -73,7 +73,7 @@ void ConfigurarCarros::awake() {
     // shows and plays the story's way.
     if (global.modoJuego != 1 && global.modoJuego != 2) global.modoJuego = 1;
     garaje.idCarroFijo = -1;
-    tomarSnapshot();
+    garaje.tomarSnapshot();
     origen_ = destino_ = camaraPrincipal;
     inicioMovimiento_ = -1;
     transform().setPosition(camaraPrincipal);
@@ -84,7 +84,7 @@ void ConfigurarCarros::awake() {
 }
 
 void ConfigurarCarros::onDestroy() {
-    restaurarSnapshot();
+    garaje.restaurarSnapshot();
     global.costoEquipar = 0;
     garaje.MensajeConfirma = 0;
     garaje.tipoPendiente = 0;
@@ -118,7 +118,7 @@ bool ConfigurarCarros::subMenu(int modo, const Vec3* camara) {
     if (!carroPropio()) return false;
     garaje.modoActual = modo;
     if (camara) moverCamara(*camara);
-    tomarSnapshot();
+    garaje.tomarSnapshot();
     return true;
 }
 
@@ -156,7 +156,7 @@ void ConfigurarCarros::salir_a_menu_principal() {
     garaje.modoActual = 0;
     moverCamara(camaraPrincipal);
     apagarEfectos();
-    restaurarSnapshot();
+    garaje.restaurarSnapshot();
     global.costoEquipar = 0;
     garaje.MensajeConfirma = 0;
     garaje.tipoPendiente = 0;
@@ -203,30 +203,7 @@ void ConfigurarCarros::jugar() {
         sinSeleccion(global.modoJuego);
 }
 
-void ConfigurarCarros::tomarSnapshot() {
-    registroCarro* c = carroActual();
-    if (!c) return;
-    // Anything on this car that differs from its snapshot is a preview nobody paid for.
-    if (garaje.idCarroFijo == c->id) restaurarSnapshot();
-    garaje.colorFijo = c->idColor;
-    garaje.rinFijo = c->idRin;
-    garaje.reparacionFijo = c->idReparacion;
-    garaje.nitroFijo = c->idNitro;
-    garaje.parachoquesFijo = c->idParachoques;
-    garaje.materialParacFijo = c->idMateriaParachoques;
-    garaje.idCarroFijo = c->id;
-}
 
-void ConfigurarCarros::restaurarSnapshot() {
-    registroCarro* c = carroActual();
-    if (!c || c->id != garaje.idCarroFijo) return;
-    c->idColor = garaje.colorFijo;
-    c->idRin = garaje.rinFijo;
-    c->idParachoques = garaje.parachoquesFijo;
-    c->idReparacion = garaje.reparacionFijo;
-    c->idNitro = garaje.nitroFijo;
-    c->idMateriaParachoques = garaje.materialParacFijo;
-}
 
 void ConfigurarCarros::precioParachoques() {
     const registroCarro* c = carroActual();
@@ -297,7 +274,7 @@ void ConfigurarCarros::mejorar(int cual) {
     if (!puedeMejorar(cual)) return;
     perfil.credito -= precioMejora(cual);
     nivelMejora(*carroActual(), cual) += 1;
-    guardarPerfil();
+    garaje.guardarPerfil();
 }
 
 void ConfigurarCarros::mejorarResistencia() {
@@ -310,23 +287,6 @@ void ConfigurarCarros::mejorarManejo() {
     mejorar(2);
 }
 
-void ConfigurarCarros::guardarPerfil() {
-    registroCarro* c = carroActual();
-    if (!c || c->id != garaje.idCarroFijo) {
-        PerfilJugador::guardarPerfil();
-        return;
-    }
-    // The store gets the committed equipment; the preview goes back on the car after.
-    const registroCarro vista = *c;
-    restaurarSnapshot();
-    PerfilJugador::guardarPerfil();
-    c->idColor = vista.idColor;
-    c->idRin = vista.idRin;
-    c->idParachoques = vista.idParachoques;
-    c->idReparacion = vista.idReparacion;
-    c->idNitro = vista.idNitro;
-    c->idMateriaParachoques = vista.idMateriaParachoques;
-}
 
 void ConfigurarCarros::ActualizarReloj() {
     const std::string ahora = Clock::utcNowText();
@@ -344,7 +304,7 @@ void ConfigurarCarros::ActualizarReloj() {
     if (perfil.velocidadMecanido > 0 &&
         global.segundosDesdeLaUltimaReparacion >= perfil.velocidadMecanido) {
         PerfilJugador::mecanicoRepara();
-        guardarPerfil();
+        garaje.guardarPerfil();
     }
 }
 

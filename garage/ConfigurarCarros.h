@@ -94,15 +94,8 @@ public:
     // The current car, owned or not; nullptr when the browser has none.
     static registroCarro* carroActual();
     static bool carroPropio();
-    // Copies the current car's committed equipment; an unpaid preview on it is put back
-    // first, so a snapshot never commits anything for free.
-    static void tomarSnapshot();
-    // The current car's six equipment fields back from the snapshot.
-    static void restaurarSnapshot();
     // The price of the bumper and finish the car shows against the snapshot.
     static void precioParachoques();
-    // Saves the profile with the committed equipment in place of any unpaid preview.
-    static void guardarPerfil();
     // The price of the next level of an upgrade (0 resistance, 1 speed, 2 handling) for
     // the current car; -1 at the top level or with no car.
     static int precioMejora(int cual);

@@ -211,16 +211,16 @@ void botonConfigura::equipar() {
         const int modo = garaje.tipoPendiente;
         *fijo(modo) = *campo(*c, modo);
         if (modo == kParachoques) garaje.materialParacFijo = c->idMateriaParachoques;
-        ConfigurarCarros::restaurarSnapshot();
+        garaje.restaurarSnapshot();
         reconstruirRines();
         garaje.MensajeConfirma = 0;
         garaje.tipoPendiente = 0;
         global.costoEquipar = 0;
-        ConfigurarCarros::guardarPerfil();
+        garaje.guardarPerfil();
         return;
     }
     carrera.reparacionActivo = carrera.paraChoquesActivo = carrera.nitroActivo = false;
-    ConfigurarCarros::restaurarSnapshot();
+    garaje.restaurarSnapshot();
     garaje.tipoPendiente = 0;
     global.costoEquipar = 0;
     reconstruirRines();

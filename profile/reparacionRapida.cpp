@@ -1,7 +1,6 @@
 #include "profile/reparacionRapida.h"
 
 #include "estado/Mensajes.h"
-#include "garage/ConfigurarCarros.h"
 #include "platform/core/Numeric.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
@@ -59,6 +58,6 @@ void reparacionRapida::repararConCreditos() {
     // A repair is paid for and that is all: it grants no level reward.
     perfil.credito -= precios.costoReparar;
     garaje.menuReparacionVisible = false;
-    ConfigurarCarros::guardarPerfil();
+    garaje.guardarPerfil();
     sendMessage(mensajes::hideMenu);
 }

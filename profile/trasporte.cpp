@@ -1,6 +1,5 @@
 #include "profile/trasporte.h"
 
-#include "levels/mnivel.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Scene.h"
@@ -136,13 +135,13 @@ void trasporte::trasporteGrande() {
     preparar(2);
 }
 
-bool trasporte::iniciarTransporte() {
+bool trasporte::iniciarTransporte(ElegirNivel elegirNivel) {
     // Opening the screen clears the pay, so only an offer prepared since then can start.
     if (!(transporte.costoReal <= static_cast<float>(perfil.credito)) || !(transporte.pagoTeorico > 0)) return false;
     perfil.credito -= truncToInt(transporte.costoReal);
     // The delivery's distance becomes the level's, so its parameters are built now, as the
     // level screen does for every other level.
-    if (!mnivel::elegirNivel(nivelTransporte)) nivelEnCurso.nivelID = nivelTransporte;
+    if (!elegirNivel || !elegirNivel(nivelTransporte)) nivelEnCurso.nivelID = nivelTransporte;
     carrera.recorrido = 0;
     if (Scenes::has(escenaTransporte)) Scenes::load(escenaTransporte);
     return true;

@@ -26,7 +26,12 @@ public:
     static void trasporteMediano();
     static void trasporteGrande();
     // Pays for the prepared offer and opens the delivery race; false when nothing happened.
-    static bool iniciarTransporte();
+    // The delivery is raced as level 20, whose parameters the level catalogue builds: the
+    // screen hands over how (nullptr leaves the parameters in force and only sets the id).
+    using ElegirNivel = bool (*)(int nivelId);
+    static bool iniciarTransporte(ElegirNivel elegirNivel);
+    // Scene value: how the start button builds the delivery's level.
+    ElegirNivel elegirNivel = nullptr;
 
     // What offer 0, 1 or 2 (small, medium, large) would be for the selected car, without
     // preparing it: the screen shows all three.
@@ -54,7 +59,7 @@ public:
     void pequenoBoton() { trasportePequeno(); }
     void medianoBoton() { trasporteMediano(); }
     void grandeBoton() { trasporteGrande(); }
-    void iniciarBoton() { iniciarTransporte(); }
+    void iniciarBoton() { iniciarTransporte(elegirNivel); }
 
 
 private:

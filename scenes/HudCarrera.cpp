@@ -8,7 +8,7 @@
 #include "estado/textosMenu.h"
 
 #include "levels/Nivel.h"
-#include "menus/atrasCarrera.h"
+#include "race/atrasCarrera.h"
 #include "menus/menu.h"
 #include "platform/render/Render.h"
 #include "platform/core/Scene.h"

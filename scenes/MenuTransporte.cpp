@@ -1,6 +1,7 @@
 // The transport screen: the three delivery offers for the selected car, each with its cargo,
 // distance, boxes, pay and price; tapping one prepares it and the start button pays for it
 // and opens the delivery race.
+#include "levels/mnivel.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
 #include "platform/core/Scene.h"
@@ -94,7 +95,7 @@ void construirOferta(Scene& s, GameObject* canvas, int oferta) {
 
 void construirInicio(Scene& s, GameObject* canvas) {
     Button& b = boton(s, canvas, "IniciarTransporte", {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 80}, acentoVerde, "",
-                      [] { trasporte::iniciarTransporte(); });
+                      [] { trasporte::iniciarTransporte(&mnivel::elegirNivel); });
     GameObject* o = b.gameObject();
     GameObject* flecha = elemento(s, o, "Flecha", {0, 0.5f}, {0, 0.5f}, {18, 0}, {52, 52});
     imagen(flecha, "flecha_derecha", {1, 1, 1, 1}).raycastTarget = false;
@@ -121,7 +122,7 @@ void construirInicio(Scene& s, GameObject* canvas) {
 void construirMenuTransporte(Scene& escena) {
     globales(escena);
     ofertaElegida = -1;
-    escena.create("trasporte")->addComponent<trasporte>();
+    escena.create("trasporte")->addComponent<trasporte>().elegirNivel = &mnivel::elegirNivel;
     GameObject* canvas = lienzo(escena, {0.1f, 0.11f, 0.15f, 1});
     titulo(escena, canvas, &textos.transporte);
     // The delivery's objective; once an offer is prepared, with the boxes it loads.

@@ -1,5 +1,6 @@
 // Transport contracts: the three offers' figures, the timed draw of cargo kinds, starting a
 // contract and a whole delivery driven to its pay.
+#include "levels/mnivel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
@@ -129,17 +130,17 @@ TEST_F(Transporte, DrawIsDueEveryHundredSecondsAndSurvivesBadDates) {
 TEST_F(Transporte, StartNeedsAPreparedOfferAndTheCredits) {
     trasporte::abrir();
     const int credito = perfil.credito;
-    EXPECT_FALSE(trasporte::iniciarTransporte());
+    EXPECT_FALSE(trasporte::iniciarTransporte(&mnivel::elegirNivel));
     EXPECT_EQ(perfil.credito, credito);
 
     perfil.transporte1 = 0;
     trasporte::trasportePequeno(); // costs 198
     perfil.credito = 197;
-    EXPECT_FALSE(trasporte::iniciarTransporte());
+    EXPECT_FALSE(trasporte::iniciarTransporte(&mnivel::elegirNivel));
     EXPECT_EQ(perfil.credito, 197);
 
     perfil.credito = 198;
-    EXPECT_TRUE(trasporte::iniciarTransporte());
+    EXPECT_TRUE(trasporte::iniciarTransporte(&mnivel::elegirNivel));
     EXPECT_EQ(perfil.credito, 0);
     EXPECT_EQ(nivelEnCurso.nivelID, 20);
     EXPECT_EQ(nivelEnCurso.distanciaEstatica, 1600);

@@ -43,7 +43,7 @@ bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo,
             trasporte::abrir();
             trasporte::trasportePequeno();
         }
-        if (!trasporte::iniciarTransporte()) {
+        if (!trasporte::iniciarTransporte(&mnivel::elegirNivel)) {
             error = "the delivery contract costs " + std::to_string(truncToInt(transporte.costoReal)) +
                     " credits and the profile has " + std::to_string(perfil.credito);
             return false;

@@ -1,4 +1,4 @@
-#include "menus/atrasCarrera.h"
+#include "race/atrasCarrera.h"
 
 #include "platform/core/Time.h"
 #include "race/juego.h"
