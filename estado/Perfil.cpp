@@ -3,7 +3,14 @@
 #include "estado/Bloque.h"
 
 void to_json(nlohmann::json& nlohmann_json_j, const EstadoPerfil& nlohmann_json_t) {
-    VOLCAR_CAMPOS(modeloCarro, colorCarroActual, MiCarro, MiNivel, MiParaChoques, MiNitro, miColor, miRin, mejoraPerfil, MiReparacion, limiteDeCarros, limiteCarrosDesbloqueados, limiteDeColores, limiteDeRines, credito, nivelPerfil, porcentajeNivel, juegoActivo, maximoPoderes, aceleracionCuenta, vidaCuenta, reparacionRapida, presicionManejo, limiteReparacionRapida, miIdioma, fechaUltimaReparacion, fechaUltimoTransporte, velocidadMecanido, numeroMecanicos, supersonicID, tMaximoParachoques, tMaximoNitro, tMaximoReparar, transporte1, transporte2, transporte3, mensajeMejora, idIcono, idCarga)
+    // The saved values are listed once, in their table; these are the rest.
+    VOLCAR_CAMPOS(modeloCarro, colorCarroActual, MiCarro, MiNivel, MiParaChoques, MiNitro, miColor, miRin,
+                  mejoraPerfil, MiReparacion, limiteDeCarros, limiteCarrosDesbloqueados, limiteDeColores,
+                  limiteDeRines, juegoActivo, aceleracionCuenta, vidaCuenta, presicionManejo,
+                  limiteReparacionRapida, tMaximoParachoques, tMaximoNitro, tMaximoReparar, mensajeMejora,
+                  idIcono, idCarga)
+    for (const ValorGuardado& v : valoresGuardados())
+        std::visit([&](auto campo) { nlohmann_json_j[v.nombre] = nlohmann_json_t.*campo; }, v.campo);
 }
 
 bool registrarPerfil() {

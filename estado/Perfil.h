@@ -7,7 +7,10 @@
 #include "estado/registroItem.h"
 #include "estado/registroNivel.h"
 
+#include <climits>
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 struct EstadoPerfil {
@@ -60,6 +63,39 @@ struct EstadoPerfil {
 };
 
 inline EstadoPerfil perfil;
+
+// One value of the profile that a save writes under its own key of the preference store; the
+// save, the load, `carril prefs set` and --dump-state all read it from here.
+struct ValorGuardado {
+    // What a load gives the field when the store has no row under the key.
+    enum class SiFalta {
+        Creado, // the value a new profile has
+        Cero,   // 0, whatever a new profile has
+        Queda,  // the value the field already has
+        Ahora,  // the current UTC time, as text
+    };
+    const char* clave;  // as stored files have it
+    const char* nombre; // the field's own name, as --dump-state shows it
+    std::variant<int EstadoPerfil::*, float EstadoPerfil::*, std::string EstadoPerfil::*> campo;
+    // Numbers only: a new profile's value, which a stored value of another type or outside
+    // [minimo, maximo] also reads as.
+    double creado = 0;
+    double minimo = INT_MIN;
+    double maximo = INT_MAX;
+    SiFalta siFalta = SiFalta::Creado;
+    // Text only: how a new profile makes its value; a stored value that is not text reads as
+    // the missing one.
+    std::string (*nuevo)() = nullptr;
+
+    // The store type the save writes: "int", "float" or "string".
+    const char* tipo() const {
+        static constexpr const char* tipos[] = {"int", "float", "string"};
+        return tipos[campo.index()];
+    }
+};
+
+// Every saved value, in the order a save writes them (defined beside the save, in PerfilJugador.cpp).
+std::span<const ValorGuardado> valoresGuardados();
 
 void to_json(nlohmann::json& j, const EstadoPerfil& bloque);
 

@@ -13,13 +13,13 @@
 #include "estado/costo.h"
 #include "estado/variablesGolbales.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstring>
 #include <cmath>
+#include <type_traits>
+#include <variant>
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Precios.h"
@@ -145,11 +145,116 @@ int leerEnteroGuardado(const std::string& clave, int siFalta, int creado, int mi
                                                static_cast<long long>(maximo)));
 }
 
+// Every save writes this mark, so that a load can tell a damaged profile from no profile.
+constexpr const char* kClaveMarca = "nombre";
+constexpr const char* kMarca = "jugador";
+
+std::string idNuevo() {
+    return "sctg2" + Clock::utcNowText() + texto(Random::range(0.0f, 2000000.9f));
+}
+std::string ahora() {
+    return Clock::utcNowText();
+}
+
+// clang-format off
+#define CAMPO(nombreDelCampo) .nombre = #nombreDelCampo, .campo = &EstadoPerfil::nombreDelCampo
+using enum ValorGuardado::SiFalta;
+const ValorGuardado kValoresGuardados[] = {
+    {.clave = "supersonicID", CAMPO(supersonicID), .siFalta = Queda, .nuevo = idNuevo},
+    {.clave = "maximoPoderes", CAMPO(maximoPoderes), .creado = 4, .minimo = 0, .maximo = 1000, .siFalta = Cero},
+    {.clave = "credito", CAMPO(credito), .creado = 5000},
+    {.clave = "idioma", CAMPO(miIdioma), .creado = 1, .minimo = 0, .maximo = kIdiomas - 1},
+    {.clave = "velocidadMecanico", CAMPO(velocidadMecanido), .creado = 30, .minimo = 1, .siFalta = Queda},
+    {.clave = "numeroMecanicos", CAMPO(numeroMecanicos), .creado = 1, .minimo = 1, .maximo = 1000},
+    {.clave = "fechaUltimaR", CAMPO(fechaUltimaReparacion), .siFalta = Ahora, .nuevo = ahora},
+    {.clave = "ReparacionesRapidas", CAMPO(reparacionRapida), .creado = 3, .minimo = 0, .maximo = 1000},
+    {.clave = "nivelPerfil", CAMPO(nivelPerfil), .minimo = 0},
+    {.clave = "porcentajeNivel", CAMPO(porcentajeNivel), .minimo = 0, .maximo = 1},
+    {.clave = "fechaUltimoTransporte", CAMPO(fechaUltimoTransporte), .siFalta = Queda, .nuevo = ahora},
+    {.clave = "transporte1", CAMPO(transporte1), .creado = 1, .minimo = 0, .maximo = kTiposDeCarga - 1, .siFalta = Queda},
+    {.clave = "transporte2", CAMPO(transporte2), .creado = 2, .minimo = 0, .maximo = kTiposDeCarga - 1, .siFalta = Queda},
+    {.clave = "transporte3", CAMPO(transporte3), .creado = 3, .minimo = 0, .maximo = kTiposDeCarga - 1, .siFalta = Queda},
+};
+#undef CAMPO
+// clang-format on
+
+// Each item of these lists is saved as a lock row, and an upgradable one as a level row too.
+struct ItemsGuardados {
+    const char* palabra;
+    std::vector<registroItem> EstadoPerfil::*lista;
+    int cuantos;
+    bool conNivel;
+};
+const ItemsGuardados kItemsGuardados[] = {
+    {"parachoques", &EstadoPerfil::MiParaChoques, kParachoques, true},
+    {"nitro", &EstadoPerfil::MiNitro, kNitros, true},
+    {"reparacion", &EstadoPerfil::MiReparacion, kReparaciones, true},
+    {"color", &EstadoPerfil::miColor, kColores, false},
+    {"rin", &EstadoPerfil::miRin, kRines, false},
+    {"mejora", &EstadoPerfil::mejoraPerfil, kMejoras, false},
+};
+
+template <class... Caso> struct PorTipo : Caso... { using Caso::operator()...; };
+
+template <class T> const char* claveDe(T EstadoPerfil::*campo) {
+    for (const ValorGuardado& v : kValoresGuardados)
+        if (const auto* c = std::get_if<T EstadoPerfil::*>(&v.campo); c && *c == campo) return v.clave;
+    return nullptr;
+}
+
+void crear(const ValorGuardado& v) {
+    std::visit(PorTipo{[&](std::string EstadoPerfil::*c) {
+                           if (v.nuevo) perfil.*c = v.nuevo();
+                       },
+                       [&](auto c) {
+                           perfil.*c = static_cast<std::remove_reference_t<decltype(perfil.*c)>>(v.creado);
+                       }},
+               v.campo);
+}
+
+void guardar(const ValorGuardado& v) {
+    std::visit(PorTipo{[&](int EstadoPerfil::*c) { Prefs::setInt(v.clave, perfil.*c); },
+                       [&](float EstadoPerfil::*c) { Prefs::setFloat(v.clave, perfil.*c); },
+                       [&](std::string EstadoPerfil::*c) { Prefs::setString(v.clave, perfil.*c); }},
+               v.campo);
+}
+
+template <class T> T siFalta(const ValorGuardado& v, T actual) {
+    switch (v.siFalta) {
+    case Creado:
+        return static_cast<T>(v.creado);
+    case Cero:
+        return T{};
+    case Queda:
+    case Ahora:
+        break;
+    }
+    return actual;
+}
+
+void cargar(const ValorGuardado& v) {
+    std::visit(PorTipo{[&](int EstadoPerfil::*c) {
+                           perfil.*c =
+                               leerEnteroGuardado(v.clave, siFalta(v, perfil.*c), static_cast<int>(v.creado),
+                                                  static_cast<int>(v.minimo), static_cast<int>(v.maximo));
+                       },
+                       [&](float EstadoPerfil::*c) {
+                           perfil.*c = leerFlotanteGuardado(
+                               v.clave, siFalta(v, perfil.*c), static_cast<float>(v.creado),
+                               static_cast<float>(v.minimo), static_cast<float>(v.maximo));
+                       },
+                       [&](std::string EstadoPerfil::*c) {
+                           perfil.*c = leerTextoGuardado(v.clave, v.siFalta == Ahora ? ahora() : perfil.*c);
+                       }},
+               v.campo);
+}
+
 // A profile was saved on this device when any of the keys that only a save writes is there.
 // Keys of other parts of the game (adverts, language) or legacy seeds do not make one.
 bool hayPerfilGuardado() {
+    const std::string_view id = claveDe(&EstadoPerfil::supersonicID);
     for (const std::string& k : Prefs::keys()) {
-        if (k == "nombre" || k == "supersonicID") return true;
+        if (k == kClaveMarca || k == id) return true;
         for (const char* registro : {"carro", "nivel"})
             if (k.rfind(registro, 0) == 0 && k.size() > std::strlen(registro) &&
                 k.find_first_not_of("0123456789", std::strlen(registro)) == std::string::npos)
@@ -170,19 +275,21 @@ void reintentarEnCadaCuadro() {
     });
 }
 
-template <class Item> void guardarItems(const char* palabra, const std::vector<Item>& lista, bool conNivel) {
+void guardarItems(const ItemsGuardados& items) {
+    const std::vector<registroItem>& lista = perfil.*items.lista;
     for (size_t k = 0; k < lista.size(); ++k) {
-        const std::string base = palabra + std::to_string(k);
+        const std::string base = items.palabra + std::to_string(k);
         Prefs::setString(base + "bloqueado", texto(lista[k].bloqueado));
-        if (conNivel) Prefs::setInt(base + "nivel", lista[k].nivel);
+        if (items.conNivel) Prefs::setInt(base + "nivel", lista[k].nivel);
     }
 }
 
-template <class Item> void cargarItems(const char* palabra, std::vector<Item>& lista, bool conNivel) {
+void cargarItems(const ItemsGuardados& items) {
+    std::vector<registroItem>& lista = perfil.*items.lista;
     for (size_t k = 0; k < lista.size(); ++k) {
-        const std::string base = palabra + std::to_string(k);
+        const std::string base = items.palabra + std::to_string(k);
         lista[k].bloqueado = Prefs::getString(base + "bloqueado") == "True";
-        if (conNivel) lista[k].nivel = leerEnteroGuardado(base + "nivel", 0, 0, 0, kNivelMaximoMejora);
+        if (items.conNivel) lista[k].nivel = leerEnteroGuardado(base + "nivel", 0, 0, 0, kNivelMaximoMejora);
     }
 }
 
@@ -224,29 +331,16 @@ void PerfilJugador::iniciar() {
 }
 
 void PerfilJugador::crearPerfil() {
-    perfil.supersonicID = "sctg2" + Clock::utcNowText() + texto(Random::range(0.0f, 2000000.9f));
+    for (const ValorGuardado& v : kValoresGuardados) crear(v);
     Log::debug("profile", "ids" + perfil.supersonicID);
     perfil.modeloCarro = 0;
-    perfil.maximoPoderes = 4;
-    perfil.fechaUltimaReparacion = Clock::utcNowText();
-    perfil.fechaUltimoTransporte = Clock::utcNowText();
-    perfil.transporte1 = 1;
-    perfil.transporte2 = 2;
-    perfil.transporte3 = 3;
-    perfil.reparacionRapida = 3;
     perfil.limiteReparacionRapida = 3;
-    perfil.credito = 5000;
 
     perfil.MiCarro.clear();
     perfil.MiCarro.reserve(60);
     for (int i = 0; i < 60; ++i) perfil.MiCarro.emplace_back(i);
     perfil.MiNivel.assign(kNiveles, registroNivel());
-    perfil.MiParaChoques.assign(kParachoques, registroItem());
-    perfil.MiNitro.assign(kNitros, registroItem());
-    perfil.MiReparacion.assign(kReparaciones, registroItem());
-    perfil.miColor.assign(kColores, registroItem());
-    perfil.mejoraPerfil.assign(kMejoras, registroItem());
-    perfil.miRin.assign(kRines, registroItem());
+    for (const ItemsGuardados& i : kItemsGuardados) (perfil.*i.lista).assign(i.cuantos, registroItem());
 
     for (int id : carrosALaVenta) perfil.MiCarro[id].visible = true;
     for (int k = 0; k < 4; ++k) perfil.miColor[k].bloqueado = false;
@@ -263,31 +357,13 @@ void PerfilJugador::guardarPerfil() {
     {
         // One transaction: a crash or power cut leaves either the previous save or this one.
         Prefs::Transaction save;
-        Prefs::setString("nombre", "jugador");
-        Prefs::setString("supersonicID", perfil.supersonicID);
-        Prefs::setInt("maximoPoderes", perfil.maximoPoderes);
-        Prefs::setInt("credito", perfil.credito);
-        Prefs::setInt("idioma", perfil.miIdioma);
-        Prefs::setInt("velocidadMecanico", perfil.velocidadMecanido);
-        Prefs::setInt("numeroMecanicos", perfil.numeroMecanicos);
-        Prefs::setString("fechaUltimaR", perfil.fechaUltimaReparacion);
-        Prefs::setFloat("ReparacionesRapidas", perfil.reparacionRapida);
-        Prefs::setInt("nivelPerfil", perfil.nivelPerfil);
-        Prefs::setFloat("porcentajeNivel", perfil.porcentajeNivel);
-        Prefs::setString("fechaUltimoTransporte", perfil.fechaUltimoTransporte);
-        Prefs::setInt("transporte1", perfil.transporte1);
-        Prefs::setInt("transporte2", perfil.transporte2);
-        Prefs::setInt("transporte3", perfil.transporte3);
+        Prefs::setString(kClaveMarca, kMarca);
+        for (const ValorGuardado& v : kValoresGuardados) guardar(v);
         const int carros = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
         for (int i = 0; i < carros; ++i) Prefs::setString("carro" + std::to_string(i), ToStringCarro(i));
         for (int j = 0; j < static_cast<int>(perfil.MiNivel.size()); ++j)
             Prefs::setString("nivel" + std::to_string(j), ToStringNivel(j));
-        guardarItems("parachoques", perfil.MiParaChoques, true);
-        guardarItems("nitro", perfil.MiNitro, true);
-        guardarItems("reparacion", perfil.MiReparacion, true);
-        guardarItems("color", perfil.miColor, false);
-        guardarItems("rin", perfil.miRin, false);
-        guardarItems("mejora", perfil.mejoraPerfil, false);
+        for (const ItemsGuardados& i : kItemsGuardados) guardarItems(i);
         // Waits for another program's lock only within the frame; after that the save is kept
         // and tried again at the next frames.
         const bool enDisco = save.commit(kEsperaDeGuardadoMs);
@@ -304,34 +380,17 @@ void PerfilJugador::cargarPerfil() {
         // Reading inside one transaction sees one save, even if another process writes meanwhile.
         Prefs::Transaction load;
         // Written only when it differs: a load that changes nothing costs no commit.
-        if (Prefs::getString("nombre") != "jugador") {
-            Log::warn("cargarPerfil", "the profile's mark \"nombre\" was damaged; it is repaired");
-            Prefs::setString("nombre", "jugador");
+        if (Prefs::getString(kClaveMarca) != kMarca) {
+            Log::warn("cargarPerfil",
+                      std::string("the profile's mark \"") + kClaveMarca + "\" was damaged; it is repaired");
+            Prefs::setString(kClaveMarca, kMarca);
         }
-        perfil.supersonicID = leerTextoGuardado("supersonicID", perfil.supersonicID);
-        perfil.maximoPoderes = leerEnteroGuardado("maximoPoderes", 0, 4, 0, 1000);
-        perfil.credito = leerEnteroGuardado("credito", 5000, 5000);
-        perfil.miIdioma = leerEnteroGuardado("idioma", 1, 1, 0, kIdiomas - 1);
-        perfil.velocidadMecanido = leerEnteroGuardado("velocidadMecanico", perfil.velocidadMecanido, 30, 1, INT_MAX);
-        perfil.numeroMecanicos = leerEnteroGuardado("numeroMecanicos", 1, 1, 1, 1000);
-        perfil.fechaUltimaReparacion = leerTextoGuardado("fechaUltimaR", Clock::utcNowText());
-        perfil.reparacionRapida = leerFlotanteGuardado("ReparacionesRapidas", 3, 3, 0, 1000);
-        perfil.nivelPerfil = leerEnteroGuardado("nivelPerfil", 0, 0, 0, INT_MAX);
-        perfil.porcentajeNivel = leerFlotanteGuardado("porcentajeNivel", 0, 0, 0, 1);
-        perfil.fechaUltimoTransporte = leerTextoGuardado("fechaUltimoTransporte", perfil.fechaUltimoTransporte);
-        perfil.transporte1 = leerEnteroGuardado("transporte1", perfil.transporte1, 1, 0, kTiposDeCarga - 1);
-        perfil.transporte2 = leerEnteroGuardado("transporte2", perfil.transporte2, 2, 0, kTiposDeCarga - 1);
-        perfil.transporte3 = leerEnteroGuardado("transporte3", perfil.transporte3, 3, 0, kTiposDeCarga - 1);
+        for (const ValorGuardado& v : kValoresGuardados) cargar(v);
         const int carros = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
         for (int i = 0; i < carros; ++i) FromStringCarro(leerTextoGuardado("carro" + std::to_string(i), ""), i);
         for (int j = 0; j < static_cast<int>(perfil.MiNivel.size()); ++j)
             FromStringNivel(leerTextoGuardado("nivel" + std::to_string(j), ""), j);
-        cargarItems("parachoques", perfil.MiParaChoques, true);
-        cargarItems("nitro", perfil.MiNitro, true);
-        cargarItems("reparacion", perfil.MiReparacion, true);
-        cargarItems("color", perfil.miColor, false);
-        cargarItems("rin", perfil.miRin, false);
-        cargarItems("mejora", perfil.mejoraPerfil, false);
+        for (const ItemsGuardados& i : kItemsGuardados) cargarItems(i);
         load.commit();
     }
     mecanicoRepara();
@@ -552,23 +611,12 @@ bool esClaveNumerada(std::string_view clave, std::string_view prefijo, int cuant
 } // namespace
 
 const char* PerfilJugador::tipoDeClave(std::string_view clave) {
-    // The keys of a save, in the order guardarPerfil writes them.
-    for (const char* k : {"nombre", "supersonicID", "fechaUltimaR", "fechaUltimoTransporte"})
-        if (clave == k) return "string";
-    for (const char* k : {"maximoPoderes", "credito", "idioma", "velocidadMecanico", "numeroMecanicos",
-                          "nivelPerfil", "transporte1", "transporte2", "transporte3"})
-        if (clave == k) return "int";
-    for (const char* k : {"ReparacionesRapidas", "porcentajeNivel"})
-        if (clave == k) return "float";
+    if (clave == kClaveMarca) return "string";
+    for (const ValorGuardado& v : kValoresGuardados)
+        if (clave == v.clave) return v.tipo();
     if (esClaveNumerada(clave, "carro", perfil.limiteDeCarros) || esClaveNumerada(clave, "nivel", kNiveles))
         return "string";
-    const struct {
-        const char* palabra;
-        int cuantos;
-        bool conNivel;
-    } items[] = {{"parachoques", kParachoques, true}, {"nitro", kNitros, true},  {"reparacion", kReparaciones, true},
-                 {"color", kColores, false},          {"rin", kRines, false},    {"mejora", kMejoras, false}};
-    for (const auto& i : items) {
+    for (const ItemsGuardados& i : kItemsGuardados) {
         if (esClaveNumerada(clave, i.palabra, i.cuantos, "bloqueado")) return "string";
         if (i.conNivel && esClaveNumerada(clave, i.palabra, i.cuantos, "nivel")) return "int";
     }
@@ -583,6 +631,10 @@ const char* PerfilJugador::tipoDeClave(std::string_view clave) {
     return nullptr;
 }
 
+std::span<const ValorGuardado> valoresGuardados() {
+    return kValoresGuardados;
+}
+
 bool PerfilJugador::guardadoEnDisco() {
     return ultimoGuardadoEnDisco && !Prefs::hasPending() && Prefs::status() != Prefs::Status::Unavailable &&
            Prefs::status() != Prefs::Status::ReadOnly;
@@ -594,21 +646,6 @@ void PerfilJugador::sumarCredito(long long cantidad) {
 void PerfilJugador::sumarCredito(float cantidad) {
     perfil.credito = addSaturated(perfil.credito, truncToInt(cantidad));
 }
-
-
-namespace {
-nlohmann::json items(const auto& lista, bool conNivel) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const auto& i : lista) {
-        nlohmann::json e = {{"bloqueado", i.bloqueado}};
-        if (conNivel) e["nivel"] = i.nivel;
-        out.push_back(e);
-    }
-    return out;
-}
-} // namespace
-
-
 
 namespace {
 // The save's own bookkeeping, not part of the profile: a fresh process has saved nothing yet.

@@ -8,7 +8,9 @@
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sqlite3.h>
+#include <type_traits>
 
 #include "tools/sesionCarrera.h"
 #include "estado/Global.h"
@@ -138,6 +140,97 @@ TEST_F(Perfil, SaveAndLoadRoundTripThroughTheFile) {
     EXPECT_EQ(perfil.supersonicID, id);
     // The model statistics are not saved: they come from the model table again.
     EXPECT_EQ(perfil.MiCarro[7].velocidadMaxima, 90);
+}
+
+// The profile's own keys as stored files have them, with their type and a value no new
+// profile has.
+struct CasoClave {
+    const char* clave;
+    const char* tipo;
+    const char* valor;
+    bool recalculado = false; // the load works it out again from the bought skills
+};
+
+const CasoClave kClavesDelPerfil[] = {
+    {"supersonicID", "string", "sctg2prueba"},
+    {"maximoPoderes", "int", "7"},
+    {"credito", "int", "4321"},
+    {"idioma", "int", "3"},
+    {"velocidadMecanico", "int", "20", true},
+    {"numeroMecanicos", "int", "3", true},
+    {"fechaUltimaR", "string", "2021-03-04 05:06:07"},
+    {"ReparacionesRapidas", "float", "1.5"},
+    {"nivelPerfil", "int", "12"},
+    {"porcentajeNivel", "float", "0.25"},
+    {"fechaUltimoTransporte", "string", "2022-08-09 10:11:12"},
+    {"transporte1", "int", "4"},
+    {"transporte2", "int", "5"},
+    {"transporte3", "int", "0"},
+};
+
+const ValorGuardado* filaDe(std::string_view clave) {
+    for (const ValorGuardado& v : valoresGuardados())
+        if (clave == v.clave) return &v;
+    return nullptr;
+}
+
+// What the text the store shows for a value is in a field of type T.
+template <class T> T comoCampo(const std::string& valor) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return valor;
+    else
+        return static_cast<T>(std::stod(valor));
+}
+void poner(const ValorGuardado& v, const std::string& valor) {
+    std::visit([&](auto c) { perfil.*c = comoCampo<std::decay_t<decltype(perfil.*c)>>(valor); }, v.campo);
+}
+bool tiene(const ValorGuardado& v, const std::string& valor) {
+    return std::visit(
+        [&](auto c) { return perfil.*c == comoCampo<std::decay_t<decltype(perfil.*c)>>(valor); }, v.campo);
+}
+
+TEST_F(Perfil, EverySavedValueComesBackInANewProcess) {
+    PerfilJugador::iniciar();
+    std::set<std::string> sinCaso;
+    for (const ValorGuardado& v : valoresGuardados()) sinCaso.insert(v.clave);
+    for (const CasoClave& k : kClavesDelPerfil) {
+        SCOPED_TRACE(k.clave);
+        const ValorGuardado* v = filaDe(k.clave);
+        ASSERT_NE(v, nullptr) << "stored files hold this key";
+        sinCaso.erase(k.clave);
+        EXPECT_STREQ(v->tipo(), k.tipo);
+        EXPECT_STREQ(PerfilJugador::tipoDeClave(k.clave), k.tipo);
+        ASSERT_FALSE(tiene(*v, k.valor)) << "the case's value must differ from the profile's";
+        poner(*v, k.valor);
+    }
+    EXPECT_EQ(sinCaso, std::set<std::string>{}) << "saved values whose stored key no case pins";
+    PerfilJugador::guardarPerfil();
+    for (const CasoClave& k : kClavesDelPerfil) {
+        const auto e = Prefs::entry(k.clave);
+        ASSERT_TRUE(e) << k.clave;
+        EXPECT_EQ(e->type, k.tipo) << k.clave;
+        EXPECT_EQ(e->value, k.valor) << k.clave << ": two rows may share one field";
+    }
+
+    reiniciarProceso();
+    for (const CasoClave& k : kClavesDelPerfil)
+        if (!k.recalculado) EXPECT_TRUE(tiene(*filaDe(k.clave), k.valor)) << k.clave;
+}
+
+TEST_F(Perfil, EveryKeyASaveWritesHasTheTypeCarrilPrefsSetAllows) {
+    PerfilJugador::iniciar();
+    const auto filas = Prefs::all();
+    ASSERT_GT(filas.size(), std::size(kClavesDelPerfil));
+    for (const auto& e : filas) {
+        const char* tipo = PerfilJugador::tipoDeClave(e.key);
+        ASSERT_NE(tipo, nullptr) << e.key;
+        EXPECT_EQ(tipo, e.type) << e.key;
+    }
+    // Numbered keys past the end of their lists, or of a kind a list does not have, are not the game's.
+    for (const char* ajena :
+         {"parachoques9nivel", "nitro6bloqueado", "reparacion12nivel", "color0nivel", "rin30bloqueado",
+          "mejora30bloqueado", "carro60", "nivel100", "nivel01", "credito1"})
+        EXPECT_EQ(PerfilJugador::tipoDeClave(ajena), nullptr) << ajena;
 }
 
 TEST_F(Perfil, LoadRebuildsTheLanguageAndReportsTheProfile) {
