@@ -71,7 +71,8 @@ void ConfigurarCarros::awake() {
     global.estado = "menuCarro";
     // Quick play has no garage; a garage opened in that mode (or the development one)
     // shows and plays the story's way.
-    if (global.modoJuego != 1 && global.modoJuego != 2) global.modoJuego = 1;
+    if (global.modoJuego != ModoJuego::Historia && global.modoJuego != ModoJuego::Arcade)
+        global.modoJuego = ModoJuego::Historia;
     garaje.idCarroFijo = -1;
     tomarSnapshot();
     origen_ = destino_ = camaraPrincipal;
@@ -189,10 +190,10 @@ void ConfigurarCarros::jugar() {
     }
     perfil.modeloCarro = c->id;
     const char* siguiente = nullptr;
-    if (global.modoJuego == 1) {
+    if (global.modoJuego == ModoJuego::Historia) {
         if (c->resitenciaActual <= 0) return;
         siguiente = "MenuSeleccionNivel";
-    } else if (global.modoJuego == 2) {
+    } else if (global.modoJuego == ModoJuego::Arcade) {
         siguiente = "MenuSeleccionZona";
     } else {
         return;
@@ -350,7 +351,7 @@ void ConfigurarCarros::ActualizarReloj() {
 
 std::string ConfigurarCarros::textoVida(const registroCarro& c) {
     const int maximo = costo::vidaMaxima(c);
-    if (global.modoJuego != 1) return std::to_string(maximo);
+    if (global.modoJuego != ModoJuego::Historia) return std::to_string(maximo);
     std::string s = dosDigitos(std::llround(c.resitenciaActual)) + "/" + std::to_string(maximo) + " ";
     if (!c.bloqueado && c.resitenciaActual < static_cast<float>(maximo)) {
         const long long faltan = static_cast<long long>(perfil.velocidadMecanido) -

@@ -22,20 +22,27 @@ constexpr std::array<ZonaRapida, 4> zonasRapidas{
 
 void manejadorMenu::cambiarScena(const std::string& scena) {
     if (scena == "juegoRapido") {
-        global.modoJuego = 0;
+        global.modoJuego = ModoJuego::JuegoRapido;
         const ZonaRapida z = zonasRapidas[static_cast<std::size_t>(Random::range(0, 4))];
         nivelEnCurso.nivelID = z.id;
         Scenes::load(z.escena);
         return;
     }
     // Quick play has no garage (only this spelling is refused, as the buttons write it).
-    if (scena == "MenuCarro" && global.modoJuego == 0) return;
+    if (scena == "MenuCarro" && global.modoJuego == ModoJuego::JuegoRapido) return;
     if (!Scenes::load(scena)) Log::warn("cambiarScena", "no hay escena '" + scena + "'");
 }
 
-void manejadorMenu::setModoDeJuego(int modo) {
+void manejadorMenu::setModoDeJuego(ModoJuego modo) {
     global.modoJuego = modo;
-    Analytics::customEvent("ModoJuego " + std::to_string(modo));
+    Analytics::customEvent("ModoJuego " + std::to_string(numeroDeModo(modo)));
+}
+
+void manejadorMenu::setModoDeJuegoPorNumero(int numero) {
+    if (const auto modo = modoDeNumero(numero))
+        setModoDeJuego(*modo);
+    else
+        Log::warn("setModoDeJuego", "no hay modo de juego " + std::to_string(numero));
 }
 
 bool manejadorMenu::alPulsarAtras() {

@@ -10,13 +10,13 @@ void mjuego::onGui() {
     beginHorizontal();
     if (button("Historia")) {
         Scenes::load("MenuCarro");
-        global.modoJuego = 1;
+        global.modoJuego = ModoJuego::Historia;
     }
     if (button("Arcade")) {
         Scenes::load("MenuCarro");
-        global.modoJuego = 2;
+        global.modoJuego = ModoJuego::Arcade;
     }
-    if (button("Random")) global.modoJuego = 3;
+    if (button("Random")) global.modoJuego = ModoJuego::Desarrollo;
     endHorizontal();
     if (button("Atras")) Scenes::load("menuPrincipal");
     endArea();

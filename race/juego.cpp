@@ -149,7 +149,7 @@ void juego::crearCarro() {
     NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
     if (!navegador) Log::warn("juego", "no car browser on 'navegarCarros', the race has no car model");
     GameObject* modelo = nullptr;
-    if (global.modoJuego != 0) {
+    if (global.modoJuego != ModoJuego::JuegoRapido) {
         // A race reached without the garage (a fresh profile, the headless runner) still
         // has a current car: the first one listed.
         if (garaje.listaIdCArros.empty()) garaje.construirLista();
@@ -193,10 +193,10 @@ void juego::crearCarro() {
         return;
     }
     switch (global.modoJuego) {
-    case 2:
+    case ModoJuego::Arcade:
         carrera.vida = carrera.vidaBase = addSaturated(truncToInt(car->resitencia), perfil.vidaCuenta);
         break;
-    case 1:
+    case ModoJuego::Historia:
         carrera.vidaBase = costo::vidaMaxima(*car);
         carrera.vida = std::max(0, truncToInt(car->resitenciaActual));
         break;
@@ -397,10 +397,10 @@ void juego::evaluarChoque() {
     // The credits are added before the save, so closing the game on the result screen
     // keeps them.
     switch (global.modoJuego) {
-    case 0:
+    case ModoJuego::JuegoRapido:
         sumarCreditoPorPuntos(0.092f);
         break;
-    case 1:
+    case ModoJuego::Historia:
         if (car) car->resitenciaActual = static_cast<float>(carrera.vida);
         sumarCreditoPorPuntos(0.137f);
         PerfilJugador::guardarPerfil();
@@ -426,7 +426,7 @@ void juego::evaluarFinal() {
     PerfilJugador::desbloquearRecompensaNivel();
     carrera.puntosPartida = carrera.calcularPuntos();
     const int id = nivelEnCurso.nivelID;
-    if (global.modoJuego == 1) {
+    if (global.modoJuego == ModoJuego::Historia) {
         if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
         if (perfil.nivelPerfil < id) {
             perfil.nivelPerfil = id;

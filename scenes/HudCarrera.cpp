@@ -333,7 +333,7 @@ void construirResultadoArcade(Scene& s, GameObject* canvas) {
     panel.v_textPuntos = &fila(s, c, "Puntos", "Puntos", 316);
     botonDirector(s, c, "ButtonRepetirNivelArcade", {0, 150}, {440, 72}, acentoVerde, "Repetir");
     // Quick play has no garage to go back to.
-    const bool conGaraje = global.modoJuego != 0;
+    const bool conGaraje = global.modoJuego != ModoJuego::JuegoRapido;
     if (conGaraje)
         boton(s, c, "ButtonGarajeArcade", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje", [] {
             aInterfaz("garaje");

@@ -1,5 +1,6 @@
 // The game-mode choice: story and arcade lead to the garage (or, in a build without one,
 // straight to what the garage's play action opens), quick play starts at once.
+#include "estado/ModoJuego.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
 #include "menus/manejadorMenu.h"
@@ -15,9 +16,9 @@ using namespace paneles;
 
 namespace {
 // The garage's play action opens level selection in story mode and zone selection in arcade.
-std::string trasElegirModo(int modo) {
+std::string trasElegirModo(ModoJuego modo) {
     if (Scenes::has("MenuCarro")) return "MenuCarro";
-    return modo == 1 ? "MenuSeleccionNivel" : "MenuSeleccionZona";
+    return modo == ModoJuego::Historia ? "MenuSeleccionNivel" : "MenuSeleccionZona";
 }
 } // namespace
 
@@ -43,16 +44,16 @@ void construirMenuModoJuego(Scene& escena) {
          acentoVerde,
          [] { return textosMenu::texto("historia"); },
          [c] {
-             c->setModoDeJuego(1);
-             c->cambiarScena(trasElegirModo(1));
+             c->setModoDeJuego(ModoJuego::Historia);
+             c->cambiarScena(trasElegirModo(ModoJuego::Historia));
          }},
         {"ButtonArcade",
          {0.5f, 0.5f},
          acentoAzul,
          [] { return textos.arcade; },
          [c] {
-             c->setModoDeJuego(2);
-             c->cambiarScena(trasElegirModo(2));
+             c->setModoDeJuego(ModoJuego::Arcade);
+             c->cambiarScena(trasElegirModo(ModoJuego::Arcade));
          }},
         {"ButtonJuegoRapido",
          {1, 0.5f},

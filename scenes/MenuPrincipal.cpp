@@ -66,7 +66,7 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
     rotular(boton(s, fila2, "ButtonTransporte", {1, 0.5f}, {1, 0.5f}, {0, 0}, {256, 84}, acentoGris, "x",
                   [c] {
                       // A delivery pays only in story mode.
-                      global.modoJuego = 1;
+                      global.modoJuego = ModoJuego::Historia;
                       c->cambiarScena("MenuTransporte");
                   }),
             [] { return textos.transporte; });

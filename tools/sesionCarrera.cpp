@@ -27,9 +27,15 @@ bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo,
     }
     // As a player gets there: the first screen brings up the profile and the texts, the
     // mode menu sets the mode, the level screen builds the level, then its screen opens.
+    const std::optional<ModoJuego> modoElegido = modo ? modoDeNumero(*modo) : std::nullopt;
+    if (modo && !modoElegido) {
+        error = "there is no game mode " + std::to_string(*modo) +
+                " (0 quick play, 1 story, 2 arcade, 3 random)";
+        return false;
+    }
     Scenes::load(primeraEscena);
     Engine::step();
-    if (modo) global.modoJuego = *modo;
+    if (modoElegido) global.modoJuego = *modoElegido;
     if (nivel && !mnivel::elegirNivel(*nivel)) {
         error = "there is no level " + std::to_string(*nivel) +
                 " (levels are 0 to 40 and the arcade zones 81 to 86)";
@@ -144,7 +150,8 @@ std::string sesionCarrera::resumen(const ResultadoCarrera& r) {
         std::snprintf(buf, sizeof buf, " delivery: cargo=%g/%g pay=%d of %d (contract cost %d)",
                       static_cast<double>(transporte.vidaActualTrasporte),
                       static_cast<double>(transporte.vidaTrasporte),
-                      r.final == "finish" && global.modoJuego == 1 ? juego::pagoEntrega() : 0,
+                      r.final == "finish" && global.modoJuego == ModoJuego::Historia ? juego::pagoEntrega()
+                                                                                      : 0,
                       truncToInt(transporte.pagoTeorico), truncToInt(transporte.costoReal));
         linea += buf;
     }
