@@ -24,6 +24,7 @@
 #include "estado/Precios.h"
 #include "estado/Garaje.h"
 #include "estado/Perfil.h"
+#include "estado/Pantallas.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void ConfigurarCarros::atras() {
     } else if (garaje.modoActual != 0) {
         salir_a_menu_principal();
     } else {
-        Scenes::load("MenuPrincipal");
+        Scenes::load(pantallas::menuPrincipal);
     }
 }
 
@@ -192,9 +193,9 @@ void ConfigurarCarros::jugar() {
     const char* siguiente = nullptr;
     if (global.modoJuego == ModoJuego::Historia) {
         if (c->resitenciaActual <= 0) return;
-        siguiente = "MenuSeleccionNivel";
+        siguiente = pantallas::menuSeleccionNivel;
     } else if (global.modoJuego == ModoJuego::Arcade) {
-        siguiente = "MenuSeleccionZona";
+        siguiente = pantallas::menuSeleccionZona;
     } else {
         return;
     }

@@ -2,6 +2,7 @@
 // The screen controller every menu screen carries: its buttons change screen and mode
 // through it, and the back key leads to `atras` when no open panel takes it.
 #include "estado/ModoJuego.h"
+#include "estado/Pantallas.h"
 #include "platform/core/Component.h"
 #include "platform/ui/BackKey.h"
 
@@ -11,7 +12,7 @@
 class manejadorMenu : public Component, public BackHandler {
 public:
     // The screen the back key leads to, or "salir" to quit (scene data).
-    std::string atras = "salir";
+    std::string atras = pantallas::salir;
 
     // "juegoRapido" starts quick play in one of the first four zones; "MenuCarro" is
     // ignored in quick play; any other name is loaded as it is.

@@ -10,6 +10,7 @@
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
 #include "estado/Textos.h"
+#include "estado/Pantallas.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -17,13 +18,13 @@ using namespace paneles;
 namespace {
 // The garage's play action opens level selection in story mode and zone selection in arcade.
 std::string trasElegirModo(ModoJuego modo) {
-    if (Scenes::has("MenuCarro")) return "MenuCarro";
-    return modo == ModoJuego::Historia ? "MenuSeleccionNivel" : "MenuSeleccionZona";
+    if (Scenes::has(pantallas::menuCarro)) return pantallas::menuCarro;
+    return modo == ModoJuego::Historia ? pantallas::menuSeleccionNivel : pantallas::menuSeleccionZona;
 }
 } // namespace
 
 void construirMenuModoJuego(Scene& escena) {
-    menuManager& m = controlador(escena, "MenuPrincipal");
+    menuManager& m = controlador(escena, pantallas::menuPrincipal);
     manejadorMenu* c = m.getComponent<manejadorMenu>();
     GameObject* canvas = lienzo(escena);
     textoVivo(titulo(escena, canvas, ""), [] { return textos.modoDeJuegoTitulo; });
@@ -59,7 +60,7 @@ void construirMenuModoJuego(Scene& escena) {
          {1, 0.5f},
          acentoNaranja,
          [] { return textos.juegoRapido; },
-         [c] { c->cambiarScena("juegoRapido"); }},
+         [c] { c->cambiarScena(pantallas::juegoRapido); }},
     };
     for (const Modo& modo : modos) {
         Button& b = boton(escena, fila, modo.nombre, modo.ancla, modo.ancla, {0, 0}, {340, 300}, modo.color,
@@ -68,7 +69,7 @@ void construirMenuModoJuego(Scene& escena) {
         b.transform().find("Texto")->gameObject()->getComponent<Label>()->fontSize = 48;
     }
     rotular(boton(escena, canvas, "ButtonAtras", abajoIzq, abajoIzq, {24, -24}, {220, 88}, acentoGris, "x",
-                  [c] { c->cambiarScena("MenuPrincipal"); }),
+                  [c] { c->cambiarScena(pantallas::menuPrincipal); }),
             [] { return textosMenu::texto("atras"); });
     m.menuActual = panelDe(panel);
 }

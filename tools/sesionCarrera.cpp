@@ -18,6 +18,7 @@
 #include "estado/NivelEnCurso.h"
 #include "estado/Transporte.h"
 #include "estado/Perfil.h"
+#include "estado/Pantallas.h"
 
 bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo, std::optional<int> nivel,
                              std::string& error) {
@@ -42,7 +43,7 @@ bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo,
         return false;
     }
     creditoInicial = perfil.credito;
-    if (escena == trasporte::escenaTransporte) {
+    if (escena == pantallas::transCiudad) {
         // A delivery is driven under a contract: as the transport screen does, the small
         // offer is taken unless one was prepared, and starting it pays and opens the race.
         if (!(transporte.pagoTeorico > 0)) {
@@ -146,7 +147,7 @@ std::string sesionCarrera::resumen(const ResultadoCarrera& r) {
                   r.final.c_str(), r.tiempo, r.recorrido, r.toques, r.poderes, r.monedas, r.puntos,
                   r.creditosGanados);
     std::string linea = buf;
-    if (nivelEnCurso.nivelID == trasporte::nivelTransporte && transporte.vidaTrasporte > 0) {
+    if (nivelEnCurso.nivelID == nivelTransporte && transporte.vidaTrasporte > 0) {
         std::snprintf(buf, sizeof buf, " delivery: cargo=%g/%g pay=%d of %d (contract cost %d)",
                       static_cast<double>(transporte.vidaActualTrasporte),
                       static_cast<double>(transporte.vidaTrasporte),
