@@ -374,8 +374,8 @@ void juego400mts::verificaFinDejuego() {
         pique.resultadoPique = false;
         pique.puntosPartida = carrera.calcularPuntos();
         const float puntos = static_cast<float>(pique.puntosPartida);
-        if (global.modoJuego == 0) return;
-        if (global.modoJuego == 1) {
+        if (global.modoJuego == ModoJuego::JuegoRapido) return;
+        if (global.modoJuego == ModoJuego::Historia) {
             if (c) c->resitenciaActual = static_cast<float>(carrera.vida);
             pagar(truncToInt(0.092f * puntos));
         } else {
@@ -399,7 +399,7 @@ void juego400mts::verificaFinDejuego() {
         pique.resultadoPique = pique.recorridoOponente < metaOponente;
         if (pique.resultadoPique) {
             if (nivel) nivel->completoObjetivo1 = 1;
-            if (global.modoJuego == 1) {
+            if (global.modoJuego == ModoJuego::Historia) {
                 if (c) c->resitenciaActual = static_cast<float>(carrera.vida);
                 if (perfil.nivelPerfil < nivelEnCurso.nivelID) {
                     perfil.nivelPerfil = nivelEnCurso.nivelID;

@@ -32,7 +32,7 @@ void EstadoCarrera::danoDeChoque(int dano) {
     }
     // A wreck has no life left; it never owes any.
     vida = std::max(vida, 0);
-    if (global.modoJuego == 1)
+    if (global.modoJuego == ModoJuego::Historia)
         if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(vida);
 }
 
@@ -58,7 +58,7 @@ void EstadoCarrera::activarReparar() {
     vida =
         addSaturated(addSaturated(vida, truncToInt(reparacion)), truncToInt(perfil.tMaximoReparar));
     if (vida > vidaBase) vida = vidaBase;
-    if (global.modoJuego == 1)
+    if (global.modoJuego == ModoJuego::Historia)
         if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(vida);
 }
 

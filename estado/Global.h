@@ -4,6 +4,7 @@
 // The tables are empty until variablesGolbales::iniciar builds them.
 #include <nlohmann/json_fwd.hpp>
 
+#include "estado/ModoJuego.h"
 #include "platform/core/Color.h"
 
 #include <string>
@@ -23,7 +24,7 @@ struct EstadoGlobal {
     bool juegoCargado = false;
     bool puedeComprar = false;
     std::vector<Color> colorPintura;
-    int modoJuego = 0;
+    ModoJuego modoJuego = ModoJuego::JuegoRapido;
     int costoEquipar = 0;
     int nivelActualId = 0;
     int limiteIdiomas = 5;

@@ -3,6 +3,8 @@
 // the road schedule. A fresh process has them zero, false or empty.
 #include <nlohmann/json_fwd.hpp>
 
+#include "estado/Pantallas.h"
+
 #include <string>
 #include <vector>
 
@@ -18,7 +20,9 @@ inline bool esZonaArcade(int nivelId) {
     return nivelId >= primeraZonaArcade && nivelId <= ultimaZonaArcade;
 }
 // The screen each arcade zone is raced on, by zone id.
-inline constexpr const char* escenasZonaArcade[] = {"autopista", "rural", "ciudad", "montana", "desierto", "montana_nevada"};
+inline constexpr const char* escenasZonaArcade[] = {pantallas::autopista, pantallas::rural,
+                                                    pantallas::ciudad,    pantallas::montana,
+                                                    pantallas::desierto,  pantallas::montanaNevada};
 inline std::string escenaZonaArcade(int nivelId) {
     return esZonaArcade(nivelId) ? escenasZonaArcade[nivelId - primeraZonaArcade] : "";
 }

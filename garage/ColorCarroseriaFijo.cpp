@@ -20,7 +20,7 @@ void ColorCarroseriaFijo::update() {
 }
 
 int ColorCarroseriaFijo::colorElegido() const {
-    if (global.modoJuego == 0 || (c && c->oponentePiques)) return colorJuegoRapido;
+    if (global.modoJuego == ModoJuego::JuegoRapido || (c && c->oponentePiques)) return colorJuegoRapido;
     const registroCarro* elegido = garaje.carroSeleccionado();
     return elegido ? elegido->idColor : 0;
 }

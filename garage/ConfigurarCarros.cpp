@@ -24,6 +24,7 @@
 #include "estado/Precios.h"
 #include "estado/Garaje.h"
 #include "estado/Perfil.h"
+#include "estado/Pantallas.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ void ConfigurarCarros::awake() {
     global.estado = "menuCarro";
     // Quick play has no garage; a garage opened in that mode (or the development one)
     // shows and plays the story's way.
-    if (global.modoJuego != 1 && global.modoJuego != 2) global.modoJuego = 1;
+    if (global.modoJuego != ModoJuego::Historia && global.modoJuego != ModoJuego::Arcade)
+        global.modoJuego = ModoJuego::Historia;
     garaje.idCarroFijo = -1;
     garaje.tomarSnapshot();
     origen_ = destino_ = camaraPrincipal;
@@ -174,7 +176,7 @@ void ConfigurarCarros::atras() {
     } else if (garaje.modoActual != 0) {
         salir_a_menu_principal();
     } else {
-        Scenes::load("MenuPrincipal");
+        Scenes::load(pantallas::menuPrincipal);
     }
 }
 
@@ -189,11 +191,11 @@ void ConfigurarCarros::jugar() {
     }
     perfil.modeloCarro = c->id;
     const char* siguiente = nullptr;
-    if (global.modoJuego == 1) {
+    if (global.modoJuego == ModoJuego::Historia) {
         if (c->resitenciaActual <= 0) return;
-        siguiente = "MenuSeleccionNivel";
-    } else if (global.modoJuego == 2) {
-        siguiente = "MenuSeleccionZona";
+        siguiente = pantallas::menuSeleccionNivel;
+    } else if (global.modoJuego == ModoJuego::Arcade) {
+        siguiente = pantallas::menuSeleccionZona;
     } else {
         return;
     }
@@ -310,7 +312,7 @@ void ConfigurarCarros::ActualizarReloj() {
 
 std::string ConfigurarCarros::textoVida(const registroCarro& c) {
     const int maximo = costo::vidaMaxima(c);
-    if (global.modoJuego != 1) return std::to_string(maximo);
+    if (global.modoJuego != ModoJuego::Historia) return std::to_string(maximo);
     std::string s = dosDigitos(std::llround(c.resitenciaActual)) + "/" + std::to_string(maximo) + " ";
     if (!c.bloqueado && c.resitenciaActual < static_cast<float>(maximo)) {
         const long long faltan = static_cast<long long>(perfil.velocidadMecanido) -

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include "estado/Garaje.h"
+#include "estado/ModoJuego.h"
 #include "estado/registroCarro.h"
 
 class Label;
@@ -20,7 +21,7 @@ class ConfigurarCarros : public Component, public BackHandler {
 public:
     // Where play leads while the game has no level or zone selection screen (scene data):
     // called with the game mode.
-    static inline std::function<void(int)> sinSeleccion;
+    static inline std::function<void(ModoJuego)> sinSeleccion;
 
     // The three repeating displays; each is skipped when its label is missing.
     Label* DuracionReparacionTotalText = nullptr;

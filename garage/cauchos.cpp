@@ -10,7 +10,7 @@
 #include "estado/Garaje.h"
 
 int cauchos::rinElegido() {
-    if (global.modoJuego == 0) return 5;
+    if (global.modoJuego == ModoJuego::JuegoRapido) return 5;
     const registroCarro* c = garaje.carroSeleccionado();
     const int n = c ? c->idRin + 1 : 1;
     return n >= 2 && n <= 20 ? n : 1;

@@ -20,7 +20,7 @@ void materialPArachoquesFijo::update() {
 
 void materialPArachoquesFijo::cambiarMaterial() {
     int acabado = 3;
-    if (global.modoJuego != 0) {
+    if (global.modoJuego != ModoJuego::JuegoRapido) {
         const registroCarro* c = garaje.carroSeleccionado();
         if (!c) return;
         acabado = c->idMateriaParachoques;

@@ -3,6 +3,7 @@
 #include "platform/services/Log.h"
 #include "platform/core/Scene.h"
 #include "estado/NivelEnCurso.h"
+#include "estado/Pantallas.h"
 
 bool mnivel::elegir(int nivel) {
     if (!existeNivel(nivel)) {
@@ -25,7 +26,7 @@ bool mnivel::elegirNivel(int id) {
 
 std::string mnivel::escenaParaIniciar(int id) {
     // The delivery is started from the transport screen, and the arcade zones from theirs.
-    if (id == 20 || id > 80) return "";
+    if (id == nivelTransporte || id >= primeraZonaArcade) return "";
     return Nivel::escenaDeNivel(id);
 }
 
@@ -35,13 +36,14 @@ void mnivel::IniciarJuego() {
     if (escena.empty()) {
         // Past level 40 there is nothing to race yet, and the parameters in force would be
         // those of some earlier level.
-        if (id != 20 && id <= 80) Log::warn("IniciarJuego", "no hay nivel " + std::to_string(id));
+        if (id != nivelTransporte && id < primeraZonaArcade)
+            Log::warn("IniciarJuego", "no hay nivel " + std::to_string(id));
         return;
     }
-    if (id == 10) Log::debug("levels", "400!!!");
+    if (id == nivelPiques) Log::debug("levels", "400!!!");
     Scenes::load(escena);
 }
 
 void mnivel::atras() {
-    Scenes::load("menuCarro");
+    Scenes::load(pantallas::menuCarro);
 }

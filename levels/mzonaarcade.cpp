@@ -4,6 +4,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/core/Scene.h"
 #include "estado/NivelEnCurso.h"
+#include "estado/Pantallas.h"
 
 void mzonaarcade::IniciarJuego(const std::string& zona) {
     Analytics::customEvent("Arcade " + zona);
@@ -13,5 +14,5 @@ void mzonaarcade::IniciarJuego(const std::string& zona) {
 }
 
 void mzonaarcade::atras() {
-    Scenes::load("menuCarro");
+    Scenes::load(pantallas::menuCarro);
 }

@@ -171,7 +171,7 @@ const std::unordered_map<std::string, Lector>& tabla() {
         {"infoTiempo", [] { return Texto(ActualizarTexto::formatoTiempo(carrera.tiempo)); }},
         {"infoRecorrido",
          [] {
-             const double d = global.modoJuego == 1
+             const double d = global.modoJuego == ModoJuego::Historia
                                   ? static_cast<double>(nivelEnCurso.distanciaEstatica) - carrera.recorrido
                                   : static_cast<double>(carrera.recorrido);
              return Texto(n(aEntero(d)) + textos.mts);
@@ -217,7 +217,7 @@ const std::unordered_map<std::string, Lector>& tabla() {
         {"costoReparar", [] { return Texto(n(precios.costoReparar)); }},
         {"carrosDisponibles",
          [] {
-             if (global.modoJuego == 0) return Texto();
+             if (global.modoJuego == ModoJuego::JuegoRapido) return Texto();
              int cuenta = 0;
              for (int i = 0; i < perfil.limiteCarrosDesbloqueados; ++i) {
                  if (i == garaje.actual) continue;
@@ -398,7 +398,7 @@ void ActualizarTexto::actualizar() {
         texto->color = falta ? Color{1, 0, 0, 1} : resto;
     } else if (tipo == "distanciaEntreCarros") {
         texto->color = pique.distanciaEntreCarros > 0 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
-    } else if (tipo == "infoObjetivo" && *nuevo != textoAnterior && global.modoJuego == 1) {
+    } else if (tipo == "infoObjetivo" && *nuevo != textoAnterior && global.modoJuego == ModoJuego::Historia) {
         // The effect that marks a new objective has no component to play it yet.
         textoAnterior = *nuevo;
     }

@@ -6,40 +6,41 @@
 #include "platform/services/Random.h"
 #include "estado/variablesGolbales.h"
 
-#include <array>
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
+#include "estado/Pantallas.h"
 
 namespace {
-struct ZonaRapida {
-    int id;
-    const char* escena;
-};
-// The desert and the snowy mountain are never drawn for quick play.
-constexpr std::array<ZonaRapida, 4> zonasRapidas{
-    {{81, "autopista"}, {82, "rural"}, {83, "ciudad"}, {84, "montana"}}};
+// The first arcade zones in order; the desert and the snowy mountain are never drawn for quick play.
+constexpr int zonasJuegoRapido = 4;
 } // namespace
 
 void manejadorMenu::cambiarScena(const std::string& scena) {
-    if (scena == "juegoRapido") {
-        global.modoJuego = 0;
-        const ZonaRapida z = zonasRapidas[static_cast<std::size_t>(Random::range(0, 4))];
-        nivelEnCurso.nivelID = z.id;
-        Scenes::load(z.escena);
+    if (scena == pantallas::juegoRapido) {
+        global.modoJuego = ModoJuego::JuegoRapido;
+        nivelEnCurso.nivelID = primeraZonaArcade + Random::range(0, zonasJuegoRapido);
+        Scenes::load(escenaZonaArcade(nivelEnCurso.nivelID));
         return;
     }
     // Quick play has no garage (only this spelling is refused, as the buttons write it).
-    if (scena == "MenuCarro" && global.modoJuego == 0) return;
+    if (scena == pantallas::menuCarro && global.modoJuego == ModoJuego::JuegoRapido) return;
     if (!Scenes::load(scena)) Log::warn("cambiarScena", "no hay escena '" + scena + "'");
 }
 
-void manejadorMenu::setModoDeJuego(int modo) {
+void manejadorMenu::setModoDeJuego(ModoJuego modo) {
     global.modoJuego = modo;
-    Analytics::customEvent("ModoJuego " + std::to_string(modo));
+    Analytics::customEvent("ModoJuego " + std::to_string(numeroDeModo(modo)));
+}
+
+void manejadorMenu::setModoDeJuegoPorNumero(int numero) {
+    if (const auto modo = modoDeNumero(numero))
+        setModoDeJuego(*modo);
+    else
+        Log::warn("setModoDeJuego", "no hay modo de juego " + std::to_string(numero));
 }
 
 bool manejadorMenu::alPulsarAtras() {
-    if (atras == "salir") {
+    if (atras == pantallas::salir) {
         if (alSalir) alSalir();
         return false;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The screen controller every menu screen carries: its buttons change screen and mode
 // through it, and the back key leads to `atras` when no open panel takes it.
+#include "estado/ModoJuego.h"
+#include "estado/Pantallas.h"
 #include "platform/core/Component.h"
 #include "platform/ui/BackKey.h"
 
@@ -10,12 +12,12 @@
 class manejadorMenu : public Component, public BackHandler {
 public:
     // The screen the back key leads to, or "salir" to quit (scene data).
-    std::string atras = "salir";
+    std::string atras = pantallas::salir;
 
     // "juegoRapido" starts quick play in one of the first four zones; "MenuCarro" is
     // ignored in quick play; any other name is loaded as it is.
     void cambiarScena(const std::string& scena);
-    void setModoDeJuego(int modo);
+    void setModoDeJuego(ModoJuego modo);
     bool alPulsarAtras() override;
 
     // How the running program quits (the window sets it; headless there is nothing to close).
@@ -23,6 +25,10 @@ public:
 
     static void expose(Operations<manejadorMenu>& ops) {
         ops.add("cambiarScena", &manejadorMenu::cambiarScena)
-            .add("setModoDeJuego", &manejadorMenu::setModoDeJuego);
+            .add("setModoDeJuego", &manejadorMenu::setModoDeJuegoPorNumero);
     }
+
+private:
+    // Scene data and input scripts name the mode by its number.
+    void setModoDeJuegoPorNumero(int numero);
 };

@@ -3,21 +3,22 @@
 #include "platform/core/Scene.h"
 #include "estado/variablesGolbales.h"
 #include "estado/Global.h"
+#include "estado/Pantallas.h"
 
 void mjuego::onGui() {
     const Vec2 p = Draw2D::screenSize();
     beginArea({0, p.y / 4, p.x, p.y / 2});
     beginHorizontal();
     if (button("Historia")) {
-        Scenes::load("MenuCarro");
-        global.modoJuego = 1;
+        Scenes::load(pantallas::menuCarro);
+        global.modoJuego = ModoJuego::Historia;
     }
     if (button("Arcade")) {
-        Scenes::load("MenuCarro");
-        global.modoJuego = 2;
+        Scenes::load(pantallas::menuCarro);
+        global.modoJuego = ModoJuego::Arcade;
     }
-    if (button("Random")) global.modoJuego = 3;
+    if (button("Random")) global.modoJuego = ModoJuego::Desarrollo;
     endHorizontal();
-    if (button("Atras")) Scenes::load("menuPrincipal");
+    if (button("Atras")) Scenes::load(pantallas::menuPrincipal);
     endArea();
 }

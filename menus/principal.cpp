@@ -1,11 +1,12 @@
 #include "menus/principal.h"
 
 #include "platform/core/Scene.h"
+#include "estado/Pantallas.h"
 
 void principal::onGui() {
     const Vec2 p = Draw2D::screenSize();
     beginArea({p.x / 4, p.y / 4, p.x / 2, p.y / 2});
-    if (button("Play")) Scenes::load("menuModoJuego");
+    if (button("Play")) Scenes::load(pantallas::menuModoJuego);
     // "Acerca" has nothing to show yet.
     button("Acerca");
     endArea();

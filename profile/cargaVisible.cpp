@@ -2,7 +2,6 @@
 
 #include "platform/render/Render.h"
 #include "estado/PerfilJugador.h"
-#include "profile/trasporte.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Transporte.h"
 #include "estado/Perfil.h"
@@ -30,7 +29,7 @@ std::vector<std::string> cargaVisible::texturasDeCaja() {
 void cargaVisible::awake() {
     if (!mesh) mesh = getComponent<MeshRenderer>();
     if (!mesh) return;
-    const bool mostrar = perfil.juegoActivo && nivelEnCurso.nivelID == trasporte::nivelTransporte &&
+    const bool mostrar = perfil.juegoActivo && nivelEnCurso.nivelID == nivelTransporte &&
                          idCaja < transporte.numeroDeCajas;
     mesh->enabled = mostrar;
     if (!mostrar || perfil.idCarga < 0 || perfil.idCarga >= static_cast<int>(tipoDeCarga.size())) return;

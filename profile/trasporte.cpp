@@ -19,6 +19,7 @@
 #include "estado/Transporte.h"
 #include "estado/Perfil.h"
 #include "estado/Garaje.h"
+#include "estado/Pantallas.h"
 
 int trasporte::tiposDeCarga() {
     return static_cast<int>(std::min(precios.carga.size(), global.transporteDistanciaBase.size()));
@@ -143,7 +144,7 @@ bool trasporte::iniciarTransporte(ElegirNivel elegirNivel) {
     // level screen does for every other level.
     if (!elegirNivel || !elegirNivel(nivelTransporte)) nivelEnCurso.nivelID = nivelTransporte;
     carrera.recorrido = 0;
-    if (Scenes::has(escenaTransporte)) Scenes::load(escenaTransporte);
+    if (Scenes::has(pantallas::transCiudad)) Scenes::load(pantallas::transCiudad);
     return true;
 }
 

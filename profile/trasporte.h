@@ -11,11 +11,6 @@
 
 class trasporte : public Component {
 public:
-
-    // The level the delivery is driven as.
-    static constexpr int nivelTransporte = 20;
-    static constexpr const char* escenaTransporte = "transCiudad";
-
     void awake() override { abrir(); }
     // What opening the screen does: the prepared offer is cleared and, when due, three new
     // cargo kinds are drawn and saved.

@@ -18,7 +18,7 @@ void GenerarPoderes::start() {
 
 void GenerarPoderes::update() {
     if (!perfil.juegoActivo) return;
-    if (global.modoJuego == 1)
+    if (global.modoJuego == ModoJuego::Historia)
         generarNivel();
     else
         generarRamdon();

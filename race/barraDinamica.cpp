@@ -64,7 +64,7 @@ void barraDinamica::update() {
         if (rt) rt->scale.x = scala;
     } else if (modoBarra == "vidaActual") {
         float f = 1;
-        if (global.modoJuego == 1) {
+        if (global.modoJuego == ModoJuego::Historia) {
             actual = car ? car->resitenciaActual : 0;
             f = car ? actual / vidaCompleta(*car) : 0;
         } else if (perfil.juegoActivo) {

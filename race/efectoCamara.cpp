@@ -58,7 +58,7 @@ void efectoCamaraReparacion::update() {
 
 void efectoCamaraPArachoque::start() {
     imagen = buscarImagen(*this);
-    if (global.modoJuego == 0)
+    if (global.modoJuego == ModoJuego::JuegoRapido)
         parachoquesActual = 3;
     else if (const registroCarro* car = garaje.carroSeleccionado())
         parachoquesActual = car->idParachoques;

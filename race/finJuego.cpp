@@ -1,6 +1,7 @@
 #include "race/finJuego.h"
 
 #include "platform/core/Scene.h"
+#include "estado/Pantallas.h"
 
 const std::vector<std::string>& finJuego::etiquetas() {
     static const std::vector<std::string> textos = {"Fin nivel ", "Estado: ", "Credito: "};
@@ -28,13 +29,13 @@ void finJuego::onGui() {
 }
 
 void finJuego::Salir() {
-    Scenes::load("MenuPrincipal");
+    Scenes::load(pantallas::menuPrincipal);
 }
 
 void finJuego::Repetir() {
-    Scenes::load("pruebas");
+    Scenes::load(pantallas::pruebas);
 }
 
 void finJuego::Continuar() {
-    Scenes::load("pruebas");
+    Scenes::load(pantallas::pruebas);
 }

@@ -14,9 +14,6 @@
 #include "estado/Perfil.h"
 
 namespace {
-// The drag race has its own opponent: no traffic on the road at the start.
-constexpr int nivelPique = 10;
-
 int carrilesAbiertos() {
     int s = 0;
     for (std::size_t i = 0; i < 4 && i < global.carrilDisponible.size(); ++i)
@@ -29,7 +26,8 @@ void generarEnemigos::start() {
     proximoOponenete = distanciaProximoEnemigo();
     carrilesDisponibles.assign(4, false);
     carrilesOcupados.assign(4, false);
-    if (nivelEnCurso.nivelID == nivelPique) {
+    // The drag race has its own opponent: no traffic on the road at the start.
+    if (nivelEnCurso.nivelID == nivelPiques) {
         elegirSkin();
         return;
     }

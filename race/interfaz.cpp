@@ -9,6 +9,7 @@
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include "estado/Pantallas.h"
 
 // The pause holds scaled time as the director's pause does; leaving the screen restarts
 // it, since the next screen may have no director to do so.
@@ -31,11 +32,11 @@ void interfaz::repetirNivel() {
 }
 
 void interfaz::salir() {
-    if (Scenes::load("MenuPrincipal")) Time::timeScale = 1;
+    if (Scenes::load(pantallas::menuPrincipal)) Time::timeScale = 1;
 }
 
 void interfaz::garaje() {
-    if (Scenes::load("MenuCarro")) Time::timeScale = 1;
+    if (Scenes::load(pantallas::menuCarro)) Time::timeScale = 1;
 }
 
 void interfaz::activarPoder(int posicion) {

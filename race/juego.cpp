@@ -24,6 +24,7 @@
 #include "estado/Transporte.h"
 #include "estado/Garaje.h"
 #include "estado/Perfil.h"
+#include "estado/Pantallas.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void juego::crearCarro() {
     NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
     if (!navegador) Log::warn("juego", "no car browser on 'navegarCarros', the race has no car model");
     GameObject* modelo = nullptr;
-    if (global.modoJuego != 0) {
+    if (global.modoJuego != ModoJuego::JuegoRapido) {
         // A race reached without the garage (a fresh profile, the headless runner) still
         // has a current car: the first one listed.
         if (garaje.listaIdCArros.empty()) garaje.construirLista();
@@ -193,10 +194,10 @@ void juego::crearCarro() {
         return;
     }
     switch (global.modoJuego) {
-    case 2:
+    case ModoJuego::Arcade:
         carrera.vida = carrera.vidaBase = addSaturated(truncToInt(car->resitencia), perfil.vidaCuenta);
         break;
-    case 1:
+    case ModoJuego::Historia:
         carrera.vidaBase = costo::vidaMaxima(*car);
         carrera.vida = std::max(0, truncToInt(car->resitenciaActual));
         break;
@@ -286,7 +287,9 @@ void juego::repetirNivel() {
 bool juego::haySiguienteNivel() {
     const int id = nivelEnCurso.nivelID;
     // Levels 10 and 20 are not lane races, and past the last story level there is none.
-    if (id > 79 || id == 9 || id == 19 || !carrera.ObjetivoCompletado || !existeNivel(id + 1)) return false;
+    if (id >= ultimoNivelHistoria || id + 1 == nivelPiques || id + 1 == nivelTransporte ||
+        !carrera.ObjetivoCompletado || !existeNivel(id + 1))
+        return false;
     const ::registroNivel* siguiente = enLista(perfil.MiNivel, id + 1);
     return siguiente && !siguiente->bloqueado;
 }
@@ -297,7 +300,7 @@ void juego::siguienteNivel() {
         const int id = nivelEnCurso.nivelID;
         if (carrera.ObjetivoCompletado && existeNivel(id) && !esZonaArcade(id) &&
             !existeNivel(id + 1))
-            Scenes::load("MenuSeleccionNivel");
+            Scenes::load(pantallas::menuSeleccionNivel);
         return;
     }
     nivelEnCurso.nivelID += 1;
@@ -384,7 +387,7 @@ void juego::evaluarChoque() {
     carrera.puntosPartida = carrera.calcularPuntos();
     registroCarro* car = garaje.carroSeleccionado();
     if (car) car->kilometraje += carrera.recorrido / 1000;
-    if (nivelEnCurso.nivelID <= 80 && nivelEnCurso.nivelID >= perfil.nivelPerfil) {
+    if (nivelEnCurso.nivelID < primeraZonaArcade && nivelEnCurso.nivelID >= perfil.nivelPerfil) {
         perfil.nivelPerfil = nivelEnCurso.nivelID;
         if (nivelEnCurso.distanciaEstatica > 0)
             perfil.porcentajeNivel = std::max(
@@ -397,10 +400,10 @@ void juego::evaluarChoque() {
     // The credits are added before the save, so closing the game on the result screen
     // keeps them.
     switch (global.modoJuego) {
-    case 0:
+    case ModoJuego::JuegoRapido:
         sumarCreditoPorPuntos(0.092f);
         break;
-    case 1:
+    case ModoJuego::Historia:
         if (car) car->resitenciaActual = static_cast<float>(carrera.vida);
         sumarCreditoPorPuntos(0.137f);
         PerfilJugador::guardarPerfil();
@@ -426,7 +429,7 @@ void juego::evaluarFinal() {
     PerfilJugador::desbloquearRecompensaNivel();
     carrera.puntosPartida = carrera.calcularPuntos();
     const int id = nivelEnCurso.nivelID;
-    if (global.modoJuego == 1) {
+    if (global.modoJuego == ModoJuego::Historia) {
         if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
         if (perfil.nivelPerfil < id) {
             perfil.nivelPerfil = id;
@@ -463,7 +466,7 @@ void juego::evaluarFinal() {
             if (carrera.poderesPartida <= nivelEnCurso.logroMaxPoderes) nivel->logroMaxPoderesCompleto = 1;
         }
         nivel->completoObjetivo1 = 1;
-        if (carrera.ObjetivoCompletado && id <= 79) {
+        if (carrera.ObjetivoCompletado && id + 1 < primeraZonaArcade) {
             nivel->completoObjetivo2 = 1;
             nivel->desbloqueadaRecompensa2 = 1;
             if (::registroNivel* siguiente = enLista(perfil.MiNivel, id + 1)) siguiente->bloqueado = false;

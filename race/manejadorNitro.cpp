@@ -24,7 +24,7 @@ const Template* manejadorNitro::modelo(int idKit) const {
 
 void manejadorNitro::actualizarNitro() {
     if (c && c->oponentePiques) return;
-    if (global.modoJuego == 0) {
+    if (global.modoJuego == ModoJuego::JuegoRapido) {
         nitroActual = 3;
     } else {
         const registroCarro* registro = garaje.carroSeleccionado();

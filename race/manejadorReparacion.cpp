@@ -16,7 +16,7 @@ void manejadorReparacion::update() {
 }
 
 void manejadorReparacion::cambiarReparacion() {
-    if (global.modoJuego == 0) {
+    if (global.modoJuego == ModoJuego::JuegoRapido) {
         reparacionActual = 3;
     } else {
         const registroCarro* registro = garaje.carroSeleccionado();

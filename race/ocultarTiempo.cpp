@@ -6,5 +6,5 @@
 
 void ocultarTiempo::start() {
     if (!canvasG) canvasG = getComponent<CanvasGroup>();
-    if (canvasG) canvasG->alpha = global.modoJuego == 1 ? 1.0f : 0.0f;
+    if (canvasG) canvasG->alpha = global.modoJuego == ModoJuego::Historia ? 1.0f : 0.0f;
 }

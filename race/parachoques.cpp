@@ -58,7 +58,7 @@ void parachoques::update() {
             return;
         }
     } else {
-        parachoquesActual = global.modoJuego == 0 ? 3 : parachoquesEquipado();
+        parachoquesActual = global.modoJuego == ModoJuego::JuegoRapido ? 3 : parachoquesEquipado();
         if (collider) collider->enabled = true;
         if (carrera.paraChoquesActivo && !parachoquesCreado) {
             if (collider) collider->isTrigger = true;

@@ -7,9 +7,10 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
+#include "estado/Pantallas.h"
 
 void construirDesarrollo(Scene& escena) {
-    escena.create("manejadorMenu")->addComponent<manejadorMenu>().atras = "MenuPrincipal";
+    escena.create("manejadorMenu")->addComponent<manejadorMenu>().atras = pantallas::menuPrincipal;
     escena.create("principal")->addComponent<principal>();
     auto& dev = escena.create("DevFunctions")->addComponent<DevFunctions>();
 
@@ -30,6 +31,6 @@ void construirDesarrollo(Scene& escena) {
 }
 
 void construirDesarrolloModo(Scene& escena) {
-    escena.create("manejadorMenu")->addComponent<manejadorMenu>().atras = "MenuPrincipal";
+    escena.create("manejadorMenu")->addComponent<manejadorMenu>().atras = pantallas::menuPrincipal;
     escena.create("mjuego")->addComponent<mjuego>();
 }

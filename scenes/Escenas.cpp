@@ -2,6 +2,7 @@
 
 #include "contenido/Dibujos.h"
 #include "platform/core/Scene.h"
+#include "estado/Pantallas.h"
 
 void construirMenuPrincipal(Scene& escena);
 void construirMenuModoJuego(Scene& escena);
@@ -23,21 +24,21 @@ void construirMenuTransporte(Scene& escena);
 
 void registerGameScenes() {
     registrarDibujos();
-    Scenes::add("MenuPrincipal", &construirMenuPrincipal);
-    Scenes::add("menuModoJuego", &construirMenuModoJuego);
-    Scenes::add("MenuSeleccionNivel", &construirMenuSeleccionNivel);
-    Scenes::add("MenuSeleccionZona", &construirMenuSeleccionZona);
-    Scenes::add("desarrollo", &construirDesarrollo);
-    Scenes::add("desarrolloModo", &construirDesarrolloModo);
-    Scenes::add("MenuCarro", &construirMenuCarro);
-    Scenes::add("autopista", &construirAutopista);
-    Scenes::add("rural", &construirRural);
-    Scenes::add("ciudad", &construirCiudad);
-    Scenes::add("montana", &construirMontana);
-    Scenes::add("desierto", &construirDesierto);
-    Scenes::add("montana_nevada", &construirMontanaNevada);
-    Scenes::add("transCiudad", &construirTransCiudad);
-    Scenes::add("carreras400mts", &construirCarreras400mts);
-    Scenes::add("MenuMejoras", &construirMenuMejoras);
-    Scenes::add("MenuTransporte", &construirMenuTransporte);
+    Scenes::add(pantallas::menuPrincipal, &construirMenuPrincipal);
+    Scenes::add(pantallas::menuModoJuego, &construirMenuModoJuego);
+    Scenes::add(pantallas::menuSeleccionNivel, &construirMenuSeleccionNivel);
+    Scenes::add(pantallas::menuSeleccionZona, &construirMenuSeleccionZona);
+    Scenes::add(pantallas::desarrollo, &construirDesarrollo);
+    Scenes::add(pantallas::desarrolloModo, &construirDesarrolloModo);
+    Scenes::add(pantallas::menuCarro, &construirMenuCarro);
+    Scenes::add(pantallas::autopista, &construirAutopista);
+    Scenes::add(pantallas::rural, &construirRural);
+    Scenes::add(pantallas::ciudad, &construirCiudad);
+    Scenes::add(pantallas::montana, &construirMontana);
+    Scenes::add(pantallas::desierto, &construirDesierto);
+    Scenes::add(pantallas::montanaNevada, &construirMontanaNevada);
+    Scenes::add(pantallas::transCiudad, &construirTransCiudad);
+    Scenes::add(pantallas::carreras400mts, &construirCarreras400mts);
+    Scenes::add(pantallas::menuMejoras, &construirMenuMejoras);
+    Scenes::add(pantallas::menuTransporte, &construirMenuTransporte);
 }

@@ -43,12 +43,13 @@
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Textos.h"
+#include "estado/Pantallas.h"
 
 namespace hud {
 
 // Greyed out, rather than a button that does nothing, in a build with no garage screen.
 bool hayGaraje() {
-    return Scenes::has("MenuCarro");
+    return Scenes::has(pantallas::menuCarro);
 }
 
 // A button of the director's table: the tap goes through the table by the button's name.
@@ -333,7 +334,7 @@ void construirResultadoArcade(Scene& s, GameObject* canvas) {
     panel.v_textPuntos = &fila(s, c, "Puntos", "Puntos", 316);
     botonDirector(s, c, "ButtonRepetirNivelArcade", {0, 150}, {440, 72}, acentoVerde, "Repetir");
     // Quick play has no garage to go back to.
-    const bool conGaraje = global.modoJuego != 0;
+    const bool conGaraje = global.modoJuego != ModoJuego::JuegoRapido;
     if (conGaraje)
         boton(s, c, "ButtonGarajeArcade", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje", [] {
             aInterfaz("garaje");
@@ -372,7 +373,7 @@ void construirHudCarrera(Scene& escena) {
     construirDestellos(escena, canvas);
     construirBotones(escena, canvas);
     construirBarraSuperior(escena, canvas);
-    if (nivelEnCurso.nivelID == 20) construirCarga(escena, canvas);
+    if (nivelEnCurso.nivelID == nivelTransporte) construirCarga(escena, canvas);
     construirRanuras(escena, canvas);
     construirPausa(escena, canvas);
     construirResultadoHistoria(escena, canvas);

@@ -177,7 +177,8 @@ bool jugarActua() {
     const registroCarro* c = ConfigurarCarros::carroActual();
     if (!c) return false;
     if (c->bloqueado) return true;
-    return (global.modoJuego == 1 && c->resitenciaActual > 0) || global.modoJuego == 2;
+    return (global.modoJuego == ModoJuego::Historia && c->resitenciaActual > 0) ||
+           global.modoJuego == ModoJuego::Arcade;
 }
 
 void construirMundo(Scene& s) {

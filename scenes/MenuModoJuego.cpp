@@ -1,5 +1,6 @@
 // The game-mode choice: story and arcade lead to the garage (or, in a build without one,
 // straight to what the garage's play action opens), quick play starts at once.
+#include "estado/ModoJuego.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
 #include "menus/manejadorMenu.h"
@@ -9,20 +10,21 @@
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
 #include "estado/Textos.h"
+#include "estado/Pantallas.h"
 
 using namespace estilo;
 using namespace paneles;
 
 namespace {
 // The garage's play action opens level selection in story mode and zone selection in arcade.
-std::string trasElegirModo(int modo) {
-    if (Scenes::has("MenuCarro")) return "MenuCarro";
-    return modo == 1 ? "MenuSeleccionNivel" : "MenuSeleccionZona";
+std::string trasElegirModo(ModoJuego modo) {
+    if (Scenes::has(pantallas::menuCarro)) return pantallas::menuCarro;
+    return modo == ModoJuego::Historia ? pantallas::menuSeleccionNivel : pantallas::menuSeleccionZona;
 }
 } // namespace
 
 void construirMenuModoJuego(Scene& escena) {
-    menuManager& m = controlador(escena, "MenuPrincipal");
+    menuManager& m = controlador(escena, pantallas::menuPrincipal);
     manejadorMenu* c = m.getComponent<manejadorMenu>();
     GameObject* canvas = lienzo(escena);
     textoVivo(titulo(escena, canvas, ""), [] { return textos.modoDeJuegoTitulo; });
@@ -43,22 +45,22 @@ void construirMenuModoJuego(Scene& escena) {
          acentoVerde,
          [] { return textosMenu::texto("historia"); },
          [c] {
-             c->setModoDeJuego(1);
-             c->cambiarScena(trasElegirModo(1));
+             c->setModoDeJuego(ModoJuego::Historia);
+             c->cambiarScena(trasElegirModo(ModoJuego::Historia));
          }},
         {"ButtonArcade",
          {0.5f, 0.5f},
          acentoAzul,
          [] { return textos.arcade; },
          [c] {
-             c->setModoDeJuego(2);
-             c->cambiarScena(trasElegirModo(2));
+             c->setModoDeJuego(ModoJuego::Arcade);
+             c->cambiarScena(trasElegirModo(ModoJuego::Arcade));
          }},
         {"ButtonJuegoRapido",
          {1, 0.5f},
          acentoNaranja,
          [] { return textos.juegoRapido; },
-         [c] { c->cambiarScena("juegoRapido"); }},
+         [c] { c->cambiarScena(pantallas::juegoRapido); }},
     };
     for (const Modo& modo : modos) {
         Button& b = boton(escena, fila, modo.nombre, modo.ancla, modo.ancla, {0, 0}, {340, 300}, modo.color,
@@ -67,7 +69,7 @@ void construirMenuModoJuego(Scene& escena) {
         b.transform().find("Texto")->gameObject()->getComponent<Label>()->fontSize = 48;
     }
     rotular(boton(escena, canvas, "ButtonAtras", abajoIzq, abajoIzq, {24, -24}, {220, 88}, acentoGris, "x",
-                  [c] { c->cambiarScena("MenuPrincipal"); }),
+                  [c] { c->cambiarScena(pantallas::menuPrincipal); }),
             [] { return textosMenu::texto("atras"); });
     m.menuActual = panelDe(panel);
 }

@@ -17,6 +17,7 @@
 #include "scenes/PanelesMenu.h"
 #include "estado/Global.h"
 #include "estado/Textos.h"
+#include "estado/Pantallas.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -31,10 +32,10 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
     manejadorMenu* c = controladorDe(m);
     GameObject* columna = elemento(s, panel, "Botones", centro, centro, {0, 70}, {520, 480});
     rotular(boton(s, columna, "ButtonJugar", arriba, arriba, {0, 0}, {520, 120}, acentoVerde, "x",
-                  [c] { c->cambiarScena("menuModoJuego"); }),
+                  [c] { c->cambiarScena(pantallas::menuModoJuego); }),
             [] { return textosMenu::texto("jugar"); });
     rotular(boton(s, columna, "ButtonJuegoRapido", arriba, arriba, {0, 140}, {520, 100}, acentoNaranja, "x",
-                  [c] { c->cambiarScena("juegoRapido"); }),
+                  [c] { c->cambiarScena(pantallas::juegoRapido); }),
             [] { return textos.juegoRapido; });
 
     GameObject* fila = elemento(s, columna, "Opciones", arriba, arriba, {0, 264}, {520, 96});
@@ -61,13 +62,13 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
     // The profile upgrades and the transport offers.
     GameObject* fila2 = elemento(s, columna, "Perfil", arriba, arriba, {0, 384}, {520, 84});
     rotular(boton(s, fila2, "ButtonMejoras", {0, 0.5f}, {0, 0.5f}, {0, 0}, {256, 84}, acentoGris, "x",
-                  [c] { c->cambiarScena("MenuMejoras"); }),
+                  [c] { c->cambiarScena(pantallas::menuMejoras); }),
             [] { return textos.mejoraPerfil; });
     rotular(boton(s, fila2, "ButtonTransporte", {1, 0.5f}, {1, 0.5f}, {0, 0}, {256, 84}, acentoGris, "x",
                   [c] {
                       // A delivery pays only in story mode.
-                      global.modoJuego = 1;
-                      c->cambiarScena("MenuTransporte");
+                      global.modoJuego = ModoJuego::Historia;
+                      c->cambiarScena(pantallas::menuTransporte);
                   }),
             [] { return textos.transporte; });
 }
@@ -89,7 +90,7 @@ void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* 
 void construirMenuPrincipal(Scene& escena) {
     crearEstadoGlobal(escena);
 
-    menuManager& m = controlador(escena, "salir");
+    menuManager& m = controlador(escena, pantallas::salir);
     GameObject* canvas = lienzo(escena);
     etiqueta(escena, elemento(escena, canvas, "Titulo", arriba, arriba, {0, 40}, {800, 110}), "Texto",
              "CARRIL", 96, TextAnchor::MiddleCenter, acentoNaranja);

@@ -17,6 +17,7 @@
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
 #include "estado/NivelEnCurso.h"
+#include "estado/Pantallas.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -29,18 +30,18 @@ constexpr Vec2 paso{128, 98};
 
 // Where the back button and the back key lead: the garage, or the mode menu without one.
 std::string atrasDeSeleccion() {
-    return Scenes::has("MenuCarro") ? "menuCarro" : "menuModoJuego";
+    return Scenes::has(pantallas::menuCarro) ? pantallas::regresoAMenuCarro : pantallas::menuModoJuego;
 }
 
 // The race a level is played on: the delivery has its own screen, the rest their zone's.
 std::string escenaDeJuego(int id) {
-    return id == 20 ? "transCiudad" : mnivel::escenaParaIniciar(id);
+    return id == nivelTransporte ? pantallas::transCiudad : mnivel::escenaParaIniciar(id);
 }
 
 void botonNivel(Scene& s, GameObject* rejilla, int id, std::function<void()> alElegir) {
     const Vec2 pos{static_cast<float>(id % columnas) * paso.x, static_cast<float>(id / columnas) * paso.y};
     // The drag race and the delivery stand out from the lane races.
-    const Color color = id == 10 || id == 20 ? acentoNaranja : acentoAzul;
+    const Color color = id == nivelPiques || id == nivelTransporte ? acentoNaranja : acentoAzul;
     Button& b = boton(s, rejilla, "ButtonNivel" + std::to_string(id), arribaIzq, arribaIzq, pos, tamBoton,
                       color, "", std::move(alElegir));
     GameObject* o = b.gameObject();
@@ -125,8 +126,8 @@ void pantallaNivel(Scene& s, GameObject* panel, menuManager& m, GameObject* list
     rotular(boton(s, c, "ButtonIniciar", abajoDer, abajoDer, {-32, -24}, {320, 88}, acentoVerde, "x",
                   [&m, carga, proximamente] {
                       // The delivery is chosen among the transport offers, which start it.
-                      if (nivelEnCurso.nivelID == 20 && Scenes::has("MenuTransporte")) {
-                          Scenes::load("MenuTransporte");
+                      if (nivelEnCurso.nivelID == nivelTransporte && Scenes::has(pantallas::menuTransporte)) {
+                          Scenes::load(pantallas::menuTransporte);
                           return;
                       }
                       if (Scenes::has(escenaDeJuego(nivelEnCurso.nivelID)))
@@ -149,8 +150,8 @@ void construirMenuSeleccionNivel(Scene& escena) {
     GameObject* lista = panelMenu(escena, canvas, "PanelNiveles", true);
     GameObject* nivel = panelMenu(escena, canvas, "PanelNivel", false);
     GameObject* carga = panelCarga(escena, canvas, [&pantalla] {
-        if (nivelEnCurso.nivelID == 20)
-            Scenes::load("transCiudad");
+        if (nivelEnCurso.nivelID == nivelTransporte)
+            Scenes::load(pantallas::transCiudad);
         else
             pantalla.IniciarJuego();
     });

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include "estado/Textos.h"
+#include "estado/Pantallas.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -26,7 +27,7 @@ struct Zona {
 };
 
 std::string atrasDeSeleccion() {
-    return Scenes::has("MenuCarro") ? "menuCarro" : "menuModoJuego";
+    return Scenes::has(pantallas::menuCarro) ? pantallas::regresoAMenuCarro : pantallas::menuModoJuego;
 }
 
 } // namespace
@@ -39,18 +40,18 @@ void construirMenuSeleccionZona(Scene& escena) {
     contadorCreditos(escena, canvas);
 
     GameObject* lista = panelMenu(escena, canvas, "PanelZonas", true);
-    auto elegida = std::make_shared<std::string>("autopista");
+    auto elegida = std::make_shared<std::string>(pantallas::autopista);
     GameObject* carga = panelCarga(escena, canvas, [&pantalla, elegida] { pantalla.IniciarJuego(*elegida); });
     GameObject* proximamente = panelProximamente(escena, canvas, [&m, lista] { m.ShowMenu(panelDe(lista)); });
 
     palabra(titulo(escena, lista, ""), "seleccionZona");
     const Zona zonas[] = {
-        {"autopista", [] { return textos.zonaAutoPista; }, {0.16f, 0.48f, 0.9f, 1}},
-        {"rural", [] { return textos.zonaCampo; }, {0.2f, 0.62f, 0.3f, 1}},
-        {"ciudad", [] { return textos.zonaCiudad; }, {0.55f, 0.35f, 0.8f, 1}},
-        {"montana", [] { return textos.zonaMontana; }, {0.45f, 0.38f, 0.3f, 1}},
-        {"desierto", [] { return textosMenu::texto("zonaDesierto"); }, {0.85f, 0.6f, 0.25f, 1}},
-        {"montana_nevada", [] { return textosMenu::texto("zonaNevada"); }, {0.45f, 0.65f, 0.8f, 1}},
+        {pantallas::autopista, [] { return textos.zonaAutoPista; }, {0.16f, 0.48f, 0.9f, 1}},
+        {pantallas::rural, [] { return textos.zonaCampo; }, {0.2f, 0.62f, 0.3f, 1}},
+        {pantallas::ciudad, [] { return textos.zonaCiudad; }, {0.55f, 0.35f, 0.8f, 1}},
+        {pantallas::montana, [] { return textos.zonaMontana; }, {0.45f, 0.38f, 0.3f, 1}},
+        {pantallas::desierto, [] { return textosMenu::texto("zonaDesierto"); }, {0.85f, 0.6f, 0.25f, 1}},
+        {pantallas::montanaNevada, [] { return textosMenu::texto("zonaNevada"); }, {0.45f, 0.65f, 0.8f, 1}},
     };
     GameObject* rejilla =
         elemento(escena, lista, "Zonas", centro, centro, {0, 20}, {3 * 360 - 24, 2 * 220 - 24});

@@ -56,9 +56,9 @@ TEST_F(Etiquetas, EachKeyShowsItsValueInTheCurrentLanguage) {
         // Pulling away from the start, below the scale's first speed.
         {"infoVelocidad", [] { carrera.velocidadActual = 3; }, "0km/h", "0km/h"},
         {"infoRecorrido",
-         [] { global.modoJuego = 1; nivelEnCurso.distanciaEstatica = 1000; carrera.recorrido = 250.7f; },
+         [] { global.modoJuego = ModoJuego::Historia; nivelEnCurso.distanciaEstatica = 1000; carrera.recorrido = 250.7f; },
          "749mts", "749mts"},
-        {"infoRecorrido", [] { global.modoJuego = 2; carrera.recorrido = 250.7f; }, "250mts", "250mts"},
+        {"infoRecorrido", [] { global.modoJuego = ModoJuego::Arcade; carrera.recorrido = 250.7f; }, "250mts", "250mts"},
         {"infoVida", [] { carrera.vida = 12; carrera.vidaBase = 25; }, " 48%", " 48%"},
         {"soloCreditos", [] { carrera.puntosPartida = 1000; }, "77", "77"},
         {"trafico", [] { nivelEnCurso.frecuenciaMinimaOponenteEstatica = 10; }, "Trafico: Medio", "Traffic: Middle"},
@@ -103,7 +103,7 @@ TEST_F(Etiquetas, UnknownKeysAndMissingEntriesLeaveTheLabelAndEmptyRacesShowZero
         {"materialParachoques", [] { garaje.listaIdCArros.clear(); }, "", ""},
         {"MejoraResistencia", [] { garaje.listaIdCArros = {999}; }, "", ""},
         {"creditosApuesta", [] { pique.resultadoPique = true; pique.idApuesta = 99; }, "", ""},
-        {"carrosDisponibles", [] { global.modoJuego = 0; }, "", ""},
+        {"carrosDisponibles", [] { global.modoJuego = ModoJuego::JuegoRapido; }, "", ""},
     };
     for (const Caso& c : casos) {
         c.preparar();
@@ -155,13 +155,13 @@ TEST_F(Etiquetas, TheLabelKeepsItsTextForAnUnknownKeyAndAnnouncesEachNewObjectiv
     EXPECT_EQ(l.text, "43");
 
     a.tipo = "infoObjetivo";
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.objetivoMaxPoderes = -1;
     nivelEnCurso.objetivoMaxToques = 3;
     carrera.toquesPartida = 1;
     a.actualizar();
     EXPECT_EQ(a.textoAnterior, textos.toques + ": 1 < 3");
-    global.modoJuego = 2;
+    global.modoJuego = ModoJuego::Arcade;
     carrera.toquesPartida = 2;
     a.actualizar();
     EXPECT_EQ(a.textoAnterior, textos.toques + ": 1 < 3") << "outside the story the effect never plays";

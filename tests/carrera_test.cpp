@@ -332,7 +332,7 @@ TEST_F(Carrera, TheRaceAfterAFallStartsFromScratch) {
              Scenes::load("MenuPrincipal");
              Engine::step();
              // As the zone selection starts a zone.
-             global.modoJuego = 2;
+             global.modoJuego = ModoJuego::Arcade;
              mzonaarcade().IniciarJuego("autopista");
          }},
         {"a paid repair and a retry", [] { juego::pulsarBoton("PagarReparacion"); }},

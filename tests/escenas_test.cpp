@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Zonas, EscenaZona,
 // behind the camera to past the spawners, and the number of pieces, traffic cars, pickups
 // and roadside objects stays bounded.
 TEST_F(Escena, UnaCarreraLargaNoDejaHuecosNiAcumulaObjetos) {
-    global.modoJuego = 2;
+    global.modoJuego = ModoJuego::Arcade;
     nivelEnCurso.nivelID = Nivel::idZonaArcade("autopista");
     ASSERT_TRUE(esZonaArcade(nivelEnCurso.nivelID));
     ASSERT_TRUE(Scenes::load("autopista"));

@@ -87,7 +87,7 @@ TEST_F(Evaluacion, PointsFollowTheCounters) {
 
 struct CasoPago {
     Final final;
-    int modo;
+    ModoJuego modo;
     int creditos;
     int puntosMaximoAntes, puntosMaximoDespues;
 };
@@ -115,13 +115,16 @@ TEST_P(EvaluacionPago, CreditsByEndingAndMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     EvaluacionFinales, EvaluacionPago,
-    ::testing::Values(CasoPago{Final::Choque, 0, 89, 500, 500}, CasoPago{Final::Choque, 1, 133, 500, 500},
-                      CasoPago{Final::Choque, 2, 243, 500, 975}, CasoPago{Final::Choque, 3, 243, 2000, 2000},
-                      CasoPago{Final::Meta, 1, 89, 500, 500}, CasoPago{Final::Meta, 0, 0, 500, 500},
-                      CasoPago{Final::Meta, 2, 0, 500, 500}));
+    ::testing::Values(CasoPago{Final::Choque, ModoJuego::JuegoRapido, 89, 500, 500},
+                      CasoPago{Final::Choque, ModoJuego::Historia, 133, 500, 500},
+                      CasoPago{Final::Choque, ModoJuego::Arcade, 243, 500, 975},
+                      CasoPago{Final::Choque, ModoJuego::Desarrollo, 243, 2000, 2000},
+                      CasoPago{Final::Meta, ModoJuego::Historia, 89, 500, 500},
+                      CasoPago{Final::Meta, ModoJuego::JuegoRapido, 0, 500, 500},
+                      CasoPago{Final::Meta, ModoJuego::Arcade, 0, 500, 500}));
 
 TEST_F(Evaluacion, CreditsStopAtTheLargestInt) {
-    global.modoJuego = 2;
+    global.modoJuego = ModoJuego::Arcade;
     perfil.credito = INT_MAX - 10;
     contadoresDeEjemplo();
     terminar(Final::Choque);
@@ -129,7 +132,7 @@ TEST_F(Evaluacion, CreditsStopAtTheLargestInt) {
 }
 
 TEST_F(Evaluacion, EndingIsEvaluatedOnce) {
-    global.modoJuego = 2;
+    global.modoJuego = ModoJuego::Arcade;
     contadoresDeEjemplo();
     terminar(Final::Choque);
     const int credito = perfil.credito;
@@ -138,7 +141,7 @@ TEST_F(Evaluacion, EndingIsEvaluatedOnce) {
 }
 
 TEST_F(Evaluacion, StoryCrashWritesTheWreckAndTheDistance) {
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.nivelID = 3;
     nivelEnCurso.distanciaEstatica = 1400;
     carrera.recorrido = 612.9f;
@@ -152,7 +155,7 @@ TEST_F(Evaluacion, StoryCrashWritesTheWreckAndTheDistance) {
 }
 
 TEST_F(Evaluacion, FinishWritesTheLevelButNoMileage) {
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.nivelID = 3;
     nivelEnCurso.distanciaEstatica = 1400;
     carrera.recorrido = 1400.5f;
@@ -180,7 +183,7 @@ class EvaluacionPorcentaje : public Evaluacion, public ::testing::WithParamInter
 
 TEST_P(EvaluacionPorcentaje, CrashKeepsTheBestShareOfTheLevel) {
     const CasoPorcentaje c = GetParam();
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.nivelID = c.nivelId;
     nivelEnCurso.distanciaEstatica = 800;
     perfil.nivelPerfil = c.nivelPerfil;
@@ -212,7 +215,7 @@ class EvaluacionObjetivo : public Evaluacion, public ::testing::WithParamInterfa
 
 TEST_P(EvaluacionObjetivo, SecondObjectiveOpensTheNextLevel) {
     const CasoObjetivo c = GetParam();
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.nivelID = 5;
     nivelEnCurso.distanciaEstatica = 800;
     carrera.recorrido = 801;
@@ -240,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.que); });
 
 TEST_F(Evaluacion, MissedObjectiveLeavesAnOpenLevelOpen) {
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.nivelID = 5;
     nivelEnCurso.distanciaEstatica = 800;
     carrera.recorrido = 801;
@@ -252,7 +255,7 @@ TEST_F(Evaluacion, MissedObjectiveLeavesAnOpenLevelOpen) {
 }
 
 TEST_F(Evaluacion, TrophiesCountFromTheRunAfterTheSecondObjective) {
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.nivelID = 5;
     nivelEnCurso.logroMinMonedas = -1; // no exception for -1: always met
     nivelEnCurso.logroMaxToques = -1;  // never met
@@ -330,7 +333,7 @@ class EvaluacionEntrega : public Evaluacion, public ::testing::WithParamInterfac
 
 TEST_P(EvaluacionEntrega, DeliveryPaysForTheCargoLeft) {
     const CasoEntrega c = GetParam();
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.nivelID = 20;
     nivelEnCurso.distanciaEstatica = 2400;
     carrera.recorrido = 2401;
@@ -354,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(EvaluacionCargas, EvaluacionEntrega,
                                            CasoEntrega{0, 0, 0, 0}));
 
 TEST_F(Evaluacion, DeliveryIsPaidOnlyInStory) {
-    global.modoJuego = 2;
+    global.modoJuego = ModoJuego::Arcade;
     nivelEnCurso.nivelID = 20;
     nivelEnCurso.distanciaEstatica = 2400;
     carrera.recorrido = 2401;

@@ -50,7 +50,7 @@ protected:
         Clock::fixDayOfWeek(1);
         registerGameScenes();
         headless = &Engine::useHeadless(1.0f / 60);
-        global.modoJuego = 1;
+        global.modoJuego = ModoJuego::Historia;
         Scenes::load("MenuCarro");
         Engine::runFrames(3);
     }
@@ -461,7 +461,7 @@ TEST_F(Garaje, PlayTakesTheCarWithItsLooksIntoTheStoryRace) {
     tocar("Principal/ButtonJugar");
     Engine::runFrames(3);
     EXPECT_EQ(perfil.modeloCarro, 3);
-    EXPECT_EQ(global.modoJuego, 1);
+    EXPECT_EQ(global.modoJuego, ModoJuego::Historia);
     // Play opens level selection; the level's start opens its race.
     ASSERT_EQ(Scenes::activeName(), "MenuSeleccionNivel");
     ASSERT_TRUE(mnivel::elegirNivel(0));

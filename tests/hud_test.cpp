@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(HudSolo, LifeBarFillsAndColoursByTheLifeLeft) {
-    global.modoJuego = 2;
+    global.modoJuego = ModoJuego::Arcade;
     struct Caso {
         int vida;
         float fill;

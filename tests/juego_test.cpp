@@ -114,7 +114,7 @@ protected:
         carrera.miCarril = 1, carrera.velocidad = 0;
     }
 
-    static void abrir(int modo, int nivel, Pantalla p = {}) {
+    static void abrir(ModoJuego modo, int nivel, Pantalla p = {}) {
         global.modoJuego = modo;
         nivelEnCurso.nivelID = nivel;
         Scenes::add("pista", [p](Scene& s) { construirPista(s, p); });
@@ -139,7 +139,7 @@ protected:
 // --- start and the car ---
 
 struct CasoVida {
-    int modo;
+    ModoJuego modo;
     int vida, vidaBase;
     float nitro, parachoque, reparacion;
 };
@@ -173,16 +173,16 @@ TEST_P(JuegoVida, LifeAndKitValuesFollowTheMode) {
 INSTANTIATE_TEST_SUITE_P(JuegoModos, JuegoVida,
                          ::testing::Values(
                              // quick play: base life of the current car, the id-1 kits
-                             CasoVida{0, 20, 20, 1.3f + 0.1f, 0.55f + 0.05f, 1.5f * 7},
+                             CasoVida{ModoJuego::JuegoRapido, 20, 20, 1.3f + 0.1f, 0.55f + 0.05f, 1.5f * 7},
                              // story: life carries over, the ceiling has upgrades and skills
-                             CasoVida{1, 13, 27, 1.4f + 0.1f, 0.85f + 0.1f, 10 + 5},
+                             CasoVida{ModoJuego::Historia, 13, 27, 1.4f + 0.1f, 0.85f + 0.1f, 10 + 5},
                              // arcade: base life plus the life skill
-                             CasoVida{2, 22, 22, 1.4f + 0.1f, 0.85f + 0.1f, 10 + 5},
-                             CasoVida{3, 20, 20, 1.4f + 0.1f, 0.85f + 0.1f, 10 + 5}));
+                             CasoVida{ModoJuego::Arcade, 22, 22, 1.4f + 0.1f, 0.85f + 0.1f, 10 + 5},
+                             CasoVida{ModoJuego::Desarrollo, 20, 20, 1.4f + 0.1f, 0.85f + 0.1f, 10 + 5}));
 
 TEST_F(Juego, StoryRaceWithAWreckEndsAsACrashInItsFirstFrames) {
     car(3).resitenciaActual = -4;
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     EXPECT_EQ(carrera.vida, 0);
     Engine::step();
     EXPECT_TRUE(carrera.finJuego);
@@ -190,7 +190,7 @@ TEST_F(Juego, StoryRaceWithAWreckEndsAsACrashInItsFirstFrames) {
 }
 
 TEST_F(Juego, FreshProfileRacesTheFirstListedCarPlacedBesideTheStand) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     GameObject* jugador = director().jugador.get();
     ASSERT_NE(jugador, nullptr);
     Oido* modelo = jugador->getComponent<Oido>();
@@ -211,13 +211,13 @@ TEST_F(Juego, FreshProfileRacesTheFirstListedCarPlacedBesideTheStand) {
 
 TEST_F(Juego, QuickPlayRacesAnOwnedCarButLivesByTheCurrentOne) {
     car(18).bloqueado = false;
-    abrir(0, 0);
+    abrir(ModoJuego::JuegoRapido, 0);
     EXPECT_EQ(director().jugador->getComponent<Oido>()->idModelo, 18);
     EXPECT_EQ(carrera.vidaBase, 20); // car 3's base life, not car 18's
 }
 
 TEST_F(Juego, StartLooksUpTheScreenObjectsAndLogsTheMissingOnes) {
-    abrir(1, 0, Pantalla{true, false});
+    abrir(ModoJuego::Historia, 0, Pantalla{true, false});
     EXPECT_TRUE(director().menuPausa);
     EXPECT_TRUE(director().resultadoHistoria);
     EXPECT_FALSE(director().resultadoArcade);
@@ -228,7 +228,7 @@ TEST_F(Juego, StartLooksUpTheScreenObjectsAndLogsTheMissingOnes) {
 // --- the tick ---
 
 TEST_F(Juego, DistanceAddsTheSpeedOfThePreviousFrame) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     const float dt = 1.0f / 60;
     // The first frame ran with speed 0; from then on the road speed of level 0 (10 m/s).
     EXPECT_FLOAT_EQ(carrera.recorrido, 0);
@@ -248,7 +248,7 @@ TEST_F(Juego, DistanceAddsTheSpeedOfThePreviousFrame) {
 
 TEST_F(Juego, EffectsEndAfterTheirTimes) {
     perfil.tMaximoParachoques = 2;
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     carrera.activarParaChoques();
     carrera.activarReparar();
     carrera.activarHumo();
@@ -282,7 +282,7 @@ class JuegoDano : public Juego, public ::testing::WithParamInterface<CasoDano> {
 
 TEST_P(JuegoDano, HitTakesLifeCargoAndSpeed) {
     const CasoDano c = GetParam();
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     garaje.construirLista();
     carrera.paraChoquesActivo = c.parachoques;
     carrera.parachoque = c.absorcion;
@@ -348,7 +348,7 @@ TEST_F(Juego, PickupsFillTheFirstFreeUsableSlot) {
 }
 
 TEST_F(Juego, SlotsStartTheirEffectAndEmpty) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     carrera.poderes = {0, 2, 7, 3};
     interfaz botones;
     director().activarPoder(0); // empty: nothing
@@ -365,7 +365,7 @@ TEST_F(Juego, SlotsStartTheirEffectAndEmpty) {
 }
 
 TEST_F(Juego, LaneButtonsLogAndMoveTheCar) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     carrera.miCarril = 1;
     callOperation(director(), "moverDerecha");
     EXPECT_EQ(carrera.miCarril, 2);
@@ -379,7 +379,7 @@ TEST_F(Juego, LaneButtonsLogAndMoveTheCar) {
 // --- endings ---
 
 TEST_F(Juego, FinishNeedsMoreThanTwoHundredMetres) {
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     perfil.juegoActivo = true;
     garaje.construirLista();
     nivelEnCurso.distanciaEstatica = 150;
@@ -395,7 +395,7 @@ TEST_F(Juego, FinishNeedsMoreThanTwoHundredMetres) {
 }
 
 TEST_F(Juego, SeededRaceOnLevelZeroFinishesAndIsPaidByItsCounters) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     const int creditoInicial = perfil.credito;
     auto hasta = [](float t) { return Engine::runUntil([t] { return carrera.tiempo >= t; }, 100000); };
     ASSERT_TRUE(hasta(5));
@@ -429,7 +429,7 @@ TEST_F(Juego, SeededRaceOnLevelZeroFinishesAndIsPaidByItsCounters) {
 }
 
 TEST_F(Juego, CarHitUntilItCrashesEndsAsACrashAndSaves) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     const int creditoInicial = perfil.credito;
     int golpes = 0;
     while (!carrera.finJuego && golpes < 10) {
@@ -456,7 +456,7 @@ TEST_F(Juego, ArcadeCrashFillsAndOpensTheArcadeResultWhenTheScreenHasIt) {
     for (bool conPanel : {true, false}) {
         SCOPED_TRACE(conPanel);
         perfil.MiNivel[81].puntosMaximo = 0;
-        abrir(2, 81, Pantalla{true, conPanel});
+        abrir(ModoJuego::Arcade, 81, Pantalla{true, conPanel});
         carrera.danoDeChoque(1000);
         Engine::step();
         ASSERT_TRUE(carrera.finJuego);
@@ -471,7 +471,7 @@ TEST_F(Juego, ArcadeCrashFillsAndOpensTheArcadeResultWhenTheScreenHasIt) {
 // --- pause and the offers after a race ---
 
 TEST_F(Juego, PauseFreezesTheRaceAndContinueResumesIt) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     Engine::runFor(1);
     ASSERT_TRUE(juego::pulsarBoton("ButtonPausaJuego"));
     EXPECT_FALSE(perfil.juegoActivo);
@@ -491,7 +491,7 @@ TEST_F(Juego, PauseFreezesTheRaceAndContinueResumesIt) {
 }
 
 TEST_F(Juego, LeavingWhilePausedDoesNotKeepTimeStopped) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     director().pausa();
     EXPECT_EQ(Time::timeScale, 0);
     ASSERT_TRUE(juego::pulsarBoton("ButtonRepetirNivelDesdePausa"));
@@ -502,7 +502,7 @@ TEST_F(Juego, LeavingWhilePausedDoesNotKeepTimeStopped) {
 }
 
 TEST_F(Juego, ScreenButtonsPauseWithoutMenusAndRepeatTheNamedScreen) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     interfaz botones;
     botones.activarPausa();
     EXPECT_FALSE(perfil.juegoActivo);
@@ -518,7 +518,7 @@ TEST_F(Juego, ScreenButtonsPauseWithoutMenusAndRepeatTheNamedScreen) {
 }
 
 TEST_F(Juego, ContinueCannotRestartAnEndedRace) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     carrera.danoDeChoque(100);
     Engine::step();
     ASSERT_TRUE(carrera.finJuego);
@@ -528,7 +528,7 @@ TEST_F(Juego, ContinueCannotRestartAnEndedRace) {
 
 TEST_F(Juego, UnknownButtonsAndNoDirectorAreRefused) {
     EXPECT_FALSE(juego::pulsarBoton("ButtonPausaJuego"));
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     EXPECT_FALSE(juego::pulsarBoton("BotonQueNoExiste"));
     EXPECT_TRUE(perfil.juegoActivo);
 }
@@ -546,7 +546,7 @@ class JuegoOferta : public Juego, public ::testing::WithParamInterface<CasoOfert
 
 TEST_P(JuegoOferta, PaidRepairsRepeatOnlyWhenTheyCanBePaid) {
     const CasoOferta c = GetParam();
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     carrera.danoDeChoque(100);
     Engine::step();
     ASSERT_TRUE(carrera.finJuego);
@@ -573,7 +573,7 @@ INSTANTIATE_TEST_SUITE_P(JuegoOfertas, JuegoOferta,
                                            CasoOferta{"ReparacionRapida", 50, 1.5f, true, 50, 0.5f}));
 
 TEST_F(Juego, AnotherCarMustBeOwnedAndWhole) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     car(3).bloqueado = false;
     car(5).bloqueado = false;
     car(5).resitenciaActual = 0;
@@ -594,7 +594,7 @@ TEST_F(Juego, AnotherCarSurvivesTheReloadAfterTheGarageChoseTheWreck) {
     car(3).bloqueado = false;
     car(10).bloqueado = false;
     perfil.modeloCarro = 3;
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     ASSERT_EQ(garaje.idCarroActual(), 3);
     carrera.danoDeChoque(100);
     Engine::step();
@@ -618,7 +618,7 @@ class JuegoSiguiente : public Juego, public ::testing::WithParamInterface<CasoSi
 
 TEST_P(JuegoSiguiente, NextLevelNeedsTheObjectiveAndTheLevelOpen) {
     const CasoSiguiente c = GetParam();
-    abrir(1, c.nivel);
+    abrir(ModoJuego::Historia, c.nivel);
     perfil.MiNivel[c.nivel + 1].bloqueado = !c.siguienteAbierto;
     carrera.ObjetivoCompletado = c.objetivo;
     EXPECT_EQ(juego::haySiguienteNivel(), c.nivelDespues != c.nivel) << "the offer is enabled by it";
@@ -638,7 +638,7 @@ INSTANTIATE_TEST_SUITE_P(JuegoNiveles, JuegoSiguiente,
                                            CasoSiguiente{80, true, true, 80}));
 
 TEST_F(Juego, ResultRequestDependsOnLifeAndCargo) {
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     carrera.vida = 0;
     director().abrirMenuResultado();
     EXPECT_TRUE(carrera.menuResultadoVisible);
@@ -661,7 +661,7 @@ TEST_F(Juego, ResultRequestDependsOnLifeAndCargo) {
 }
 
 TEST_F(Juego, DeliveryKeepsItsDistanceAcrossAReload) {
-    abrir(1, 20);
+    abrir(ModoJuego::Historia, 20);
     carrera.recorrido = 340;
     director().repetirNivel();
     EXPECT_FLOAT_EQ(carrera.recorrido, 340);
@@ -672,7 +672,7 @@ TEST_F(Juego, DeliveryKeepsItsDistanceAcrossAReload) {
 
 TEST_F(Juego, RestoreGivesTheValuesOfAFreshProcess) {
     const nlohmann::json fresco = volcar(carrera);
-    abrir(1, 0);
+    abrir(ModoJuego::Historia, 0);
     Engine::runFor(1);
     juego::capturaPoder(3);
     carrera.activarNitro();
@@ -695,7 +695,7 @@ TEST_F(Juego, TheProcessStateRegistryResetsAndDumpsEveryClass) {
         EXPECT_NE(std::find(ProcessState::names().begin(), ProcessState::names().end(), otro),
                   ProcessState::names().end())
             << otro;
-    abrir(1, 20);
+    abrir(ModoJuego::Historia, 20);
     Engine::runFor(1);
     juego::capturaPoder(3);
     transporte.vidaActualTrasporte = 12;

@@ -117,24 +117,26 @@ std::string atrasDeSeleccion() {
 TEST_F(Menus, EveryButtonLeadsToItsScreen) {
     struct Caso {
         std::string desde, boton, hacia;
-        int modo;
+        std::optional<ModoJuego> modo;
     };
     const Caso casos[] = {
-        {"MenuPrincipal", "ButtonJugar", "menuModoJuego", -1},
-        {"MenuPrincipal", "ButtonMejoras", "MenuMejoras", -1},
-        {"MenuPrincipal", "ButtonTransporte", "MenuTransporte", 1},
-        {"menuModoJuego", "ButtonHistoria", trasModo("MenuSeleccionNivel"), 1},
-        {"menuModoJuego", "ButtonArcade", trasModo("MenuSeleccionZona"), 2},
-        {"menuModoJuego", "ButtonAtras", "MenuPrincipal", -1},
-        {"MenuSeleccionNivel", "ButtonAtras", atrasDeSeleccion(), -1},
-        {"MenuSeleccionZona", "ButtonAtras", atrasDeSeleccion(), -1},
+        {"MenuPrincipal", "ButtonJugar", "menuModoJuego", {}},
+        {"MenuPrincipal", "ButtonMejoras", "MenuMejoras", {}},
+        {"MenuPrincipal", "ButtonTransporte", "MenuTransporte", ModoJuego::Historia},
+        {"menuModoJuego", "ButtonHistoria", trasModo("MenuSeleccionNivel"), ModoJuego::Historia},
+        {"menuModoJuego", "ButtonArcade", trasModo("MenuSeleccionZona"), ModoJuego::Arcade},
+        {"menuModoJuego", "ButtonAtras", "MenuPrincipal", {}},
+        {"MenuSeleccionNivel", "ButtonAtras", atrasDeSeleccion(), {}},
+        {"MenuSeleccionZona", "ButtonAtras", atrasDeSeleccion(), {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.desde + " / " + c.boton);
         abrir(c.desde);
         tocar(c.boton);
         EXPECT_TRUE(igual(escenaActual(), c.hacia)) << escenaActual();
-        if (c.modo >= 0) EXPECT_EQ(global.modoJuego, c.modo);
+        if (c.modo) {
+            EXPECT_EQ(global.modoJuego, *c.modo);
+        }
     }
 }
 
@@ -226,7 +228,7 @@ TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
         SCOPED_TRACE(c.nombre);
         salidas = 0;
         std::string error;
-        if (c.nivel) global.modoJuego = 1;
+        if (c.nivel) global.modoJuego = ModoJuego::Historia;
         ASSERT_TRUE(sesionCarrera::preparar(c.escena, std::nullopt, c.nivel, error)) << error;
         Engine::runFrames(20);
         c.llegar();
@@ -246,9 +248,9 @@ TEST_F(Menus, QuickPlayDrawsOneOfTheFirstFourZonesInModeZero) {
     std::set<int> vistas;
     for (uint64_t semilla = 1; semilla <= 60; ++semilla) {
         Random::seed(semilla);
-        global.modoJuego = 2;
+        global.modoJuego = ModoJuego::Arcade;
         m.cambiarScena("juegoRapido");
-        EXPECT_EQ(global.modoJuego, 0);
+        EXPECT_EQ(global.modoJuego, ModoJuego::JuegoRapido);
         EXPECT_EQ(escenaActual(), Nivel::escenaDeCarrera(nivelEnCurso.nivelID));
         vistas.insert(nivelEnCurso.nivelID);
     }
@@ -258,7 +260,7 @@ TEST_F(Menus, QuickPlayDrawsOneOfTheFirstFourZonesInModeZero) {
 TEST_F(Menus, QuickPlayButtonStartsARaceAtOnce) {
     abrir("MenuPrincipal");
     tocar("ButtonJuegoRapido");
-    EXPECT_EQ(global.modoJuego, 0);
+    EXPECT_EQ(global.modoJuego, ModoJuego::JuegoRapido);
     EXPECT_TRUE(nivelEnCurso.nivelID >= 81 && nivelEnCurso.nivelID <= 84);
     EXPECT_EQ(escenaActual(), Nivel::escenaDeCarrera(nivelEnCurso.nivelID));
 }
@@ -267,7 +269,7 @@ TEST_F(Menus, TheGarageIsRefusedOnlyInQuickPlayAndOnlyWithItsOwnSpelling) {
     Scenes::add("MenuCarro", [](Scene& s) { s.create("garaje"); });
     abrir("menuModoJuego");
     manejadorMenu* m = objeto("manejadorMenu")->getComponent<manejadorMenu>();
-    global.modoJuego = 0;
+    global.modoJuego = ModoJuego::JuegoRapido;
     m->cambiarScena("MenuCarro");
     Engine::step();
     EXPECT_EQ(escenaActual(), "menuModoJuego");
@@ -278,9 +280,26 @@ TEST_F(Menus, TheGarageIsRefusedOnlyInQuickPlayAndOnlyWithItsOwnSpelling) {
 
 TEST_F(Menus, ModeChoiceSendsItsAnalyticsEvent) {
     abrir("menuModoJuego");
-    objeto("manejadorMenu")->getComponent<manejadorMenu>()->setModoDeJuego(2);
-    EXPECT_EQ(global.modoJuego, 2);
+    objeto("manejadorMenu")->getComponent<manejadorMenu>()->setModoDeJuego(ModoJuego::Arcade);
+    EXPECT_EQ(global.modoJuego, ModoJuego::Arcade);
     EXPECT_EQ(Analytics::recorded("ModoJuego 2").size(), 1u);
+}
+
+// Scene data and input scripts choose the mode by its number; a number that is no mode
+// leaves the mode alone.
+TEST_F(Menus, ModeChosenByNumberKeepsItsNumberAndRefusesOthers) {
+    abrir("menuModoJuego");
+    GameObject* controlador = objeto("manejadorMenu");
+    const MessageName elegir{"setModoDeJuego"};
+    EXPECT_EQ(controlador->sendMessage(elegir, 1), 1);
+    EXPECT_EQ(global.modoJuego, ModoJuego::Historia);
+    EXPECT_EQ(Analytics::recorded("ModoJuego 1").size(), 1u);
+    for (int numero : {-1, 4}) {
+        SCOPED_TRACE(numero);
+        controlador->sendMessage(elegir, numero);
+        EXPECT_EQ(global.modoJuego, ModoJuego::Historia);
+        EXPECT_TRUE(Analytics::recorded("ModoJuego " + std::to_string(numero)).empty());
+    }
 }
 
 TEST_F(Menus, StoryLevelFromItsButtonThroughTheLoadingPanelToTheRace) {

@@ -43,7 +43,7 @@ protected:
         global.juegoCargado = true;
         costo::Inicializar();
         variablesGolbales::iniciar();
-        global.modoJuego = 1;
+        global.modoJuego = ModoJuego::Historia;
         nivelEnCurso.nivelID = 10;
         nivelEnCurso.distanciaEstatica = 400;
         // Car 3 bought and chosen: the first car listed.
@@ -323,7 +323,7 @@ TEST_F(Piques, WreckInStoryPaysOnPointsAndSaves) {
 }
 
 TEST_F(Piques, WreckInQuickPlayLeavesTheProfileUnsaved) {
-    global.modoJuego = 0;
+    global.modoJuego = ModoJuego::JuegoRapido;
     arrancar();
     const int guardado = Prefs::getInt("credito");
     carrera.recorrido = 100;

@@ -96,7 +96,7 @@ protected:
 // ---- placement ----
 
 TEST_F(PoderTest, StoryCoinsComeEveryTwoSpacingsAndNeverWithAPowerUp) {
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.distanciaGenerarCreditos = 40;
     nivelEnCurso.distaciaGenerarPoderes = 1000000;
     crearGenerador();
@@ -111,7 +111,7 @@ TEST_F(PoderTest, StoryCoinsComeEveryTwoSpacingsAndNeverWithAPowerUp) {
 }
 
 TEST_F(PoderTest, StoryPowerUpKindFollowsTheLevelsProbabilities) {
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.distanciaGenerarCreditos = 1000000;
     nivelEnCurso.distaciaGenerarPoderes = 50;
     struct Caso {
@@ -135,7 +135,7 @@ TEST_F(PoderTest, StoryPowerUpKindFollowsTheLevelsProbabilities) {
 }
 
 TEST_F(PoderTest, StoryDrawBetweenTheThresholdsPicksTheBumper) {
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.distanciaGenerarCreditos = 1000000;
     nivelEnCurso.distaciaGenerarPoderes = 50;
     // Find a seed whose first draw falls between 0.2 and 0.6.
@@ -155,7 +155,7 @@ TEST_F(PoderTest, StoryDrawBetweenTheThresholdsPicksTheBumper) {
 }
 
 TEST_F(PoderTest, OtherModesPlaceSomethingEveryFiveSecondsInALaneOnTheRoad) {
-    for (int modo : {0, 2, 3}) {
+    for (ModoJuego modo : {ModoJuego::JuegoRapido, ModoJuego::Arcade, ModoJuego::Desarrollo}) {
         Engine::reset();
         global.modoJuego = modo;
         crearGenerador();
@@ -294,10 +294,15 @@ std::string montado(GameObject* punto) {
 
 TEST_F(PoderTest, NitroKitModelFollowsTheModeAndTheRemountFlag) {
     struct Caso {
-        int modo, idNitro;
+        ModoJuego modo;
+        int idNitro;
         const char* esperado;
     };
-    const Caso casos[] = {{0, 0, "nitro4"}, {1, 0, "nitro1"}, {2, 5, "nitro6"}, {1, 6, ""}, {1, -1, ""}};
+    const Caso casos[] = {{ModoJuego::JuegoRapido, 0, "nitro4"},
+                          {ModoJuego::Historia, 0, "nitro1"},
+                          {ModoJuego::Arcade, 5, "nitro6"},
+                          {ModoJuego::Historia, 6, ""},
+                          {ModoJuego::Historia, -1, ""}};
     for (const Caso& k : casos) {
         Engine::reset();
         global.modoJuego = k.modo;
@@ -323,7 +328,7 @@ TEST_F(PoderTest, NitroKitModelFollowsTheModeAndTheRemountFlag) {
 }
 
 TEST_F(PoderTest, TheDragOpponentMountsNoNitro) {
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     GameObject* coche = GameObject::create("coche");
     coche->addComponent<carro>().carroOponente();
     GameObject* punto = GameObject::create("escape", &coche->transform());
@@ -334,10 +339,14 @@ TEST_F(PoderTest, TheDragOpponentMountsNoNitro) {
 
 TEST_F(PoderTest, RepairEffectStaysInsideTheKitList) {
     struct Caso {
-        int modo, idReparacion;
+        ModoJuego modo;
+        int idReparacion;
         const char* esperado;
     };
-    const Caso casos[] = {{0, 0, "efecto3"}, {1, 1, "efecto1"}, {1, 11, ""}, {2, -1, ""}};
+    const Caso casos[] = {{ModoJuego::JuegoRapido, 0, "efecto3"},
+                          {ModoJuego::Historia, 1, "efecto1"},
+                          {ModoJuego::Historia, 11, ""},
+                          {ModoJuego::Arcade, -1, ""}};
     for (const Caso& k : casos) {
         Engine::reset();
         global.modoJuego = k.modo;
@@ -372,10 +381,14 @@ protected:
 
 TEST_F(PoderParachoquesTest, InARaceTheBumperIsMountedOnlyWhileActive) {
     struct Caso {
-        int modo, idParachoques;
+        ModoJuego modo;
+        int idParachoques;
         const char* esperado;
     };
-    const Caso casos[] = {{0, 0, "skin4"}, {1, 1, "skin2"}, {2, 7, "skin8"}, {1, 8, ""}};
+    const Caso casos[] = {{ModoJuego::JuegoRapido, 0, "skin4"},
+                          {ModoJuego::Historia, 1, "skin2"},
+                          {ModoJuego::Arcade, 7, "skin8"},
+                          {ModoJuego::Historia, 8, ""}};
     for (const Caso& k : casos) {
         Engine::reset();
         global.modoJuego = k.modo;
@@ -398,7 +411,7 @@ TEST_F(PoderParachoquesTest, InARaceTheBumperIsMountedOnlyWhileActive) {
 
 TEST_F(PoderParachoquesTest, InTheGarageOnlyARequestedRebuildMountsIt) {
     global.estado = "menuCarro";
-    global.modoJuego = 0;
+    global.modoJuego = ModoJuego::JuegoRapido;
     seleccionado().idParachoques = 1;
     montar();
     carrera.paraChoquesActivo = true;

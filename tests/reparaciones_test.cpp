@@ -157,7 +157,7 @@ TEST_F(Reparaciones, AnUnreadableRepairDateCountsAsNowWithOneLogLine) {
 }
 
 TEST_F(Reparaciones, DisplaysOfLifeQuickRepairsAndTotalTime) {
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     danado(3, 0);
     coche(3).nivelResistencia = 1; // M = 25
     coche(3).resitenciaActual = 7;
@@ -165,7 +165,7 @@ TEST_F(Reparaciones, DisplaysOfLifeQuickRepairsAndTotalTime) {
     EXPECT_EQ(ConfigurarCarros::textoVida(coche(3)), "07/25 18s");
     coche(5).resitenciaActual = 3; // not owned: no countdown
     EXPECT_EQ(ConfigurarCarros::textoVida(coche(5)), "03/20 ");
-    global.modoJuego = 2;
+    global.modoJuego = ModoJuego::Arcade;
     EXPECT_EQ(ConfigurarCarros::textoVida(coche(3)), "25");
 
     struct Stock {

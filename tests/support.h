@@ -55,6 +55,12 @@ private:
 #include "race/manejadorReparacion.h"
 #include "race/parachoques.h"
 #include "estado/variablesGolbales.h"
+#include "estado/ModoJuego.h"
+
+// Failure messages name a game mode by its number, as the command line does.
+inline std::ostream& operator<<(std::ostream& os, ModoJuego modo) {
+    return os << numeroDeModo(modo);
+}
 
 // Every process-wide value back to what a fresh process has: each class registers its
 // own reset (ProcessState), so a new one cannot be left out here.

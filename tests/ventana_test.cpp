@@ -165,7 +165,7 @@ TEST_F(Ventana, TwoFingersHoldTheDragRacePedalsWhileTheMouseChangesGear) {
 }
 
 TEST_F(Ventana, AFingerTurnsTheGarageStandAndTheCarIsPickedWhereItShows) {
-    global.modoJuego = 1;
+    global.modoJuego = ModoJuego::Historia;
     abrir("MenuCarro");
     auto* nav = objeto("Soporte")->getComponent<NavegarCarros>();
     ASSERT_TRUE(nav->carroActual.get());

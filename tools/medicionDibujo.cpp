@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 #include "estado/Carrera.h"
+#include "estado/Pantallas.h"
 
 std::optional<MedicionDibujo> medicionDibujo::medir(SdlBackend* ventana, int modo, int nivel,
                                                     int calentamiento, int cuadros, std::string& error) {
@@ -19,7 +20,7 @@ std::optional<MedicionDibujo> medicionDibujo::medir(SdlBackend* ventana, int mod
         error = "nothing to measure: no frames";
         return std::nullopt;
     }
-    if (!sesionCarrera::preparar("autopista", modo, nivel, error)) return std::nullopt;
+    if (!sesionCarrera::preparar(pantallas::autopista, modo, nivel, error)) return std::nullopt;
     GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
     auto cuadro = [&] {
         // The car is kept alive so the race stays busy for as long as we measure.

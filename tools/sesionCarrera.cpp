@@ -18,6 +18,7 @@
 #include "estado/NivelEnCurso.h"
 #include "estado/Transporte.h"
 #include "estado/Perfil.h"
+#include "estado/Pantallas.h"
 
 bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo, std::optional<int> nivel,
                              std::string& error) {
@@ -27,16 +28,22 @@ bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo,
     }
     // As a player gets there: the first screen brings up the profile and the texts, the
     // mode menu sets the mode, the level screen builds the level, then its screen opens.
+    const std::optional<ModoJuego> modoElegido = modo ? modoDeNumero(*modo) : std::nullopt;
+    if (modo && !modoElegido) {
+        error = "there is no game mode " + std::to_string(*modo) +
+                " (0 quick play, 1 story, 2 arcade, 3 random)";
+        return false;
+    }
     Scenes::load(primeraEscena);
     Engine::step();
-    if (modo) global.modoJuego = *modo;
+    if (modoElegido) global.modoJuego = *modoElegido;
     if (nivel && !mnivel::elegirNivel(*nivel)) {
         error = "there is no level " + std::to_string(*nivel) +
                 " (levels are 0 to 40 and the arcade zones 81 to 86)";
         return false;
     }
     creditoInicial = perfil.credito;
-    if (escena == trasporte::escenaTransporte) {
+    if (escena == pantallas::transCiudad) {
         // A delivery is driven under a contract: as the transport screen does, the small
         // offer is taken unless one was prepared, and starting it pays and opens the race.
         if (!(transporte.pagoTeorico > 0)) {
@@ -140,11 +147,12 @@ std::string sesionCarrera::resumen(const ResultadoCarrera& r) {
                   r.final.c_str(), r.tiempo, r.recorrido, r.toques, r.poderes, r.monedas, r.puntos,
                   r.creditosGanados);
     std::string linea = buf;
-    if (nivelEnCurso.nivelID == trasporte::nivelTransporte && transporte.vidaTrasporte > 0) {
+    if (nivelEnCurso.nivelID == nivelTransporte && transporte.vidaTrasporte > 0) {
         std::snprintf(buf, sizeof buf, " delivery: cargo=%g/%g pay=%d of %d (contract cost %d)",
                       static_cast<double>(transporte.vidaActualTrasporte),
                       static_cast<double>(transporte.vidaTrasporte),
-                      r.final == "finish" && global.modoJuego == 1 ? juego::pagoEntrega() : 0,
+                      r.final == "finish" && global.modoJuego == ModoJuego::Historia ? juego::pagoEntrega()
+                                                                                      : 0,
                       truncToInt(transporte.pagoTeorico), truncToInt(transporte.costoReal));
         linea += buf;
     }

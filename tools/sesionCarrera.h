@@ -22,8 +22,9 @@ struct ResultadoCarrera {
 
 class sesionCarrera {
 public:
-    // Brings up the profile on the first screen, sets the mode, chooses the level (if any)
-    // and opens the race screen. False (with `error`) when the scene or level does not exist.
+    // Brings up the profile on the first screen, sets the mode (by its number, as --mode gives
+    // it), chooses the level (if any) and opens the race screen. False (with `error`) when the
+    // scene, mode or level does not exist.
     static bool preparar(const std::string& escena, std::optional<int> modo, std::optional<int> nivel,
                          std::string& error);
     // Runs frames until the race has ended and been evaluated, or a limit is reached
