@@ -27,6 +27,7 @@
 #include "estado/Precios.h"
 #include "estado/Garaje.h"
 #include "estado/Perfil.h"
+#include "estado/ofertasResultado.h"
 
 namespace {
 
@@ -457,35 +458,15 @@ void juego400mts::cambiarOponente() {
 }
 
 void juego400mts::repetirConCreditos() {
-    if (perfil.credito < precios.costoReparar) return;
-    carrera.vida = carrera.vidaBase;
-    if (registroCarro* c = garaje.carroSeleccionado()) c->resitenciaActual = static_cast<float>(carrera.vida);
-    PerfilJugador::sumarCredito(-static_cast<long long>(precios.costoReparar));
-    PerfilJugador::guardarPerfil();
-    recargarEscena();
+    ofertasResultado::repetirConCreditos(Scenes::activeName());
 }
 
 void juego400mts::repetirConReparacion() {
-    if (!(perfil.reparacionRapida > 0.99f)) return;
-    carrera.vida = carrera.vidaBase;
-    if (registroCarro* c = garaje.carroSeleccionado()) c->resitenciaActual = static_cast<float>(carrera.vida);
-    perfil.reparacionRapida -= 1;
-    PerfilJugador::guardarPerfil();
-    recargarEscena();
+    ofertasResultado::repetirConReparacion(Scenes::activeName());
 }
 
 void juego400mts::repetirConOtroCarro() {
-    const auto& lista = garaje.listaIdCArros;
-    const int limite = std::min(perfil.limiteCarrosDesbloqueados, static_cast<int>(lista.size()));
-    for (int i = 0; i < limite; ++i) {
-        if (i == garaje.actual) continue;
-        const registroCarro* c = registro(lista[static_cast<std::size_t>(i)]);
-        if (!c || c->bloqueado || !(c->resitenciaActual > 0)) continue;
-        garaje.actual = i;
-        PerfilJugador::guardarPerfil();
-        recargarEscena();
-        return;
-    }
+    ofertasResultado::repetirConOtroCarro(Scenes::activeName());
 }
 
 void juego400mts::abrirMenuResultado() {

@@ -24,6 +24,7 @@
 #include "estado/Transporte.h"
 #include "estado/Garaje.h"
 #include "estado/Perfil.h"
+#include "estado/ofertasResultado.h"
 
 namespace {
 
@@ -305,37 +306,15 @@ void juego::siguienteNivel() {
 }
 
 void juego::repetirConCreditos() {
-    if (perfil.credito < precios.costoReparar) return;
-    carrera.vida = carrera.vidaBase;
-    if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
-    PerfilJugador::sumarCredito(-static_cast<long long>(precios.costoReparar));
-    PerfilJugador::guardarPerfil();
-    recargarEscena();
+    ofertasResultado::repetirConCreditos(Scenes::activeName());
 }
 
 void juego::repetirConReparacion() {
-    if (!(perfil.reparacionRapida > 0.99f)) return;
-    carrera.vida = carrera.vidaBase;
-    if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
-    perfil.reparacionRapida -= 1;
-    PerfilJugador::guardarPerfil();
-    recargarEscena();
+    ofertasResultado::repetirConReparacion(Scenes::activeName());
 }
 
 void juego::repetirConOtroCarro() {
-    const auto& lista = garaje.listaIdCArros;
-    const int limite = std::min(perfil.limiteCarrosDesbloqueados, static_cast<int>(lista.size()));
-    for (int i = 0; i < limite; ++i) {
-        if (i == garaje.actual) continue;
-        const registroCarro* c = enLista(perfil.MiCarro, lista[i]);
-        if (!c || c->bloqueado || !(c->resitenciaActual > 0)) continue;
-        garaje.actual = i;
-        // The reload rebuilds the browser's list around the car chosen to play.
-        perfil.modeloCarro = lista[i];
-        PerfilJugador::guardarPerfil();
-        recargarEscena();
-        return;
-    }
+    ofertasResultado::repetirConOtroCarro(Scenes::activeName());
 }
 
 void juego::abrirMenuResultado() {
