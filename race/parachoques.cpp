@@ -1,5 +1,6 @@
 #include "race/parachoques.h"
 
+#include "components/montarKit.h"
 #include "platform/core/ProcessState.h"
 #include "platform/physics/Physics.h"
 #include "race/carro.h"
@@ -28,21 +29,12 @@ const Template* parachoques::modelo(int idParachoques) const {
 }
 
 void parachoques::desmontar() {
-    destroy(tmp.get());
-    tmp = ObjectRef{};
+    desmontarKit(tmp);
 }
 
 void parachoques::crearParachoques() {
-    if (const Template* t = modelo(parachoquesActual); t && *t) {
-        desmontar();
-        tmp = instantiate(*t);
-    }
-    // Ids without a model of their own keep whatever is mounted, put back in place.
-    if (GameObject* m = tmp.get()) {
-        m->transform().setParent(&transform());
-        m->transform().setPosition(transform().position());
-        m->transform().setRotation(transform().rotation());
-    }
+    // Ids without a model of their own keep whatever is mounted.
+    if (const Template* t = modelo(parachoquesActual); t && *t) montarKit(transform(), tmp, t);
 }
 
 void parachoques::update() {
