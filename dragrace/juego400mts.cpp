@@ -180,7 +180,7 @@ void juego400mts::apostar(int nivelApuesta, bool conAutomatico) {
     pique.automatico = conAutomatico;
     pique.idApuesta = nivelApuesta + (conAutomatico ? 0 : 3);
     const int stake = apuestaDe(pique.idApuesta);
-    if (perfil.credito < stake) return;
+    if (!perfil.alcanzaPara(stake)) return;
     PerfilJugador::sumarCredito(-static_cast<long long>(stake));
     // Saved now: closing the game after losing must not hand the stake back.
     PerfilJugador::guardarPerfil();
@@ -451,7 +451,7 @@ void juego400mts::repetirNivel() {
 }
 
 void juego400mts::cambiarOponente() {
-    if (perfil.credito < costoCambiarOponente) return;
+    if (!perfil.alcanzaPara(costoCambiarOponente)) return;
     PerfilJugador::sumarCredito(-static_cast<long long>(costoCambiarOponente));
     PerfilJugador::guardarPerfil();
     recargarEscena();

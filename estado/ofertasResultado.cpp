@@ -27,7 +27,7 @@ void guardarYRecargar(const std::string& escena) {
 namespace ofertasResultado {
 
 void repetirConCreditos(std::string escena) {
-    if (perfil.credito < precios.costoReparar) return;
+    if (!perfil.alcanzaPara(precios.costoReparar)) return;
     repararCarro();
     PerfilJugador::sumarCredito(-static_cast<long long>(precios.costoReparar));
     guardarYRecargar(escena);

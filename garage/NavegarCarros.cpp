@@ -99,11 +99,9 @@ void NavegarCarros::comprarCarro() {
     if (!c || !c->bloqueado) return;
     // The price of the day of the car on the stand, not whatever another screen left in
     // the pending price since play was pressed.
-    if (c->id < 0 || c->id >= static_cast<int>(precios.carro.size())) return;
-    const int precio = precios.carro[c->id];
-    // The credits must be strictly more than the price.
-    if (precio >= perfil.credito) return;
-    PerfilJugador::sumarCredito(-static_cast<long long>(precio));
+    const std::optional<int> precio = precios.precioCarro(c->id);
+    if (!precio || !perfil.sobraPara(*precio)) return;
+    PerfilJugador::sumarCredito(-static_cast<long long>(*precio));
     global.costoEquipar = 0;
     c->bloqueado = false;
     PerfilJugador::guardarPerfil();

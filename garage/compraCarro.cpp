@@ -21,13 +21,12 @@
 namespace {
 
 std::optional<int> precioDelDia(const registroCarro& c) {
-    if (c.id < 0 || c.id >= static_cast<int>(precios.carro.size())) return std::nullopt;
-    return precios.carro[static_cast<size_t>(c.id)];
+    return precios.precioCarro(c.id);
 }
 
 bool alcanza(const registroCarro& c) {
     const auto precio = precioDelDia(c);
-    return c.bloqueado && precio && *precio < perfil.credito;
+    return c.bloqueado && precio && perfil.sobraPara(*precio);
 }
 
 } // namespace
