@@ -4,7 +4,7 @@
 
 #include "dragrace/tacometro.h"
 #include "estado/Acciones.h"
-#include "garage/NavegarCarros.h"
+#include "components/PlantillasCarros.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
@@ -118,7 +118,7 @@ void juego400mts::onDestroy() {
 }
 
 void juego400mts::crearCarro() {
-    NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
+    PlantillasCarros* navegador = navegarCarros ? navegarCarros->getComponent<PlantillasCarros>() : nullptr;
     if (garaje.listaIdCArros.empty()) garaje.construirLista();
     GameObject* modelo = navegador ? navegador->acualizarCarro() : nullptr;
     jugador = modelo;

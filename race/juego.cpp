@@ -1,7 +1,7 @@
 #include "race/juego.h"
 
 #include "platform/core/ProcessState.h"
-#include "garage/NavegarCarros.h"
+#include "components/PlantillasCarros.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/core/Numeric.h"
@@ -147,7 +147,7 @@ void juego::onDestroy() {
 }
 
 void juego::crearCarro() {
-    NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
+    PlantillasCarros* navegador = navegarCarros ? navegarCarros->getComponent<PlantillasCarros>() : nullptr;
     if (!navegador) Log::warn("juego", "no car browser on 'navegarCarros', the race has no car model");
     GameObject* modelo = nullptr;
     if (global.modoJuego != 0) {
@@ -167,12 +167,8 @@ void juego::crearCarro() {
                         static_cast<float>(nivelDe(enLista(perfil.MiReparacion, car->idReparacion)));
         }
     } else {
-        if (navegador) {
-            navegador->inicializarDatos();
-            modelo = navegador->acualizarCarroRandom();
-        } else {
-            garaje.construirLista();
-        }
+        garaje.construirLista();
+        if (navegador) modelo = navegador->acualizarCarroRandom();
         carrera.nitro = valorDe(global.nitro, 1) + 0.1f;
         carrera.parachoque = variablesGolbales::absorcionParachoque(1) + 0.05f;
         carrera.reparacion = 1.5f * valorDe(global.reparacion, 1);
