@@ -5,6 +5,7 @@
 #include "dragrace/tacometro.h"
 #include "estado/Acciones.h"
 #include "components/PlantillasCarros.h"
+#include "estado/ofertasResultado.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
@@ -27,7 +28,6 @@
 #include "estado/Precios.h"
 #include "estado/Garaje.h"
 #include "estado/Perfil.h"
-#include "estado/ofertasResultado.h"
 
 namespace {
 

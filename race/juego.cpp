@@ -2,6 +2,7 @@
 
 #include "platform/core/ProcessState.h"
 #include "components/PlantillasCarros.h"
+#include "estado/ofertasResultado.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/core/Numeric.h"
@@ -24,7 +25,6 @@
 #include "estado/Transporte.h"
 #include "estado/Garaje.h"
 #include "estado/Perfil.h"
-#include "estado/ofertasResultado.h"
 
 namespace {
 
