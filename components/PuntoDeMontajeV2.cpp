@@ -1,7 +1,7 @@
 #include "components/PuntoDeMontajeV2.h"
 
 #include "components/ContenedorObjetosV2.h"
-#include "components/montarKit.h"
+#include "components/Montaje.h"
 
 ContenedorObjetosV2* PuntoDeMontajeV2::catalogo() const {
     if (GameObject* o = contenedor.get())
@@ -12,5 +12,5 @@ ContenedorObjetosV2* PuntoDeMontajeV2::catalogo() const {
 void PuntoDeMontajeV2::montar(const std::string& id) {
     ContenedorObjetosV2* c = catalogo();
     const ItemSpawnV2* item = c ? c->BuscarID(id) : nullptr;
-    montarKit(transform(), objetoMontado, item ? &item->objeto : nullptr);
+    montaje::montar(objetoMontado, item ? item->objeto : Template{}, &transform(), true);
 }

@@ -1,6 +1,6 @@
 #include "race/manejadorNitro.h"
 
-#include "components/montarKit.h"
+#include "components/Montaje.h"
 #include "platform/core/ProcessState.h"
 #include "race/carro.h"
 #include "estado/variablesGolbales.h"
@@ -32,7 +32,8 @@ void manejadorNitro::actualizarNitro() {
         nitroActual = registro ? registro->idNitro : -1;
     }
     carrera.nuevoNitro = false;
-    montarKit(transform(), tmp, modelo(nitroActual));
+    const Template* t = modelo(nitroActual);
+    montaje::montar(tmp, t ? *t : Template{}, &transform(), true);
 }
 
 

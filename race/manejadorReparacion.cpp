@@ -1,6 +1,6 @@
 #include "race/manejadorReparacion.h"
 
-#include "components/montarKit.h"
+#include "components/Montaje.h"
 #include "platform/core/ProcessState.h"
 #include "race/carro.h"
 #include "estado/variablesGolbales.h"
@@ -26,7 +26,8 @@ void manejadorReparacion::cambiarReparacion() {
     carrera.nuevoReparacion = false;
     // Kits beyond the scene's list have no effect of their own.
     const bool enLista = reparacionActual >= 0 && reparacionActual < static_cast<int>(particulas.size());
-    montarKit(transform(), tmp, enLista ? &particulas[static_cast<std::size_t>(reparacionActual)] : nullptr);
+    montaje::montar(tmp, enLista ? particulas[static_cast<std::size_t>(reparacionActual)] : Template{}, &transform(),
+                    true);
 }
 
 

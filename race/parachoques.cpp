@@ -1,6 +1,6 @@
 #include "race/parachoques.h"
 
-#include "components/montarKit.h"
+#include "components/Montaje.h"
 #include "platform/core/ProcessState.h"
 #include "platform/physics/Physics.h"
 #include "race/carro.h"
@@ -29,12 +29,13 @@ const Template* parachoques::modelo(int idParachoques) const {
 }
 
 void parachoques::desmontar() {
-    desmontarKit(tmp);
+    destroy(tmp.get());
+    tmp = ObjectRef{};
 }
 
 void parachoques::crearParachoques() {
     // Ids without a model of their own keep whatever is mounted.
-    if (const Template* t = modelo(parachoquesActual); t && *t) montarKit(transform(), tmp, t);
+    if (const Template* t = modelo(parachoquesActual); t && *t) montaje::montar(tmp, *t, &transform(), true);
 }
 
 void parachoques::update() {
