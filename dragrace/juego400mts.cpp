@@ -4,7 +4,8 @@
 
 #include "dragrace/tacometro.h"
 #include "estado/Acciones.h"
-#include "garage/NavegarCarros.h"
+#include "components/PlantillasCarros.h"
+#include "estado/ofertasResultado.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
@@ -117,7 +118,7 @@ void juego400mts::onDestroy() {
 }
 
 void juego400mts::crearCarro() {
-    NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
+    PlantillasCarros* navegador = navegarCarros ? navegarCarros->getComponent<PlantillasCarros>() : nullptr;
     if (garaje.listaIdCArros.empty()) garaje.construirLista();
     GameObject* modelo = navegador ? navegador->acualizarCarro() : nullptr;
     jugador = modelo;
@@ -179,7 +180,7 @@ void juego400mts::apostar(int nivelApuesta, bool conAutomatico) {
     pique.automatico = conAutomatico;
     pique.idApuesta = nivelApuesta + (conAutomatico ? 0 : 3);
     const int stake = apuestaDe(pique.idApuesta);
-    if (perfil.credito < stake) return;
+    if (!perfil.alcanzaPara(stake)) return;
     PerfilJugador::sumarCredito(-static_cast<long long>(stake));
     // Saved now: closing the game after losing must not hand the stake back.
     PerfilJugador::guardarPerfil();
@@ -450,42 +451,22 @@ void juego400mts::repetirNivel() {
 }
 
 void juego400mts::cambiarOponente() {
-    if (perfil.credito < costoCambiarOponente) return;
+    if (!perfil.alcanzaPara(costoCambiarOponente)) return;
     PerfilJugador::sumarCredito(-static_cast<long long>(costoCambiarOponente));
     PerfilJugador::guardarPerfil();
     recargarEscena();
 }
 
 void juego400mts::repetirConCreditos() {
-    if (perfil.credito < precios.costoReparar) return;
-    carrera.vida = carrera.vidaBase;
-    if (registroCarro* c = garaje.carroSeleccionado()) c->resitenciaActual = static_cast<float>(carrera.vida);
-    PerfilJugador::sumarCredito(-static_cast<long long>(precios.costoReparar));
-    PerfilJugador::guardarPerfil();
-    recargarEscena();
+    ofertasResultado::repetirConCreditos(Scenes::activeName());
 }
 
 void juego400mts::repetirConReparacion() {
-    if (!(perfil.reparacionRapida > 0.99f)) return;
-    carrera.vida = carrera.vidaBase;
-    if (registroCarro* c = garaje.carroSeleccionado()) c->resitenciaActual = static_cast<float>(carrera.vida);
-    perfil.reparacionRapida -= 1;
-    PerfilJugador::guardarPerfil();
-    recargarEscena();
+    ofertasResultado::repetirConReparacion(Scenes::activeName());
 }
 
 void juego400mts::repetirConOtroCarro() {
-    const auto& lista = garaje.listaIdCArros;
-    const int limite = std::min(perfil.limiteCarrosDesbloqueados, static_cast<int>(lista.size()));
-    for (int i = 0; i < limite; ++i) {
-        if (i == garaje.actual) continue;
-        const registroCarro* c = registro(lista[static_cast<std::size_t>(i)]);
-        if (!c || c->bloqueado || !(c->resitenciaActual > 0)) continue;
-        garaje.actual = i;
-        PerfilJugador::guardarPerfil();
-        recargarEscena();
-        return;
-    }
+    ofertasResultado::repetirConOtroCarro(Scenes::activeName());
 }
 
 void juego400mts::abrirMenuResultado() {

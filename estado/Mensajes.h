@@ -23,6 +23,9 @@ inline const Mensaje showMenu{"showMenu"};
 inline const Mensaje hideMenu{"hideMenu"};
 inline const Mensaje show{"show"};
 inline const Mensaje actualizarTexto{"actualizarTexto"};
+// The language chosen with the game's language button, by its index, to the translation
+// service of the keyed texts.
+inline const Mensaje seguirIdiomaDelJuego{"seguirIdiomaDelJuego"};
 // To the ad controller beside the sender, which the game does not have yet.
 inline const Mensaje showInterstitial{"showInterstitial", noReceiverYet};
 inline const Mensaje hideBanner{"hideBanner", noReceiverYet};

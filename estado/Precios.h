@@ -3,6 +3,7 @@
 // costo::Inicializar, read by the garage, the drag race, repairs, skills and transport.
 #include <nlohmann/json_fwd.hpp>
 
+#include <optional>
 #include <vector>
 
 struct EstadoPrecios {
@@ -20,6 +21,9 @@ struct EstadoPrecios {
     std::vector<int> mejoraPerfil;
     int costoReparar = 0;
     int costoPintura = 0;
+
+    // Car `idCarro`'s price of the day; none for an id the table does not have.
+    std::optional<int> precioCarro(int idCarro) const;
 };
 
 inline EstadoPrecios precios;

@@ -214,8 +214,9 @@ int costo::velocidadMaximaEnCarrera(const registroCarro& c) {
 namespace {
 int precioMejoraCarro(int idCarro, int nivelActual, float factor) {
     if (!nivelDeMejoraValido(nivelActual)) return -1;
-    if (idCarro < 0 || idCarro >= static_cast<int>(precios.carro.size())) return -1;
-    return truncToInt(static_cast<float>(precios.carro[idCarro]) * factor * precios.mejora[nivelActual]);
+    const std::optional<int> precio = precios.precioCarro(idCarro);
+    if (!precio) return -1;
+    return truncToInt(static_cast<float>(*precio) * factor * precios.mejora[nivelActual]);
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "garage/ColorCarroseriaFijo.h"
 
 #include "garage/NavegarCarros.h"
-#include "platform/render/Render.h"
+#include "components/pintarCarroseria.h"
 #include "platform/services/Random.h"
 #include "estado/PerfilJugador.h"
 #include "estado/variablesGolbales.h"
@@ -26,11 +26,5 @@ int ColorCarroseriaFijo::colorElegido() const {
 }
 
 void ColorCarroseriaFijo::cambiarColor() {
-    const int color = colorElegido();
-    if (color < 0 || static_cast<std::size_t>(color) >= global.colorPintura.size()) return;
-    auto* renderer = getComponent<MeshRenderer>();
-    if (!renderer) return;
-    for (Material& m : renderer->materials)
-        if (m.name.find("carroseria") != std::string::npos)
-            m.setColor("_BaseColor", global.colorPintura[color]);
+    pintarCarroseria(*gameObject(), colorElegido());
 }

@@ -184,8 +184,7 @@ void ConfigurarCarros::jugar() {
     registroCarro* c = carroActual();
     if (!c) return;
     if (c->bloqueado) {
-        if (c->id >= 0 && c->id < static_cast<int>(precios.carro.size()))
-            global.costoEquipar = precios.carro[c->id];
+        if (const auto precio = precios.precioCarro(c->id)) global.costoEquipar = *precio;
         garaje.mensajeCompra = 2;
         return;
     }
@@ -269,7 +268,7 @@ int ConfigurarCarros::precioMejora(int cual) {
 bool ConfigurarCarros::puedeMejorar(int cual) {
     const int precio = precioMejora(cual);
     // A car that is not owned takes no upgrades.
-    return carroPropio() && precio >= 0 && perfil.credito >= precio;
+    return carroPropio() && precio >= 0 && perfil.alcanzaPara(precio);
 }
 
 void ConfigurarCarros::mejorar(int cual) {

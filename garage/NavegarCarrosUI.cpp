@@ -16,8 +16,8 @@ void NavegarCarrosUI::awake() {
 void NavegarCarrosUI::ActualizarUI() {
     const registroCarro* c = garaje.carroSeleccionado();
     const bool enVenta = c && c->bloqueado;
-    if (enVenta && PrecioText && c->id < static_cast<int>(precios.carro.size()))
-        PrecioText->text = std::to_string(precios.carro[c->id]);
+    if (const auto precio = enVenta ? precios.precioCarro(c->id) : std::nullopt; precio && PrecioText)
+        PrecioText->text = std::to_string(*precio);
     if (PrecioVistaPrevia) {
         PrecioVistaPrevia->alpha = enVenta ? 1.0f : 0.0f;
         PrecioVistaPrevia->interactable = enVenta;

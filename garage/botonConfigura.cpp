@@ -198,7 +198,7 @@ void botonConfigura::tocar() {
 bool botonConfigura::puedeEquipar() {
     const registroCarro* c = ConfigurarCarros::carroActual();
     return c && !c->bloqueado && c->id == garaje.idCarroFijo && garaje.tipoPendiente != 0 &&
-           global.puedeComprar && global.costoEquipar < perfil.credito;
+           global.puedeComprar && perfil.sobraPara(global.costoEquipar);
 }
 
 void botonConfigura::equipar() {
@@ -235,7 +235,7 @@ int botonConfigura::precioMejora() {
 
 bool botonConfigura::puedeMejorar() {
     const int p = precioMejora();
-    return p >= 0 && p < perfil.credito;
+    return p >= 0 && perfil.sobraPara(p);
 }
 
 void botonConfigura::mejorar() {

@@ -3,7 +3,6 @@
 #include "garage/Item.h"
 #include "garage/NavegarCarros.h"
 #include "garage/menuCompra.h"
-#include "localisation/idiomaV2.h"
 #include "estado/Mensajes.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
@@ -21,13 +20,12 @@
 namespace {
 
 std::optional<int> precioDelDia(const registroCarro& c) {
-    if (c.id < 0 || c.id >= static_cast<int>(precios.carro.size())) return std::nullopt;
-    return precios.carro[static_cast<size_t>(c.id)];
+    return precios.precioCarro(c.id);
 }
 
 bool alcanza(const registroCarro& c) {
     const auto precio = precioDelDia(c);
-    return c.bloqueado && precio && *precio < perfil.credito;
+    return c.bloqueado && precio && perfil.sobraPara(*precio);
 }
 
 } // namespace
@@ -42,9 +40,9 @@ void compraCarro::update() {
         return;
     }
     bool otroIdioma = false;
-    if (traducciones) {
+    if (GameObject* servicio = traducciones.get()) {
         const std::string antes = traduccion.idiomaActual;
-        traducciones->seguirIdiomaDelJuego(perfil.miIdioma);
+        servicio->sendMessage(mensajes::seguirIdiomaDelJuego, perfil.miIdioma);
         otroIdioma = antes != traduccion.idiomaActual;
     }
     const bool puede = alcanza(*c);

@@ -7,7 +7,6 @@
 #include "platform/core/Component.h"
 
 class NavegarCarros;
-class idiomaV2;
 class menuCompra;
 
 class compraCarro : public Component {
@@ -15,8 +14,9 @@ public:
     menuCompra* dialogo = nullptr;
     // The browser that completes the purchase (the stand's).
     NavegarCarros* navegador = nullptr;
-    // The keyed texts follow the game's language button through it.
-    idiomaV2* traducciones = nullptr;
+    // The translation service's object: the keyed texts follow the game's language button
+    // through it.
+    ObjectRef traducciones;
 
     void update() override;
     // The dialog's announcement: buy car `idCarro` if it is the one on offer.

@@ -51,7 +51,7 @@ void mejoraPerfil::comprarMejora() {
     const int k = perfil.idIcono;
     if (!valida(k) || comprada(k)) return;
     const int precio = precios.mejoraPerfil[static_cast<size_t>(k)];
-    if (perfil.credito < precio) return;
+    if (!perfil.alcanzaPara(precio)) return;
     perfil.mejoraPerfil[static_cast<size_t>(k)].bloqueado = false;
     perfil.credito -= precio;
     // The save recomputes the skill values, so the skill acts from the next race on.

@@ -1,7 +1,8 @@
 #include "race/juego.h"
 
 #include "platform/core/ProcessState.h"
-#include "garage/NavegarCarros.h"
+#include "components/PlantillasCarros.h"
+#include "estado/ofertasResultado.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/core/Numeric.h"
@@ -147,7 +148,7 @@ void juego::onDestroy() {
 }
 
 void juego::crearCarro() {
-    NavegarCarros* navegador = navegarCarros ? navegarCarros->getComponent<NavegarCarros>() : nullptr;
+    PlantillasCarros* navegador = navegarCarros ? navegarCarros->getComponent<PlantillasCarros>() : nullptr;
     if (!navegador) Log::warn("juego", "no car browser on 'navegarCarros', the race has no car model");
     GameObject* modelo = nullptr;
     if (global.modoJuego != ModoJuego::JuegoRapido) {
@@ -167,12 +168,8 @@ void juego::crearCarro() {
                         static_cast<float>(nivelDe(enLista(perfil.MiReparacion, car->idReparacion)));
         }
     } else {
-        if (navegador) {
-            navegador->inicializarDatos();
-            modelo = navegador->acualizarCarroRandom();
-        } else {
-            garaje.construirLista();
-        }
+        garaje.construirLista();
+        if (navegador) modelo = navegador->acualizarCarroRandom();
         carrera.nitro = valorDe(global.nitro, 1) + 0.1f;
         carrera.parachoque = variablesGolbales::absorcionParachoque(1) + 0.05f;
         carrera.reparacion = 1.5f * valorDe(global.reparacion, 1);
@@ -308,37 +305,15 @@ void juego::siguienteNivel() {
 }
 
 void juego::repetirConCreditos() {
-    if (perfil.credito < precios.costoReparar) return;
-    carrera.vida = carrera.vidaBase;
-    if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
-    PerfilJugador::sumarCredito(-static_cast<long long>(precios.costoReparar));
-    PerfilJugador::guardarPerfil();
-    recargarEscena();
+    ofertasResultado::repetirConCreditos(Scenes::activeName());
 }
 
 void juego::repetirConReparacion() {
-    if (!(perfil.reparacionRapida > 0.99f)) return;
-    carrera.vida = carrera.vidaBase;
-    if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
-    perfil.reparacionRapida -= 1;
-    PerfilJugador::guardarPerfil();
-    recargarEscena();
+    ofertasResultado::repetirConReparacion(Scenes::activeName());
 }
 
 void juego::repetirConOtroCarro() {
-    const auto& lista = garaje.listaIdCArros;
-    const int limite = std::min(perfil.limiteCarrosDesbloqueados, static_cast<int>(lista.size()));
-    for (int i = 0; i < limite; ++i) {
-        if (i == garaje.actual) continue;
-        const registroCarro* c = enLista(perfil.MiCarro, lista[i]);
-        if (!c || c->bloqueado || !(c->resitenciaActual > 0)) continue;
-        garaje.actual = i;
-        // The reload rebuilds the browser's list around the car chosen to play.
-        perfil.modeloCarro = lista[i];
-        PerfilJugador::guardarPerfil();
-        recargarEscena();
-        return;
-    }
+    ofertasResultado::repetirConOtroCarro(Scenes::activeName());
 }
 
 void juego::abrirMenuResultado() {

@@ -1,5 +1,6 @@
 #include "race/manejadorNitro.h"
 
+#include "components/Montaje.h"
 #include "platform/core/ProcessState.h"
 #include "race/carro.h"
 #include "estado/variablesGolbales.h"
@@ -31,10 +32,8 @@ void manejadorNitro::actualizarNitro() {
         nitroActual = registro ? registro->idNitro : -1;
     }
     carrera.nuevoNitro = false;
-    destroy(tmp.get());
-    tmp = ObjectRef{};
-    if (const Template* t = modelo(nitroActual); t && *t)
-        tmp = GameObject::instantiate(*t, transform().position(), transform().rotation(), &transform());
+    const Template* t = modelo(nitroActual);
+    montaje::montar(tmp, t ? *t : Template{}, &transform(), true);
 }
 
 

@@ -1,5 +1,6 @@
 #include "race/manejadorReparacion.h"
 
+#include "components/Montaje.h"
 #include "platform/core/ProcessState.h"
 #include "race/carro.h"
 #include "estado/variablesGolbales.h"
@@ -23,12 +24,10 @@ void manejadorReparacion::cambiarReparacion() {
         reparacionActual = registro ? registro->idReparacion : -1;
     }
     carrera.nuevoReparacion = false;
-    destroy(tmp.get());
-    tmp = ObjectRef{};
     // Kits beyond the scene's list have no effect of their own.
-    if (reparacionActual < 0 || reparacionActual >= static_cast<int>(particulas.size())) return;
-    const Template& t = particulas[reparacionActual];
-    if (t) tmp = GameObject::instantiate(t, transform().position(), transform().rotation(), &transform());
+    const bool enLista = reparacionActual >= 0 && reparacionActual < static_cast<int>(particulas.size());
+    montaje::montar(tmp, enLista ? particulas[static_cast<std::size_t>(reparacionActual)] : Template{}, &transform(),
+                    true);
 }
 
 

@@ -1,5 +1,6 @@
 #include "race/parachoques.h"
 
+#include "components/Montaje.h"
 #include "platform/core/ProcessState.h"
 #include "platform/physics/Physics.h"
 #include "race/carro.h"
@@ -33,16 +34,8 @@ void parachoques::desmontar() {
 }
 
 void parachoques::crearParachoques() {
-    if (const Template* t = modelo(parachoquesActual); t && *t) {
-        desmontar();
-        tmp = instantiate(*t);
-    }
-    // Ids without a model of their own keep whatever is mounted, put back in place.
-    if (GameObject* m = tmp.get()) {
-        m->transform().setParent(&transform());
-        m->transform().setPosition(transform().position());
-        m->transform().setRotation(transform().rotation());
-    }
+    // Ids without a model of their own keep whatever is mounted.
+    if (const Template* t = modelo(parachoquesActual); t && *t) montaje::montar(tmp, *t, &transform(), true);
 }
 
 void parachoques::update() {

@@ -26,7 +26,7 @@ void vistaResultadoHistoria::update() {
     mostrar("ButtonHistoriaSiguienteNivel", vivo, juego::haySiguienteNivel());
     mostrar("ButtonRepetirNivelHistoria", vivo);
     mostrar("ReparacionRapida", !vivo, perfil.reparacionRapida > 0.99f);
-    mostrar("PagarReparacion", !vivo, perfil.credito >= precios.costoReparar);
+    mostrar("PagarReparacion", !vivo, perfil.alcanzaPara(precios.costoReparar));
     mostrar("buttonContinuarConOtroCarro", !vivo);
     if (Transform* t = transform().find("Caja/PagarReparacion/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())

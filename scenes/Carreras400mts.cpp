@@ -180,7 +180,7 @@ void construirApuesta(Scene& s, GameObject* canvas) {
                 return *palabra + " · " + std::to_string(juego400mts::apuestaDe(id)) + " C";
             });
             b.gameObject()->addComponent<habilitarSi>().puede = [id] {
-                return perfil.credito >= juego400mts::apuestaDe(id);
+                return perfil.alcanzaPara(juego400mts::apuestaDe(id));
             };
         }
         y += 112;
@@ -364,9 +364,9 @@ void construirResultado(Scene& s, GameObject* canvas) {
     const Accion acciones[] = {
         {"ButtonRepetirPique", "Repetir", "repetirNivel", acentoVerde, [] { return carrera.vida > 0; }},
         {"ButtonCambiarOponente", "otroRival", "cambiarOponente", acentoAzul,
-         [] { return carrera.vida > 0 && perfil.credito >= 30; }},
+         [] { return carrera.vida > 0 && perfil.alcanzaPara(30); }},
         {"PagarReparacion", "reparar", "repetirConCreditos",
-         acentoNaranja, [] { return carrera.vida <= 0 && perfil.credito >= precios.costoReparar; }},
+         acentoNaranja, [] { return carrera.vida <= 0 && perfil.alcanzaPara(precios.costoReparar); }},
         {"ReparacionRapida", "Reparación rápida", "repetirConReparacion", acentoVerde,
          [] { return carrera.vida <= 0 && perfil.reparacionRapida > 0.99f; }},
         {"buttonContinuarConOtroCarro", "Otro carro", "repetirConOtroCarro", acentoAzul, [] { return true; }},

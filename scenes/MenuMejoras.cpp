@@ -116,7 +116,7 @@ void construirMensaje(Scene& s, GameObject* canvas) {
     panel->addComponent<alCuadro>().accion = [b] {
         const int k = perfil.idIcono;
         b->interactable = mejoraPerfil::valida(k) && !mejoraPerfil::comprada(k) &&
-                          perfil.credito >= precios.mejoraPerfil[static_cast<size_t>(k)];
+                          perfil.alcanzaPara(precios.mejoraPerfil[static_cast<size_t>(k)]);
     };
 }
 

@@ -79,7 +79,7 @@ void construirOferta(Scene& s, GameObject* canvas, int oferta) {
     Transform* precio = o->transform().find("Precio/Valor");
     Label* lp = precio ? precio->gameObject()->getComponent<Label>() : nullptr;
     o->addComponent<alCuadro>().accion = [lp, oferta] {
-        if (lp) lp->color = trasporte::calcularOferta(oferta).costo > perfil.credito ? rojo : textoClaro;
+        if (lp) lp->color = perfil.alcanzaPara(trasporte::calcularOferta(oferta).costo) ? textoClaro : rojo;
     };
 
     // Beside the cargo's picture, what that cargo is worth.

@@ -38,7 +38,7 @@ void pilotoPiques::pulsar(const char* nombreBoton, const char* operacion, int ar
 
 void pilotoPiques::apostar() {
     const int id = manual ? 3 : 0;
-    if (perfil.credito < juego400mts::apuestaDe(id)) return;
+    if (!perfil.alcanzaPara(juego400mts::apuestaDe(id))) return;
     if (Button* b = botonLlamado(manual ? "ApuestaBajaManual" : "ApuestaBajaAutomatica")) {
         b->click();
         return;
