@@ -1,6 +1,7 @@
 #include "components/PuntoDeMontajeV2.h"
 
 #include "components/ContenedorObjetosV2.h"
+#include "components/Montaje.h"
 
 ContenedorObjetosV2* PuntoDeMontajeV2::catalogo() const {
     if (GameObject* o = contenedor.get())
@@ -9,11 +10,7 @@ ContenedorObjetosV2* PuntoDeMontajeV2::catalogo() const {
 }
 
 void PuntoDeMontajeV2::montar(const std::string& id) {
-    destroy(objetoMontado.get());
-    objetoMontado = ObjectRef{};
     ContenedorObjetosV2* c = catalogo();
-    if (!c) return;
-    const ItemSpawnV2* item = c->BuscarID(id);
-    if (!item || !item->objeto) return;
-    objetoMontado = instantiate(item->objeto, &transform());
+    const ItemSpawnV2* item = c ? c->BuscarID(id) : nullptr;
+    montaje::montar(objetoMontado, item ? item->objeto : Template{}, &transform(), true);
 }
