@@ -18,6 +18,7 @@ void mjuego::onGui() {
     }
     if (button("Random")) global.modoJuego = 3;
     endHorizontal();
+    if (button("Prototipo")) Scenes::load("prototipo");
     if (button("Atras")) Scenes::load("menuPrincipal");
     endArea();
 }

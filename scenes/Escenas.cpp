@@ -20,6 +20,7 @@ void construirTransCiudad(Scene& escena);
 void construirCarreras400mts(Scene& escena);
 void construirMenuMejoras(Scene& escena);
 void construirMenuTransporte(Scene& escena);
+void construirPrototipo(Scene& escena);
 
 void registerGameScenes() {
     registrarDibujos();
@@ -40,4 +41,5 @@ void registerGameScenes() {
     Scenes::add("carreras400mts", &construirCarreras400mts);
     Scenes::add("MenuMejoras", &construirMenuMejoras);
     Scenes::add("MenuTransporte", &construirMenuTransporte);
+    Scenes::add("prototipo", &construirPrototipo);
 }
