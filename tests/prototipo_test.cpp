@@ -13,6 +13,13 @@
 #include "platform/ui/Ui.h"
 #include "prototype/Mensajes.h"
 #include "prototype/MovimientoPorcarrilesV2.h"
+#include "prototype/NoSonKinematicos.h"
+#include "prototype/OponenteQLMv2.h"
+#include "prototype/ParaChoquesEspecia.h"
+#include "prototype/ResetLocalRotacion.h"
+#include "prototype/carril.h"
+#include "prototype/objetivo_para_camara.h"
+#include "prototype/sensor_carril.h"
 #include "prototype/contenedorDeObjetos.h"
 #include "prototype/juegoOnlineProcedural.h"
 #include "prototype/puntoDeMontaje.h"
@@ -413,6 +420,131 @@ TEST_F(Prototipo, MarkerSteeringCoolsDownForATenthOfASecond) {
     Engine::runFor(0.05f);
     EXPECT_EQ(c.carrilObjetivo, 3);
     EXPECT_EQ(lineasCon("prototype: actual d") - antes, 1);
+}
+
+// The side sensors keep the lane markers they touch, and the marker steering sums the pull of
+// the sensors touching the target lane's marker, right minus left.
+TEST_F(Prototipo, LaneSensorsKeepTheMarkersTheyTouchAndThePullIsSummed) {
+    Physics::setGravity({});
+    auto marcador = [](const char* id, float z) {
+        GameObject* o = GameObject::create(std::string("carril_") + id);
+        o->transform().setPosition({0, 0, z});
+        auto& c = o->addComponent<BoxCollider>();
+        c.size = {40, 1, 0.3f};
+        c.isTrigger = true;
+        o->addComponent<carril>().id = id;
+    };
+    marcador("b", 1.45f);
+    marcador("c", -1.45f);
+    GameObject* carro = GameObject::create("carro");
+    auto& rb = carro->addComponent<RigidBody>();
+    rb.useGravity = false;
+    auto& control = carro->addComponent<qlm_control_por_carriles>();
+    control.carrilObjetivo = 2;
+    auto sensor = [&](float z, float fuerza) {
+        GameObject* o = GameObject::create("sensor", &carro->transform());
+        o->transform().setLocalPosition({0, 0, z});
+        auto& c = o->addComponent<BoxCollider>();
+        c.size = {0.6f, 0.6f, 0.3f};
+        c.isTrigger = true;
+        auto& s = o->addComponent<sensor_carril>();
+        s.fuerza = fuerza;
+        return &s;
+    };
+    sensor_carril* derecho = sensor(-1.45f, 2);
+    sensor_carril* izquierdo = sensor(1.45f, 0.5f);
+    control.sensorManejoDerecho = {derecho};
+    control.sensorManejoIzquierdo = {izquierdo};
+    Engine::runFrames(3);
+    EXPECT_EQ(derecho->misCarriles, std::vector<std::string>{"c"});
+    EXPECT_EQ(izquierdo->misCarriles, std::vector<std::string>{"b"});
+    EXPECT_FLOAT_EQ(control.fuerzaHorizontal, 2);
+    control.carrilObjetivo = 1;
+    Engine::step();
+    EXPECT_FLOAT_EQ(control.fuerzaHorizontal, -0.5f);
+    // Moved off both markers, the sensors forget them.
+    rb.setPosition({0, 0, 0.7f});
+    Engine::runFrames(3);
+    EXPECT_TRUE(derecho->misCarriles.empty());
+    EXPECT_TRUE(izquierdo->misCarriles.empty());
+    EXPECT_FLOAT_EQ(control.fuerzaHorizontal, 0);
+}
+
+// The small helpers: the camera target in its three modes, the slow car's 6 m/s, the stack
+// that falls a moment after it appears and goes five seconds later, the rotation put square
+// again, and the special bumper's fling.
+TEST_F(Prototipo, UtilityComponentsDoWhatTheyAreFor) {
+    Physics::setGravity({});
+    GameObject* jugador = GameObject::create("jugador");
+    jugador->tag = "Player";
+    jugador->transform().setPosition({30, 2, -3.5f});
+    using Modo = objetivo_para_camara::modoSeguimiento;
+    struct Caso {
+        Modo modo;
+        Vec3 esperado;
+    } casos[] = {{Modo::todo, {30, 2, -3.5f}}, {Modo::Z, {0, 0, -3.5f}}, {Modo::XY, {7, 7, 7}}};
+    for (const Caso& c : casos) {
+        GameObject* o = GameObject::create("objetivo");
+        o->transform().setPosition({7, 7, 7});
+        o->addComponent<objetivo_para_camara>().modo = c.modo;
+        Engine::step();
+        EXPECT_NEAR(Vec3::distance(o->transform().position(), c.esperado), 0, 1e-5f) << static_cast<int>(c.modo);
+    }
+    EXPECT_EQ(lineasCon("NO ESTA IMPLEMENTADO PERESOSO!!!!"), 1);
+
+    GameObject* lento = GameObject::create("lento");
+    lento->transform().setEulerAngles({0, 90, 0});
+    lento->addComponent<OponenteQLMv2>();
+    Engine::step();
+    const Vec3 antes = lento->transform().position();
+    Engine::runFrames(60);
+    EXPECT_NEAR(Vec3::distance(lento->transform().position(), antes), 6, 0.01f);
+    EXPECT_NEAR(lento->transform().position().z - antes.z, -6, 0.01f) << "along its own right axis";
+
+    GameObject* pila = GameObject::create("pila");
+    auto& caja = GameObject::create("caja", &pila->transform())->addComponent<RigidBody>();
+    caja.isKinematic = true;
+    pila->addComponent<NoSonKinematicos>();
+    Engine::step();
+    EXPECT_TRUE(caja.isKinematic);
+    Engine::runFor(0.05f);
+    EXPECT_FALSE(caja.isKinematic);
+    ObjectRef refPila{pila};
+    Engine::runFor(4.8f);
+    EXPECT_TRUE(refPila);
+    Engine::runFor(0.3f);
+    EXPECT_FALSE(refPila);
+
+    GameObject* giro = GameObject::create("giro", &jugador->transform());
+    giro->addComponent<ResetLocalRotacion>();
+    giro->transform().setLocalEulerAngles({0, 45, 0});
+    Engine::runFor(0.12f);
+    EXPECT_NEAR(giro->transform().localEulerAngles().y, 0, 1e-4f);
+
+    // A body inside the bumper is pushed up 250 N·s every step, and spun only when the draw is -1.
+    GameObject* paraChoques = GameObject::create("paraChoques");
+    paraChoques->transform().setPosition({0, 50, 0});
+    auto& zona = paraChoques->addComponent<BoxCollider>();
+    zona.size = {4, 4, 4};
+    zona.isTrigger = true;
+    paraChoques->addComponent<ParaChoquesEspecia>();
+    GameObject* objeto = GameObject::create("objeto");
+    objeto->transform().setPosition({0, 50, 0});
+    auto& rb = objeto->addComponent<RigidBody>();
+    rb.mass = 100;
+    rb.useGravity = false;
+    objeto->addComponent<BoxCollider>();
+    const int antesLog = lineasCon("prototype: Parachoques");
+    Engine::runFrames(2);
+    const int pasos = lineasCon("prototype: Parachoques") - antesLog;
+    ASSERT_GE(pasos, 1);
+    EXPECT_NEAR(rb.velocity().y, 2.5f * static_cast<float>(pasos), 0.05f);
+    EXPECT_NEAR(rb.velocity().x, 0, 1e-4f);
+    EXPECT_NEAR(rb.angularVelocity().x, 0, 1e-4f);
+    EXPECT_NEAR(rb.angularVelocity().z, 0, 1e-4f);
+    // k x 300 about the local down axis with k -1 or 0: a spin, when there is one, turns it
+    // about its up axis.
+    EXPECT_GE(rb.angularVelocity().y, -1e-4f);
 }
 
 class PantallaPrototipo : public Prototipo {
