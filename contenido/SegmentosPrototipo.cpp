@@ -184,24 +184,27 @@ Template plantillaObstaculoPrototipo() {
                     }};
 }
 
-Template plantillaMetaPrototipo() {
-    return Template{"metaPrototipo", [](GameObject& raiz) {
-                        auto malla = ensamblaje::mallaCompartida("prototipo/meta", [](Mesh& m) {
+Template plantillaMetaPrototipo(Zona zona) {
+    return Template{"metaPrototipo", [zona](GameObject& raiz) {
+                        // Far enough into the last piece that the camera, behind the stopped
+                        // car, still has road under its view.
+                        const float x = 12;
+                        auto malla = ensamblaje::mallaCompartida("prototipo/meta", [x](Mesh& m) {
                             const Color negro{0.08f, 0.08f, 0.08f, 1};
                             for (int i = 0; i < 12; ++i)
                                 for (int j = 0; j < 2; ++j)
-                                    m.addQuadUp({0.75f + 1.5f * static_cast<float>(j), 0.015f, -5.25f + static_cast<float>(i) * 0.95f}, {1.5f, 0, 0.95f},
-                                                (i + j) % 2 == 0 ? blanco : negro);
-                            m.addBox({1.5f, 2.5f, 6.2f}, {0.4f, 5, 0.4f}, blanco);
-                            m.addBox({1.5f, 2.5f, -6.2f}, {0.4f, 5, 0.4f}, blanco);
-                            m.addBox({1.5f, 5.2f, 0}, {0.6f, 1, 12.8f}, naranja);
+                                    m.addQuadUp({x - 0.75f + 1.5f * static_cast<float>(j), 0.015f,
+                                                 -5.25f + static_cast<float>(i) * 0.95f},
+                                                {1.5f, 0, 0.95f}, (i + j) % 2 == 0 ? blanco : negro);
+                            m.addBox({x, 2.5f, 6.2f}, {0.4f, 5, 0.4f}, blanco);
+                            m.addBox({x, 2.5f, -6.2f}, {0.4f, 5, 0.4f}, blanco);
+                            m.addBox({x, 5.2f, 0}, {0.6f, 1, 12.8f}, naranja);
                         });
                         ponerMalla(raiz, malla, "meta", {1, 1, 1, 1});
-                        // Where the road ends the car drives through the gate and stops.
-                        ponerCaja(raiz, {3, 1.5f, 0}, {2, 3, anchoSensor}, true);
+                        ponerCaja(raiz, {x + 1.5f, 1.5f, 0}, {2, 3, anchoSensor}, true);
                         raiz.addComponent<BarreraMeta>();
-                        GameObject* firme = hijo(raiz, "Firme", {20, -0.5f, 0});
-                        ponerCaja(*firme, {}, {40, 1, anchoSensor});
+                        // The road goes on past the gate.
+                        ponerPiezas(raiz, {3}, zona);
                     }};
 }
 

@@ -23,6 +23,6 @@ Template plantillaSegmento(int id, Zona zona);
 // A stack of crates that drops where it appears and is cleared five seconds later.
 Template plantillaObstaculoPrototipo();
 // The gate at the end of the schedule.
-Template plantillaMetaPrototipo();
+Template plantillaMetaPrototipo(Zona zona);
 // The player's car of model `modelo`, tagged "Player", on its own lane rules.
 void construirCarroPrototipo(GameObject& raiz, int modelo);

@@ -137,7 +137,7 @@ void construirPrototipo(Scene& escena) {
     constructor.posPuntoDeMontajeInicial = ObjectRef{escena.create("inicioPista", &pista->transform())};
     constructor.posPuntoDeMontajeInicial->transform().setLocalPosition({inicioPista, 0, 0});
     constructor.setListaIdSegmentos(agendaPrototipo());
-    constructor.meta = plantillaMetaPrototipo();
+    constructor.meta = plantillaMetaPrototipo(zonaPrototipo);
     auto& control = pista->addComponent<qlm_>();
     control.juegoProcedural = &constructor;
 
