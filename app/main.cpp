@@ -1,4 +1,5 @@
 // carril: the game, its headless runner and the save-data tool.
+#include "estado/Pantallas.h"
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
 #include "dragrace/juego400mts.h"
@@ -22,6 +23,7 @@
 #include "menus/manejadorMenu.h"
 #include "tools/medicionDibujo.h"
 #include "tools/pilotoAutomatico.h"
+#include "tools/pilotoPrototipo.h"
 #include "tools/sesionCarrera.h"
 #include "scenes/Escenas.h"
 
@@ -38,6 +40,7 @@
 #include <optional>
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
+#include "estado/Prototipo.h"
 
 namespace {
 
@@ -148,6 +151,35 @@ bool escribirEstado(const std::string& destino) {
     return false;
 }
 
+// The lane-runner prototype driven by its built-in driver or a script: for the frames asked
+// for, else until the track ends (a moment more in a window, to see its panel) or the time
+// limit; then its summary line.
+int correrPrototipo(const Options& o, SdlBackend* w, bool porLotes) {
+    const bool foto = w && !o.screenshot.empty();
+    const float inicio = Time::unscaledTime;
+    float finVisto = -1;
+    long long n = 0;
+    const long long cuadros = o.frames ? std::max(0, *o.frames - (foto ? 1 : 0)) : -1;
+    while (Time::unscaledTime - inicio < o.maxSeconds) {
+        if (cuadros >= 0 && n >= cuadros) break;
+        if (w && !porLotes && w->quitRequested()) break;
+        if (cuadros < 0 && finVisto >= 0 && Time::unscaledTime - finVisto >= (porLotes ? 0.0f : 2.0f)) break;
+        Engine::step();
+        ++n;
+        if (finVisto < 0 && ::prototipo.terminado) finVisto = Time::unscaledTime;
+    }
+    std::cout << pilotoPrototipo::resumen() << std::endl;
+    if (foto) {
+        w->screenshotNextFrame(o.screenshot);
+        Engine::step();
+        if (!w->screenshotWritten().value_or(false)) {
+            std::cerr << "carril: cannot write the screenshot to " << o.screenshot << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // Headless when `ventana` is null, else in the window (which is installed here).
 int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<SdlBackend> ventana) {
     std::vector<guionEntrada::Accion> guion;
@@ -207,7 +239,10 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     } else {
         Scenes::load(o.scene);
     }
-    if (o.autoplay && juego400mts::director())
+    const bool prototipo = Scenes::activeName() == pantallas::prototipo;
+    if (o.autoplay && prototipo)
+        GameObject::create("pilotoPrototipo")->addComponent<pilotoPrototipo>();
+    else if (o.autoplay && juego400mts::director())
         GameObject::create("pilotoPiques")->addComponent<pilotoPiques>();
     else if (o.autoplay)
         GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
@@ -219,6 +254,7 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     }
 
     const bool porLotes = !w || o.frames || !o.screenshot.empty();
+    if (prototipo && carrera) return terminar(correrPrototipo(o, w, porLotes));
     if (!porLotes && carrera) {
         // A race asked for in a window ends the run once its result has shown for a moment,
         // or at the time limit.

@@ -20,6 +20,8 @@
 #include "scenes/Escenas.h"
 #include "tools/pilotoAutomatico.h"
 #include "tools/pilotoPiques.h"
+#include "tools/pilotoPrototipo.h"
+#include "prototype/juegoOnlineProcedural.h"
 #include "tools/sesionCarrera.h"
 
 #include <benchmark/benchmark.h>
@@ -123,6 +125,30 @@ BENCHMARK_CAPTURE(BM_Carrera, nivel39SinPiloto, "level 39, no driver", 1, 39, fa
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(3000);
 BENCHMARK_CAPTURE(BM_Carrera, arcade81Tras15000m, "arcade 81 after 15000 m", 2, 81, true, 15000.0f)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000);
+
+// The lane-runner prototype, where the car drives over the track instead of the road moving
+// under it, with its built-in driver on an endless track; level 0 is the race with the
+// lightest traffic, for a like-for-like count of bodies.
+void BM_Prototipo(benchmark::State& state) {
+    Log::setEcho(false);
+    Engine::reset();
+    Engine::useHeadless(kFrame);
+    registerGameScenes();
+    Random::seed(7);
+    Prefs::close();
+    std::string error;
+    if (!sesionCarrera::preparar("prototipo", std::nullopt, std::nullopt, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    if (GameObject* o = GameObject::find("juegoOnlineProcedural"))
+        o->getComponent<juegoOnlineProcedural>()->v_modo = juegoOnlineProcedural::modo::aleatorio;
+    GameObject::create("pilotoPrototipo")->addComponent<pilotoPrototipo>();
+    correrVivo(600);
+    medir(state, "prototype (moving car)");
+    Engine::reset();
+}
+BENCHMARK(BM_Prototipo)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_Carrera, nivel0, "level 0", 1, 0, true, 0.0f)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(3000);
 

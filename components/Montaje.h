@@ -1,6 +1,6 @@
 #pragma once
-// Mounting one model at a place, shared by the rim mount points and a car's kit mounts (the
-// nitro exhaust, the repair effect, the reinforced bumper).
+// Mounting one model at a place, shared by the rim mount points, a car's kit mounts (the
+// nitro exhaust, the repair effect, the reinforced bumper) and the track's mount points.
 #include "platform/core/Component.h"
 
 namespace montaje {

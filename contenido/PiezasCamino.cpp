@@ -278,7 +278,7 @@ Mesh mallaBordes(int tipo, const EstiloZona& zona) {
     return m;
 }
 
-void construirPieza(GameObject& raiz, int tipo, Zona zona) {
+void construirSuperficiePieza(GameObject& raiz, int tipo, Zona zona) {
     const EstiloZona& estilo = estiloZona(zona);
     const std::string clave = "pieza/" + estilo.nombre + "/" + std::to_string(tipo);
     GameObject* asfalto = ensamblaje::hijo(raiz, "Asfalto");
@@ -304,7 +304,10 @@ void construirPieza(GameObject& raiz, int tipo, Zona zona) {
     auto& firme = ensamblaje::ponerCaja(raiz, {(desde + hasta) * 0.5f, -0.5f, 0},
                                         {hasta - desde, 1, mitadAnchoFirme * 2});
     firme.friction = 0.6f;
+}
 
+void construirPieza(GameObject& raiz, int tipo, Zona zona) {
+    construirSuperficiePieza(raiz, tipo, zona);
     raiz.addComponent<MovimientoTerreno>().tipo = tipo;
     // Well past the camera before it goes. A slowed world takes longer to carry the piece
     // under the car past it, so time behind the car is no reason to drop a piece.

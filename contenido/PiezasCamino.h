@@ -36,6 +36,8 @@ Mesh mallaAsfalto(int tipo, const EstiloZona& zona);
 Mesh mallaArcen(int tipo, const EstiloZona& zona);
 Mesh mallaBordes(int tipo, const EstiloZona& zona);
 
+// The piece as it looks and as it is driven on, with nothing that moves it.
+void construirSuperficiePieza(GameObject& raiz, int tipo, Zona zona);
 void construirPieza(GameObject& raiz, int tipo, Zona zona);
 // Named like the road controller's field: "terreno" for type 1, "terreno<N>" otherwise.
 Template plantillaPieza(int tipo, Zona zona);

@@ -1,5 +1,6 @@
 #include "race/carro.h"
 
+#include "components/ReglasCarril.h"
 #include "estado/Acciones.h"
 #include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"
@@ -19,9 +20,6 @@
 #include "estado/Perfil.h"
 
 namespace {
-// Half the width of the band around a lane's centre in which the car is only steadied.
-constexpr float bandaCarril = 0.2f;
-constexpr float giroPorEmpuje = 1.2f;
 constexpr float alturaDeCaida = -8;
 constexpr int danoPorCaida = 10000000;
 
@@ -113,39 +111,14 @@ void carro::FixedReglasInvoke() {
 }
 
 void carro::mantenerCarril(RigidBody& rb, float objetivo, float fuerza, float estabilizador) {
-    const float z = transform().position().z;
-    const float m = rb.mass;
-    const float dt = Time::deltaTime;
-    if (z > objetivo + bandaCarril) {
-        rb.addForce(Vec3::back() * (m * fuerza * dt), ForceMode::Impulse);
-        transform().rotate(Vec3::up(), giroPorEmpuje);
-    } else if (z < objetivo - bandaCarril) {
-        rb.addForce(Vec3::forward() * (m * fuerza * dt), ForceMode::Impulse);
-        transform().rotate(Vec3::up(), -giroPorEmpuje);
-    } else if (z > objetivo - bandaCarril && z < objetivo + bandaCarril) {
-        // At low frame rates the steadying term would more than cancel the sideways speed
-        // and reverse it, so the car would rock inside its lane; it is held at a full stop.
-        const float factor = std::fmax(estabilizador * fuerza * dt, -1.0f);
-        rb.addForce(rb.velocity() * (factor * m), ForceMode::Impulse);
-    }
+    reglasCarril::mantenerCarril(transform(), rb, objetivo, fuerza, estabilizador);
 }
 
 void carro::enderezar() {
-    const float y = transform().eulerAngles().y;
-    if (y > 2 && y < 180)
-        transform().rotate(Vec3::up(), -1);
-    else if (y >= 180 && y < 358)
-        transform().rotate(Vec3::up(), 1);
+    reglasCarril::enderezar(transform());
 }
 
 void carro::acelerar() {
-    const float intervalo = (aceleracion - perfil.aceleracionCuenta) * 0.4f;
     const int tope = velocidadMaximaActual / 10;
-    if (carrera.tiempo > ultimaAceleracion + intervalo &&
-        carrera.velocidadBase - 8 < static_cast<float>(tope)) {
-        carrera.velocidad += 0.1f;
-        ultimaAceleracion = carrera.tiempo;
-    }
+    reglasCarril::acelerar(carrera.velocidad, ultimaAceleracion, aceleracion, static_cast<float>(tope));
 }
-
-

@@ -21,6 +21,7 @@ void construirTransCiudad(Scene& escena);
 void construirCarreras400mts(Scene& escena);
 void construirMenuMejoras(Scene& escena);
 void construirMenuTransporte(Scene& escena);
+void construirPrototipo(Scene& escena);
 
 void registerGameScenes() {
     registrarDibujos();
@@ -41,4 +42,5 @@ void registerGameScenes() {
     Scenes::add(pantallas::carreras400mts, &construirCarreras400mts);
     Scenes::add(pantallas::menuMejoras, &construirMenuMejoras);
     Scenes::add(pantallas::menuTransporte, &construirMenuTransporte);
+    Scenes::add(pantallas::prototipo, &construirPrototipo);
 }
