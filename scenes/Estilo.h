@@ -39,9 +39,17 @@ GameObject* cubrir(Scene& s, GameObject* padre, const std::string& nombre);
 Image& imagen(GameObject* o, const std::string& picture, Color color);
 Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto, float tam,
                 TextAnchor alineado = TextAnchor::MiddleCenter, Color color = textoClaro);
+// The label shows what `leer` returns, read again after every frame's updates.
+Label& textoVivo(Label& l, std::function<std::string()> leer);
+// A keyed label (ActualizarTexto): written now, then refreshed by its own timer.
+Label& clave(Label& l, const std::string& tipo);
+// A menu word by key (textosMenu), kept in the current language.
+Label& palabra(Label& l, const std::string& clave);
 // A panel-shaped button with a centred label (none when `texto` is empty).
 Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
               Vec2 tam, Color color, const std::string& texto, std::function<void()> accion);
+// The button's label follows `leer`.
+void rotular(Button& b, std::function<std::string()> leer);
 // A menu panel over the whole parent, with its open and close animation.
 GameObject* panelMenu(Scene& s, GameObject* canvas, const std::string& nombre, bool abierto);
 // A dimmed backdrop over the whole parent and a centred box on it; returns the box.

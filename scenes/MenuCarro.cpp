@@ -118,9 +118,7 @@ struct Pantalla {
     // A label whose text is read every frame.
     Label& lectura(GameObject* padre, const std::string& nombre, float tam, std::function<std::string()> leer,
                    TextAnchor a = TextAnchor::MiddleCenter) {
-        Label* l = &texto(padre, nombre, "", tam, a);
-        reglas.reglas.push_back([l, leer = std::move(leer)] { l->text = leer(); });
-        return *l;
+        return estilo::textoVivo(texto(padre, nombre, "", tam, a), std::move(leer));
     }
     // A button that looks disabled whenever `activo` says it would be refused.
     Button& boton(GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos, Vec2 tam,
@@ -226,7 +224,7 @@ void construirBarraSuperior(Pantalla& p, GameObject* canvas) {
     p.img(creditos, "panel", panelOscuro).raycastTarget = false;
     p.img(p.el(creditos, "Moneda", izq, izq, {8, 0}, {40, 40}), "moneda", {1, 1, 1, 1});
     GameObject* cuenta = p.el(creditos, "Cuenta", izq, izq, {56, 0}, {176, 56});
-    paneles::clave(p.texto(cuenta, "Texto", "", 28, TextAnchor::MiddleLeft), "creditosActuales");
+    estilo::clave(p.texto(cuenta, "Texto", "", 28, TextAnchor::MiddleLeft), "creditosActuales");
 
     GameObject* titulo = p.el(canvas, "Titulo", arriba, arriba, {0, 20}, {420, 56});
     p.img(titulo, "panel", panelOscuro).raycastTarget = false;

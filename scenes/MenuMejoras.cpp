@@ -87,7 +87,7 @@ void construirMensaje(Scene& s, GameObject* canvas) {
     d.fontSize = 30;
     d.wrap = true;
     d.alignment = TextAnchor::UpperLeft;
-    texto->addComponent<textoVivo>().texto = [] { return descripcion(perfil.idIcono); };
+    textoVivo(d, [] { return descripcion(perfil.idIcono); });
 
     GameObject* precio = elemento(s, panel, "Precio", {0, 1}, {0, 1}, {30, -30}, {300, 64});
     GameObject* moneda = elemento(s, precio, "Moneda", {0, 0.5f}, {0, 0.5f}, {0, 0}, {44, 44});
@@ -95,21 +95,19 @@ void construirMensaje(Scene& s, GameObject* canvas) {
     Label& p = etiqueta(s, precio, "Valor", "", 34, TextAnchor::MiddleLeft);
     p.gameObject()->getComponent<RectTransform>()->anchoredPosition = {56, 0};
     // The selected skill's price, red while the credits do not cover it.
-    paneles::clave(p, "costoEquiparBlanco");
+    clave(p, "costoEquiparBlanco");
 
     Button& comprar = boton(s, panel, "Comprar", {1, 1}, {1, 1}, {-210, -30}, {180, 64}, acentoVerde, "",
                             [] { mejoraPerfil::comprarMejora(); });
     Label& c = etiqueta(s, comprar.gameObject(), "Texto", "", 28);
-    c.gameObject()->addComponent<textoVivo>().texto = [] {
+    textoVivo(c, [] {
         return mejoraPerfil::comprada(perfil.idIcono) ? textos.desbloqueado : textos.habilidades + " +";
-    };
+    });
     Button& cerrar = boton(s, panel, "Cerrar", {1, 1}, {1, 1}, {-20, -30}, {170, 64}, acentoGris, "",
                            [&gestor] { gestor.HideMensaje(); });
     // The back key closes the message before it leaves the screen.
     gestor.mensajeMejora->alAtras = [&gestor] { gestor.HideMensaje(); };
-    etiqueta(s, cerrar.gameObject(), "Texto", "", 28).gameObject()->addComponent<textoVivo>().texto = [] {
-        return textosMenu::texto("cerrar");
-    };
+    palabra(etiqueta(s, cerrar.gameObject(), "Texto", "", 28), "cerrar");
 
     // Bought, or too dear for the credits: the buy control shows that it would do nothing.
     Button* b = &comprar;

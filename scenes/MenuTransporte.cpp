@@ -34,7 +34,7 @@ void fila(Scene& s, GameObject* padre, const std::string& nombre, float y, const
     imagen(icono, picture, {1, 1, 1, 1}).raycastTarget = false;
     Label& l = etiqueta(s, f, "Valor", "", 30, TextAnchor::MiddleLeft);
     l.gameObject()->getComponent<RectTransform>()->anchoredPosition = {56, 0};
-    l.gameObject()->addComponent<textoVivo>().texto = std::move(texto);
+    textoVivo(l, std::move(texto));
 }
 
 void construirOferta(Scene& s, GameObject* canvas, int oferta) {
@@ -83,13 +83,11 @@ void construirOferta(Scene& s, GameObject* canvas, int oferta) {
 
     // Beside the cargo's picture, what that cargo is worth.
     GameObject* valor = elemento(s, o, "ValorCarga", {1, 0}, {1, 0}, {-12, 60}, {96, 70});
-    etiqueta(s, elemento(s, valor, "Nombre", estilo::arriba, estilo::arriba, {0, 0}, {96, 30}), "Texto", "", 20,
-             TextAnchor::MiddleCenter, textoSuave)
-        .gameObject()
-        ->addComponent<textoVivo>()
-        .texto = [] { return textosMenu::texto("carga"); };
-    paneles::clave(etiqueta(s, elemento(s, valor, "Valor", estilo::abajo, estilo::abajo, {0, 0}, {96, 36}), "Texto", "", 26),
-                   "costoTrasporte" + std::to_string(oferta + 1));
+    palabra(etiqueta(s, elemento(s, valor, "Nombre", estilo::arriba, estilo::arriba, {0, 0}, {96, 30}), "Texto", "",
+                     20, TextAnchor::MiddleCenter, textoSuave),
+            "carga");
+    clave(etiqueta(s, elemento(s, valor, "Valor", estilo::abajo, estilo::abajo, {0, 0}, {96, 36}), "Texto", "", 26),
+          "costoTrasporte" + std::to_string(oferta + 1));
 }
 
 void construirInicio(Scene& s, GameObject* canvas) {
@@ -100,15 +98,15 @@ void construirInicio(Scene& s, GameObject* canvas) {
     imagen(flecha, "flecha_derecha", {1, 1, 1, 1}).raycastTarget = false;
     Label& l = etiqueta(s, o, "Texto", "", 30);
     l.gameObject()->getComponent<RectTransform>()->anchoredPosition = {-40, 0};
-    l.gameObject()->addComponent<textoVivo>().texto = [] { return textos.transporte; };
+    textoVivo(l, [] { return textos.transporte; });
     // The prepared offer's price, once there is one.
     GameObject* precio = elemento(s, o, "Precio", {1, 0.5f}, {1, 0.5f}, {-16, 0}, {150, 56});
     auto* grupo = &precio->addComponent<CanvasGroup>();
     imagen(elemento(s, precio, "Moneda", {0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 40}), "moneda", {1, 1, 1, 1})
         .raycastTarget = false;
-    paneles::clave(etiqueta(s, elemento(s, precio, "Valor", {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 56}), "Texto", "", 30,
-                            TextAnchor::MiddleLeft),
-                   "costoReal");
+    clave(etiqueta(s, elemento(s, precio, "Valor", {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 56}), "Texto", "", 30,
+                   TextAnchor::MiddleLeft),
+          "costoReal");
     Button* boton = &b;
     o->addComponent<alCuadro>().accion = [boton, grupo] {
         grupo->alpha = hayOferta() ? 1.0f : 0.0f;
@@ -127,8 +125,8 @@ void construirMenuTransporte(Scene& escena) {
     // The delivery's objective; once an offer is prepared, with the boxes it loads.
     GameObject* objetivo = elemento(escena, canvas, "Objetivo", {0.5f, 0}, {0.5f, 0}, {0, 84}, {900, 40});
     Label* general = &etiqueta(escena, objetivo, "Texto", "", 28, TextAnchor::MiddleCenter, textoSuave);
-    general->gameObject()->addComponent<textoVivo>().texto = [] { return textos.entrega_mercancia_sin_dano; };
-    Label* elegida = &paneles::clave(
+    textoVivo(*general, [] { return textos.entrega_mercancia_sin_dano; });
+    Label* elegida = &clave(
         etiqueta(escena, objetivo, "Carga", "", 28, TextAnchor::MiddleCenter, textoSuave), "cargaUsada");
     objetivo->addComponent<alCuadro>().accion = [general, elegida] {
         general->color.a = hayOferta() ? 0.0f : 1.0f;

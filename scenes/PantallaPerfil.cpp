@@ -33,12 +33,12 @@ void creditos(Scene& s, GameObject* padre) {
     imagen(moneda, "moneda", {1, 1, 1, 1}).raycastTarget = false;
     Label& l = etiqueta(s, caja, "Valor", "", 32, TextAnchor::MiddleRight);
     l.gameObject()->getComponent<RectTransform>()->anchoredPosition = {-16, 0};
-    l.gameObject()->addComponent<textoVivo>().texto = [] { return std::to_string(perfil.credito); };
+    textoVivo(l, [] { return std::to_string(perfil.credito); });
 }
 
 void titulo(Scene& s, GameObject* padre, const std::string* texto) {
     GameObject* t = elemento(s, padre, "Titulo", {0.5f, 0}, {0.5f, 0}, {0, 24}, {600, 64});
-    etiqueta(s, t, "Texto", "", 44).gameObject()->addComponent<textoVivo>().texto = [texto] { return *texto; };
+    textoVivo(etiqueta(s, t, "Texto", "", 44), [texto] { return *texto; });
 }
 
 void volver(Scene& s, GameObject* padre) {
@@ -47,9 +47,7 @@ void volver(Scene& s, GameObject* padre) {
     // The back key leads where the button does.
     s.create("manejadorMenu")->addComponent<manejadorMenu>().atras = primeraEscena;
     // The texts are built when the screen's own text table wakes, after this builder.
-    etiqueta(s, b.gameObject(), "Texto", "", 30).gameObject()->addComponent<textoVivo>().texto = [] {
-        return textosMenu::texto("atras");
-    };
+    palabra(etiqueta(s, b.gameObject(), "Texto", "", 30), "atras");
 }
 
 } // namespace pantallaPerfil

@@ -22,6 +22,9 @@ using estilo::elemento;
 using estilo::imagen;
 using estilo::etiqueta;
 using estilo::boton;
+using estilo::textoVivo;
+using estilo::clave;
+using estilo::palabra;
 
 // The process-wide state a screen needs when it is the first one opened (as the first
 // screen and the race screens carry it): tables, prices, profile, texts.
@@ -34,15 +37,6 @@ void creditos(Scene& s, GameObject* padre);
 void titulo(Scene& s, GameObject* padre, const std::string* texto);
 // Back to the first screen, top left; the back key leads there too.
 void volver(Scene& s, GameObject* padre);
-
-// A label whose text is rebuilt every frame.
-class textoVivo : public Component {
-public:
-    std::function<std::string()> texto;
-    void update() override {
-        if (auto* l = getComponent<Label>(); l && texto) l->text = texto();
-    }
-};
 
 // Runs a function every frame (a panel that follows the game's state).
 class alCuadro : public Component {

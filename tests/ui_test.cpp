@@ -353,6 +353,46 @@ TEST_F(Ui_, LabelsWrapAtSpacesToTheirWidth) {
     EXPECT_EQ(l.lines(), (std::vector<std::string>{"uno dos tres", "cuatro"}));
 }
 
+// Counts in its update, before or after the label in the frame's order.
+class cuentaCuadros : public Component {
+public:
+    int* cuenta = nullptr;
+    void update() override { ++*cuenta; }
+};
+
+// A label that shows a value reads it after the frame's updates, whichever ran first; one
+// its owner refreshes keeps its text until told; one woken with a panel shows its value then.
+TEST_F(Ui_, ALabelShowsItsSourceAfterTheFramesUpdates) {
+    Engine::useHeadless(1.0f / 60);
+    int cuenta = 0;
+    GameObject* antes = hijo(canvas, "Antes", {});
+    auto& a = antes->addComponent<Label>();
+    a.source = [&cuenta] { return std::to_string(cuenta); };
+    antes->addComponent<cuentaCuadros>().cuenta = &cuenta;
+    GameObject* propia = hijo(canvas, "Propia", {});
+    auto& p = propia->addComponent<Label>();
+    p.text = "fija";
+    p.source = [&cuenta] { return "n" + std::to_string(cuenta); };
+    p.refreshEveryFrame = false;
+    Engine::runFrames(3);
+    EXPECT_EQ(cuenta, 3);
+    EXPECT_EQ(a.text, "3") << "the count of this frame, not the one before";
+    EXPECT_EQ(p.text, "fija");
+    p.refresh();
+    EXPECT_EQ(p.text, "n3");
+
+    // Built under a hidden panel, it wakes with the panel and shows its value in that frame.
+    GameObject* panel = hijo(canvas, "Panel", {});
+    panel->setActive(false);
+    GameObject* dentro = GameObject::create("Dentro", &panel->transform());
+    dentro->addComponent<RectTransform>();
+    auto& d = dentro->addComponent<Label>();
+    d.source = [&cuenta] { return "d" + std::to_string(cuenta); };
+    Engine::runFrames(1);
+    panel->setActive(true);
+    EXPECT_EQ(d.text, "d4");
+}
+
 TEST_F(Ui_, TogglesFlipAndScrollbarsFollowTheTap) {
     GameObject* t = hijo(canvas, "Toggle", {0, 0, 100, 100});
     t->addComponent<Image>();
