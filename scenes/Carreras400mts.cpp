@@ -55,13 +55,9 @@ constexpr float largoPista = 400;
 constexpr float anchoCarril = 3.0f;
 
 // A button that can be pressed only while its condition holds (a bet the credits cover).
-class habilitarSi : public Component {
-public:
-    std::function<bool()> puede;
-    void update() override {
-        if (auto* b = getComponent<Button>(); b && puede) b->interactable = puede();
-    }
-};
+void habilitarSi(Button& b, std::function<bool()> puede) {
+    regla(b.gameObject(), [pb = &b, puede = std::move(puede)] { pb->interactable = puede(); });
+}
 
 // A nitro slot of the drag race: both slots are usable whatever the profile's slot count.
 class ranuraPique : public Component {
@@ -169,9 +165,7 @@ void construirApuesta(Scene& s, GameObject* canvas) {
             rotular(b, [palabra, id] {
                 return *palabra + " · " + std::to_string(juego400mts::apuestaDe(id)) + " C";
             });
-            b.gameObject()->addComponent<habilitarSi>().puede = [id] {
-                return perfil.credito >= juego400mts::apuestaDe(id);
-            };
+            habilitarSi(b, [id] { return perfil.credito >= juego400mts::apuestaDe(id); });
         }
         y += 112;
     }
@@ -369,7 +363,7 @@ void construirResultado(Scene& s, GameObject* canvas) {
             rotular(b, [] {
                 return textosMenu::texto("reparar") + " (" + std::to_string(precios.costoReparar) + " C)";
             });
-        b.gameObject()->addComponent<habilitarSi>().puede = a.puede;
+        habilitarSi(b, a.puede);
         y += 60;
     }
     boton(s, c, "ButtonGarajePique", abajo, abajo, {-125, -16}, {230, 52}, acentoGris, "Garaje", [] {

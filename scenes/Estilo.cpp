@@ -9,6 +9,16 @@
 
 namespace estilo {
 
+namespace {
+class seguirEstado : public Component {
+public:
+    std::function<void()> regla;
+    void lateUpdate() override {
+        if (regla) regla();
+    }
+};
+} // namespace
+
 GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote,
                      Vec2 pos, Vec2 tam) {
     GameObject* o = s.create(nombre, &padre->transform());
@@ -75,6 +85,10 @@ Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla
 void rotular(Button& b, std::function<std::string()> leer) {
     if (Transform* t = b.transform().find("Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>()) textoVivo(*l, std::move(leer));
+}
+
+void regla(GameObject* o, std::function<void()> regla) {
+    o->addComponent<seguirEstado>().regla = std::move(regla);
 }
 
 GameObject* panelMenu(Scene& s, GameObject* canvas, const std::string& nombre, bool abierto) {
