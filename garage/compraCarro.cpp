@@ -3,7 +3,6 @@
 #include "garage/Item.h"
 #include "garage/NavegarCarros.h"
 #include "garage/menuCompra.h"
-#include "localisation/idiomaV2.h"
 #include "estado/Mensajes.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
@@ -42,9 +41,9 @@ void compraCarro::update() {
         return;
     }
     bool otroIdioma = false;
-    if (traducciones) {
+    if (GameObject* t = traducciones.get()) {
         const std::string antes = traduccion.idiomaActual;
-        traducciones->seguirIdiomaDelJuego(perfil.miIdioma);
+        t->sendMessage(mensajes::seguirIdiomaDelJuego, perfil.miIdioma);
         otroIdioma = antes != traduccion.idiomaActual;
     }
     const bool puede = alcanza(*c);

@@ -5,9 +5,9 @@
 // credits are strictly more than the price.
 #include "garage/Mensajes.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 class NavegarCarros;
-class idiomaV2;
 class menuCompra;
 
 class compraCarro : public Component {
@@ -15,8 +15,8 @@ public:
     menuCompra* dialogo = nullptr;
     // The browser that completes the purchase (the stand's).
     NavegarCarros* navegador = nullptr;
-    // The keyed texts follow the game's language button through it.
-    idiomaV2* traducciones = nullptr;
+    // The translation service the keyed texts follow the game's language button through.
+    ObjectRef traducciones;
 
     void update() override;
     // The dialog's announcement: buy car `idCarro` if it is the one on offer.

@@ -2,6 +2,7 @@
 // Texts looked up by key in a translation document with one section per language code. The
 // language is the stored choice ("idiomaV2"), else the device's language among those the
 // document provides, else what it was ("ES" at start).
+#include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 #include "platform/services/Xml.h"
 
@@ -32,6 +33,7 @@ public:
     static void expose(Operations<idiomaV2>& ops) {
         ops.add("onClickCambiarIdioma", static_cast<void (idiomaV2::*)()>(&idiomaV2::onClickCambiarIdioma))
             .add("onClickCambiarIdioma",
-                 static_cast<void (idiomaV2::*)(const std::string&)>(&idiomaV2::onClickCambiarIdioma));
+                 static_cast<void (idiomaV2::*)(const std::string&)>(&idiomaV2::onClickCambiarIdioma))
+            .add(mensajes::seguirIdiomaDelJuego, &idiomaV2::seguirIdiomaDelJuego);
     }
 };

@@ -28,7 +28,7 @@ public:
 
     static void expose(Operations<textoIdiomaV2>& ops) {
         ops.add(mensajes::actualizarTexto, &textoIdiomaV2::actualizarTexto)
-            .add("setTextoID", &textoIdiomaV2::setTextoID)
+            .add(mensajes::setTextoID, &textoIdiomaV2::setTextoID)
             .add("setTexotLiteral", &textoIdiomaV2::setTexotLiteral);
     }
 

@@ -524,7 +524,7 @@ GameObject* construirCompra(Scene& s, GameObject* canvas, menuManager& gestor) {
     GameObject* servicio = s.create("idiomaV2");
     auto& traducciones = servicio->addComponent<idiomaV2>();
     traducciones.usarTraduccionesDelJuego();
-    receptor.traducciones = &traducciones;
+    receptor.traducciones = servicio;
     gestor.mensajeCompra = panel->getComponent<menu>();
     return panel;
 }
