@@ -23,8 +23,10 @@ inline const Mensaje showMenu{"showMenu"};
 inline const Mensaje hideMenu{"hideMenu"};
 inline const Mensaje show{"show"};
 inline const Mensaje actualizarTexto{"actualizarTexto"};
-// The language chosen with the game's language button, by its index, to the translation
-// service of the keyed texts.
+// To a keyed text of the translation document, with the key it shows from then on.
+inline const Mensaje setTextoID{"setTextoID"};
+// To the translation service, with the game's language number: its keyed texts follow the
+// language chosen with the game's language button.
 inline const Mensaje seguirIdiomaDelJuego{"seguirIdiomaDelJuego"};
 // To the ad controller beside the sender, which the game does not have yet.
 inline const Mensaje showInterstitial{"showInterstitial", noReceiverYet};

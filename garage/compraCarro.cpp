@@ -40,9 +40,9 @@ void compraCarro::update() {
         return;
     }
     bool otroIdioma = false;
-    if (GameObject* servicio = traducciones.get()) {
+    if (GameObject* t = traducciones.get()) {
         const std::string antes = traduccion.idiomaActual;
-        servicio->sendMessage(mensajes::seguirIdiomaDelJuego, perfil.miIdioma);
+        t->sendMessage(mensajes::seguirIdiomaDelJuego, perfil.miIdioma);
         otroIdioma = antes != traduccion.idiomaActual;
     }
     const bool puede = alcanza(*c);

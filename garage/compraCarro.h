@@ -5,6 +5,7 @@
 // credits are strictly more than the price.
 #include "garage/Mensajes.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 class NavegarCarros;
 class menuCompra;
@@ -14,8 +15,7 @@ public:
     menuCompra* dialogo = nullptr;
     // The browser that completes the purchase (the stand's).
     NavegarCarros* navegador = nullptr;
-    // The translation service's object: the keyed texts follow the game's language button
-    // through it.
+    // The translation service the keyed texts follow the game's language button through.
     ObjectRef traducciones;
 
     void update() override;

@@ -11,7 +11,7 @@ class infoCostoEquipar : public Component {
 public:
     Label* costoEquipar = nullptr;
 
-    void update() override {
-        if (costoEquipar) costoEquipar->text = std::to_string(global.costoEquipar);
+    void start() override {
+        if (costoEquipar) costoEquipar->source = [] { return std::to_string(global.costoEquipar); };
     }
 };

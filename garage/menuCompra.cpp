@@ -1,8 +1,7 @@
 #include "garage/menuCompra.h"
 
+#include "estado/Mensajes.h"
 #include "garage/Mensajes.h"
-#include "localisation/textoIdiomaV2.h"
-#include "menus/menu.h"
 #include "platform/core/Transform.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
@@ -36,7 +35,6 @@ GameObject* menuCompra::buscar(const std::string& nombre) const {
 }
 
 void menuCompra::awake() {
-    v_menu = getComponent<menu>();
     siFalta(v_titulo, buscar("menuCompra_titulo_texto"));
     siFalta(v_descripcion, buscar("menuCompra_descripcion_texto"));
     siFalta(v_costoMoneda1, buscar("menuCompra_costo_moneda1_texto"));
@@ -54,16 +52,9 @@ void menuCompra::start() {
 
 void menuCompra::setItem(const Item& item) {
     v_itemActual = item;
-    if (v_titulo) v_titulo->setTextoID(item.v_nombreID);
-    if (v_descripcion) {
-        // No description is no text, not the marker of a missing key.
-        if (item.v_descripcionID.empty()) {
-            v_descripcion->tipoTexto.clear();
-            if (v_descripcion->texto) v_descripcion->texto->text.clear();
-        } else {
-            v_descripcion->setTextoID(item.v_descripcionID);
-        }
-    }
+    // An item with no description shows none (an empty key is no text).
+    if (v_titulo) v_titulo->sendMessage(mensajes::setTextoID, item.v_nombreID);
+    if (v_descripcion) v_descripcion->sendMessage(mensajes::setTextoID, item.v_descripcionID);
     escribir(v_costoMoneda1, item.v_costoMoneda1);
     escribir(v_costoMoneda2, item.v_costoMoneda2);
 
@@ -102,9 +93,9 @@ void menuCompra::OnClickBottonComprar() {
 }
 
 void menuCompra::showMenu() {
-    if (v_menu) v_menu->showMenu();
+    sendMessage(mensajes::showMenu);
 }
 
 void menuCompra::hideMenu() {
-    if (v_menu) v_menu->hideMenu();
+    sendMessage(mensajes::hideMenu);
 }

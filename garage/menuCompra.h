@@ -3,6 +3,8 @@
 // currencies, the player's totals in both and the rows of what else it asks for. It only
 // shows and announces: the screen that opens it fills it in, and whoever receives
 // "comprar" (with the item's id) above the dialog decides and carries out the purchase.
+// The title and description are keyed texts, told their key by message; the panel it sits
+// on opens and closes by message too.
 #include "garage/Item.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -14,13 +16,11 @@
 class Button;
 class Label;
 class Transform;
-class menu;
-class textoIdiomaV2;
 
 class menuCompra : public Component {
 public:
-    textoIdiomaV2* v_titulo = nullptr;
-    textoIdiomaV2* v_descripcion = nullptr;
+    Label* v_titulo = nullptr;
+    Label* v_descripcion = nullptr;
     Label* v_costoMoneda1 = nullptr;
     Label* v_costoMoneda2 = nullptr;
     Label* v_totalMoneda1Texto = nullptr;
@@ -30,7 +30,6 @@ public:
     Template v_plantillaRequerimiento;
     std::vector<ObjectRef> v_listaRequetimientos;
     std::optional<Item> v_itemActual;
-    menu* v_menu = nullptr;
     Button* v_botonComprar = nullptr;
     int v_totalMoneda1 = 0;
     int v_totalMoneda2 = 0;

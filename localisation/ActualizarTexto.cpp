@@ -389,17 +389,19 @@ void ActualizarTexto::demonioActualizaTexto() {
 
 void ActualizarTexto::actualizar() {
     if (!texto) return;
-    const std::optional<std::string> nuevo = textoDe(tipo);
-    if (!nuevo) return;
-    texto->text = *nuevo;
+    // The label reads the key; a key with no value now leaves its text as it is.
+    texto->source = [clave = tipo, l = texto] { return textoDe(clave).value_or(l->text); };
+    texto->refreshEveryFrame = false;
+    texto->refresh();
     if (tipo == "costoEquipar" || tipo == "costoEquiparBlanco") {
         const bool falta = perfil.credito < global.costoEquipar;
         const Color resto = tipo == "costoEquipar" ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
         texto->color = falta ? Color{1, 0, 0, 1} : resto;
     } else if (tipo == "distanciaEntreCarros") {
         texto->color = pique.distanciaEntreCarros > 0 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
-    } else if (tipo == "infoObjetivo" && *nuevo != textoAnterior && global.modoJuego == ModoJuego::Historia) {
+    } else if (tipo == "infoObjetivo" && global.modoJuego == ModoJuego::Historia) {
         // The effect that marks a new objective has no component to play it yet.
-        textoAnterior = *nuevo;
+        if (const std::optional<std::string> nuevo = textoDe(tipo); nuevo && *nuevo != textoAnterior)
+            textoAnterior = *nuevo;
     }
 }

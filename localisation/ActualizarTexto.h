@@ -1,8 +1,8 @@
 #pragma once
 // The generic label of every screen: its key (tipo) picks a race value, a profile or garage
 // value, a level description, a drag-race or delivery figure or a caption of the language
-// table, and the label is rewritten every 0.17 s (or only when its menu opens), so language
-// and state changes show without anyone else writing to it.
+// table, and the label reads it again every 0.17 s (or only when its menu opens), so
+// language and state changes show without anyone else writing to it.
 #include "estado/Mensajes.h"
 #include "localisation/Mensajes.h"
 #include "platform/core/Component.h"

@@ -15,9 +15,18 @@ void textoIdiomaV2::awake() {
 
 void textoIdiomaV2::actualizarTexto() {
     if (!texto) return;
-    texto->text = noTraducir ? tipoTexto : idiomaV2::textoTraducido(tipoTexto);
+    // No key is no text, not the marker of a missing one.
+    auto leer = [clave = tipoTexto, literal = noTraducir] {
+        return literal || clave.empty() ? clave : idiomaV2::textoTraducido(clave);
+    };
+    auto mostrar = [&](Label& l) {
+        l.source = leer;
+        l.refreshEveryFrame = false;
+        l.refresh();
+    };
+    mostrar(*texto);
     if (modificarTextoInChildren)
-        for (Label* l : textoInChildren) l->text = texto->text;
+        for (Label* l : textoInChildren) mostrar(*l);
 }
 
 void textoIdiomaV2::setTextoID(const std::string& idTexto) {

@@ -1,5 +1,6 @@
 #pragma once
-// A label bound to a key of the translation document.
+// A label bound to a key of the translation document: the label reads the key's text when
+// it wakes, when the key changes and at every text refresh of its panel (or every frame).
 #include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 
@@ -27,7 +28,7 @@ public:
 
     static void expose(Operations<textoIdiomaV2>& ops) {
         ops.add(mensajes::actualizarTexto, &textoIdiomaV2::actualizarTexto)
-            .add("setTextoID", &textoIdiomaV2::setTextoID)
+            .add(mensajes::setTextoID, &textoIdiomaV2::setTextoID)
             .add("setTexotLiteral", &textoIdiomaV2::setTexotLiteral);
     }
 

@@ -1,13 +1,11 @@
 #include "menus/menu.h"
 
 #include "estado/Mensajes.h"
-#include "localisation/textoIdiomaV2.h"
 #include "menus/Mensajes.h"
 #include "platform/render/Render.h"
 #include "platform/core/Time.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Ui.h"
-#include "race/textoDinamico.h"
 
 #include <algorithm>
 
@@ -82,7 +80,7 @@ void menu::aplicarEstado() {
 
 void menu::showMenu() {
     isOpen = true;
-    broadcastMessage(mensajes::actualizarTexto);
+    actualizarTexto();
     sendMessage(mensajes::show);
 }
 
@@ -92,6 +90,5 @@ void menu::hideMenu() {
 }
 
 void menu::actualizarTexto() {
-    for (textoDinamico* t : getComponentsInChildren<textoDinamico>()) t->actualizarTexto();
-    for (textoIdiomaV2* t : getComponentsInChildren<textoIdiomaV2>()) t->actualizarTexto();
+    broadcastMessage(mensajes::actualizarTexto);
 }

@@ -31,6 +31,8 @@ public:
 
     void showMenu();
     void hideMenu();
+    // Every text on the panel and under it reads again (the message, which the panel itself
+    // does not take, so a refresh from above reaches each text once).
     void actualizarTexto();
     void actualizarDatos() {}
     void show() {}
@@ -42,7 +44,6 @@ public:
     static void expose(Operations<menu>& ops) {
         ops.add(mensajes::showMenu, &menu::showMenu)
             .add(mensajes::hideMenu, &menu::hideMenu)
-            .add(mensajes::actualizarTexto, &menu::actualizarTexto)
             .add("actualizarDatos", &menu::actualizarDatos)
             .add(mensajes::show, &menu::show)
             .add(mensajes::hide, &menu::hide);

@@ -8,6 +8,13 @@
 
 void nivelPerfilJugador::awake() {
     if (!nivelPerfil) nivelPerfil = getComponent<Label>();
+    if (!nivelPerfil) return;
+    nivelPerfil->source = [] {
+        // The word follows the language; before the text table is built it reads in English.
+        const std::string& palabra = textos.nivel.empty() ? std::string("Level") : textos.nivel;
+        return palabra + ": " + std::to_string(perfil.nivelPerfil);
+    };
+    nivelPerfil->refreshEveryFrame = false;
 }
 
 void nivelPerfilJugador::start() {
@@ -15,7 +22,5 @@ void nivelPerfilJugador::start() {
 }
 
 void nivelPerfilJugador::actualizarNivel() {
-    // The word follows the language; before the text table is built it reads in English.
-    const std::string& palabra = textos.nivel.empty() ? std::string("Level") : textos.nivel;
-    if (nivelPerfil) nivelPerfil->text = palabra + ": " + std::to_string(perfil.nivelPerfil);
+    if (nivelPerfil) nivelPerfil->refresh();
 }

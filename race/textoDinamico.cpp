@@ -5,3 +5,9 @@
 void textoDinamico::start() {
     if (!texto) texto = getComponent<Label>();
 }
+
+void textoDinamico::actualizarTexto() {
+    // The refresh can come before the first frame.
+    if (!texto) texto = getComponent<Label>();
+    if (texto) texto->refresh();
+}

@@ -1,5 +1,6 @@
 #pragma once
-// A label whose text the game fills from its state, by kind.
+// A label whose text the game fills from its state, by kind: the screen gives the label its
+// reading (Label::source), and the panel's text refresh reads it again.
 #include "platform/core/Component.h"
 #include "estado/Mensajes.h"
 
@@ -12,7 +13,7 @@ public:
     Label* texto = nullptr;
     std::string tipoTexto;
     void start() override;
-    void actualizarTexto() {}
+    void actualizarTexto();
 
     static void expose(Operations<textoDinamico>& ops) {
         ops.add(mensajes::actualizarTexto, &textoDinamico::actualizarTexto);

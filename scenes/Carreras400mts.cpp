@@ -23,7 +23,6 @@
 #include "estado/costo.h"
 #include "race/DestruirDetras.h"
 #include "race/interfaz.h"
-#include "race/lecturaHud.h"
 #include "race/ranuraPoder.h"
 #include "race/juego.h"
 #include "race/manejarCamara.h"
@@ -56,13 +55,9 @@ constexpr float largoPista = 400;
 constexpr float anchoCarril = 3.0f;
 
 // A button that can be pressed only while its condition holds (a bet the credits cover).
-class habilitarSi : public Component {
-public:
-    std::function<bool()> puede;
-    void update() override {
-        if (auto* b = getComponent<Button>(); b && puede) b->interactable = puede();
-    }
-};
+void habilitarSi(Button& b, std::function<bool()> puede) {
+    regla(b.gameObject(), [pb = &b, puede = std::move(puede)] { pb->interactable = puede(); });
+}
 
 // A nitro slot of the drag race: both slots are usable whatever the profile's slot count.
 class ranuraPique : public Component {
@@ -77,15 +72,6 @@ public:
 
 void alDirector(const char* operacion, const OpArg& arg = {}) {
     if (juego400mts* d = juego400mts::director()) callOperation(*d, operacion, arg);
-}
-
-Label& lectura(Scene& s, GameObject* padre, const std::string& nombre, float tam, std::function<std::string()> leer,
-               TextAnchor alineado = TextAnchor::MiddleCenter) {
-    Label& l = etiqueta(s, padre, nombre, "", tam, alineado);
-    auto& h = l.gameObject()->addComponent<lecturaHud>();
-    h.texto = &l;
-    h.leer = std::move(leer);
-    return l;
 }
 
 std::string conSigno(float metros) {
@@ -146,15 +132,15 @@ void construirApuesta(Scene& s, GameObject* canvas) {
     m->addComponent<menuApuesta>();
     GameObject* c = caja(s, m, {720, 600});
     etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {660, 56}), "Texto", "Pique de 400 m", 42);
-    lectura(s, elemento(s, c, "Oponente", arriba, arriba, {0, 78}, {660, 40}), "Texto", 28,
-            [] { return textosMenu::texto("rival") + ": " + pique.nombreOponente; });
-    lectura(s, elemento(s, c, "Credito", arriba, arriba, {0, 118}, {660, 40}), "Texto", 26,
-            [] { return textosMenu::texto("tusCreditos") + ": " + std::to_string(perfil.credito); });
+    textoVivo(etiqueta(s, elemento(s, c, "Oponente", arriba, arriba, {0, 78}, {660, 40}), "Texto", "", 28),
+              [] { return textosMenu::texto("rival") + ": " + pique.nombreOponente; });
+    textoVivo(etiqueta(s, elemento(s, c, "Credito", arriba, arriba, {0, 118}, {660, 40}), "Texto", "", 26),
+              [] { return textosMenu::texto("tusCreditos") + ": " + std::to_string(perfil.credito); });
     // Over each column of bets, its kind.
     GameObject* cabecera = elemento(s, c, "Cabecera", arriba, arriba, {0, 168}, {660, 36});
-    paneles::textoVivo(etiqueta(s, elemento(s, cabecera, "Automatico", {0, 0.5f}, {0, 0.5f}, {0, 0}, {320, 36}),
-                                "Texto", "", 22, TextAnchor::MiddleCenter, textoSuave),
-                       [] { return textos.automatico; });
+    textoVivo(etiqueta(s, elemento(s, cabecera, "Automatico", {0, 0.5f}, {0, 0.5f}, {0, 0}, {320, 36}), "Texto",
+                       "", 22, TextAnchor::MiddleCenter, textoSuave),
+              [] { return textos.automatico; });
     etiqueta(s, elemento(s, cabecera, "Manual", {1, 0.5f}, {1, 0.5f}, {0, 0}, {320, 36}), "Texto",
              "Manual (con embrague)", 22, TextAnchor::MiddleCenter, textoSuave);
     struct Apuesta {
@@ -176,12 +162,10 @@ void construirApuesta(Scene& s, GameObject* canvas) {
             Button& b = boton(s, c, nombre, arriba, arriba, {automatico ? -170.0f : 170.0f, y}, {310, 96},
                               automatico ? acentoAzul : acentoNaranja, "x",
                               [op, automatico] { alDirector(op, automatico); });
-            paneles::rotular(b, [palabra, id] {
+            rotular(b, [palabra, id] {
                 return *palabra + " · " + std::to_string(juego400mts::apuestaDe(id)) + " C";
             });
-            b.gameObject()->addComponent<habilitarSi>().puede = [id] {
-                return perfil.alcanzaPara(juego400mts::apuestaDe(id));
-            };
+            habilitarSi(b, [id] { return perfil.alcanzaPara(juego400mts::apuestaDe(id)); });
         }
         y += 112;
     }
@@ -202,7 +186,7 @@ void construirSemaforo(Scene& s, GameObject* canvas) {
         imagen(luz, "circulo", luzSemaforo::gris);
         luz->addComponent<luzSemaforo>().id = ids[i];
     }
-    lectura(s, elemento(s, panel, "Cuenta", abajo, abajo, {0, 0}, {400, 28}), "Texto", 22, [] {
+    textoVivo(etiqueta(s, elemento(s, panel, "Cuenta", abajo, abajo, {0, 0}, {400, 28}), "Texto", "", 22), [] {
         const float c = pique.tiempoParaIniciar;
         return c > 0 ? textosMenu::texto("salidaEn") + " " + std::to_string(static_cast<int>(std::ceil(c)))
                      : textosMenu::texto("ya");
@@ -213,19 +197,19 @@ void construirMarcador(Scene& s, GameObject* canvas) {
     // Wide enough for the longest lead line ("Vorsprung +400.0 mts"); it ends left of the lights.
     GameObject* info = elemento(s, canvas, "Marcador", arribaIzq, arribaIzq, {24, 20}, {380, 150});
     imagen(info, "panel", panelOscuro).raycastTarget = false;
-    lectura(s, elemento(s, info, "Rival", arriba, arriba, {0, 8}, {360, 40}), "Texto", 26,
-            [] { return "vs " + pique.nombreOponente; });
-    lectura(s, elemento(s, info, "Restante", arriba, arriba, {0, 54}, {360, 40}), "Texto", 26, [] {
+    textoVivo(etiqueta(s, elemento(s, info, "Rival", arriba, arriba, {0, 8}, {360, 40}), "Texto", "", 26),
+              [] { return "vs " + pique.nombreOponente; });
+    textoVivo(etiqueta(s, elemento(s, info, "Restante", arriba, arriba, {0, 54}, {360, 40}), "Texto", "", 26), [] {
         return textosMenu::texto("faltan") + " " +
                entero(static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido) + " " + textos.mts;
     });
     // Positive: we lead.
-    lectura(s, elemento(s, info, "Diferencia", arriba, arriba, {0, 100}, {360, 40}), "Texto", 26,
-            [] { return textosMenu::texto("ventaja") + " " + conSigno(-pique.distanciaEntreCarros); });
+    textoVivo(etiqueta(s, elemento(s, info, "Diferencia", arriba, arriba, {0, 100}, {360, 40}), "Texto", "", 26),
+              [] { return textosMenu::texto("ventaja") + " " + conSigno(-pique.distanciaEntreCarros); });
 
     GameObject* vel = elemento(s, canvas, "Velocidad", arribaDer, arribaDer, {-132, 20}, {200, 64});
     imagen(vel, "panel", panelOscuro).raycastTarget = false;
-    paneles::clave(etiqueta(s, vel, "Texto", "", 30), "infoVelocidadPique");
+    clave(etiqueta(s, vel, "Texto", "", 30), "infoVelocidadPique");
 }
 
 void construirTacometro(Scene& s, GameObject* canvas, juego400mts& director) {
@@ -254,8 +238,8 @@ void construirTacometro(Scene& s, GameObject* canvas, juego400mts& director) {
     tac.aguja = &img;
     tac.agujaRect = aguja->getComponent<RectTransform>();
     director.tacometroHud = &tac;
-    lectura(s, elemento(s, t, "Rpm", centro, centro, {0, 50}, {200, 40}), "Texto", 24,
-            [] { return entero(pique.rpmActual) + " rpm"; });
+    textoVivo(etiqueta(s, elemento(s, t, "Rpm", centro, centro, {0, 50}, {200, 40}), "Texto", "", 24),
+              [] { return entero(pique.rpmActual) + " rpm"; });
 }
 
 void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
@@ -263,7 +247,7 @@ void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
     GameObject* emb = elemento(s, canvas, "Embrague", {0, 1}, {0, 1}, {24, -24}, {220, 300});
     imagen(emb, "panel", acentoGris);
     emb->addComponent<Button>();
-    paneles::textoVivo(etiqueta(s, emb, "Texto", "", 28), [] { return textosMenu::texto("embrague") + "\n(E / Shift)"; })
+    textoVivo(etiqueta(s, emb, "Texto", "", 28), [] { return textosMenu::texto("embrague") + "\n(E / Shift)"; })
         .wrap = true;
     auto& e = emb->addComponent<embrague>();
     e.juego400 = director;
@@ -274,7 +258,7 @@ void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
     GameObject* acel = elemento(s, canvas, "Acelerador", abajoDer, abajoDer, {-24, -24}, {240, 340});
     imagen(acel, "panel", acentoVerde);
     acel->addComponent<Button>();
-    paneles::textoVivo(etiqueta(s, acel, "Texto", "", 30), [] { return textosMenu::texto("acelerador") + "\n(R)"; })
+    textoVivo(etiqueta(s, acel, "Texto", "", 30), [] { return textosMenu::texto("acelerador") + "\n(R)"; })
         .wrap = true;
     auto& a = acel->addComponent<acelerador>();
     a.juego400 = director;
@@ -289,9 +273,9 @@ void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
     bo->getComponent<Image>()->picture = "circulo";
     auto& iv = bo->addComponent<iconoVelocidades>();
     iv.iconoVelocidad.assign(8, "circulo");
-    lectura(s, bo, "Marcha", 64, [] { return std::to_string(pique.velocidadCaja + 1); });
-    paneles::textoVivo(etiqueta(s, elemento(s, bo, "Ayuda", abajo, abajo, {0, -14}, {180, 30}), "Texto", "", 20),
-                       [] { return textosMenu::texto("cambio") + " (F)"; });
+    textoVivo(etiqueta(s, bo, "Marcha", "", 64), [] { return std::to_string(pique.velocidadCaja + 1); });
+    textoVivo(etiqueta(s, elemento(s, bo, "Ayuda", abajo, abajo, {0, -14}, {180, 30}), "Texto", "", 20),
+              [] { return textosMenu::texto("cambio") + " (F)"; });
 
     GameObject* fila = elemento(s, canvas, "Nitros", abajo, abajo, {-150, -280}, {2 * 104 - 8, 96});
     for (int i = 0; i < 2; ++i) {
@@ -322,9 +306,8 @@ void construirResultado(Scene& s, GameObject* canvas) {
     GameObject* m = panelMenu(s, canvas, "Resultado_Piques", false);
     m->addComponent<menuResultado>().modo = "piques";
     GameObject* c = caja(s, m, {600, 700});
-    Label& titulo = lectura(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {560, 60}), "Texto", 40,
-                            tituloResultado);
-    (void)titulo;
+    textoVivo(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {560, 60}), "Texto", "", 40),
+              tituloResultado);
     struct Dato {
         const char* nombre;
         const char* texto;
@@ -346,13 +329,10 @@ void construirResultado(Scene& s, GameObject* canvas) {
         Label& v = fila(s, c, d.nombre, d.texto, y);
         y += 40;
         // The pay of a won race is the table's own figure, refreshed when the panel opens.
-        if (!d.leer) {
-            paneles::clave(v, "creditosApuesta");
-            continue;
-        }
-        auto& l = v.gameObject()->addComponent<lecturaHud>();
-        l.texto = &v;
-        l.leer = d.leer;
+        if (!d.leer)
+            clave(v, "creditosApuesta");
+        else
+            textoVivo(v, d.leer);
     }
     struct Accion {
         const char* nombre;
@@ -378,12 +358,12 @@ void construirResultado(Scene& s, GameObject* canvas) {
                           [op] { alDirector(op); });
         // The priced actions name their price after the word.
         if (a.texto == "otroRival")
-            paneles::rotular(b, [] { return textosMenu::texto("otroRival") + " (30 C)"; });
+            rotular(b, [] { return textosMenu::texto("otroRival") + " (30 C)"; });
         else if (a.texto == "reparar")
-            paneles::rotular(b, [] {
+            rotular(b, [] {
                 return textosMenu::texto("reparar") + " (" + std::to_string(precios.costoReparar) + " C)";
             });
-        b.gameObject()->addComponent<habilitarSi>().puede = a.puede;
+        habilitarSi(b, a.puede);
         y += 60;
     }
     boton(s, c, "ButtonGarajePique", abajo, abajo, {-125, -16}, {230, 52}, acentoGris, "Garaje", [] {

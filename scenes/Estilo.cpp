@@ -1,5 +1,6 @@
 #include "scenes/Estilo.h"
 
+#include "estado/textosMenu.h"
 #include "localisation/ActualizarTexto.h"
 #include "menus/menu.h"
 #include "platform/core/Scene.h"
@@ -7,6 +8,16 @@
 #include "platform/ui/Ui.h"
 
 namespace estilo {
+
+namespace {
+class seguirEstado : public Component {
+public:
+    std::function<void()> regla;
+    void lateUpdate() override {
+        if (regla) regla();
+    }
+};
+} // namespace
 
 GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote,
                      Vec2 pos, Vec2 tam) {
@@ -44,6 +55,23 @@ Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const st
     return l;
 }
 
+Label& textoVivo(Label& l, std::function<std::string()> leer) {
+    l.source = std::move(leer);
+    return l;
+}
+
+Label& clave(Label& l, const std::string& tipo) {
+    auto& a = l.gameObject()->addComponent<ActualizarTexto>();
+    a.texto = &l;
+    a.tipo = tipo;
+    a.actualizar();
+    return l;
+}
+
+Label& palabra(Label& l, const std::string& clave) {
+    return textoVivo(l, [clave] { return textosMenu::texto(clave); });
+}
+
 Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
               Vec2 tam, Color color, const std::string& texto, std::function<void()> accion) {
     GameObject* o = elemento(s, padre, nombre, ancla, pivote, pos, tam);
@@ -52,6 +80,15 @@ Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla
     if (accion) b.addListener(std::move(accion));
     if (!texto.empty()) etiqueta(s, o, "Texto", texto, 30);
     return b;
+}
+
+void rotular(Button& b, std::function<std::string()> leer) {
+    if (Transform* t = b.transform().find("Texto"))
+        if (auto* l = t->gameObject()->getComponent<Label>()) textoVivo(*l, std::move(leer));
+}
+
+void regla(GameObject* o, std::function<void()> regla) {
+    o->addComponent<seguirEstado>().regla = std::move(regla);
 }
 
 GameObject* panelMenu(Scene& s, GameObject* canvas, const std::string& nombre, bool abierto) {
@@ -90,11 +127,7 @@ GameObject* contadorCreditos(Scene& s, GameObject* padre) {
         .raycastTarget = false;
     GameObject* cuenta = elemento(s, o, "Cuenta", {0, 0.5f}, {0, 0.5f}, {58, 0}, {176, 56});
     // The figure is the profile's credits as every screen's keyed label shows them.
-    Label& l = etiqueta(s, cuenta, "Texto", "", 28, TextAnchor::MiddleLeft);
-    auto& a = l.gameObject()->addComponent<ActualizarTexto>();
-    a.texto = &l;
-    a.tipo = "creditosActuales";
-    a.actualizar();
+    clave(etiqueta(s, cuenta, "Texto", "", 28, TextAnchor::MiddleLeft), "creditosActuales");
     return o;
 }
 

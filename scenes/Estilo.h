@@ -27,8 +27,8 @@ inline constexpr Color acentoAzul{0.16f, 0.48f, 0.9f, 1};
 inline constexpr Color acentoNaranja{0.93f, 0.55f, 0.15f, 1};
 inline constexpr Color acentoGris{0.32f, 0.35f, 0.42f, 1};
 
-inline constexpr Vec2 arribaIzq{0, 0}, arriba{0.5f, 0}, arribaDer{1, 0}, centro{0.5f, 0.5f}, abajo{0.5f, 1},
-    abajoIzq{0, 1}, abajoDer{1, 1};
+inline constexpr Vec2 arribaIzq{0, 0}, arriba{0.5f, 0}, arribaDer{1, 0}, izq{0, 0.5f}, centro{0.5f, 0.5f},
+    der{1, 0.5f}, abajoIzq{0, 1}, abajo{0.5f, 1}, abajoDer{1, 1};
 
 // A fixed-size element placed from a point of its parent.
 GameObject* elemento(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote,
@@ -39,9 +39,21 @@ GameObject* cubrir(Scene& s, GameObject* padre, const std::string& nombre);
 Image& imagen(GameObject* o, const std::string& picture, Color color);
 Label& etiqueta(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto, float tam,
                 TextAnchor alineado = TextAnchor::MiddleCenter, Color color = textoClaro);
+// The label shows what `leer` returns, read again after every frame's updates.
+Label& textoVivo(Label& l, std::function<std::string()> leer);
+// A keyed label (ActualizarTexto): written now, then refreshed by its own timer.
+Label& clave(Label& l, const std::string& tipo);
+// A menu word by key (textosMenu), kept in the current language.
+Label& palabra(Label& l, const std::string& clave);
 // A panel-shaped button with a centred label (none when `texto` is empty).
 Button& boton(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
               Vec2 tam, Color color, const std::string& texto, std::function<void()> accion);
+// The button's label follows `leer`.
+void rotular(Button& b, std::function<std::string()> leer);
+// Runs `regla` on the element after every frame's updates, so the next frame's taps meet what
+// this frame's taps did: a button that would be refused looks disabled, a mark shows while
+// it holds.
+void regla(GameObject* o, std::function<void()> regla);
 // A menu panel over the whole parent, with its open and close animation.
 GameObject* panelMenu(Scene& s, GameObject* canvas, const std::string& nombre, bool abierto);
 // A dimmed backdrop over the whole parent and a centred box on it; returns the box.

@@ -23,7 +23,6 @@
 #include "race/humo.h"
 #include "race/interfaz.h"
 #include "race/juego.h"
-#include "race/lecturaHud.h"
 #include "race/mandosCarrera.h"
 #include "race/manejarCamara.h"
 #include "race/menuFinJuegoArcade.h"
@@ -104,7 +103,7 @@ void traducirPalabrasFijas(Transform& t) {
     if (auto* l = t.gameObject()->getComponent<Label>())
         for (const auto& [palabra, leer] : palabras)
             if (l->text == palabra) {
-                paneles::textoVivo(*l, leer);
+                textoVivo(*l, leer);
                 break;
             }
     for (Transform* h : t.children()) traducirPalabrasFijas(*h);
@@ -163,17 +162,17 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     imagen(info, "panel", panelOscuro);
     GameObject* dist = elemento(s, info, "Distancia", {0, 0.5f}, {0, 0.5f}, {0, 0}, {210, 64});
     // Still to go in a story race, run so far in the other modes.
-    paneles::clave(etiqueta(s, dist, "Texto", "", 30), "infoRecorrido");
+    clave(etiqueta(s, dist, "Texto", "", 30), "infoRecorrido");
     dist->addComponent<textoDinamico>().tipoTexto = "distancia";
     GameObject* vel = elemento(s, info, "Velocidad", {1, 0.5f}, {1, 0.5f}, {0, 0}, {210, 64});
-    paneles::clave(etiqueta(s, vel, "Texto", "", 30), "infoVelocidad");
+    clave(etiqueta(s, vel, "Texto", "", 30), "infoVelocidad");
     vel->addComponent<textoDinamico>().tipoTexto = "velocidad";
 
     GameObject* tiempo = elemento(s, canvas, "Tiempo", arriba, arriba, {0, 92}, {200, 44});
     tiempo->addComponent<CanvasGroup>();
     tiempo->addComponent<ocultarTiempo>();
     imagen(tiempo, "panel", panelOscuro).raycastTarget = false;
-    paneles::clave(etiqueta(s, tiempo, "Texto", "", 26), "infoTiempo");
+    clave(etiqueta(s, tiempo, "Texto", "", 26), "infoTiempo");
     tiempo->addComponent<textoDinamico>().tipoTexto = "tiempo";
 
     GameObject* creditos = elemento(s, canvas, "Creditos", arribaIzq, arribaIzq, {24, 92}, {150, 44});
@@ -181,9 +180,8 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     GameObject* moneda = elemento(s, creditos, "Moneda", {0, 0.5f}, {0, 0.5f}, {6, 0}, {34, 34});
     imagen(moneda, "moneda", {1, 1, 1, 1});
     GameObject* cuenta = elemento(s, creditos, "Cuenta", {0, 0.5f}, {0, 0.5f}, {48, 0}, {96, 44});
-    auto& lc = cuenta->addComponent<lecturaHud>();
-    lc.texto = &etiqueta(s, cuenta, "Texto", "", 26, TextAnchor::MiddleLeft);
-    lc.leer = [] { return std::to_string(carrera.creditosPartida); };
+    textoVivo(etiqueta(s, cuenta, "Texto", "", 26, TextAnchor::MiddleLeft),
+              [] { return std::to_string(carrera.creditosPartida); });
 }
 
 // Deliveries also show the cargo's health under the car's.
@@ -294,13 +292,10 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
     for (const Dato& d : datos) {
         Label& v = fila(s, c, d.nombre, d.texto, y);
         y += 44;
-        if (d.clave) {
-            paneles::clave(v, d.clave);
-            continue;
-        }
-        auto& l = v.gameObject()->addComponent<lecturaHud>();
-        l.texto = &v;
-        l.leer = [] { return std::to_string(carrera.creditosPartida); };
+        if (d.clave)
+            clave(v, d.clave);
+        else
+            textoVivo(v, [] { return std::to_string(carrera.creditosPartida); });
     }
     // After a finish.
     botonDirector(s, c, "ButtonHistoriaSiguienteNivel", {0, 80}, {440, 72}, acentoVerde, "Siguiente nivel");

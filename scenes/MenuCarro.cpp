@@ -45,29 +45,9 @@
 #include "estado/Perfil.h"
 #include "estado/Textos.h"
 
+using namespace estilo;
+
 namespace {
-
-constexpr Color panelOscuro{0.07f, 0.08f, 0.11f, 0.88f};
-constexpr Color textoClaro{1, 1, 1, 1};
-constexpr Color textoSuave{0.78f, 0.82f, 0.9f, 1};
-constexpr Color verde{0.2f, 0.68f, 0.32f, 1};
-constexpr Color azul{0.16f, 0.48f, 0.9f, 1};
-constexpr Color naranja{0.93f, 0.55f, 0.15f, 1};
-constexpr Color gris{0.32f, 0.35f, 0.42f, 1};
-
-constexpr Vec2 arribaIzq{0, 0}, arriba{0.5f, 0}, arribaDer{1, 0}, izq{0, 0.5f}, der{1, 0.5f}, centro{0.5f, 0.5f},
-    abajo{0.5f, 1}, abajoIzq{0, 1}, abajoDer{1, 1};
-
-// What the garage shows follows the game state every frame: which panels are open, which
-// buttons would act, and the labels' texts.
-class reglasGaraje : public Component {
-public:
-    std::vector<std::function<void()>> reglas;
-    // After every update, so the next frame's taps meet what this frame's taps did.
-    void lateUpdate() override {
-        for (auto& r : reglas) r();
-    }
-};
 
 // Texts are read when shown: the language tables and prices are built after the screen.
 using Leer = std::function<std::string()>;
@@ -77,78 +57,41 @@ Leer fijo(std::string t) {
 Leer campo(const std::string* c) {
     return [c] { return *c; };
 }
-Leer palabra(const char* clave) {
+Leer palabraMenu(const char* clave) {
     return [clave] { return textosMenu::texto(clave); };
 }
 
-struct Pantalla {
-    Scene& s;
-    reglasGaraje& reglas;
+// The garage's panels keep smaller corners than the menus', beside the car.
+Image& panelGaraje(GameObject* o, Color color) {
+    Image& i = imagen(o, "panel", color);
+    i.sliceSize = 16;
+    return i;
+}
 
-    GameObject* el(GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos, Vec2 tam) {
-        GameObject* o = s.create(nombre, padre ? &padre->transform() : nullptr);
-        o->addComponent<RectTransform>().place(ancla, pivote, pos, tam);
-        return o;
-    }
-    GameObject* cubrir(GameObject* padre, const std::string& nombre) {
-        GameObject* o = s.create(nombre, &padre->transform());
-        o->addComponent<RectTransform>().stretch();
-        return o;
-    }
-    Image& img(GameObject* o, const std::string& picture, Color color) {
-        auto& i = o->addComponent<Image>();
-        i.picture = picture;
-        i.color = color;
-        if (picture == "panel") {
-            i.type = Image::Type::Sliced;
-            i.sliceBorder = 0.25f;
-            i.sliceSize = 16;
-        }
-        return i;
-    }
-    Label& texto(GameObject* padre, const std::string& nombre, const std::string& t, float tam,
-                 TextAnchor a = TextAnchor::MiddleCenter, Color c = textoClaro) {
-        auto& l = cubrir(padre, nombre)->addComponent<Label>();
-        l.text = t;
-        l.fontSize = tam;
-        l.alignment = a;
-        l.color = c;
-        return l;
-    }
-    // A label whose text is read every frame.
-    Label& lectura(GameObject* padre, const std::string& nombre, float tam, std::function<std::string()> leer,
-                   TextAnchor a = TextAnchor::MiddleCenter) {
-        Label* l = &texto(padre, nombre, "", tam, a);
-        reglas.reglas.push_back([l, leer = std::move(leer)] { l->text = leer(); });
-        return *l;
-    }
-    // A button that looks disabled whenever `activo` says it would be refused.
-    Button& boton(GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos, Vec2 tam,
-                  Color color, Leer t, std::function<void()> accion, std::function<bool()> activo = nullptr) {
-        GameObject* o = el(padre, nombre, ancla, pivote, pos, tam);
-        img(o, "panel", color);
-        auto& b = o->addComponent<Button>();
-        b.addListener(std::move(accion));
-        if (t) lectura(o, "Texto", 26, std::move(t));
-        if (activo) {
-            Button* pb = &b;
-            reglas.reglas.push_back([pb, activo = std::move(activo)] { pb->interactable = activo(); });
-        }
-        return b;
-    }
-    // A whole panel shown exactly while `abierto` holds.
-    GameObject* panel(GameObject* padre, const std::string& nombre, std::function<bool()> abierto) {
-        GameObject* o = cubrir(padre, nombre);
-        auto* g = &o->addComponent<CanvasGroup>();
-        reglas.reglas.push_back([g, abierto = std::move(abierto)] {
-            const bool a = abierto();
-            g->alpha = a ? 1.0f : 0.0f;
-            g->interactable = a;
-            g->blocksRaycasts = a;
-        });
-        return o;
-    }
-};
+// A garage button: its caption follows `t`, and it looks disabled whenever `activo` says it
+// would be refused.
+Button& botonGaraje(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
+                    Vec2 tam, Color color, Leer t, std::function<void()> accion,
+                    std::function<bool()> activo = nullptr) {
+    Button& b = boton(s, padre, nombre, ancla, pivote, pos, tam, color, "", std::move(accion));
+    b.gameObject()->getComponent<Image>()->sliceSize = 16;
+    if (t) textoVivo(etiqueta(s, b.gameObject(), "Texto", "", 26), std::move(t));
+    if (activo) regla(b.gameObject(), [pb = &b, activo = std::move(activo)] { pb->interactable = activo(); });
+    return b;
+}
+
+// A whole panel shown exactly while `abierto` holds.
+GameObject* panelSi(Scene& s, GameObject* padre, const std::string& nombre, std::function<bool()> abierto) {
+    GameObject* o = cubrir(s, padre, nombre);
+    auto* g = &o->addComponent<CanvasGroup>();
+    regla(o, [g, abierto = std::move(abierto)] {
+        const bool a = abierto();
+        g->alpha = a ? 1.0f : 0.0f;
+        g->interactable = a;
+        g->blocksRaycasts = a;
+    });
+    return o;
+}
 
 ConfigurarCarros* controlador() {
     GameObject* o = GameObject::find("CamaraGaraje");
@@ -222,16 +165,16 @@ void construirMundo(Scene& s) {
     RenderSettings::clearColor = cam.backgroundColor;
 }
 
-void construirBarraSuperior(Pantalla& p, GameObject* canvas) {
-    GameObject* creditos = p.el(canvas, "Creditos", arribaIzq, arribaIzq, {20, 20}, {240, 56});
-    p.img(creditos, "panel", panelOscuro).raycastTarget = false;
-    p.img(p.el(creditos, "Moneda", izq, izq, {8, 0}, {40, 40}), "moneda", {1, 1, 1, 1});
-    GameObject* cuenta = p.el(creditos, "Cuenta", izq, izq, {56, 0}, {176, 56});
-    paneles::clave(p.texto(cuenta, "Texto", "", 28, TextAnchor::MiddleLeft), "creditosActuales");
+void construirBarraSuperior(Scene& s, GameObject* canvas) {
+    GameObject* creditos = elemento(s, canvas, "Creditos", arribaIzq, arribaIzq, {20, 20}, {240, 56});
+    panelGaraje(creditos, panelOscuro).raycastTarget = false;
+    imagen(elemento(s, creditos, "Moneda", izq, izq, {8, 0}, {40, 40}), "moneda", {1, 1, 1, 1});
+    GameObject* cuenta = elemento(s, creditos, "Cuenta", izq, izq, {56, 0}, {176, 56});
+    clave(etiqueta(s, cuenta, "Texto", "", 28, TextAnchor::MiddleLeft), "creditosActuales");
 
-    GameObject* titulo = p.el(canvas, "Titulo", arriba, arriba, {0, 20}, {420, 56});
-    p.img(titulo, "panel", panelOscuro).raycastTarget = false;
-    p.lectura(titulo, "Texto", 28, [] {
+    GameObject* titulo = elemento(s, canvas, "Titulo", arriba, arriba, {0, 20}, {420, 56});
+    panelGaraje(titulo, panelOscuro).raycastTarget = false;
+    textoVivo(etiqueta(s, titulo, "Texto", "", 28), [] {
         const registroCarro* c = ConfigurarCarros::carroActual();
         const std::string garaje = textosMenu::texto("garaje");
         if (!c) return garaje;
@@ -240,14 +183,18 @@ void construirBarraSuperior(Pantalla& p, GameObject* canvas) {
     });
 }
 
-void construirPrincipal(Pantalla& p, GameObject* canvas) {
-    GameObject* principal = p.panel(canvas, "Principal", enPrincipal);
-    p.boton(principal, "ButtonAtrasCarro", izq, izq, {20, 0}, {84, 84}, gris, nullptr, [] {
-         alNavegador(&NavegarCarros::atrasCarro);
-     }, [] { return garaje.actual > 0; }).gameObject()->getComponent<Image>()->picture = "flecha_izquierda";
-    p.boton(principal, "ButtonSiguienteCarro", der, der, {-20, 0}, {84, 84}, gris, nullptr, [] {
-         alNavegador(&NavegarCarros::siguienteCarro);
-     }, [] { return garaje.actual < perfil.limiteCarrosDesbloqueados - 1; })
+void construirPrincipal(Scene& s, GameObject* canvas) {
+    GameObject* principal = panelSi(s, canvas, "Principal", enPrincipal);
+    botonGaraje(
+        s, principal, "ButtonAtrasCarro", izq, izq, {20, 0}, {84, 84}, acentoGris, nullptr,
+        [] { alNavegador(&NavegarCarros::atrasCarro); }, [] { return garaje.actual > 0; })
+        .gameObject()
+        ->getComponent<Image>()
+        ->picture = "flecha_izquierda";
+    botonGaraje(
+        s, principal, "ButtonSiguienteCarro", der, der, {-20, 0}, {84, 84}, acentoGris, nullptr,
+        [] { alNavegador(&NavegarCarros::siguienteCarro); },
+        [] { return garaje.actual < perfil.limiteCarrosDesbloqueados - 1; })
         .gameObject()
         ->getComponent<Image>()
         ->picture = "flecha_derecha";
@@ -262,7 +209,7 @@ void construirPrincipal(Pantalla& p, GameObject* canvas) {
         bool necesitaPropio;
     };
     const Entrada entradas[] = {
-        {"ButtonEstadisticas", palabra("estadisticas"), &ConfigurarCarros::m_estadisticas, false},
+        {"ButtonEstadisticas", palabraMenu("estadisticas"), &ConfigurarCarros::m_estadisticas, false},
         {"ButtonPintura", campo(&textos.pintura), &ConfigurarCarros::m_pintura, true},
         {"ButtonRines", campo(&textos.rin), &ConfigurarCarros::m_rines, true},
         {"ButtonParachoques", campo(&textos.parachoques), &ConfigurarCarros::m_parachoques, true},
@@ -274,86 +221,97 @@ void construirPrincipal(Pantalla& p, GameObject* canvas) {
         auto op = e.op;
         std::function<bool()> activo = nullptr;
         if (e.necesitaPropio) activo = [] { return ConfigurarCarros::carroPropio(); };
-        p.boton(principal, e.nombre, arribaDer, arribaDer, {-130, y}, {210, 56}, azul, e.texto,
-                [op] { alControlador(op); }, activo);
+        botonGaraje(
+            s, principal, e.nombre, arribaDer, arribaDer, {-130, y}, {210, 56}, acentoAzul, e.texto,
+            [op] { alControlador(op); }, activo);
         y += 66;
     }
 
     // The car for sale: its padlock over the stand and its price panel.
-    GameObject* candado = p.el(principal, "CandadoCarro", centro, centro, {0, -40}, {150, 150});
-    p.img(candado, "candado", {1, 1, 1, 0}).raycastTarget = false;
+    GameObject* candado = elemento(s, principal, "CandadoCarro", centro, centro, {0, -40}, {150, 150});
+    imagen(candado, "candado", {1, 1, 1, 0}).raycastTarget = false;
     candado->addComponent<candadoCarro>();
 
-    GameObject* precio = p.el(principal, "PanelPrecio", abajo, abajo, {0, -110}, {300, 60});
+    GameObject* precio = elemento(s, principal, "PanelPrecio", abajo, abajo, {0, -110}, {300, 60});
     auto& grupo = precio->addComponent<CanvasGroup>();
     grupo.alpha = 0;
-    p.img(precio, "panel", panelOscuro).raycastTarget = false;
-    p.img(p.el(precio, "Moneda", izq, izq, {12, 0}, {40, 40}), "moneda", {1, 1, 1, 1});
-    Label& precioTexto = p.texto(p.el(precio, "Precio", izq, izq, {64, 0}, {224, 60}), "Texto", "", 30,
-                                 TextAnchor::MiddleLeft);
+    panelGaraje(precio, panelOscuro).raycastTarget = false;
+    imagen(elemento(s, precio, "Moneda", izq, izq, {12, 0}, {40, 40}), "moneda", {1, 1, 1, 1});
+    Label& precioTexto = etiqueta(s, elemento(s, precio, "Precio", izq, izq, {64, 0}, {224, 60}), "Texto", "",
+                                  30, TextAnchor::MiddleLeft);
     auto& ui = navegador()->gameObject()->addComponent<NavegarCarrosUI>();
     ui.PrecioText = &precioTexto;
     ui.PrecioVistaPrevia = &grupo;
 
-    p.boton(principal, "ButtonJugar", abajo, abajo, {0, -24}, {260, 72}, verde, nullptr, [] {
-        alControlador(&ConfigurarCarros::jugar);
-    }, jugarActua);
-    p.lectura(principal->transform().find("ButtonJugar")->gameObject(), "Etiqueta", 30, [] {
+    botonGaraje(
+        s, principal, "ButtonJugar", abajo, abajo, {0, -24}, {260, 72}, acentoVerde, nullptr,
+        [] { alControlador(&ConfigurarCarros::jugar); }, jugarActua);
+    textoVivo(etiqueta(s, principal->transform().find("ButtonJugar")->gameObject(), "Etiqueta", "", 30), [] {
         return ConfigurarCarros::carroPropio() ? textosMenu::texto("jugar") : textos.comprar_carro;
     });
 }
 
-void construirReparaciones(Pantalla& p, GameObject* canvas, ConfigurarCarros& control) {
-    GameObject* rep = p.panel(canvas, "PanelReparacion", enPrincipal);
-    GameObject* caja = p.el(rep, "Caja", abajoIzq, abajoIzq, {20, -110}, {340, 190});
-    p.img(caja, "panel", panelOscuro).raycastTarget = false;
+void construirReparaciones(Scene& s, GameObject* canvas, ConfigurarCarros& control) {
+    GameObject* rep = panelSi(s, canvas, "PanelReparacion", enPrincipal);
+    GameObject* caja = elemento(s, rep, "Caja", abajoIzq, abajoIzq, {20, -110}, {340, 190});
+    panelGaraje(caja, panelOscuro).raycastTarget = false;
     // The controller writes the bare figures; each gets its caption on the left, in the
     // player's language, and stands on the right.
     auto rotulado = [&](GameObject* fila, float tam, Leer rotulo, Color color) -> Label& {
-        p.lectura(fila, "Rotulo", tam, std::move(rotulo), TextAnchor::MiddleLeft).color = color;
-        return p.texto(fila, "Texto", "", tam, TextAnchor::MiddleRight, color);
+        textoVivo(etiqueta(s, fila, "Rotulo", "", tam, TextAnchor::MiddleLeft), std::move(rotulo)).color =
+            color;
+        return etiqueta(s, fila, "Texto", "", tam, TextAnchor::MiddleRight, color);
     };
-    control.VidaCarroActual =
-        &rotulado(p.el(caja, "Vida", arribaIzq, arribaIzq, {14, 8}, {312, 36}), 26, palabra("vida"), textoClaro);
-    control.DuracionReparacionTotalText = &rotulado(p.el(caja, "Total", arribaIzq, arribaIzq, {14, 44}, {312, 32}),
-                                                    22, palabra("reparacionTotal"), textoSuave);
-    GameObject* rapida = p.boton(caja, "ButtonReparacionRapida", arribaIzq, arribaIzq, {10, 84}, {320, 46}, verde, nullptr,
-                                 [] {
-                                     if (GameObject* o = GameObject::find("Reparaciones"))
-                                         o->getComponent<reparacionRapida>()->tocar();
-                                 },
-                                 reparacionRapida::necesitaReparacion)
+    control.VidaCarroActual = &rotulado(elemento(s, caja, "Vida", arribaIzq, arribaIzq, {14, 8}, {312, 36}),
+                                        26, palabraMenu("vida"), textoClaro);
+    control.DuracionReparacionTotalText =
+        &rotulado(elemento(s, caja, "Total", arribaIzq, arribaIzq, {14, 44}, {312, 32}), 22,
+                  palabraMenu("reparacionTotal"), textoSuave);
+    GameObject* rapida = botonGaraje(
+                             s, caja, "ButtonReparacionRapida", arribaIzq, arribaIzq, {10, 84}, {320, 46},
+                             acentoVerde, nullptr,
+                             [] {
+                                 if (GameObject* o = GameObject::find("Reparaciones"))
+                                     o->getComponent<reparacionRapida>()->tocar();
+                             },
+                             reparacionRapida::necesitaReparacion)
                              .gameObject();
-    control.TiempoProximaReparacion =
-        &rotulado(p.el(rapida, "Fila", izq, izq, {12, 0}, {296, 46}), 22, campo(&textos.reparacionRapida), textoClaro);
-    p.boton(caja, "ButtonRepararCreditos", arribaIzq, arribaIzq, {10, 136}, {320, 46}, naranja,
-            [] { return textosMenu::texto("reparar") + " " + std::to_string(precios.costoReparar); }, [] {
-                if (GameObject* o = GameObject::find("Reparaciones"))
-                    o->getComponent<reparacionRapida>()->repararConCreditos();
-            }, reparacionRapida::puedeRepararConCreditos);
+    control.TiempoProximaReparacion = &rotulado(elemento(s, rapida, "Fila", izq, izq, {12, 0}, {296, 46}), 22,
+                                                campo(&textos.reparacionRapida), textoClaro);
+    botonGaraje(
+        s, caja, "ButtonRepararCreditos", arribaIzq, arribaIzq, {10, 136}, {320, 46}, acentoNaranja,
+        [] { return textosMenu::texto("reparar") + " " + std::to_string(precios.costoReparar); },
+        [] {
+            if (GameObject* o = GameObject::find("Reparaciones"))
+                o->getComponent<reparacionRapida>()->repararConCreditos();
+        },
+        reparacionRapida::puedeRepararConCreditos);
 
     // Opened by a quick repair that cannot be spent.
-    GameObject* menu = p.panel(canvas, "MenuReparar", [] { return garaje.menuReparacionVisible; });
-    p.img(p.cubrir(menu, "Fondo"), "", {0, 0, 0, 0.6f});
-    GameObject* m = p.el(menu, "Caja", centro, centro, {0, 0}, {520, 240});
-    p.img(m, "panel", panelOscuro);
-    p.lectura(p.el(m, "Titulo", arriba, arriba, {0, 16}, {480, 80}), "Texto", 28, [] {
-        return textos.reparacionRapida + ": " + ConfigurarCarros::textoReparacionRapida();
-    });
-    p.boton(m, "ButtonRepararCreditos", abajo, abajo, {-125, -24}, {230, 64}, naranja,
-            [] { return std::to_string(precios.costoReparar); }, [] {
-                if (GameObject* o = GameObject::find("Reparaciones"))
-                    o->getComponent<reparacionRapida>()->repararConCreditos();
-            }, reparacionRapida::puedeRepararConCreditos);
-    p.boton(m, "ButtonCerrar", abajo, abajo, {125, -24}, {230, 64}, gris, campo(&textos.no), [] {
-        if (GameObject* o = GameObject::find("Reparaciones")) o->getComponent<reparacionRapida>()->salirDeMenuReparacion();
+    GameObject* menu = panelSi(s, canvas, "MenuReparar", [] { return garaje.menuReparacionVisible; });
+    imagen(cubrir(s, menu, "Fondo"), "", {0, 0, 0, 0.6f});
+    GameObject* m = elemento(s, menu, "Caja", centro, centro, {0, 0}, {520, 240});
+    panelGaraje(m, panelOscuro);
+    textoVivo(etiqueta(s, elemento(s, m, "Titulo", arriba, arriba, {0, 16}, {480, 80}), "Texto", "", 28),
+              [] { return textos.reparacionRapida + ": " + ConfigurarCarros::textoReparacionRapida(); });
+    botonGaraje(
+        s, m, "ButtonRepararCreditos", abajo, abajo, {-125, -24}, {230, 64}, acentoNaranja,
+        [] { return std::to_string(precios.costoReparar); },
+        [] {
+            if (GameObject* o = GameObject::find("Reparaciones"))
+                o->getComponent<reparacionRapida>()->repararConCreditos();
+        },
+        reparacionRapida::puedeRepararConCreditos);
+    botonGaraje(s, m, "ButtonCerrar", abajo, abajo, {125, -24}, {230, 64}, acentoGris, campo(&textos.no), [] {
+        if (GameObject* o = GameObject::find("Reparaciones"))
+            o->getComponent<reparacionRapida>()->salirDeMenuReparacion();
     });
 }
 
 // One option button: its colour or icon, padlock, equipped mark, level and price.
-void opcion(Pantalla& p, GameObject* fila, int idBoton, Vec2 pos, const std::string& icono) {
-    Button& b = p.boton(fila, "Opcion" + std::to_string(idBoton), arribaIzq, arribaIzq, pos, {92, 92}, {1, 1, 1, 1},
-                        nullptr, nullptr);
+void opcion(Scene& s, GameObject* fila, int idBoton, Vec2 pos, const std::string& icono) {
+    Button& b = botonGaraje(s, fila, "Opcion" + std::to_string(idBoton), arribaIzq, arribaIzq, pos, {92, 92},
+                            {1, 1, 1, 1}, nullptr, nullptr);
     GameObject* o = b.gameObject();
     auto& bc = o->addComponent<botonConfigura>();
     bc.idBoton = idBoton;
@@ -362,89 +320,93 @@ void opcion(Pantalla& p, GameObject* fila, int idBoton, Vec2 pos, const std::str
     if (icono.empty()) {
         bc.imagen = o->getComponent<Image>();
     } else {
-        o->getComponent<Image>()->color = gris;
-        p.img(p.el(o, "Icono", centro, centro, {0, -8}, {64, 64}), icono, {1, 1, 1, 1}).raycastTarget = false;
+        o->getComponent<Image>()->color = acentoGris;
+        imagen(elemento(s, o, "Icono", centro, centro, {0, -8}, {64, 64}), icono, {1, 1, 1, 1})
+            .raycastTarget = false;
     }
     const botonConfigura::Item item = botonConfigura::item(idBoton);
-    GameObject* precio = p.el(o, "Precio", abajo, abajo, {0, 0}, {92, 26});
-    p.img(precio, "", {0, 0, 0, 0.55f}).raycastTarget = false;
-    p.lectura(precio, "Texto", 20, [item] { return std::to_string(botonConfigura::precio(item)); });
-    GameObject* lock = p.el(o, "Candado", arribaDer, arribaDer, {4, -4}, {38, 38});
-    p.img(lock, "candado", {1, 1, 1, 0}).raycastTarget = false;
+    GameObject* precio = elemento(s, o, "Precio", abajo, abajo, {0, 0}, {92, 26});
+    imagen(precio, "", {0, 0, 0, 0.55f}).raycastTarget = false;
+    textoVivo(etiqueta(s, precio, "Texto", "", 20),
+              [item] { return std::to_string(botonConfigura::precio(item)); });
+    GameObject* lock = elemento(s, o, "Candado", arribaDer, arribaDer, {4, -4}, {38, 38});
+    imagen(lock, "candado", {1, 1, 1, 0}).raycastTarget = false;
     lock->addComponent<candado>();
-    GameObject* tick = p.el(o, "Equipado", arribaIzq, arribaIzq, {-4, -4}, {34, 34});
-    p.img(tick, "tick", {1, 1, 1, 0}).raycastTarget = false;
+    GameObject* tick = elemento(s, o, "Equipado", arribaIzq, arribaIzq, {-4, -4}, {34, 34});
+    imagen(tick, "tick", {1, 1, 1, 0}).raycastTarget = false;
     tick->addComponent<equipado>();
     if (item.modo >= 4) {
-        GameObject* nivel = p.el(o, "Nivel", izq, izq, {2, -6}, {30, 30});
-        p.img(nivel, "nivel1", {1, 1, 1, 0}).raycastTarget = false;
+        GameObject* nivel = elemento(s, o, "Nivel", izq, izq, {2, -6}, {30, 30});
+        imagen(nivel, "nivel1", {1, 1, 1, 0}).raycastTarget = false;
         nivel->addComponent<infoNivelMejora>();
     }
 }
 
-void construirSubMenu(Pantalla& p, GameObject* canvas, const std::string& nombre, int modo, int primero, int cuantos,
-                      const std::string& icono) {
-    GameObject* menu = p.panel(canvas, nombre, [modo] { return garaje.modoActual == modo; });
+void construirSubMenu(Scene& s, GameObject* canvas, const std::string& nombre, int modo, int primero,
+                      int cuantos, const std::string& icono) {
+    GameObject* menu = panelSi(s, canvas, nombre, [modo] { return garaje.modoActual == modo; });
     const int columnas = cuantos > 10 ? (cuantos + 1) / 2 : cuantos;
     const int filas = (cuantos + columnas - 1) / columnas;
     const float ancho = static_cast<float>(columnas) * 100 + 20, alto = static_cast<float>(filas) * 100 + 20;
-    GameObject* fila = p.el(menu, "Opciones", abajo, abajo, {0, -20}, {ancho, alto});
-    p.img(fila, "panel", panelOscuro).raycastTarget = false;
+    GameObject* fila = elemento(s, menu, "Opciones", abajo, abajo, {0, -20}, {ancho, alto});
+    panelGaraje(fila, panelOscuro).raycastTarget = false;
     for (int i = 0; i < cuantos; ++i)
-        opcion(p, fila, primero + i,
-               {14 + static_cast<float>(i % columnas) * 100, 14 + static_cast<float>(i / columnas) * 100}, icono);
+        opcion(s, fila, primero + i,
+               {14 + static_cast<float>(i % columnas) * 100, 14 + static_cast<float>(i / columnas) * 100},
+               icono);
 
     // Equip, and for kits and bumpers the upgrade and the try.
-    GameObject* controles = p.el(menu, "Controles", abajo, abajo, {0, -40 - alto}, {720, 64});
-    Button& equipar = p.boton(controles, "ButtonEquipar", izq, izq, {0, 0}, {230, 64}, verde, nullptr,
-                              [] { botonConfigura::equipar(); }, botonConfigura::puedeEquipar);
-    p.lectura(equipar.gameObject(), "Texto", 26, [] {
+    GameObject* controles = elemento(s, menu, "Controles", abajo, abajo, {0, -40 - alto}, {720, 64});
+    Button& equipar = botonGaraje(
+        s, controles, "ButtonEquipar", izq, izq, {0, 0}, {230, 64}, acentoVerde, nullptr,
+        [] { botonConfigura::equipar(); }, botonConfigura::puedeEquipar);
+    textoVivo(etiqueta(s, equipar.gameObject(), "Texto", "", 26), [] {
         return global.costoEquipar > 0 || garaje.tipoPendiente != 0 ? textosMenu::texto("equipar")
                                                                                           : textos.montado;
     });
-    GameObject* precio = p.el(controles, "Costo", izq, der, {-8, 0}, {150, 64});
-    p.img(precio, "panel", panelOscuro).raycastTarget = false;
-    p.img(p.el(precio, "Moneda", izq, izq, {8, 0}, {34, 34}), "moneda", {1, 1, 1, 1});
+    GameObject* precio = elemento(s, controles, "Costo", izq, der, {-8, 0}, {150, 64});
+    panelGaraje(precio, panelOscuro).raycastTarget = false;
+    imagen(elemento(s, precio, "Moneda", izq, izq, {8, 0}, {34, 34}), "moneda", {1, 1, 1, 1});
     precio->addComponent<infoCostoEquipar>().costoEquipar =
-        &p.texto(p.el(precio, "Valor", izq, izq, {48, 0}, {96, 64}), "Texto", "", 26, TextAnchor::MiddleLeft);
+        &etiqueta(s, elemento(s, precio, "Valor", izq, izq, {48, 0}, {96, 64}), "Texto", "", 26,
+                  TextAnchor::MiddleLeft);
     if (modo >= 4) {
-        p.boton(controles, "ButtonMejorar", centro, centro, {0, 0}, {230, 64}, azul, nullptr, [] {
-            botonConfigura::mejorar();
-        }, botonConfigura::puedeMejorar);
-        p.lectura(controles->transform().find("ButtonMejorar")->gameObject(), "Texto", 24, [] {
-            return "+1  " + precioTexto(botonConfigura::precioMejora());
-        });
-        p.boton(controles, "ButtonProbar", der, der, {0, 0}, {230, 64}, naranja, campo(&textos.probando), [] {
-            botonConfigura::probar();
-        });
+        botonGaraje(
+            s, controles, "ButtonMejorar", centro, centro, {0, 0}, {230, 64}, acentoAzul, nullptr,
+            [] { botonConfigura::mejorar(); }, botonConfigura::puedeMejorar);
+        textoVivo(etiqueta(s, controles->transform().find("ButtonMejorar")->gameObject(), "Texto", "", 24),
+                  [] { return "+1  " + precioTexto(botonConfigura::precioMejora()); });
+        botonGaraje(s, controles, "ButtonProbar", der, der, {0, 0}, {230, 64}, acentoNaranja,
+                    campo(&textos.probando), [] { botonConfigura::probar(); });
     }
     if (modo == 4) {
         // The finish of the bumper, stepped with two arrows.
-        GameObject* acabado = p.el(menu, "Acabado", abajo, abajo, {0, -120 - alto}, {420, 56});
-        p.img(acabado, "panel", panelOscuro).raycastTarget = false;
-        p.boton(acabado, "ButtonMaterialAnterior", izq, izq, {4, 0}, {48, 48}, gris, fijo("<"), [] {
-            alControlador(&ConfigurarCarros::bajarMaterial);
-        });
-        p.boton(acabado, "ButtonMaterialSiguiente", der, der, {-4, 0}, {48, 48}, gris, fijo(">"), [] {
-            alControlador(&ConfigurarCarros::subirMateria);
-        });
-        p.lectura(p.el(acabado, "Nombre", centro, centro, {0, 0}, {300, 56}), "Texto", 24, [] {
-            const registroCarro* c = ConfigurarCarros::carroActual();
-            const int m = c ? c->idMateriaParachoques : 0;
-            const auto& nombres = textos.textoMaterialParachoques;
-            const std::string n = m >= 0 && m < static_cast<int>(nombres.size()) ? nombres[m] : "";
-            return n + "  " + std::to_string(precios.materialp.size() > static_cast<size_t>(m) && m >= 0
-                                                  ? precios.materialp[m]
-                                                  : 0);
-        });
+        GameObject* acabado = elemento(s, menu, "Acabado", abajo, abajo, {0, -120 - alto}, {420, 56});
+        panelGaraje(acabado, panelOscuro).raycastTarget = false;
+        botonGaraje(s, acabado, "ButtonMaterialAnterior", izq, izq, {4, 0}, {48, 48}, acentoGris, fijo("<"),
+                    [] { alControlador(&ConfigurarCarros::bajarMaterial); });
+        botonGaraje(s, acabado, "ButtonMaterialSiguiente", der, der, {-4, 0}, {48, 48}, acentoGris, fijo(">"),
+                    [] { alControlador(&ConfigurarCarros::subirMateria); });
+        textoVivo(
+            etiqueta(s, elemento(s, acabado, "Nombre", centro, centro, {0, 0}, {300, 56}), "Texto", "", 24),
+            [] {
+                const registroCarro* c = ConfigurarCarros::carroActual();
+                const int m = c ? c->idMateriaParachoques : 0;
+                const auto& nombres = textos.textoMaterialParachoques;
+                const std::string n = m >= 0 && m < static_cast<int>(nombres.size()) ? nombres[m] : "";
+                return n + "  " +
+                       std::to_string(precios.materialp.size() > static_cast<size_t>(m) && m >= 0
+                                          ? precios.materialp[m]
+                                          : 0);
+            });
     }
 }
 
-void construirEstadisticas(Pantalla& p, GameObject* canvas) {
-    GameObject* menu = p.panel(canvas, "MenuEstadisticas", [] { return garaje.modoActual == 1; });
+void construirEstadisticas(Scene& s, GameObject* canvas) {
+    GameObject* menu = panelSi(s, canvas, "MenuEstadisticas", [] { return garaje.modoActual == 1; });
     // On the left: the statistics camera moves the car to the right.
-    GameObject* caja = p.el(menu, "Caja", izq, izq, {30, 20}, {470, 330});
-    p.img(caja, "panel", panelOscuro).raycastTarget = false;
+    GameObject* caja = elemento(s, menu, "Caja", izq, izq, {30, 20}, {470, 330});
+    panelGaraje(caja, panelOscuro).raycastTarget = false;
     struct Fila {
         const char* nombre;
         const char* texto;
@@ -465,32 +427,38 @@ void construirEstadisticas(Pantalla& p, GameObject* canvas) {
     };
     float y = 16;
     for (const Fila& f : filas) {
-        GameObject* fila = p.el(caja, f.nombre, arriba, arriba, {0, y}, {440, 96});
-        p.lectura(p.el(fila, "Nombre", arribaIzq, arribaIzq, {0, 0}, {220, 36}), "Texto", 26, palabra(f.texto),
-                  TextAnchor::MiddleLeft)
+        GameObject* fila = elemento(s, caja, f.nombre, arriba, arriba, {0, y}, {440, 96});
+        textoVivo(etiqueta(s, elemento(s, fila, "Nombre", arribaIzq, arribaIzq, {0, 0}, {220, 36}), "Texto",
+                           "", 26, TextAnchor::MiddleLeft),
+                  palabraMenu(f.texto))
             .color = textoSuave;
         auto valor = f.valor;
-        p.lectura(p.el(fila, "Valor", arribaIzq, arribaIzq, {140, 0}, {120, 36}), "Texto", 26, [valor] {
-            const registroCarro* c = ConfigurarCarros::carroActual();
-            return c ? valor(*c) : std::string();
-        }, TextAnchor::MiddleLeft);
+        textoVivo(etiqueta(s, elemento(s, fila, "Valor", arribaIzq, arribaIzq, {140, 0}, {120, 36}), "Texto",
+                           "", 26, TextAnchor::MiddleLeft),
+                  [valor] {
+                      const registroCarro* c = ConfigurarCarros::carroActual();
+                      return c ? valor(*c) : std::string();
+                  });
         // The three levels as bars.
         const int cual = f.cual;
         for (int b = 0; b < 3; ++b) {
-            Image* barra = &p.img(p.el(fila, "Barra" + std::to_string(b), arribaIzq, arribaIzq,
-                                       {static_cast<float>(b) * 78, 44}, {70, 20}),
-                                  "barra", gris);
+            Image* barra = &imagen(elemento(s, fila, "Barra" + std::to_string(b), arribaIzq, arribaIzq,
+                                            {static_cast<float>(b) * 78, 44}, {70, 20}),
+                                   "barra", acentoGris);
             barra->raycastTarget = false;
-            p.reglas.reglas.push_back([barra, b, cual] {
+            regla(barra->gameObject(), [barra, b, cual] {
                 registroCarro* c = ConfigurarCarros::carroActual();
                 const bool lleno = c && ConfigurarCarros::nivelMejora(*c, cual) > b;
-                barra->color = lleno ? Color{1, 0.78f, 0.2f, 1} : gris;
+                barra->color = lleno ? Color{1, 0.78f, 0.2f, 1} : acentoGris;
             });
         }
         auto op = f.op;
-        p.boton(fila, std::string("ButtonMejorar") + f.nombre, arribaDer, arribaDer, {0, 8}, {180, 64}, verde, nullptr,
-                [op] { alControlador(op); }, [cual] { return ConfigurarCarros::puedeMejorar(cual); });
-        p.lectura(fila->transform().find(std::string("ButtonMejorar") + f.nombre)->gameObject(), "Texto", 24,
+        botonGaraje(
+            s, fila, std::string("ButtonMejorar") + f.nombre, arribaDer, arribaDer, {0, 8}, {180, 64},
+            acentoVerde, nullptr, [op] { alControlador(op); },
+            [cual] { return ConfigurarCarros::puedeMejorar(cual); });
+        textoVivo(etiqueta(s, fila->transform().find(std::string("ButtonMejorar") + f.nombre)->gameObject(),
+                           "Texto", "", 24),
                   [cual] { return "+1  " + precioTexto(ConfigurarCarros::precioMejora(cual)); });
         y += 104;
     }
@@ -499,7 +467,7 @@ void construirEstadisticas(Pantalla& p, GameObject* canvas) {
 // A keyed label of the translation document.
 Label& palabraClave(Scene& s, GameObject* padre, const std::string& nombre, const std::string& clave, float tam,
                     TextAnchor a = TextAnchor::MiddleCenter, Color c = textoClaro) {
-    Label& l = estilo::etiqueta(s, padre, "Texto", "", tam, a, c);
+    Label& l = etiqueta(s, padre, "Texto", "", tam, a, c);
     l.gameObject()->name = nombre;
     l.gameObject()->addComponent<textoIdiomaV2>().tipoTexto = clave;
     return l;
@@ -508,13 +476,13 @@ Label& palabraClave(Scene& s, GameObject* padre, const std::string& nombre, cons
 // A coin and a figure, for a price or a total.
 void cifra(Scene& s, GameObject* padre, const std::string& nombre, const std::string& clave, float y,
            const std::string& etiquetaCifra) {
-    GameObject* fila = estilo::elemento(s, padre, nombre, arriba, arriba, {0, y}, {520, 52});
-    palabraClave(s, estilo::elemento(s, fila, "Nombre", izq, izq, {0, 0}, {300, 52}), "Texto", clave, 30,
+    GameObject* fila = elemento(s, padre, nombre, arriba, arriba, {0, y}, {520, 52});
+    palabraClave(s, elemento(s, fila, "Nombre", izq, izq, {0, 0}, {300, 52}), "Texto", clave, 30,
                  TextAnchor::MiddleLeft, textoSuave);
-    estilo::imagen(estilo::elemento(s, fila, "Moneda", der, der, {-176, 0}, {40, 40}), "moneda", {1, 1, 1, 1})
-        .raycastTarget = false;
-    estilo::etiqueta(s, estilo::elemento(s, fila, "Cifra", der, der, {0, 0}, {168, 52}), "Texto", "0", 32,
-                     TextAnchor::MiddleLeft)
+    imagen(elemento(s, fila, "Moneda", der, der, {-176, 0}, {40, 40}), "moneda", {1, 1, 1, 1}).raycastTarget =
+        false;
+    etiqueta(s, elemento(s, fila, "Cifra", der, der, {0, 0}, {168, 52}), "Texto", "0", 32,
+             TextAnchor::MiddleLeft)
         .gameObject()
         ->name = etiquetaCifra;
 }
@@ -522,21 +490,22 @@ void cifra(Scene& s, GameObject* padre, const std::string& nombre, const std::st
 // The purchase dialog, opened by the panel manager while the car-purchase message is
 // requested. The game has one currency, so the second price and total are not shown.
 GameObject* construirCompra(Scene& s, GameObject* canvas, menuManager& gestor) {
-    GameObject* panel = estilo::panelMenu(s, canvas, "MenuCompra", false);
-    GameObject* c = estilo::caja(s, panel, {600, 430});
-    palabraClave(s, estilo::elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {560, 56}), "menuCompra_titulo_texto",
+    GameObject* panel = panelMenu(s, canvas, "MenuCompra", false);
+    GameObject* c = caja(s, panel, {600, 430});
+    palabraClave(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {560, 56}), "menuCompra_titulo_texto",
                  "", 40);
-    Label& descripcion = palabraClave(s, estilo::elemento(s, c, "Descripcion", arriba, arriba, {0, 80}, {540, 70}),
-                                      "menuCompra_descripcion_texto", "", 26, TextAnchor::MiddleCenter, textoSuave);
+    Label& descripcion =
+        palabraClave(s, elemento(s, c, "Descripcion", arriba, arriba, {0, 80}, {540, 70}),
+                     "menuCompra_descripcion_texto", "", 26, TextAnchor::MiddleCenter, textoSuave);
     descripcion.wrap = true;
     cifra(s, c, "Precio", "precio", 160, "menuCompra_costo_moneda1_texto");
     cifra(s, c, "Total", "tusCreditos", 216, "menuCompra_total_moneda1_texto");
-    GameObject* requerimientos = estilo::elemento(s, c, "Requerimientos", arriba, arriba, {0, 272}, {520, 40});
+    GameObject* requerimientos = elemento(s, c, "Requerimientos", arriba, arriba, {0, 272}, {520, 40});
 
-    estilo::boton(s, c, "ButtonCancelar", abajoIzq, abajoIzq, {24, -24}, {250, 80}, gris, "",
-                  [] { compraCarro::cancelar(); });
+    boton(s, c, "ButtonCancelar", abajoIzq, abajoIzq, {24, -24}, {250, 80}, acentoGris, "",
+          [] { compraCarro::cancelar(); });
     palabraClave(s, c->transform().find("ButtonCancelar")->gameObject(), "Texto", "cancelar", 30);
-    estilo::boton(s, c, "menuCompra_buttonComprar", abajoDer, abajoDer, {-24, -24}, {250, 80}, verde, "", {});
+    boton(s, c, "menuCompra_buttonComprar", abajoDer, abajoDer, {-24, -24}, {250, 80}, acentoVerde, "", {});
     palabraClave(s, c->transform().find("menuCompra_buttonComprar")->gameObject(), "Texto", "comprar", 30);
 
     auto& dialogo = panel->addComponent<menuCompra>();
@@ -579,27 +548,25 @@ void construirMenuCarro(Scene& escena) {
     auto& c = canvas->addComponent<Canvas>();
     c.screenMatch = Canvas::ScreenMatch::Expand;
     canvas->addComponent<RectTransform>();
-    auto& reglas = canvas->addComponent<reglasGaraje>();
-    Pantalla p{escena, reglas};
 
-    construirPrincipal(p, canvas);
-    construirReparaciones(p, canvas, control);
-    construirEstadisticas(p, canvas);
-    construirSubMenu(p, canvas, "MenuPintura", 2, 0, 20, "");
-    construirSubMenu(p, canvas, "MenuRines", 3, 20, 20, "rin");
-    construirSubMenu(p, canvas, "MenuParachoques", 4, 80, 8, "parachoques0");
-    construirSubMenu(p, canvas, "MenuNitro", 5, 70, 6, "nitro0");
-    construirSubMenu(p, canvas, "MenuReparacion", 6, 50, 12, "reparacion0");
+    construirPrincipal(escena, canvas);
+    construirReparaciones(escena, canvas, control);
+    construirEstadisticas(escena, canvas);
+    construirSubMenu(escena, canvas, "MenuPintura", 2, 0, 20, "");
+    construirSubMenu(escena, canvas, "MenuRines", 3, 20, 20, "rin");
+    construirSubMenu(escena, canvas, "MenuParachoques", 4, 80, 8, "parachoques0");
+    construirSubMenu(escena, canvas, "MenuNitro", 5, 70, 6, "nitro0");
+    construirSubMenu(escena, canvas, "MenuReparacion", 6, 50, 12, "reparacion0");
     // The message panels follow their flags; the garage's views are its own rules above.
     auto& gestor = escena.create("menuManager")->addComponent<menuManager>();
     construirCompra(escena, canvas, gestor);
-    construirBarraSuperior(p, canvas);
+    construirBarraSuperior(escena, canvas);
     // Back, in every view: a sub-menu or message first, then the main menu. The grey of the
     // other screens' back buttons is the garage wall's grey, so it sits on a dark frame like
     // the rest of the top bar; bare, it looked switched off.
-    p.img(p.el(canvas, "MarcoAtras", arribaDer, arribaDer, {-14, 14}, {112, 68}), "panel", panelOscuro).raycastTarget =
-        false;
-    p.boton(canvas, "ButtonAtras", arribaDer, arribaDer, {-20, 20}, {100, 56}, gris, fijo("<"), [] {
-        alControlador(&ConfigurarCarros::atras);
-    });
+    panelGaraje(elemento(escena, canvas, "MarcoAtras", arribaDer, arribaDer, {-14, 14}, {112, 68}),
+                panelOscuro)
+        .raycastTarget = false;
+    botonGaraje(escena, canvas, "ButtonAtras", arribaDer, arribaDer, {-20, 20}, {100, 56}, acentoGris,
+                fijo("<"), [] { alControlador(&ConfigurarCarros::atras); });
 }

@@ -26,28 +26,29 @@ constexpr int kMejoras = 30;
 constexpr float kLado = 100, kPaso = 112;
 
 void construirNivel(Scene& s, GameObject* canvas) {
-    GameObject* caja = elemento(s, canvas, "NivelPerfil", {0.5f, 0}, {0.5f, 0}, {0, 100}, {520, 70});
+    GameObject* caja = elemento(s, canvas, "NivelPerfil", arriba, arriba, {0, 100}, {520, 70});
     imagen(caja, "panel", panelOscuro);
-    GameObject* texto = elemento(s, caja, "Nivel", {0, 0.5f}, {0, 0.5f}, {18, 0}, {170, 50});
+    GameObject* texto = elemento(s, caja, "Nivel", izq, izq, {18, 0}, {170, 50});
     Label& l = texto->addComponent<Label>();
     l.fontSize = 30;
     l.alignment = TextAnchor::MiddleLeft;
     texto->addComponent<nivelPerfilJugador>();
-    GameObject* fondo = elemento(s, caja, "FondoBarra", {1, 0.5f}, {1, 0.5f}, {-18, 0}, {300, 22});
+    GameObject* fondo = elemento(s, caja, "FondoBarra", der, der, {-18, 0}, {300, 22});
     imagen(fondo, "barra", {0.2f, 0.2f, 0.22f, 1});
-    GameObject* barra = elemento(s, fondo, "BarraPerfil", {0, 0.5f}, {0, 0.5f}, {0, 0}, {300, 22});
+    GameObject* barra = elemento(s, fondo, "BarraPerfil", izq, izq, {0, 0}, {300, 22});
     imagen(barra, "barra", acentoAzul);
     barra->addComponent<barraDinamica>().modoBarra = "ExperienciaPerfil";
 }
 
 void construirRejilla(Scene& s, GameObject* canvas) {
     const float ancho = kColumnas * kPaso - (kPaso - kLado);
-    GameObject* rejilla = elemento(s, canvas, "Mejoras", {0.5f, 0}, {0.5f, 0}, {0, 200}, {ancho, 3 * kPaso});
+    GameObject* rejilla = elemento(s, canvas, "Mejoras", arriba, arriba, {0, 200}, {ancho, 3 * kPaso});
     for (int k = 0; k < kMejoras; ++k) {
         const float x = static_cast<float>(k % kColumnas) * kPaso, y = static_cast<float>(k / kColumnas) * kPaso;
-        GameObject* fondo = elemento(s, rejilla, "Marco" + std::to_string(k), {0, 0}, {0, 0}, {x, y}, {kLado, kLado});
+        GameObject* fondo =
+            elemento(s, rejilla, "Marco" + std::to_string(k), arribaIzq, arribaIzq, {x, y}, {kLado, kLado});
         imagen(fondo, "panel", panelOscuro).raycastTarget = false;
-        GameObject* o = elemento(s, fondo, "Mejora" + std::to_string(k), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+        GameObject* o = elemento(s, fondo, "Mejora" + std::to_string(k), centro, centro, {0, 0},
                                  {kLado - 12, kLado - 12});
         imagen(o, iconoMejora::nombreIcono(k), {1, 1, 1, 1});
         auto& m = o->addComponent<mejoraPerfil>();
@@ -55,11 +56,11 @@ void construirRejilla(Scene& s, GameObject* canvas) {
         auto& b = o->addComponent<Button>();
         b.addListener([&m] { m.seleccionar(); });
         // A tick in the corner says "bought" even to a player who cannot tell the greys apart.
-        GameObject* tick = elemento(s, fondo, "Comprada", {1, 0}, {1, 0}, {-4, 4}, {30, 30});
+        GameObject* tick = elemento(s, fondo, "Comprada", arribaDer, arribaDer, {-4, 4}, {30, 30});
         imagen(tick, "tick", acentoVerde).raycastTarget = false;
-        tick->addComponent<alCuadro>().accion = [tick, k] {
+        regla(tick, [tick, k] {
             if (auto* i = tick->getComponent<Image>()) i->color.a = mejoraPerfil::comprada(k) ? 1.0f : 0.0f;
-        };
+        });
     }
 }
 
@@ -70,54 +71,52 @@ std::string descripcion(int k) {
 
 // The skill message is a panel of its own, open exactly while a skill button asks for it.
 void construirMensaje(Scene& s, GameObject* canvas) {
-    GameObject* velo = estilo::panelMenu(s, canvas, "MensajeMejora", false);
+    GameObject* velo = panelMenu(s, canvas, "MensajeMejora", false);
     imagen(velo, "", {0, 0, 0, 0.6f}); // takes the taps meant for the grid below
     auto& gestor = s.create("menuManager")->addComponent<menuManager>();
     gestor.mensajeMejora = velo->getComponent<menu>();
-    GameObject* panel = elemento(s, velo, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 380});
+    GameObject* panel = elemento(s, velo, "Panel", centro, centro, {0, 0}, {720, 380});
     imagen(panel, "panel", panelOscuro);
-    GameObject* marco = elemento(s, panel, "Marco", {0, 0}, {0, 0}, {30, 30}, {180, 180});
+    GameObject* marco = elemento(s, panel, "Marco", arribaIzq, arribaIzq, {30, 30}, {180, 180});
     imagen(marco, "panel", {0.16f, 0.17f, 0.22f, 1});
-    GameObject* icono = elemento(s, marco, "Icono", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 160});
+    GameObject* icono = elemento(s, marco, "Icono", centro, centro, {0, 0}, {160, 160});
     imagen(icono, "", {1, 1, 1, 1}).raycastTarget = false;
     icono->addComponent<iconoMejora>().iconos = iconoMejora::iconosDeMejoras();
 
-    GameObject* texto = elemento(s, panel, "Descripcion", {0, 0}, {0, 0}, {240, 30}, {450, 180});
+    GameObject* texto = elemento(s, panel, "Descripcion", arribaIzq, arribaIzq, {240, 30}, {450, 180});
     Label& d = texto->addComponent<Label>();
     d.fontSize = 30;
     d.wrap = true;
     d.alignment = TextAnchor::UpperLeft;
-    texto->addComponent<textoVivo>().texto = [] { return descripcion(perfil.idIcono); };
+    textoVivo(d, [] { return descripcion(perfil.idIcono); });
 
-    GameObject* precio = elemento(s, panel, "Precio", {0, 1}, {0, 1}, {30, -30}, {300, 64});
-    GameObject* moneda = elemento(s, precio, "Moneda", {0, 0.5f}, {0, 0.5f}, {0, 0}, {44, 44});
+    GameObject* precio = elemento(s, panel, "Precio", abajoIzq, abajoIzq, {30, -30}, {300, 64});
+    GameObject* moneda = elemento(s, precio, "Moneda", izq, izq, {0, 0}, {44, 44});
     imagen(moneda, "moneda", {1, 1, 1, 1}).raycastTarget = false;
     Label& p = etiqueta(s, precio, "Valor", "", 34, TextAnchor::MiddleLeft);
     p.gameObject()->getComponent<RectTransform>()->anchoredPosition = {56, 0};
     // The selected skill's price, red while the credits do not cover it.
-    paneles::clave(p, "costoEquiparBlanco");
+    clave(p, "costoEquiparBlanco");
 
-    Button& comprar = boton(s, panel, "Comprar", {1, 1}, {1, 1}, {-210, -30}, {180, 64}, acentoVerde, "",
+    Button& comprar = boton(s, panel, "Comprar", abajoDer, abajoDer, {-210, -30}, {180, 64}, acentoVerde, "",
                             [] { mejoraPerfil::comprarMejora(); });
     Label& c = etiqueta(s, comprar.gameObject(), "Texto", "", 28);
-    c.gameObject()->addComponent<textoVivo>().texto = [] {
+    textoVivo(c, [] {
         return mejoraPerfil::comprada(perfil.idIcono) ? textos.desbloqueado : textos.habilidades + " +";
-    };
-    Button& cerrar = boton(s, panel, "Cerrar", {1, 1}, {1, 1}, {-20, -30}, {170, 64}, acentoGris, "",
+    });
+    Button& cerrar = boton(s, panel, "Cerrar", abajoDer, abajoDer, {-20, -30}, {170, 64}, acentoGris, "",
                            [&gestor] { gestor.HideMensaje(); });
     // The back key closes the message before it leaves the screen.
     gestor.mensajeMejora->alAtras = [&gestor] { gestor.HideMensaje(); };
-    etiqueta(s, cerrar.gameObject(), "Texto", "", 28).gameObject()->addComponent<textoVivo>().texto = [] {
-        return textosMenu::texto("cerrar");
-    };
+    palabra(etiqueta(s, cerrar.gameObject(), "Texto", "", 28), "cerrar");
 
     // Bought, or too dear for the credits: the buy control shows that it would do nothing.
     Button* b = &comprar;
-    panel->addComponent<alCuadro>().accion = [b] {
+    regla(panel, [b] {
         const int k = perfil.idIcono;
         b->interactable = mejoraPerfil::valida(k) && !mejoraPerfil::comprada(k) &&
                           perfil.alcanzaPara(precios.mejoraPerfil[static_cast<size_t>(k)]);
-    };
+    });
 }
 
 } // namespace

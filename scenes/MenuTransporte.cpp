@@ -30,36 +30,36 @@ constexpr Color rojo{1, 0.35f, 0.3f, 1};
 
 void fila(Scene& s, GameObject* padre, const std::string& nombre, float y, const std::string& picture,
           std::function<std::string()> texto) {
-    GameObject* f = elemento(s, padre, nombre, {0, 0}, {0, 0}, {24, y}, {312, 48});
-    GameObject* icono = elemento(s, f, "Icono", {0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 40});
+    GameObject* f = elemento(s, padre, nombre, arribaIzq, arribaIzq, {24, y}, {312, 48});
+    GameObject* icono = elemento(s, f, "Icono", izq, izq, {0, 0}, {40, 40});
     imagen(icono, picture, {1, 1, 1, 1}).raycastTarget = false;
     Label& l = etiqueta(s, f, "Valor", "", 30, TextAnchor::MiddleLeft);
     l.gameObject()->getComponent<RectTransform>()->anchoredPosition = {56, 0};
-    l.gameObject()->addComponent<textoVivo>().texto = std::move(texto);
+    textoVivo(l, std::move(texto));
 }
 
 void construirOferta(Scene& s, GameObject* canvas, int oferta) {
     static void (*const preparar[])() = {&trasporte::trasportePequeno, &trasporte::trasporteMediano,
                                           &trasporte::trasporteGrande};
     const float x = (static_cast<float>(oferta) - 1) * 390;
-    Button& b = boton(s, canvas, "Oferta" + std::to_string(oferta), {0.5f, 0}, {0.5f, 0}, {x, 130}, {360, 420},
+    Button& b = boton(s, canvas, "Oferta" + std::to_string(oferta), arriba, arriba, {x, 130}, {360, 420},
                       panelOscuro, "", [oferta] {
                           preparar[oferta]();
                           ofertaElegida = oferta;
                       });
     GameObject* o = b.gameObject();
     // The prepared offer is outlined in the accent colour.
-    GameObject* borde = elemento(s, o, "Elegida", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {372, 432});
+    GameObject* borde = elemento(s, o, "Elegida", centro, centro, {0, 0}, {372, 432});
     imagen(borde, "panel", acentoNaranja).raycastTarget = false;
-    borde->addComponent<alCuadro>().accion = [borde, oferta] {
+    regla(borde, [borde, oferta] {
         if (auto* i = borde->getComponent<Image>()) i->color.a = ofertaElegida == oferta ? 1.0f : 0.0f;
-    };
-    GameObject* fondo = elemento(s, o, "Fondo", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 420});
+    });
+    GameObject* fondo = elemento(s, o, "Fondo", centro, centro, {0, 0}, {360, 420});
     imagen(fondo, "panel", panelOscuro).raycastTarget = false;
 
-    GameObject* marco = elemento(s, o, "Carga", {0.5f, 0}, {0.5f, 0}, {0, 20}, {150, 150});
+    GameObject* marco = elemento(s, o, "Carga", arriba, arriba, {0, 20}, {150, 150});
     imagen(marco, "panel", {0.16f, 0.17f, 0.22f, 1}).raycastTarget = false;
-    GameObject* icono = elemento(s, marco, "Icono", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {130, 130});
+    GameObject* icono = elemento(s, marco, "Icono", centro, centro, {0, 0}, {130, 130});
     imagen(icono, "", {1, 1, 1, 1}).raycastTarget = false;
     auto& ic = icono->addComponent<iconoCargaTransporte>();
     ic.id = oferta;
@@ -78,43 +78,41 @@ void construirOferta(Scene& s, GameObject* canvas, int oferta) {
     });
     Transform* precio = o->transform().find("Precio/Valor");
     Label* lp = precio ? precio->gameObject()->getComponent<Label>() : nullptr;
-    o->addComponent<alCuadro>().accion = [lp, oferta] {
+    regla(o, [lp, oferta] {
         if (lp) lp->color = perfil.alcanzaPara(trasporte::calcularOferta(oferta).costo) ? textoClaro : rojo;
-    };
+    });
 
     // Beside the cargo's picture, what that cargo is worth.
-    GameObject* valor = elemento(s, o, "ValorCarga", {1, 0}, {1, 0}, {-12, 60}, {96, 70});
-    etiqueta(s, elemento(s, valor, "Nombre", estilo::arriba, estilo::arriba, {0, 0}, {96, 30}), "Texto", "", 20,
-             TextAnchor::MiddleCenter, textoSuave)
-        .gameObject()
-        ->addComponent<textoVivo>()
-        .texto = [] { return textosMenu::texto("carga"); };
-    paneles::clave(etiqueta(s, elemento(s, valor, "Valor", estilo::abajo, estilo::abajo, {0, 0}, {96, 36}), "Texto", "", 26),
-                   "costoTrasporte" + std::to_string(oferta + 1));
+    GameObject* valor = elemento(s, o, "ValorCarga", arribaDer, arribaDer, {-12, 60}, {96, 70});
+    palabra(etiqueta(s, elemento(s, valor, "Nombre", arriba, arriba, {0, 0}, {96, 30}), "Texto", "", 20,
+                     TextAnchor::MiddleCenter, textoSuave),
+            "carga");
+    clave(etiqueta(s, elemento(s, valor, "Valor", abajo, abajo, {0, 0}, {96, 36}), "Texto", "", 26),
+          "costoTrasporte" + std::to_string(oferta + 1));
 }
 
 void construirInicio(Scene& s, GameObject* canvas) {
-    Button& b = boton(s, canvas, "IniciarTransporte", {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 80}, acentoVerde, "",
+    Button& b = boton(s, canvas, "IniciarTransporte", abajo, abajo, {0, -24}, {420, 80}, acentoVerde, "",
                       [] { trasporte::iniciarTransporte(&mnivel::elegirNivel); });
     GameObject* o = b.gameObject();
-    GameObject* flecha = elemento(s, o, "Flecha", {0, 0.5f}, {0, 0.5f}, {18, 0}, {52, 52});
+    GameObject* flecha = elemento(s, o, "Flecha", izq, izq, {18, 0}, {52, 52});
     imagen(flecha, "flecha_derecha", {1, 1, 1, 1}).raycastTarget = false;
     Label& l = etiqueta(s, o, "Texto", "", 30);
     l.gameObject()->getComponent<RectTransform>()->anchoredPosition = {-40, 0};
-    l.gameObject()->addComponent<textoVivo>().texto = [] { return textos.transporte; };
+    textoVivo(l, [] { return textos.transporte; });
     // The prepared offer's price, once there is one.
-    GameObject* precio = elemento(s, o, "Precio", {1, 0.5f}, {1, 0.5f}, {-16, 0}, {150, 56});
+    GameObject* precio = elemento(s, o, "Precio", der, der, {-16, 0}, {150, 56});
     auto* grupo = &precio->addComponent<CanvasGroup>();
-    imagen(elemento(s, precio, "Moneda", {0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 40}), "moneda", {1, 1, 1, 1})
-        .raycastTarget = false;
-    paneles::clave(etiqueta(s, elemento(s, precio, "Valor", {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 56}), "Texto", "", 30,
-                            TextAnchor::MiddleLeft),
-                   "costoReal");
+    imagen(elemento(s, precio, "Moneda", izq, izq, {0, 0}, {40, 40}), "moneda", {1, 1, 1, 1}).raycastTarget =
+        false;
+    clave(etiqueta(s, elemento(s, precio, "Valor", der, der, {0, 0}, {100, 56}), "Texto", "", 30,
+                   TextAnchor::MiddleLeft),
+          "costoReal");
     Button* boton = &b;
-    o->addComponent<alCuadro>().accion = [boton, grupo] {
+    regla(o, [boton, grupo] {
         grupo->alpha = hayOferta() ? 1.0f : 0.0f;
         boton->interactable = hayOferta() && transporte.costoReal <= static_cast<float>(perfil.credito);
-    };
+    });
 }
 
 } // namespace
@@ -126,15 +124,15 @@ void construirMenuTransporte(Scene& escena) {
     GameObject* canvas = lienzo(escena, {0.1f, 0.11f, 0.15f, 1});
     titulo(escena, canvas, &textos.transporte);
     // The delivery's objective; once an offer is prepared, with the boxes it loads.
-    GameObject* objetivo = elemento(escena, canvas, "Objetivo", {0.5f, 0}, {0.5f, 0}, {0, 84}, {900, 40});
+    GameObject* objetivo = elemento(escena, canvas, "Objetivo", arriba, arriba, {0, 84}, {900, 40});
     Label* general = &etiqueta(escena, objetivo, "Texto", "", 28, TextAnchor::MiddleCenter, textoSuave);
-    general->gameObject()->addComponent<textoVivo>().texto = [] { return textos.entrega_mercancia_sin_dano; };
-    Label* elegida = &paneles::clave(
+    textoVivo(*general, [] { return textos.entrega_mercancia_sin_dano; });
+    Label* elegida = &clave(
         etiqueta(escena, objetivo, "Carga", "", 28, TextAnchor::MiddleCenter, textoSuave), "cargaUsada");
-    objetivo->addComponent<alCuadro>().accion = [general, elegida] {
+    regla(objetivo, [general, elegida] {
         general->color.a = hayOferta() ? 0.0f : 1.0f;
         elegida->color.a = hayOferta() ? 1.0f : 0.0f;
-    };
+    });
     creditos(escena, canvas);
     volver(escena, canvas);
     for (int k = 0; k < 3; ++k) construirOferta(escena, canvas, k);

@@ -1,7 +1,5 @@
 #include "scenes/PanelesMenu.h"
 
-#include "localisation/ActualizarTexto.h"
-#include "localisation/etiquetaIdioma.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
 #include "menus/BotonBasico.h"
@@ -23,31 +21,6 @@ menuManager& controlador(Scene& s, const std::string& atras) {
     o->addComponent<manejadorMenu>().atras = atras;
     o->addComponent<BotonBasico>();
     return o->addComponent<menuManager>();
-}
-
-Label& textoVivo(Label& l, std::function<std::string()> leer) {
-    auto& e = l.gameObject()->addComponent<etiquetaIdioma>();
-    e.texto = &l;
-    e.leer = std::move(leer);
-    e.actualizarTexto();
-    return l;
-}
-
-Label& clave(Label& l, const std::string& tipo) {
-    auto& a = l.gameObject()->addComponent<ActualizarTexto>();
-    a.texto = &l;
-    a.tipo = tipo;
-    a.actualizar();
-    return l;
-}
-
-Label& palabra(Label& l, const std::string& clave) {
-    return textoVivo(l, [clave] { return textosMenu::texto(clave); });
-}
-
-void rotular(Button& b, std::function<std::string()> leer) {
-    if (Transform* t = b.transform().find("Texto"))
-        if (auto* l = t->gameObject()->getComponent<Label>()) textoVivo(*l, std::move(leer));
 }
 
 menu* panelDe(GameObject* o) {

@@ -1,12 +1,10 @@
 #pragma once
 // Pieces that several menu screens share: the screen controller, the loading panel before a
-// race, the "coming soon" panel, and labels that follow the language.
+// race and the "coming soon" panel.
 #include <functional>
 #include <string>
 
-class Button;
 class GameObject;
-class Label;
 class Scene;
 class menu;
 class menuManager;
@@ -15,15 +13,6 @@ namespace paneles {
 
 // The screen controller (`manejadorMenu`) with its back-key target, and the panel manager.
 menuManager& controlador(Scene& s, const std::string& atras);
-// The label follows `leer` every frame (a language field, a menu word...).
-Label& textoVivo(Label& l, std::function<std::string()> leer);
-// A keyed label (ActualizarTexto): written now, then refreshed by its own timer.
-Label& clave(Label& l, const std::string& tipo);
-// A menu word by key (textosMenu), kept in the current language.
-Label& palabra(Label& l, const std::string& clave);
-// A button whose label is a menu word.
-void rotular(Button& b, std::function<std::string()> leer);
-
 // The loading panel: its bar fills, then Continuar runs `alContinuar`.
 GameObject* panelCarga(Scene& s, GameObject* canvas, std::function<void()> alContinuar);
 // Opens the loading panel and starts its bar from empty.

@@ -18,38 +18,32 @@ GameObject* lienzo(Scene& s, Color fondo) {
     canvas->addComponent<RectTransform>();
     auto& c = canvas->addComponent<Canvas>();
     c.screenMatch = Canvas::ScreenMatch::Expand;
-    GameObject* f = s.create("Fondo", &canvas->transform());
-    f->addComponent<RectTransform>().stretch();
-    auto& img = f->addComponent<Image>();
-    img.color = fondo;
-    img.raycastTarget = false;
+    imagen(cubrir(s, canvas, "Fondo"), "", fondo).raycastTarget = false;
     return canvas;
 }
 
 void creditos(Scene& s, GameObject* padre) {
-    GameObject* caja = elemento(s, padre, "Creditos", {1, 0}, {1, 0}, {-24, 24}, {300, 64});
+    GameObject* caja = elemento(s, padre, "Creditos", arribaDer, arribaDer, {-24, 24}, {300, 64});
     imagen(caja, "panel", panelOscuro);
-    GameObject* moneda = elemento(s, caja, "Moneda", {0, 0.5f}, {0, 0.5f}, {14, 0}, {40, 40});
+    GameObject* moneda = elemento(s, caja, "Moneda", izq, izq, {14, 0}, {40, 40});
     imagen(moneda, "moneda", {1, 1, 1, 1}).raycastTarget = false;
     Label& l = etiqueta(s, caja, "Valor", "", 32, TextAnchor::MiddleRight);
     l.gameObject()->getComponent<RectTransform>()->anchoredPosition = {-16, 0};
-    l.gameObject()->addComponent<textoVivo>().texto = [] { return std::to_string(perfil.credito); };
+    textoVivo(l, [] { return std::to_string(perfil.credito); });
 }
 
 void titulo(Scene& s, GameObject* padre, const std::string* texto) {
-    GameObject* t = elemento(s, padre, "Titulo", {0.5f, 0}, {0.5f, 0}, {0, 24}, {600, 64});
-    etiqueta(s, t, "Texto", "", 44).gameObject()->addComponent<textoVivo>().texto = [texto] { return *texto; };
+    GameObject* t = elemento(s, padre, "Titulo", arriba, arriba, {0, 24}, {600, 64});
+    textoVivo(etiqueta(s, t, "Texto", "", 44), [texto] { return *texto; });
 }
 
 void volver(Scene& s, GameObject* padre) {
-    Button& b = boton(s, padre, "Volver", {0, 0}, {0, 0}, {24, 24}, {200, 64}, acentoGris, "",
+    Button& b = boton(s, padre, "Volver", arribaIzq, arribaIzq, {24, 24}, {200, 64}, acentoGris, "",
                       [] { Scenes::load(primeraEscena); });
     // The back key leads where the button does.
     s.create("manejadorMenu")->addComponent<manejadorMenu>().atras = primeraEscena;
     // The texts are built when the screen's own text table wakes, after this builder.
-    etiqueta(s, b.gameObject(), "Texto", "", 30).gameObject()->addComponent<textoVivo>().texto = [] {
-        return textosMenu::texto("atras");
-    };
+    palabra(etiqueta(s, b.gameObject(), "Texto", "", 30), "atras");
 }
 
 } // namespace pantallaPerfil

@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the profile screens (skills, transport) are built from, in the race interface's
-// look: dark rounded panels, white text, one accent colour per action.
+// The pieces the profile screens (skills, transport) are built from besides the shared ones
+// (scenes/Estilo.h): their canvas, title, credits and back button.
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
@@ -10,18 +10,8 @@
 
 namespace pantallaPerfil {
 
-// The shared look of every menu screen.
-using estilo::panelOscuro;
-using estilo::textoClaro;
-using estilo::textoSuave;
-using estilo::acentoVerde;
-using estilo::acentoAzul;
-using estilo::acentoNaranja;
-using estilo::acentoGris;
-using estilo::elemento;
-using estilo::imagen;
-using estilo::etiqueta;
-using estilo::boton;
+// The shared look and pieces of every menu screen.
+using namespace estilo;
 
 // The process-wide state a screen needs when it is the first one opened (as the first
 // screen and the race screens carry it): tables, prices, profile, texts.
@@ -34,23 +24,5 @@ void creditos(Scene& s, GameObject* padre);
 void titulo(Scene& s, GameObject* padre, const std::string* texto);
 // Back to the first screen, top left; the back key leads there too.
 void volver(Scene& s, GameObject* padre);
-
-// A label whose text is rebuilt every frame.
-class textoVivo : public Component {
-public:
-    std::function<std::string()> texto;
-    void update() override {
-        if (auto* l = getComponent<Label>(); l && texto) l->text = texto();
-    }
-};
-
-// Runs a function every frame (a panel that follows the game's state).
-class alCuadro : public Component {
-public:
-    std::function<void()> accion;
-    void update() override {
-        if (accion) accion();
-    }
-};
 
 } // namespace pantallaPerfil

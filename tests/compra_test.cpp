@@ -90,7 +90,11 @@ protected:
 TEST_F(Dialogo, FindsItsPartsByNameAndShowsAnItem) {
     EXPECT_TRUE(dialogo->v_titulo && dialogo->v_descripcion && dialogo->v_costoMoneda1 && dialogo->v_costoMoneda2 &&
                 dialogo->v_totalMoneda1Texto && dialogo->v_totalMoneda2Texto && dialogo->v_botonComprar);
-    EXPECT_EQ(dialogo->v_menu, dialogo->getComponent<menu>());
+    // The panel it sits on opens and closes at its word.
+    dialogo->showMenu();
+    EXPECT_TRUE(dialogo->getComponent<menu>()->isOpen);
+    dialogo->hideMenu();
+    EXPECT_FALSE(dialogo->getComponent<menu>()->isOpen);
 
     // Id, title key and price only: no description, no second price, no rows.
     dialogo->setItem(Item(7, "comprarCarro", 4200));
@@ -133,7 +137,7 @@ TEST_F(Dialogo, ThePanelsTextRefreshReachesItsKeyedTexts) {
     dialogo->setItem(Item(1, "comprar", 10));
     EXPECT_EQ(texto("menuCompra_titulo_texto"), "Buy");
     GameObject::find("idiomaV2")->getComponent<idiomaV2>()->onClickCambiarIdioma("FR");
-    dialogo->v_menu->actualizarTexto();
+    dialogo->getComponent<menu>()->actualizarTexto();
     EXPECT_EQ(texto("menuCompra_titulo_texto"), "Acheter");
 }
 

@@ -102,6 +102,9 @@ TEST_F(IdiomaV2, LabelsShowTheirKeyOrTheirOwnText) {
     t.noTraducir = true;
     t.setTexotLiteral("comprar");
     EXPECT_EQ(l.text, "comprar");
+    t.noTraducir = false;
+    t.setTextoID("");
+    EXPECT_EQ(l.text, "") << "no key is no text, not the marker of a missing one";
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST(Mensajes, TheCheckSeesDeclarationsAndReceiversInEveryFolder) {
         const char* recibidoEn;
     };
     for (const Caso& c : {
-             Caso{mensajes::contactoDelantero, "estado/Mensajes.h", "menus/fondonegro.h"},
+             Caso{mensajes::contactoDelantero, "estado/Mensajes.h", "race/oponente.h"},
              Caso{mensajes::activarPoder, "estado/Mensajes.h", "dragrace/juego400mts.h"},
              Caso{mensajes::actualizarTexto, "estado/Mensajes.h", "localisation/textoIdiomaV2.h"},
              Caso{mensajes::showMenu, "estado/Mensajes.h", "levels/botonSeleccionNivel.h"},

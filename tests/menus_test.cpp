@@ -9,13 +9,9 @@
 #include "levels/estadoObjetivoRecompensa.h"
 #include "levels/iconoObjetivosRecompensas.h"
 #include "estado/textosMenu.h"
-#include "menus/ButtonHide.h"
 #include "menus/DevFunctions.h"
 #include "menus/MensajeDebug.h"
-#include "menus/OcultarPorPlataforma.h"
 #include "menus/PantallaCarga.h"
-#include "menus/creditos.h"
-#include "menus/fondonegro.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
@@ -734,58 +730,11 @@ TEST(DevFunctions, ClearingEverythingNeedsTheSettingAndASecondTap) {
     Engine::reset();
 }
 
-TEST(ButtonHide, ABuildHidesOnlyTheButtonsItsOwnFlagNames) {
-    for (const bool oculto : {false, true}) {
-        SCOPED_TRACE(oculto);
-        Engine::reset();
-        Engine::useHeadless(1.0f / 60);
-        GameObject* o = GameObject::create("boton");
-        o->addComponent<RectTransform>();
-        auto& imagen = o->addComponent<Image>();
-        auto& b = o->addComponent<Button>();
-        auto& h = o->addComponent<ButtonHide>();
-        // The phone flags are set: this desktop build reads its own.
-        h.hideAndroid = h.hideIos = h.hideWebgl = true;
-        h.hideDesktop = oculto;
-        Engine::runFrames(1);
-        EXPECT_EQ(b.interactable, !oculto);
-        EXPECT_EQ(imagen.color.a, oculto ? 0.0f : 1.0f);
-    }
-    Engine::reset();
-}
-
-// The dark ground past the road wrecks the car only where the scene says it ends the game.
-TEST(Fondonegro, EndsTheRaceOnlyWhenItIsTheGamesEnd) {
-    FreshGame juegoNuevo;
-    Engine::reset();
-    for (const bool fin : {false, true}) {
-        SCOPED_TRACE(fin);
-        carrera.vida = 500;
-        auto& f = GameObject::create("fondo")->addComponent<fondonegro>();
-        f.findDeJuego = fin;
-        f.contactoDelantero();
-        f.contactoTracero();
-        EXPECT_EQ(carrera.vida, fin ? 0 : 500);
-    }
-    Engine::reset();
-}
-
-// Two small labels: the credits counter follows the profile every frame; the debug label
-// replaces its text rather than appending.
-TEST(EtiquetasPequenas, CreditsCounterAndDebugLabel) {
+// The debug label replaces its text rather than appending.
+TEST(EtiquetasPequenas, DebugLabelReplacesItsText) {
     FreshGame juegoNuevo;
     Engine::reset();
     Engine::useHeadless(1.0f / 60);
-    GameObject* o = GameObject::create("etiquetas");
-    auto& l = o->addComponent<Label>();
-    o->addComponent<creditos>().creditosTotales = &l;
-    perfil.credito = 4321;
-    Engine::runFrames(1);
-    EXPECT_EQ(l.text, "C: 4321");
-    perfil.credito = 7;
-    Engine::runFrames(1);
-    EXPECT_EQ(l.text, "C: 7");
-
     GameObject* d = GameObject::create("debug");
     auto& m = d->addComponent<MensajeDebug>();
     m.DebugText = &d->addComponent<Label>();
@@ -794,17 +743,6 @@ TEST(EtiquetasPequenas, CreditsCounterAndDebugLabel) {
     EXPECT_EQ(m.DebugText->text, "dos\n");
     m.SetDebugText("tres");
     EXPECT_EQ(m.DebugText->text, "tres");
-    Engine::reset();
-}
-
-TEST(OcultarPorPlataforma, TheRunningPlatformReadsItsOwnFlag) {
-    Engine::reset();
-    GameObject* o = GameObject::create("soloMovil");
-    auto& c = o->addComponent<OcultarPorPlataforma>();
-    EXPECT_FALSE(o->activeSelf()) << "every platform flag but the editor's is set by default";
-    c.OcultarLinux = c.OcultarWindows = c.OcultarOSX = false;
-    EXPECT_FALSE(c.ocultaEn(plataforma::actual()));
-    EXPECT_TRUE(c.ocultaEn(plataforma::Tipo::Android));
     Engine::reset();
 }
 

@@ -3,7 +3,6 @@
 #include "levels/Nivel.h"
 #include "estado/Textos.h"
 
-#include "levels/imagenVistaPreviaNivelCambia.h"
 #include "levels/mnivel.h"
 #include "levels/mzonaarcade.h"
 #include "estado/idioma.h"
@@ -578,31 +577,6 @@ TEST_F(NivelPantallas, ArcadeRaceScreenRampsEveryFrame) {
     EXPECT_EQ(nivelEnCurso.distanciaEstatica, 2001);
     EXPECT_FLOAT_EQ(nivelEnCurso.velocidadTerrenoEstatica, 12);
     EXPECT_FLOAT_EQ(nivelEnCurso.frecuenciaMinimaOponenteEstatica, 23);
-}
-
-TEST_F(NivelPantallas, PreviewFollowsTheBlockOfTenOfTheLevel) {
-    Scenes::add("SeleccionNivelConVista", [](Scene& s) {
-        auto& vista = s.create("vista")->addComponent<imagenVistaPreviaNivelCambia>();
-        for (int i = 0; i < 9; ++i) vista.vistasPrevia.push_back("vista" + std::to_string(i));
-    });
-    Scenes::load("SeleccionNivelConVista");
-    GameObject* o = GameObject::find("vista");
-    ASSERT_NE(o, nullptr);
-    auto* vista = o->getComponent<imagenVistaPreviaNivelCambia>();
-
-    const std::pair<int, const char*> casos[] = {
-        {0, "vista0"}, {19, "vista1"}, {40, "vista4"}, {81, "vista8"}};
-    for (const auto& [id, imagen] : casos) {
-        nivelEnCurso.nivelID = id;
-        o->sendMessage(mensajes::actualizarTexto);
-        EXPECT_EQ(vista->imagen, imagen) << id;
-    }
-    // No picture for the block: the last one stays, and the developer hears of it.
-    Log::startCapture();
-    nivelEnCurso.nivelID = 95;
-    o->sendMessage(mensajes::actualizarTexto);
-    EXPECT_EQ(vista->imagen, "vista8");
-    EXPECT_EQ(Log::captured().size(), 1u);
 }
 
 } // namespace

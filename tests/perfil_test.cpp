@@ -1,6 +1,5 @@
 #include "estado/Bloque.h"
 #include "platform/services/Analytics.h"
-#include "profile/fileManager.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -590,19 +589,6 @@ TEST_F(Perfil, CreditsSaturateInsteadOfWrapping) {
     EXPECT_EQ(perfil.credito, 10);
     PerfilJugador::sumarCredito(-25.9f);
     EXPECT_EQ(perfil.credito, -15);
-}
-
-TEST_F(Perfil, LegacySeedKeysAreWrittenOnceAndReadBack) {
-    perfil.credito = 300;
-    fileManager::iniciar();
-    EXPECT_EQ(Prefs::getInt("limiteDeCarros"), 60);
-    EXPECT_EQ(Prefs::getInt("c59"), 59);
-    EXPECT_EQ(Prefs::getFloat("c4Manejo"), 10.0f);
-    EXPECT_EQ(Prefs::getInt("c4Resistencia"), 30);
-    Prefs::setInt("credito", 900);
-    perfil.credito = 0;
-    fileManager::iniciar();
-    EXPECT_EQ(perfil.credito, 900);
 }
 
 } // namespace

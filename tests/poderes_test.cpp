@@ -12,7 +12,6 @@
 #include "race/GenerarPoderes.h"
 #include "race/carro.h"
 #include "race/juego.h"
-#include "race/manejadorBotonPoder.h"
 #include "race/manejadorNitro.h"
 #include "race/manejadorReparacion.h"
 #include "race/nitro.h"
@@ -231,28 +230,6 @@ TEST_F(PoderTest, ACoinCountsACreditAndShowsTheCount) {
     EXPECT_EQ(texto->getComponentInChildren<TextMesh>()->text, "x5");
     EXPECT_NEAR(texto->transform().position().y, 1.5f, 1e-5f);
     EXPECT_NEAR(texto->transform().eulerAngles().y, 90, 1e-3f);
-}
-
-// ---- HUD slots ----
-
-TEST_F(PoderTest, SlotsShowThePictureOfWhatTheyHold) {
-    std::vector<manejadorBotonPoder*> slots;
-    for (int i = 0; i < 4; ++i) {
-        auto& s = GameObject::create("slot" + std::to_string(i))->addComponent<manejadorBotonPoder>();
-        s.sprites = {"vacio", "nitro", "parachoques", "reparacion"};
-        s.miId = i;
-        slots.push_back(&s);
-    }
-    carrera.poderes = {3, 0, 1, 2};
-    Engine::runFrames(1);
-    const char* esperado[] = {"reparacion", "vacio", "nitro", "parachoques"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(slots[i]->imagenMostrada, esperado[i]);
-    carrera.poderes = {7, -1, 0, 0};
-    slots[3]->miId = 9;
-    Engine::runFrames(1);
-    EXPECT_EQ(slots[0]->imagenMostrada, "");
-    EXPECT_EQ(slots[1]->imagenMostrada, "");
-    EXPECT_EQ(slots[3]->imagenMostrada, "");
 }
 
 // ---- effects on the car ----

@@ -7,7 +7,6 @@
 #include "platform/backends/Headless.h"
 #include "platform/render/Pictures.h"
 #include "platform/core/Scene.h"
-#include "race/finJuego.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 
@@ -316,13 +315,30 @@ TEST_F(Ui_, RadialFillsAndRotationDrawFans) {
     EXPECT_EQ(lista[0].uvs[0], (Vec2{0, 0}));
 }
 
-// The development end panel lays out its labels, then its buttons, and a tap on one of them
-// does what it says.
-TEST_F(Ui_, EndPanelShowsItsLabelsAndItsButtonsAct) {
+// A development panel in the shape of the old end panel: a backing box, an area, three
+// labels, then three buttons, the first tapped one acting.
+class panelPrueba : public ImmediatePanel {
+public:
+    std::vector<std::string> pulsados;
+    void onGui() override {
+        const Vec2 pantalla = Draw2D::screenSize();
+        box({0, 0, pantalla.x, pantalla.y});
+        beginArea({pantalla.x * 0.25f, pantalla.y * 0.2f, pantalla.x * 0.5f, pantalla.y * 0.6f});
+        for (const char* e : {"Fin nivel ", "Estado: ", "Credito: "}) label(e);
+        for (const char* b : {"Salir", "Repetir", "Continuar"})
+            if (button(b)) {
+                pulsados.push_back(b);
+                break;
+            }
+        endArea();
+    }
+};
+
+// The immediate panel lays out its labels, then its buttons, and a tap on one of them does
+// what it says.
+TEST_F(Ui_, ImmediatePanelShowsItsLabelsAndItsButtonsAct) {
     auto& headless = Engine::useHeadless(1.0f / 60);
-    bool pruebas = false;
-    Scenes::add("pruebas", [&](Scene&) { pruebas = true; });
-    GameObject::create("fin")->addComponent<finJuego>();
+    auto& panel = GameObject::create("fin")->addComponent<panelPrueba>();
     Engine::step();
     std::vector<std::string> textos;
     Rect repetir{};
@@ -337,7 +353,7 @@ TEST_F(Ui_, EndPanelShowsItsLabelsAndItsButtonsAct) {
     ASSERT_GT(repetir.w, 0);
     headless.script({{0.0f, InputEvent::tap(repetir.x + 5, repetir.y + repetir.h / 2)}});
     Engine::runFrames(3);
-    EXPECT_TRUE(pruebas);
+    EXPECT_EQ(panel.pulsados, (std::vector<std::string>{"Repetir"}));
 }
 
 TEST_F(Ui_, LabelsWrapAtSpacesToTheirWidth) {
@@ -351,6 +367,46 @@ TEST_F(Ui_, LabelsWrapAtSpacesToTheirWidth) {
     EXPECT_EQ(l.lines(), (std::vector<std::string>{"uno dos", "tres", "cuatro"}));
     l.wrap = false;
     EXPECT_EQ(l.lines(), (std::vector<std::string>{"uno dos tres", "cuatro"}));
+}
+
+// Counts in its update, before or after the label in the frame's order.
+class cuentaCuadros : public Component {
+public:
+    int* cuenta = nullptr;
+    void update() override { ++*cuenta; }
+};
+
+// A label that shows a value reads it after the frame's updates, whichever ran first; one
+// its owner refreshes keeps its text until told; one woken with a panel shows its value then.
+TEST_F(Ui_, ALabelShowsItsSourceAfterTheFramesUpdates) {
+    Engine::useHeadless(1.0f / 60);
+    int cuenta = 0;
+    GameObject* antes = hijo(canvas, "Antes", {});
+    auto& a = antes->addComponent<Label>();
+    a.source = [&cuenta] { return std::to_string(cuenta); };
+    antes->addComponent<cuentaCuadros>().cuenta = &cuenta;
+    GameObject* propia = hijo(canvas, "Propia", {});
+    auto& p = propia->addComponent<Label>();
+    p.text = "fija";
+    p.source = [&cuenta] { return "n" + std::to_string(cuenta); };
+    p.refreshEveryFrame = false;
+    Engine::runFrames(3);
+    EXPECT_EQ(cuenta, 3);
+    EXPECT_EQ(a.text, "3") << "the count of this frame, not the one before";
+    EXPECT_EQ(p.text, "fija");
+    p.refresh();
+    EXPECT_EQ(p.text, "n3");
+
+    // Built under a hidden panel, it wakes with the panel and shows its value in that frame.
+    GameObject* panel = hijo(canvas, "Panel", {});
+    panel->setActive(false);
+    GameObject* dentro = GameObject::create("Dentro", &panel->transform());
+    dentro->addComponent<RectTransform>();
+    auto& d = dentro->addComponent<Label>();
+    d.source = [&cuenta] { return "d" + std::to_string(cuenta); };
+    Engine::runFrames(1);
+    panel->setActive(true);
+    EXPECT_EQ(d.text, "d4");
 }
 
 TEST_F(Ui_, TogglesFlipAndScrollbarsFollowTheTap) {

@@ -141,6 +141,11 @@ class Label : public Graphic {
 public:
     Label() { raycastTarget = false; }
     std::string text;
+    // A label that shows a value reads it from here: `text` is rewritten after every frame's
+    // updates, or, with `refreshEveryFrame` off, only when refresh() is called (its owner
+    // decides when: a timer, a panel opening).
+    std::function<std::string()> source;
+    bool refreshEveryFrame = true;
     // Line height in reference pixels.
     float fontSize = 32;
     TextAnchor alignment = TextAnchor::MiddleCenter;
@@ -150,6 +155,12 @@ public:
 
     // Lines as laid out in the current width.
     std::vector<std::string> lines() const;
+    // Rewrites `text` from `source` now (nothing without one).
+    void refresh();
+    // A label that follows every frame already shows its value when its object first wakes,
+    // not one frame later.
+    void awake() override;
+    void lateUpdate() override;
 };
 
 // Width of a line of text at a pixel height. Headless it is a fixed advance per code point,

@@ -51,6 +51,18 @@ std::vector<std::string> Label::lines() const {
     return out;
 }
 
+void Label::refresh() {
+    if (source) text = source();
+}
+
+void Label::awake() {
+    if (refreshEveryFrame) refresh();
+}
+
+void Label::lateUpdate() {
+    if (refreshEveryFrame) refresh();
+}
+
 // ---------------------------------------------------------------- selectables
 
 bool Selectable::isInteractable() const {
