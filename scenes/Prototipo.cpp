@@ -79,10 +79,10 @@ void construirInterfaz(Scene& escena, qlm_& control) {
     GameObject* marcador =
         elemento(escena, canvas, "Marcador", arribaIzq, arribaIzq, {20, 20}, {620, 96});
     imagen(marcador, "panel", panelOscuro).raycastTarget = false;
-    paneles::textoVivo(etiqueta(escena, elemento(escena, marcador, "Segmentos", arribaIzq, arribaIzq, {18, 8}, {584, 40}),
+    estilo::textoVivo(etiqueta(escena, elemento(escena, marcador, "Segmentos", arribaIzq, arribaIzq, {18, 8}, {584, 40}),
                                 "Texto", "", 28, TextAnchor::MiddleLeft),
                        [] { return "Segmentos " + std::to_string(prototipo.segmentos); });
-    paneles::textoVivo(etiqueta(escena, elemento(escena, marcador, "Cifras", arribaIzq, arribaIzq, {18, 48}, {584, 40}),
+    estilo::textoVivo(etiqueta(escena, elemento(escena, marcador, "Cifras", arribaIzq, arribaIzq, {18, 48}, {584, 40}),
                                 "Texto", "", 24, TextAnchor::MiddleLeft, textoSuave),
                        cifras);
     boton(escena, canvas, "ButtonAtras", arribaDer, arribaDer, {-24, 20}, {160, 80}, acentoGris, "back",
@@ -92,17 +92,17 @@ void construirInterfaz(Scene& escena, qlm_& control) {
     GameObject* panel = cubrir(escena, canvas, "PanelResultado");
     GameObject* c = caja(escena, panel, {620, 340});
     etiqueta(escena, elemento(escena, c, "Titulo", arriba, arriba, {0, 20}, {560, 60}), "Texto", "Fin de la pista", 40);
-    paneles::textoVivo(etiqueta(escena, elemento(escena, c, "Distancia", arriba, arriba, {0, 90}, {560, 40}),
+    estilo::textoVivo(etiqueta(escena, elemento(escena, c, "Distancia", arriba, arriba, {0, 90}, {560, 40}),
                                 "Texto", "", 28),
                        [] { return "Distancia " + std::to_string(static_cast<int>(prototipo.recorrido)) + " m"; });
-    paneles::textoVivo(etiqueta(escena, elemento(escena, c, "Tiempo", arriba, arriba, {0, 130}, {560, 40}),
+    estilo::textoVivo(etiqueta(escena, elemento(escena, c, "Tiempo", arriba, arriba, {0, 130}, {560, 40}),
                                 "Texto", "", 28),
                        [] {
                            char buf[64];
                            std::snprintf(buf, sizeof buf, "Tiempo %.1f s", prototipo.tiempo);
                            return std::string(buf);
                        });
-    paneles::textoVivo(etiqueta(escena, elemento(escena, c, "Reinicios", arriba, arriba, {0, 170}, {560, 40}),
+    estilo::textoVivo(etiqueta(escena, elemento(escena, c, "Reinicios", arriba, arriba, {0, 170}, {560, 40}),
                                 "Texto", "", 28),
                        [] { return "Reinicios " + std::to_string(prototipo.reinicios); });
     boton(escena, c, "ButtonOtraVez", abajo, abajo, {-140, -24}, {240, 80}, acentoVerde, "again",
