@@ -2,6 +2,7 @@
 
 #include "contenido/Dibujos.h"
 #include "platform/core/Scene.h"
+#include "scenes/SonidoEscena.h"
 
 void construirMenuPrincipal(Scene& escena);
 void construirMenuModoJuego(Scene& escena);
@@ -21,23 +22,38 @@ void construirCarreras400mts(Scene& escena);
 void construirMenuMejoras(Scene& escena);
 void construirMenuTransporte(Scene& escena);
 
+namespace {
+enum class Musica { Ninguna, Menu, Garaje, Carrera };
+
+// Every screen's buttons click, whoever built them, and each screen has its music.
+SceneBuilder conSonido(void (*construir)(Scene&), Musica musica) {
+    return [construir, musica](Scene& s) {
+        construir(s);
+        sonidoEscena::clicsEnBotones(s);
+        if (musica == Musica::Menu) sonidoEscena::musicaMenu(s, sonidoEscena::Menu);
+        if (musica == Musica::Garaje) sonidoEscena::musicaMenu(s, sonidoEscena::Garaje);
+        if (musica == Musica::Carrera) sonidoEscena::musicaCarrera(s);
+    };
+}
+} // namespace
+
 void registerGameScenes() {
     registrarDibujos();
-    Scenes::add("MenuPrincipal", &construirMenuPrincipal);
-    Scenes::add("menuModoJuego", &construirMenuModoJuego);
-    Scenes::add("MenuSeleccionNivel", &construirMenuSeleccionNivel);
-    Scenes::add("MenuSeleccionZona", &construirMenuSeleccionZona);
-    Scenes::add("desarrollo", &construirDesarrollo);
-    Scenes::add("desarrolloModo", &construirDesarrolloModo);
-    Scenes::add("MenuCarro", &construirMenuCarro);
-    Scenes::add("autopista", &construirAutopista);
-    Scenes::add("rural", &construirRural);
-    Scenes::add("ciudad", &construirCiudad);
-    Scenes::add("montana", &construirMontana);
-    Scenes::add("desierto", &construirDesierto);
-    Scenes::add("montana_nevada", &construirMontanaNevada);
-    Scenes::add("transCiudad", &construirTransCiudad);
-    Scenes::add("carreras400mts", &construirCarreras400mts);
-    Scenes::add("MenuMejoras", &construirMenuMejoras);
-    Scenes::add("MenuTransporte", &construirMenuTransporte);
+    Scenes::add("MenuPrincipal", conSonido(&construirMenuPrincipal, Musica::Menu));
+    Scenes::add("menuModoJuego", conSonido(&construirMenuModoJuego, Musica::Menu));
+    Scenes::add("MenuSeleccionNivel", conSonido(&construirMenuSeleccionNivel, Musica::Menu));
+    Scenes::add("MenuSeleccionZona", conSonido(&construirMenuSeleccionZona, Musica::Menu));
+    Scenes::add("desarrollo", conSonido(&construirDesarrollo, Musica::Ninguna));
+    Scenes::add("desarrolloModo", conSonido(&construirDesarrolloModo, Musica::Ninguna));
+    Scenes::add("MenuCarro", conSonido(&construirMenuCarro, Musica::Garaje));
+    Scenes::add("autopista", conSonido(&construirAutopista, Musica::Carrera));
+    Scenes::add("rural", conSonido(&construirRural, Musica::Carrera));
+    Scenes::add("ciudad", conSonido(&construirCiudad, Musica::Carrera));
+    Scenes::add("montana", conSonido(&construirMontana, Musica::Carrera));
+    Scenes::add("desierto", conSonido(&construirDesierto, Musica::Carrera));
+    Scenes::add("montana_nevada", conSonido(&construirMontanaNevada, Musica::Carrera));
+    Scenes::add("transCiudad", conSonido(&construirTransCiudad, Musica::Carrera));
+    Scenes::add("carreras400mts", conSonido(&construirCarreras400mts, Musica::Carrera));
+    Scenes::add("MenuMejoras", conSonido(&construirMenuMejoras, Musica::Garaje));
+    Scenes::add("MenuTransporte", conSonido(&construirMenuTransporte, Musica::Garaje));
 }

@@ -20,6 +20,9 @@ struct Voice {
     bool main = false;
     float volume = 1;
     Vec3 at;
+    float pitch = 1;
+    // For playClipAtPoint; a source's own group is read from the source.
+    std::string group;
 };
 
 struct AudioState {
@@ -45,7 +48,7 @@ Vec3 placeOf(const AudioSource& s) {
 }
 
 Loudness loudnessOf(const Voice& v, const std::optional<Listener>& listener) {
-    if (!v.source) return Audio::loudness(v.volume, "", false, 1, v.at, listener);
+    if (!v.source) return Audio::loudness(v.volume, v.group, false, 1, v.at, listener);
     const AudioSource& s = *v.source;
     return Audio::loudness(s.volume * v.volume, s.mixerGroup, s.mute, s.spatialBlend, placeOf(s), listener);
 }
@@ -53,8 +56,12 @@ Loudness loudnessOf(const Voice& v, const std::optional<Listener>& listener) {
 void startVoice(Voice v, float pitch, bool loop) {
     auto& st = state();
     if (!st.output || !v.clip) return;
+    v.clip->prepare();
     v.handle = st.output->start(v.clip, pitch, loop, loudnessOf(v, Audio::listener()));
-    if (v.handle) st.voices.push_back(std::move(v));
+    if (!v.handle) return;
+    v.pitch = pitch;
+    st.output->setGroup(v.handle, v.source ? std::string_view(v.source->mixerGroup) : std::string_view(v.group));
+    st.voices.push_back(std::move(v));
 }
 
 // Stops what `source` plays: its own clip, or with `oneShotsToo` everything it started.
@@ -113,10 +120,11 @@ AudioSource::~AudioSource() {
 
 // ---------------------------------------------------------------- Audio
 
-void Audio::playClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume) {
+void Audio::playClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume,
+                            std::string_view mixerGroup) {
     if (!clip) return;
     record(*clip, position, volume, "");
-    startVoice({0, clip, nullptr, false, volume, position}, 1, false);
+    startVoice({0, clip, nullptr, false, volume, position, 1, std::string(mixerGroup)}, 1, false);
 }
 
 void Audio::setMixerFloat(std::string_view name, float decibels) {
@@ -137,6 +145,8 @@ bool Audio::getMixerFloat(std::string_view name, float& decibels) {
 }
 
 float Audio::mixerGain(std::string_view name) {
+    if (const auto slash = name.find('/'); slash != std::string_view::npos)
+        return mixerGain(name.substr(0, slash)) * mixerGain(name.substr(slash + 1));
     float db = 0;
     if (!getMixerFloat(name, db)) return 1;
     // -80 dB is the mixer's floor: silence rather than a tiny gain.
@@ -183,9 +193,17 @@ void Audio::update() {
     auto& st = state();
     if (!st.output) return;
     std::erase_if(st.voices, [&](const Voice& v) { return !st.output->playing(v.handle); });
-    if (st.voices.empty()) return;
-    const auto ears = listener();
-    for (const Voice& v : st.voices) st.output->setLoudness(v.handle, loudnessOf(v, ears));
+    if (!st.voices.empty()) {
+        const auto ears = listener();
+        for (Voice& v : st.voices) {
+            st.output->setLoudness(v.handle, loudnessOf(v, ears));
+            if (v.source && v.main && v.source->pitch != v.pitch) {
+                v.pitch = v.source->pitch;
+                st.output->setPitch(v.handle, v.pitch);
+            }
+        }
+    }
+    st.output->advance(Time::unscaledDeltaTime);
 }
 
 const std::vector<Audio::Played>& Audio::log() {

@@ -1,0 +1,23 @@
+#pragma once
+// The click of a button: every button of every screen carries one.
+#include "platform/audio/Audio.h"
+#include "platform/core/Component.h"
+
+#include <memory>
+#include <string>
+
+class Button;
+
+class botonConSonidoV1 : public Component {
+public:
+    bool buscaSonidoAutomatico = true;
+    bool buscaAudioMixerAutomatico = true;
+    std::string v_audioMixerGroup;
+    std::shared_ptr<AudioClip> v_audioClip;
+    AudioSource* v_audioSource = nullptr;
+    Button* v_boton = nullptr;
+
+    void awake() override;
+    void start() override;
+    void onButtonClick();
+};
