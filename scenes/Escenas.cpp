@@ -23,7 +23,7 @@ void construirMenuMejoras(Scene& escena);
 void construirMenuTransporte(Scene& escena);
 
 namespace {
-enum class Musica { Ninguna, Menu, Garaje, Carrera };
+enum class Musica { Ninguna, Menu, Garaje, Carrera, Pique };
 
 // Every screen's buttons click, whoever built them, and each screen has its music.
 SceneBuilder conSonido(void (*construir)(Scene&), Musica musica) {
@@ -32,7 +32,9 @@ SceneBuilder conSonido(void (*construir)(Scene&), Musica musica) {
         sonidoEscena::clicsEnBotones(s);
         if (musica == Musica::Menu) sonidoEscena::musicaMenu(s, sonidoEscena::Menu);
         if (musica == Musica::Garaje) sonidoEscena::musicaMenu(s, sonidoEscena::Garaje);
-        if (musica == Musica::Carrera) sonidoEscena::musicaCarrera(s);
+        if (musica == Musica::Carrera || musica == Musica::Pique) sonidoEscena::musicaCarrera(s);
+        if (musica == Musica::Carrera) sonidoEscena::motorCarrera(s);
+        if (musica == Musica::Pique) sonidoEscena::motorPique(s);
     };
 }
 } // namespace
@@ -53,7 +55,7 @@ void registerGameScenes() {
     Scenes::add("desierto", conSonido(&construirDesierto, Musica::Carrera));
     Scenes::add("montana_nevada", conSonido(&construirMontanaNevada, Musica::Carrera));
     Scenes::add("transCiudad", conSonido(&construirTransCiudad, Musica::Carrera));
-    Scenes::add("carreras400mts", conSonido(&construirCarreras400mts, Musica::Carrera));
+    Scenes::add("carreras400mts", conSonido(&construirCarreras400mts, Musica::Pique));
     Scenes::add("MenuMejoras", conSonido(&construirMenuMejoras, Musica::Garaje));
     Scenes::add("MenuTransporte", conSonido(&construirMenuTransporte, Musica::Garaje));
 }

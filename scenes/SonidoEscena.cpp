@@ -6,6 +6,11 @@
 #include "components/efectoSonidoV1.h"
 #include "components/musicaFondo.h"
 #include "components/musicaFondoV1.h"
+#include "components/sonidoMotor.h"
+#include "estado/Carrera.h"
+#include "estado/Perfil.h"
+#include "estado/Pique.h"
+#include "race/sonidosCarrera.h"
 #include "contenido/Sonidos.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -22,7 +27,9 @@ void crearDatosAudio(Scene& s) {
     for (auto& pieza : sonidos::musicaCarrera()) c.clipMusicaFondo.push_back(pieza);
 }
 
-void clicsEnBotones(Scene&) {
+void clicsEnBotones(Scene& s) {
+    // A screen that brings up no process-wide state still has its sounds.
+    if (!contenedorDeAudio::buscar()) crearDatosAudio(s);
     for (GameObject* o : Engine::objects())
         if (o->getComponent<Button>() && !o->getComponent<botonConSonidoV1>()) o->addComponent<botonConSonidoV1>();
 }
@@ -45,6 +52,47 @@ void musicaCarrera(Scene& s) {
         fuente.mixerGroup = "volumenMaster/volumenMusica";
         o->addComponent<musicaFondo>().cancion = sonidos::musicaCarrera();
     }
+}
+
+namespace {
+sonidoMotor& motor(Scene& s) {
+    auto& m = s.create("SonidoMotor")->addComponent<sonidoMotor>();
+    m.bajo = sonidos::motorBajo();
+    m.alto = sonidos::motorAlto();
+    m.soplido = sonidos::nitroSoplido();
+    m.cambio = sonidos::efecto("cambio");
+    m.embrague = sonidos::efecto("embrague");
+    return m;
+}
+} // namespace
+
+void motorCarrera(Scene& s) {
+    auto& r = s.create("SonidosCarrera")->addComponent<sonidosCarrera>();
+    r.choque = sonidos::efecto("choque");
+    r.rozon = sonidos::efecto("rozon");
+    r.victoria = sonidos::victoria();
+    r.derrota = sonidos::derrota();
+    if (GameObject* m = GameObject::find("MusicaFondo")) r.musica = m->getComponent<AudioSource>();
+    motor(s).leer = [] {
+        sonidoMotor::Lectura l;
+        l.revoluciones = carrera.velocidadActual * 3.6f / kmhLineaRoja;
+        l.nitro = carrera.nitroActivo;
+        l.encendido = perfil.juegoActivo && !carrera.finJuego;
+        return l;
+    };
+}
+
+void motorPique(Scene& s) {
+    motor(s).leer = [] {
+        sonidoMotor::Lectura l;
+        // The needle stops at 1.2 times the base revs: that is the red line.
+        l.revoluciones = pique.porcentajeTacometro / 1.2f;
+        l.nitro = carrera.nitroActivo;
+        l.marcha = pique.velocidadCaja;
+        l.embrague = pique.embrague;
+        l.encendido = !carrera.finJuego;
+        return l;
+    };
 }
 
 } // namespace sonidoEscena

@@ -14,4 +14,9 @@ enum Pieza { Garaje = 0, Menu = 1, Autopista = 2, Noche = 3 };
 void musicaMenu(Scene& s, Pieza pieza);
 // A race's music: the race pieces in a random order.
 void musicaCarrera(Scene& s);
+// The player's engine: following the car's speed in a lane race, the revs in the drag race.
+void motorCarrera(Scene& s);
+void motorPique(Scene& s);
+// The lane race's red line, in km/h: the engine note's top.
+inline constexpr float kmhLineaRoja = 204;
 } // namespace sonidoEscena
