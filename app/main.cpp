@@ -204,6 +204,16 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
                 std::cerr << "carril: --sound-out: " << error << '\n';
                 if (rc == 0) rc = 1;
             }
+            // How loud each mixer group was, second by second, for whoever listens with numbers.
+            auto porSegundo = [](const std::vector<float>& v) {
+                std::string t;
+                for (float x : v) t += (t.empty() ? "" : " ") + std::to_string(x).substr(0, 5);
+                return t;
+            };
+            Log::info("sound", o.soundOut + ": RMS per second, all: " + porSegundo(mezcla->rmsPerSecond()));
+            for (const std::string& g : mezcla->groups())
+                Log::info("sound", o.soundOut + ": RMS per second, " + (g.empty() ? "no group" : g) + ": " +
+                                       porSegundo(mezcla->rmsPerSecond(g)));
         }
         Engine::reset();
         Prefs::close();

@@ -12,6 +12,7 @@ void botonConSonidoV1::awake() {
             Log::warn("audio", "no encuentro adudio");
         } else {
             if (auto c = audio->clipPorDefecto()) v_audioClip = c;
+            if (audio->clipBoton.size() > 1) rechazo_ = audio->clipBoton[1];
             if (buscaAudioMixerAutomatico) v_audioMixerGroup = audio->audioGroupSfxButton;
         }
     }
@@ -32,6 +33,13 @@ void botonConSonidoV1::start() {
     v_boton->addListener([o] {
         if (auto* s = o->getComponent<botonConSonidoV1>()) s->onButtonClick();
     });
+    v_boton->onRefusedTap.push_back([o] {
+        if (auto* s = o->getComponent<botonConSonidoV1>()) s->onRefusedTap();
+    });
+}
+
+void botonConSonidoV1::onRefusedTap() {
+    if (v_audioSource && rechazo_) v_audioSource->playOneShot(rechazo_);
 }
 
 void botonConSonidoV1::onButtonClick() {

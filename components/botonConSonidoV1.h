@@ -20,4 +20,9 @@ public:
     void awake() override;
     void start() override;
     void onButtonClick();
+    // A tap on the button while it is disabled: the container's second sound, if it has one.
+    void onRefusedTap();
+
+private:
+    std::shared_ptr<AudioClip> rechazo_;
 };

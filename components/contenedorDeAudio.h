@@ -14,7 +14,8 @@ public:
     std::string audioGroupSfxButton = "volumenMaster/volumenSFX";
     std::string audioGroupSfxEfectos = "volumenMaster/volumenSFX";
     std::string audioGroupMusicaFondo = "volumenMaster/volumenMusica";
-    // Entry 0 is the default click and effect sound.
+    // Entry 0 is the default click and effect sound; entry 1, when there is one, the sound of a
+    // tap on a disabled button.
     std::vector<std::shared_ptr<AudioClip>> clipBoton;
     std::vector<std::shared_ptr<AudioClip>> clipMusicaFondo;
 

@@ -244,6 +244,7 @@ std::shared_ptr<AudioClip> sting(const std::string& nombre, int programa,
         s.notes.push_back({inicio, dura, 1, tecla - 12, 80});
     }
     s.length = largo;
+    s.gain = 2.5f;
     return tocar(s);
 }
 

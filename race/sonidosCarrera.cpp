@@ -14,11 +14,14 @@
 void sonidosCarrera::update() {
     if (carrera.finJuego && !terminada_) {
         terminada_ = true;
-        if (carrera.vida < 1 && choque) Audio::playClipAtPoint(choque, Vec3::zero(), 1, grupo);
+        terminadaEn_ = Time::unscaledTime;
+        if (conChoque && carrera.vida < 1 && choque) Audio::playClipAtPoint(choque, Vec3::zero(), 1, grupo);
     }
-    if (carrera.menuResultadoVisible && !resultado_) {
+    // The sting once the crash has been heard, as the result comes up.
+    if (terminada_ && !resultado_ && Time::unscaledTime >= terminadaEn_ + esperaSting) {
         resultado_ = true;
-        const auto& sting = carrera.ObjetivoCompletado ? victoria : derrota;
+        const bool ganada = gano ? gano() : carrera.vida > 0;
+        const auto& sting = ganada ? victoria : derrota;
         if (sting) {
             Audio::playClipAtPoint(sting, Vec3::zero(), 1, grupo);
             if (musica) {

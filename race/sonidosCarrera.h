@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Component.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,12 +20,19 @@ public:
     float distanciaRozon = 4.5f;
     // How far the music dips under the sting, as a share of its volume.
     float nivelBajoSting = 0.25f;
+    // Seconds from the end of the race to the sting.
+    float esperaSting = 0.8f;
+    // Whether the race was won, for the sting (reaching the end alive, unless told otherwise).
+    std::function<bool()> gano;
+    // A race that can end by a wreck.
+    bool conChoque = true;
 
     void update() override;
 
 private:
     bool terminada_ = false;
     bool resultado_ = false;
+    float terminadaEn_ = 0;
     float finSting_ = -1;
     float volumenMusica_ = 1;
     // Each car's distance ahead of the player last frame.

@@ -6,6 +6,7 @@
 #include "components/efectoSonidoV1.h"
 #include "components/musicaFondo.h"
 #include "components/musicaFondoV1.h"
+#include "components/sonidoCompras.h"
 #include "components/sonidoMotor.h"
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
@@ -22,7 +23,8 @@ void crearDatosAudio(Scene& s) {
     GameObject* o = s.create(contenedorDeAudio::nombreObjeto);
     o->addComponent<ajustesSonidoGuardados>();
     auto& c = o->addComponent<contenedorDeAudio>();
-    c.clipBoton = {sonidos::click()};
+    c.clipBoton = {sonidos::click(), sonidos::efecto("rechazo")};
+    o->addComponent<sonidoCompras>().compra = sonidos::efecto("compra");
     c.clipMusicaFondo = sonidos::musicaMenu();
     for (auto& pieza : sonidos::musicaCarrera()) c.clipMusicaFondo.push_back(pieza);
 }
@@ -64,15 +66,20 @@ sonidoMotor& motor(Scene& s) {
     m.embrague = sonidos::efecto("embrague");
     return m;
 }
-} // namespace
 
-void motorCarrera(Scene& s) {
+sonidosCarrera& alrededor(Scene& s) {
     auto& r = s.create("SonidosCarrera")->addComponent<sonidosCarrera>();
     r.choque = sonidos::efecto("choque");
     r.rozon = sonidos::efecto("rozon");
     r.victoria = sonidos::victoria();
     r.derrota = sonidos::derrota();
     if (GameObject* m = GameObject::find("MusicaFondo")) r.musica = m->getComponent<AudioSource>();
+    return r;
+}
+} // namespace
+
+void motorCarrera(Scene& s) {
+    alrededor(s);
     motor(s).leer = [] {
         sonidoMotor::Lectura l;
         l.revoluciones = carrera.velocidadActual * 3.6f / kmhLineaRoja;
@@ -83,6 +90,9 @@ void motorCarrera(Scene& s) {
 }
 
 void motorPique(Scene& s) {
+    auto& r = alrededor(s);
+    r.conChoque = false;
+    r.gano = [] { return pique.resultadoPique; };
     motor(s).leer = [] {
         sonidoMotor::Lectura l;
         // The needle stops at 1.2 times the base revs: that is the red line.

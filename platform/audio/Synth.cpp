@@ -45,6 +45,7 @@ uint64_t Score::fingerprint() const {
         mix(h, static_cast<uint64_t>((n.channel << 16) | (n.key << 8) | n.velocity));
     }
     mix(h, bits(length));
+    mix(h, bits(gain));
     mix(h, static_cast<uint64_t>(Synth::rate));
     return h;
 }
@@ -133,7 +134,7 @@ std::shared_ptr<AudioClip> Synth::render(const Score& score, const std::filesyst
 
     clip->samples.resize(static_cast<std::size_t>(total));
     for (std::size_t i = 0; i < clip->samples.size(); ++i)
-        clip->samples[i] = std::clamp(0.5f * (left[i] + right[i]), -1.0f, 1.0f);
+        clip->samples[i] = std::clamp(0.5f * score.gain * (left[i] + right[i]), -1.0f, 1.0f);
     // A short fade at both ends keeps the loop point from clicking.
     const std::size_t fade = std::min<std::size_t>(rate / 50, clip->samples.size() / 2);
     for (std::size_t i = 0; i < fade; ++i) {

@@ -24,6 +24,8 @@ struct Score {
     std::vector<Note> notes;
     // Seconds until the piece repeats; notes still sounding then are cut.
     float length = 0;
+    // Applied to the rendering (a short sting wants to stand out of the music).
+    float gain = 1;
 
     // Changes with every note, so a changed piece is rendered again rather than read stale.
     uint64_t fingerprint() const;
