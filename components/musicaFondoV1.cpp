@@ -15,7 +15,8 @@ void musicaFondoV1::start() {
 
 void musicaFondoV1::setMusica(int id) {
     if (!v_efectoAudio) return;
-    v_audio = v_efectoAudio->getContendedorDeAudio();
+    // The screen's own container: the music may have been started on an earlier screen.
+    v_audio = contenedorDeAudio::buscar();
     if (!v_audio) return;
     const auto& piezas = v_audio->clipMusicaFondo;
     if (piezas.empty()) {

@@ -36,15 +36,32 @@ void clicsEnBotones(Scene& s) {
         if (o->getComponent<Button>() && !o->getComponent<botonConSonidoV1>()) o->addComponent<botonConSonidoV1>();
 }
 
+namespace {
+constexpr const char* nombreMusica = "MusicaFondo";
+
+// The menus' music outlives its screen, so going from menu to menu does not start the piece
+// over; a screen with other music ends it.
+GameObject* musicaAnterior() {
+    GameObject* o = GameObject::find(nombreMusica);
+    return o && o->getComponent<musicaFondoV1>() ? o : nullptr;
+}
+} // namespace
+
 void musicaMenu(Scene& s, Pieza pieza) {
-    GameObject* o = s.create("MusicaFondo");
+    if (GameObject* previa = musicaAnterior()) {
+        if (previa->getComponent<musicaFondoV1>()->inicial == pieza) return;
+        GameObject::destroy(previa);
+    }
+    GameObject* o = s.create(nombreMusica);
     auto& e = o->addComponent<efectoSonidoV1>();
     e.loop = true;
     o->addComponent<musicaFondoV1>().inicial = pieza;
+    GameObject::dontDestroyOnLoad(o);
 }
 
 void musicaCarrera(Scene& s) {
-    GameObject* o = s.create("MusicaFondo");
+    if (GameObject* previa = musicaAnterior()) GameObject::destroy(previa);
+    GameObject* o = s.create(nombreMusica);
     auto& fuente = o->addComponent<AudioSource>();
     fuente.playOnAwake = false;
     if (auto* c = contenedorDeAudio::buscar()) {

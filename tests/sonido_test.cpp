@@ -355,6 +355,35 @@ TEST(SonidoPantallas, EveryButtonOfEveryScreenClicks) {
     Engine::reset();
 }
 
+TEST(SonidoPantallas, MenuMusicCarriesOnFromScreenToScreenAndARaceHasItsOwn) {
+    FreshGame juego;
+    Engine::reset();
+    registerGameScenes();
+    Engine::useHeadless(1.0f / 60);
+    MixdownOutput mezcla;
+    Audio::setOutput(&mezcla);
+    std::string error;
+    ASSERT_TRUE(sesionCarrera::preparar("menuModoJuego", std::nullopt, std::nullopt, error)) << error;
+    Engine::runFrames(10);
+    EXPECT_EQ(Audio::playedCount("musica_menu"), 2) << "started on the main menu only (set, then triggered)";
+    ASSERT_TRUE(objetoLlamado("MusicaFondo"));
+    Scenes::load("MenuSeleccionZona");
+    Engine::runFrames(10);
+    EXPECT_EQ(Audio::playedCount("musica_menu"), 2) << "not started over by the next menu";
+    Scenes::load("MenuCarro");
+    Engine::runFrames(10);
+    EXPECT_EQ(Audio::playedCount("musica_garaje"), 2);
+    Scenes::load("autopista");
+    Engine::runFrames(10);
+    int musicas = 0;
+    for (GameObject* o : Engine::objects())
+        if (o->name == "MusicaFondo" && !o->isDestroyed()) ++musicas;
+    EXPECT_EQ(musicas, 1);
+    EXPECT_EQ(Audio::playedCount("musica_autopista") + Audio::playedCount("musica_noche"), 1);
+    Engine::reset();
+    Audio::setOutput(nullptr);
+}
+
 // ---------------------------------------------------------------- heard through the mix
 
 class SonidoCarrera : public ::testing::Test {
