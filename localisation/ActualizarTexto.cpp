@@ -1,5 +1,6 @@
 #include "localisation/ActualizarTexto.h"
 
+#include "estado/Mensajes.h"
 #include "estado/idioma.h"
 #include "localisation/Mensajes.h"
 #include "platform/ui/Ui.h"
@@ -399,7 +400,8 @@ void ActualizarTexto::actualizar() {
     } else if (tipo == "distanciaEntreCarros") {
         texto->color = pique.distanciaEntreCarros > 0 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
     } else if (tipo == "infoObjetivo" && *nuevo != textoAnterior && global.modoJuego == 1) {
-        // The effect that marks a new objective has no component to play it yet.
+        // A new objective is marked by the sound and effects under the label.
+        broadcastMessage(mensajes::activarEfecto);
         textoAnterior = *nuevo;
     }
 }

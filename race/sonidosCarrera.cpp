@@ -31,6 +31,14 @@ void sonidosCarrera::update() {
             }
         }
     }
+    // The pause menu holds the music where it is.
+    const bool enPausa = !carrera.finJuego && Time::timeScale == 0;
+    if (musica && enPausa != musica->isPaused()) {
+        if (enPausa)
+            musica->pause();
+        else
+            musica->unPause();
+    }
     if (finSting_ >= 0 && Time::unscaledTime >= finSting_ && musica) {
         musica->volume = volumenMusica_;
         finSting_ = -1;

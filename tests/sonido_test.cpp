@@ -10,6 +10,7 @@
 #include "contenido/Sonidos.h"
 #include "estado/Carrera.h"
 #include "estado/Sonido.h"
+#include "race/juego.h"
 #include "platform/audio/Mixdown.h"
 #include "platform/audio/Synth.h"
 #include "platform/backends/Headless.h"
@@ -430,6 +431,28 @@ TEST_F(SonidoCarrera, EffectsOffLeaveOnlyTheMusic) {
     correr("0.8|2", 12);
     EXPECT_EQ(mayor(mezcla.rmsPerSecond(grupoEfectos)), 0.0f);
     EXPECT_GT(mayor(mezcla.rmsPerSecond(grupoMusica)), 0.01f);
+}
+
+TEST_F(SonidoCarrera, ThePauseMenuHoldsTheMusicAndTheEngine) {
+    correr("", 3);
+    ::juego* director = nullptr;
+    for (GameObject* o : Engine::objects())
+        if ((director = o->getComponent<::juego>())) break;
+    ASSERT_TRUE(director);
+    director->pausa();
+    Engine::runFor(0.5f);
+    const auto desde = static_cast<std::size_t>(mezcla.frames() / MixdownOutput::rate) + 1;
+    Engine::runFor(2.5f);
+    director->continuar();
+    Engine::runFor(2.0f);
+    const auto musica = mezcla.rmsPerSecond(grupoMusica), efectos = mezcla.rmsPerSecond(grupoEfectos);
+    ASSERT_GT(musica.size(), desde + 3);
+    for (std::size_t s : {desde, desde + 1}) {
+        EXPECT_EQ(musica[s], 0.0f) << "second " << s;
+        EXPECT_EQ(efectos[s], 0.0f) << "second " << s;
+    }
+    EXPECT_GT(musica.back(), 0.01f) << "and carries on after it";
+    EXPECT_GT(efectos.back(), 0.01f);
 }
 
 TEST_F(SonidoCarrera, TheSoundDrawsNothingFromTheRacesRandomNumbers) {

@@ -80,6 +80,7 @@ void stopVoices(const AudioSource* source, bool oneShotsToo) {
 void AudioSource::play() {
     if (!clip) return;
     playing_ = true;
+    paused_ = false;
     startedAt_ = Time::unscaledTime;
     record(*clip, placeOf(*this), volume, objectName());
     // Playing again starts over rather than layering a second copy.
@@ -89,14 +90,38 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     playing_ = false;
+    paused_ = false;
     stopVoices(this, false);
+}
+
+namespace {
+void holdVoices(const AudioSource* source, bool held) {
+    auto& st = state();
+    if (!st.output) return;
+    for (const Voice& v : st.voices)
+        if (v.source == source && v.main) st.output->setPaused(v.handle, held);
+}
+} // namespace
+
+void AudioSource::pause() {
+    if (!playing_ || paused_) return;
+    paused_ = true;
+    pausedAt_ = Time::unscaledTime;
+    holdVoices(this, true);
+}
+
+void AudioSource::unPause() {
+    if (!paused_) return;
+    paused_ = false;
+    startedAt_ += Time::unscaledTime - pausedAt_;
+    holdVoices(this, false);
 }
 
 bool AudioSource::isPlaying() const {
     if (!playing_ || !clip) return false;
     if (loop) return true;
     float p = pitch > 0 ? pitch : 1;
-    return Time::unscaledTime - startedAt_ < clip->length / p;
+    return (paused_ ? pausedAt_ : Time::unscaledTime) - startedAt_ < clip->length / p;
 }
 
 void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& other, float volumeScale) {

@@ -61,6 +61,11 @@ public:
 
     void play();
     void stop();
+    // Holds the source's own clip where it is (the pause menu), and lets it go on. A held
+    // sound still counts as playing.
+    void pause();
+    void unPause();
+    bool isPaused() const { return paused_; }
     // True from play until the clip has run (at its pitch, on unscaled time: the race pause
     // does not cut sounds), or until stop; always while looping.
     bool isPlaying() const;
@@ -74,7 +79,9 @@ public:
 
 private:
     bool playing_ = false;
+    bool paused_ = false;
     float startedAt_ = 0;
+    float pausedAt_ = 0;
 };
 
 // How loud a sound is in each ear, linear (1 is the clip as made).
@@ -104,6 +111,8 @@ public:
     // False once the sound has run out or was stopped.
     virtual bool playing(Handle sound) const = 0;
     virtual void setLoudness(Handle sound, Loudness loudness) = 0;
+    // Holds one sound where it is, or lets it go on.
+    virtual void setPaused(Handle, bool) {}
     // A new playback speed for a sound already playing.
     virtual void setPitch(Handle, float) {}
     // The mixer group a sound goes through, said once after it starts (for outputs that

@@ -253,7 +253,19 @@ AudioOutput::Handle SdlAudioOutput::start(const std::shared_ptr<const AudioClip>
     ch.clip = clip;
     ch.loop = loop;
     ch.pitch = pitchKey(pitch);
+    ch.held = false;
     return h;
+}
+
+void SdlAudioOutput::setPaused(Handle sound, bool paused) {
+    const int ch = channelOf(sound);
+    if (ch < 0) return;
+    channels_[static_cast<std::size_t>(ch)].held = paused;
+    // While the whole device is held (minimised) the channel stays held either way.
+    if (paused)
+        Mix_Pause(ch);
+    else if (!paused_)
+        Mix_Resume(ch);
 }
 
 void SdlAudioOutput::setPitch(Handle sound, float pitch) {
@@ -299,8 +311,10 @@ void SdlAudioOutput::setLoudness(Handle sound, Loudness loudness) {
 void SdlAudioOutput::pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+        return;
+    }
+    for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
+        if (!channels_[static_cast<std::size_t>(ch)].held) Mix_Resume(ch);
 }

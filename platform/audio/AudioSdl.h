@@ -36,6 +36,7 @@ public:
     // over at the nearest of 48 steps per octave (an engine note loops a short clip, and a
     // restart at its loop point is not heard); a one-shot keeps its speed.
     void setPitch(Handle sound, float pitch) override;
+    void setPaused(Handle sound, bool paused) override;
 
     // Holds every channel where it is (the window is minimised) and lets them go on.
     void pause(bool paused);
@@ -74,6 +75,7 @@ private:
         std::weak_ptr<const AudioClip> clip;
         bool loop = false;
         float pitch = 1;
+        bool held = false;
     };
     std::vector<Channel> channels_;
     std::vector<std::unique_ptr<Converted>> cache_;

@@ -70,6 +70,13 @@ void MixdownOutput::setGroup(Handle sound, std::string_view group) {
     }
 }
 
+void MixdownOutput::setPaused(Handle sound, bool paused) {
+    if (Voice* v = find(sound)) {
+        v->held = paused;
+        if (through_ && v->outer) through_->setPaused(v->outer, paused);
+    }
+}
+
 void MixdownOutput::advance(float seconds) {
     if (seconds <= 0) return;
     // Frames are counted from the run's start, so rounding never drifts over a long race.
@@ -93,7 +100,7 @@ void MixdownOutput::advance(float seconds) {
     for (const std::string* group : order) {
         std::fill(part.begin(), part.end(), 0.0f);
         for (Voice& v : voices_) {
-            if (v.group != *group) continue;
+            if (v.group != *group || v.held) continue;
             const auto& s = v.clip->samples;
             const double step = static_cast<double>(v.clip->frequency) * v.pitch / rate;
             const double size = static_cast<double>(s.size());

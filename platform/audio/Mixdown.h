@@ -32,6 +32,7 @@ public:
     void setLoudness(Handle sound, Loudness loudness) override;
     void setPitch(Handle sound, float pitch) override;
     void setGroup(Handle sound, std::string_view group) override;
+    void setPaused(Handle sound, bool paused) override;
     void advance(float seconds) override;
 
     // Holds every sound where it is; held time is mixed as silence.
@@ -59,6 +60,7 @@ private:
         bool loop = false;
         Loudness loudness;
         std::string group;
+        bool held = false;
     };
     Voice* find(Handle sound);
     const Voice* find(Handle sound) const;
