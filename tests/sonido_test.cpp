@@ -412,13 +412,16 @@ protected:
     }
 };
 
-TEST_F(SonidoCarrera, ARaceIsHeardAndEachSwitchSilencesItsGroup) {
-    correr("", 12);
+TEST_F(SonidoCarrera, ARaceIsHeardWithItsMusicEngineCoinsAndNearMisses) {
+    correr("", 40);
     const auto todo = mezcla.rmsPerSecond();
-    ASSERT_GE(todo.size(), 12u);
+    ASSERT_GE(todo.size(), 40u);
     for (std::size_t s = 1; s < todo.size(); ++s) EXPECT_GT(todo[s], 0.01f) << "second " << s;
     EXPECT_GT(mayor(mezcla.rmsPerSecond(grupoMusica)), 0.01f);
-    EXPECT_GT(mayor(mezcla.rmsPerSecond(grupoEfectos)), 0.01f);
+    const auto efectos = mezcla.rmsPerSecond(grupoEfectos);
+    for (std::size_t s = 2; s + 1 < efectos.size(); ++s) EXPECT_GT(efectos[s], 0.01f) << "the engine, second " << s;
+    EXPECT_GT(Audio::playedCount("rozon"), 0) << "traffic passed close is heard";
+    EXPECT_GT(Audio::playedCount("moneda"), 0);
 }
 
 TEST_F(SonidoCarrera, MusicOffLeavesOnlyTheEffects) {
