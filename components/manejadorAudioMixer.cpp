@@ -131,7 +131,7 @@ void manejadorAudioMixer::start() {
         v_toggleSFX->onValueChanged.push_back([yo](bool on) {
             if (auto* m = yo()) m->clickToggleSFX(on);
         });
-    // The kept volume, where the panel once started at 0.8 every time.
+    // The player's kept volume, not a fixed starting one.
     setConfiguracion(v_volumen);
     actualizarAudioMixer();
 }
