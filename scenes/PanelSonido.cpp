@@ -30,7 +30,7 @@ GameObject* controlesSonido(Scene& s, GameObject* padre, Vec2 pos) {
     palabra(etiqueta(s, elemento(s, c, "Volumen", {0.5f, 0}, {0.5f, 0}, {0, 0}, {400, 40}), "Texto", "", 28),
             "volumen");
     GameObject* barra = elemento(s, c, "SliderVolumen", {0.5f, 0}, {0.5f, 0}, {0, 44}, {400, 40});
-    imagen(barra, "panel", panelOscuro);
+    imagen(barra, "panel", acentoGris);
     auto& slider = barra->addComponent<Scrollbar>();
     slider.size = 0.12f;
     GameObject* asa = elemento(s, barra, "Asa", {0, 0.5f}, {0, 0.5f}, {0, 0}, {48, 40});
