@@ -16,6 +16,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/backends/SdlBackend.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Mixdown.h"
 #include "estado/PerfilJugador.h"
 #include "tools/guionEntrada.h"
 #include "race/juego.h"
@@ -64,6 +66,7 @@ struct Options {
     bool benchRender = false;
     bool verbose = false;
     bool sceneGiven = false;
+    std::string soundOut;
 };
 
 // Ctrl-C and a plain kill end the game at once, as they end any program; every save is one
@@ -201,6 +204,12 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     } else {
         Engine::useHeadless(o.frameTime);
     }
+    // What the speakers would play, recorded in front of the sound card (if the window has one).
+    std::unique_ptr<MixdownOutput> mezcla;
+    if (!o.soundOut.empty()) {
+        mezcla = std::make_unique<MixdownOutput>(Audio::output());
+        Audio::setOutput(mezcla.get());
+    }
     registerGameScenes();
     // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
     // picture and the first screen does not wait for all of them.
@@ -220,6 +229,24 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     Prefs::open(dir / Prefs::fileName);
     auto terminar = [&](int rc) {
         if (rc == 0 && !o.dumpState.empty() && !escribirEstado(o.dumpState)) rc = 1;
+        if (mezcla) {
+            Audio::setOutput(mezcla->through());
+            std::string error;
+            if (!mezcla->writeWav(o.soundOut, error)) {
+                std::cerr << "carril: --sound-out: " << error << '\n';
+                if (rc == 0) rc = 1;
+            }
+            // How loud each mixer group was, second by second, for whoever listens with numbers.
+            auto porSegundo = [](const std::vector<float>& v) {
+                std::string t;
+                for (float x : v) t += (t.empty() ? "" : " ") + std::to_string(x).substr(0, 5);
+                return t;
+            };
+            Log::info("sound", o.soundOut + ": RMS per second, all: " + porSegundo(mezcla->rmsPerSecond()));
+            for (const std::string& g : mezcla->groups())
+                Log::info("sound", o.soundOut + ": RMS per second, " + (g.empty() ? "no group" : g) + ": " +
+                                       porSegundo(mezcla->rmsPerSecond(g)));
+        }
         Engine::reset();
         Prefs::close();
         Log::closeFile();
@@ -352,6 +379,19 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     return 0;
 }
 
+// Only WAV is written.
+CLI::Validator archivoWav() {
+    return CLI::Validator(
+        [](std::string& texto) -> std::string {
+            std::string ext = std::filesystem::path(texto).extension().string();
+            std::transform(ext.begin(), ext.end(), ext.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            if (ext == ".wav") return {};
+            return "the sound is written as WAV; give a file name ending in .wav (not '" + texto + "')";
+        },
+        "FILE.wav");
+}
+
 // Whole numbers from 0 up, said so in words (CLI11's own range check quotes the largest double).
 CLI::Validator numeroDeCuadros() {
     return CLI::Validator(
@@ -436,6 +476,10 @@ int main(int argc, char** argv) {
            "Write the last frame (after --frames N, else at the end of the race, else the first frame) "
            "to FILE.png; with no display the game renders offscreen")
         ->check(archivoPng());
+    app.add_option("--sound-out", o.soundOut,
+                   "Write what the speakers would play (the final mix, 44.1 kHz stereo 16-bit) to FILE.wav; "
+                   "the same run gives the same file")
+        ->check(archivoWav());
 
     app.add_option("--screenshot-at", o.screenshotAt,
                    "Take the --screenshot at a moment of the race instead: end, hit, power-up or pause")

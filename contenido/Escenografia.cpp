@@ -2,6 +2,8 @@
 
 #include "contenido/Ensamblaje.h"
 #include "contenido/Geometria.h"
+#include "components/contenedorDeAudio.h"
+#include "contenido/Sonidos.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
@@ -246,7 +248,8 @@ Template plantillaObstaculo(const std::string& nombre, int dano, Vec3 tamanoCaja
                         GameObject* efecto = ensamblaje::hijo(raiz, "Astillas", {0, tamanoCaja.y * 0.5f, 0});
                         ensamblaje::ponerParticulas(*efecto, astillas, 60, 0.8f, 0.2f, 6, 0.4f);
                         auto& fuente = raiz.addComponent<AudioSource>();
-                        fuente.clip = ensamblaje::sonido("golpe_" + nombre, 0.4f, 140, 50, 0.8f);
+                        fuente.clip = sonidos::efecto(dano > 1 ? "golpeFuerte" : "golpeLeve");
+                        fuente.mixerGroup = contenedorDeAudio{}.audioGroupSfxEfectos;
                         fuente.playOnAwake = false;
                         auto& activo = raiz.addComponent<objetosActivos>();
                         activo.salta = true;

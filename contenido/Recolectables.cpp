@@ -2,6 +2,8 @@
 
 #include "contenido/Ensamblaje.h"
 #include "contenido/Trafico.h"
+#include "components/contenedorDeAudio.h"
+#include "contenido/Sonidos.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
@@ -29,7 +31,10 @@ void construirRecolectable(GameObject& raiz, int id, const std::string& clave, C
     ensamblaje::ponerParticulas(*efecto, chispas, 40, 0.6f, 0.25f, 4, 0.5f);
 
     auto& fuente = raiz.addComponent<AudioSource>();
-    fuente.clip = ensamblaje::sonido("recoger_" + clave, 0.3f, tono, tono * 1.8f, 0.05f);
+    // Each kind has its own sound; one the game does not know yet keeps a plain chirp.
+    const char* nombreEfecto = id == 100 ? "moneda" : id == 1 ? "nitro" : id == 2 ? "parachoques" : id == 3 ? "reparacion" : "";
+    fuente.clip = *nombreEfecto ? sonidos::efecto(nombreEfecto) : ensamblaje::sonido("recoger_" + clave, 0.3f, tono, tono * 1.8f, 0.05f);
+    fuente.mixerGroup = contenedorDeAudio{}.audioGroupSfxEfectos;
     fuente.playOnAwake = false;
 
     auto& p = raiz.addComponent<poder>();

@@ -1,3 +1,5 @@
+#include "components/contenedorDeAudio.h"
+#include "contenido/Sonidos.h"
 #include "contenido/Trafico.h"
 
 #include "contenido/Ensamblaje.h"
@@ -70,8 +72,8 @@ void construirTrafico(GameObject& raiz, int skin) {
                            "detalles", {1, 1, 1, 1});
 
     auto& o = raiz.addComponent<oponente>();
-    o.sonidos = {ensamblaje::sonido("choque", 0.5f, 180, 60, 0.7f),
-                 ensamblaje::sonido("empujon", 0.35f, 320, 140, 0.4f)};
+    o.sonidos = {sonidos::efecto("golpeFuerte"), sonidos::efecto("golpeLeve")};
+    o.grupoSonidos = contenedorDeAudio{}.audioGroupSfxEfectos;
     o.TextoFlotante = plantillaTextoFlotante();
     // Behind the camera, or so far ahead that the player never catches it again.
     auto& limpieza = raiz.addComponent<DestruirDetras>();

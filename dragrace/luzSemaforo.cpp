@@ -2,6 +2,7 @@
 
 #include "dragrace/juego400mts.h"
 #include "platform/ui/Ui.h"
+#include "estado/Mensajes.h"
 #include "estado/Pique.h"
 
 void luzSemaforo::awake() {
@@ -14,21 +15,28 @@ void luzSemaforo::update() {
     const float c = pique.tiempoParaIniciar;
     switch (id) {
     case 4:
-        if (c < 4) imagen->color = amarillo;
+        if (c < 4) encender(amarillo);
         break;
     case 3:
-        if (c < 3) imagen->color = amarillo;
+        if (c < 3) encender(amarillo);
         break;
     case 2:
-        if (c < 2) imagen->color = amarillo;
+        if (c < 2) encender(amarillo);
         break;
     case 1:
-        if (c < 1) imagen->color = verde;
+        if (c < 1) encender(verde);
         break;
     case 0:
-        if (c < 0) imagen->color = rojo;
+        if (c < 0) encender(rojo);
         break;
     default:
         break;
     }
+}
+
+void luzSemaforo::encender(Color color) {
+    imagen->color = color;
+    if (encendida_) return;
+    encendida_ = true;
+    sendMessage(mensajes::activarEfecto);
 }

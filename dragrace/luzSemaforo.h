@@ -18,4 +18,9 @@ public:
 
     void awake() override;
     void update() override;
+
+private:
+    // A light beeps (its sound effect, by "activarEfecto") once, as it comes on.
+    bool encendida_ = false;
+    void encender(Color color);
 };

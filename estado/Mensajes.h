@@ -32,4 +32,8 @@ inline const Mensaje seguirIdiomaDelJuego{"seguirIdiomaDelJuego"};
 inline const Mensaje showInterstitial{"showInterstitial", noReceiverYet};
 inline const Mensaje hideBanner{"hideBanner", noReceiverYet};
 inline const Mensaje showBanner{"showBanner", noReceiverYet};
+// To an object's sound effects: play (every effect, or those of one id), and stop.
+inline const Mensaje activarEfecto{"activarEfecto"};
+inline const Mensaje sensorImpulsoID{"sensorImpulsoID"};
+inline const Mensaje desActivarEfecto{"desActivarEfecto"};
 } // namespace mensajes

@@ -620,8 +620,9 @@ const char* PerfilJugador::tipoDeClave(std::string_view clave) {
         if (esClaveNumerada(clave, i.palabra, i.cuantos, "bloqueado")) return "string";
         if (i.conNivel && esClaveNumerada(clave, i.palabra, i.cuantos, "nivel")) return "int";
     }
-    // Outside the profile: the adverts' switch, the chosen language and the sound switch.
-    if (clave == "MostrarAds" || clave == "idiomaV2") return "string";
+    // Outside the profile: the adverts' switch, the chosen language and the sound settings
+    // (with the old on/off switch, still read once from older stores).
+    if (clave == "MostrarAds" || clave == "idiomaV2" || clave == "configuracionAudio") return "string";
     if (clave == "sonido") return "int";
     // The legacy seed keys.
     if (clave == "limiteDeCarros" || esClaveNumerada(clave, "c", perfil.limiteDeCarros)) return "int";

@@ -1,5 +1,6 @@
 #include "localisation/ActualizarTexto.h"
 
+#include "estado/Mensajes.h"
 #include "estado/idioma.h"
 #include "localisation/Mensajes.h"
 #include "platform/ui/Ui.h"
@@ -400,8 +401,10 @@ void ActualizarTexto::actualizar() {
     } else if (tipo == "distanciaEntreCarros") {
         texto->color = pique.distanciaEntreCarros > 0 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
     } else if (tipo == "infoObjetivo" && global.modoJuego == ModoJuego::Historia) {
-        // The effect that marks a new objective has no component to play it yet.
-        if (const std::optional<std::string> nuevo = textoDe(tipo); nuevo && *nuevo != textoAnterior)
+        // A new objective is marked by the sound and effects under the label.
+        if (const std::optional<std::string> nuevo = textoDe(tipo); nuevo && *nuevo != textoAnterior) {
+            broadcastMessage(mensajes::activarEfecto);
             textoAnterior = *nuevo;
+        }
     }
 }

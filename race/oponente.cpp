@@ -84,7 +84,7 @@ void oponente::animacion() {
 }
 
 void oponente::sonar(std::size_t indice) const {
-    if (indice < sonidos.size() && sonidos[indice]) Audio::playClipAtPoint(sonidos[indice], Vec3::zero());
+    if (indice < sonidos.size() && sonidos[indice]) Audio::playClipAtPoint(sonidos[indice], Vec3::zero(), 1, grupoSonidos);
 }
 
 void oponente::salirDespedido(bool girando) {

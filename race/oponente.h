@@ -26,6 +26,8 @@ public:
     RigidBody* Rbody = nullptr;
     // 0: hit without the bumper; 1: hit with the bumper, and pushed from behind.
     std::vector<std::shared_ptr<AudioClip>> sonidos;
+    // The mixer group its sounds go through.
+    std::string grupoSonidos;
     Template TextoFlotante;
     GameObject* tmp = nullptr;
 

@@ -7,6 +7,8 @@
 #include "dragrace/embrague.h"
 #include "dragrace/iconoVelocidades.h"
 #include "dragrace/juego400mts.h"
+#include "components/efectoSonidoV1.h"
+#include "contenido/Sonidos.h"
 #include "dragrace/luzSemaforo.h"
 #include "dragrace/menuApuesta.h"
 #include "dragrace/mostrarSemaforoPiques.h"
@@ -185,6 +187,11 @@ void construirSemaforo(Scene& s, GameObject* canvas) {
                                    {24 + i * 84.0f, -8}, {64, 64});
         imagen(luz, "circulo", luzSemaforo::gris);
         luz->addComponent<luzSemaforo>().id = ids[i];
+        // Three beeps and a higher one for the green; the red says nothing.
+        if (ids[i] >= 1) {
+            auto& pitido = luz->addComponent<efectoSonidoV1>();
+            pitido.v_audioClip = sonidos::efecto(ids[i] == 1 ? "salida" : "semaforo");
+        }
     }
     textoVivo(etiqueta(s, elemento(s, panel, "Cuenta", abajo, abajo, {0, 0}, {400, 28}), "Texto", "", 22), [] {
         const float c = pique.tiempoParaIniciar;

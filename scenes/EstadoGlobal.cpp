@@ -1,11 +1,11 @@
 #include "scenes/EstadoGlobal.h"
 
 #include "estado/idioma.h"
-#include "menus/interruptorSonido.h"
 #include "platform/core/Scene.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
 #include "estado/variablesGolbales.h"
+#include "scenes/SonidoEscena.h"
 
 GameObject* crearEstadoGlobal(Scene& escena) {
     GameObject* globales = escena.create("variablesGolbales");
@@ -13,6 +13,6 @@ GameObject* crearEstadoGlobal(Scene& escena) {
     globales->addComponent<costo>();
     globales->addComponent<PerfilJugador>();
     globales->addComponent<idioma>();
-    globales->addComponent<interruptorSonido>();
+    sonidoEscena::crearDatosAudio(escena);
     return globales;
 }

@@ -29,6 +29,7 @@
 #include "race/menuResultado.h"
 #include "race/ocultarTiempo.h"
 #include "race/pausa.h"
+#include "scenes/PanelSonido.h"
 #include "race/ranuraPoder.h"
 #include "race/seguirJugador.h"
 #include "race/textoDinamico.h"
@@ -116,14 +117,15 @@ GameObject* menuPausa(Scene& s, GameObject* canvas, std::function<void()> contin
     GameObject* panel = cubrir(s, m, "Panel");
     panel->addComponent<CanvasGroup>();
     panel->addComponent<pausa>();
-    GameObject* c = caja(s, panel, {520, 430});
+    GameObject* c = caja(s, panel, {980, 430});
     etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {460, 60}), "Texto", "Pausa", 44);
-    boton(s, c, "ButtonContinuarJuego", centro, centro, {0, -40}, {400, 80}, acentoVerde, "Continuar",
+    boton(s, c, "ButtonContinuarJuego", centro, centro, {-230, -40}, {400, 80}, acentoVerde, "Continuar",
           std::move(continuar));
-    boton(s, c, "ButtonRepetirNivelDesdePausa", centro, centro, {0, 56}, {400, 80}, acentoAzul, "Repetir",
+    boton(s, c, "ButtonRepetirNivelDesdePausa", centro, centro, {-230, 56}, {400, 80}, acentoAzul, "Repetir",
           std::move(repetir));
-    boton(s, c, "ButtonSalirPausa", centro, centro, {0, 152}, {400, 80}, acentoGris, "Menú principal",
+    boton(s, c, "ButtonSalirPausa", centro, centro, {-230, 152}, {400, 80}, acentoGris, "Menú principal",
           [] { aInterfaz("salir"); });
+    paneles::controlesSonido(s, c, {240, 60});
     m->setActive(false);
     return m;
 }

@@ -3,7 +3,7 @@
 #include "localisation/cambiarIdioma.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
-#include "menus/interruptorSonido.h"
+#include "components/manejadorAudioMixer.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
@@ -15,6 +15,7 @@
 #include "scenes/EstadoGlobal.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
+#include "scenes/PanelSonido.h"
 #include "estado/Global.h"
 #include "estado/Textos.h"
 #include "estado/Pantallas.h"
@@ -28,7 +29,8 @@ manejadorMenu* controladorDe(menuManager& m) {
     return m.getComponent<manejadorMenu>();
 }
 
-void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* panelCreditos) {
+void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* panelCreditos,
+                     GameObject* panelAjustes) {
     manejadorMenu* c = controladorDe(m);
     GameObject* columna = elemento(s, panel, "Botones", centro, centro, {0, 70}, {520, 480});
     rotular(boton(s, columna, "ButtonJugar", arriba, arriba, {0, 0}, {520, 120}, acentoVerde, "x",
@@ -50,14 +52,19 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
     });
     rotular(idiomaBoton, [] { return textos.idiomaActual; });
     auto& sonido = boton(s, fila, "ButtonSonido", centro, centro, {0, 0}, {168, 96}, acentoAzul, "x",
-                         [] { interruptorSonido::alternar(); });
+                         [] { manejadorAudioMixer::alternarSonido(); });
     rotular(sonido, [] {
         return textosMenu::texto("sonido") + ": " +
-               textosMenu::texto(interruptorSonido::activado() ? "activado" : "desactivado");
+               textosMenu::texto(manejadorAudioMixer::sonidoActivado() ? "activado" : "desactivado");
     });
     rotular(boton(s, fila, "ButtonCreditos", {1, 0.5f}, {1, 0.5f}, {0, 0}, {168, 96}, acentoGris, "x",
                   [&m, panelCreditos] { m.ShowMenu(panelDe(panelCreditos)); }),
             [] { return textosMenu::texto("creditosJuego"); });
+
+    // The full sound settings, beside the quick switch.
+    rotular(boton(s, panel, "ButtonAjustesSonido", arribaDer, arribaDer, {-24, 96}, {300, 64}, acentoAzul, "x",
+                  [&m, panelAjustes] { m.ShowMenu(panelDe(panelAjustes)); }),
+            [] { return textosMenu::texto("ajustesSonido"); });
 
     // The profile upgrades and the transport offers.
     GameObject* fila2 = elemento(s, columna, "Perfil", arriba, arriba, {0, 384}, {520, 84});
@@ -106,7 +113,8 @@ void construirMenuPrincipal(Scene& escena) {
 
     GameObject* inicio = panelMenu(escena, canvas, "PanelInicio", true);
     GameObject* creditos = panelMenu(escena, canvas, "PanelCreditos", false);
-    construirInicio(escena, inicio, m, creditos);
+    GameObject* ajustes = panelSonido(escena, canvas, [&m, inicio] { m.ShowMenu(panelDe(inicio)); });
+    construirInicio(escena, inicio, m, creditos, ajustes);
     construirCreditos(escena, creditos, m, inicio);
     m.menuActual = panelDe(inicio);
 }

@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Ui.h"
 #include "profile/iconoMejora.h"
+#include "components/efectoSonidoV1.h"
+#include "platform/audio/Audio.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +156,8 @@ TEST_F(Etiquetas, TheLabelKeepsItsTextForAnUnknownKeyAndAnnouncesEachNewObjectiv
     a.showMenu();
     EXPECT_EQ(l.text, "43");
 
+    auto& sonido = GameObject::create("Sonido", &o->transform())->addComponent<efectoSonidoV1>();
+    sonido.setAudioClip(AudioClip::make("objetivo", 0.5f), "");
     a.tipo = "infoObjetivo";
     global.modoJuego = ModoJuego::Historia;
     nivelEnCurso.objetivoMaxPoderes = -1;
@@ -161,10 +165,14 @@ TEST_F(Etiquetas, TheLabelKeepsItsTextForAnUnknownKeyAndAnnouncesEachNewObjectiv
     carrera.toquesPartida = 1;
     a.actualizar();
     EXPECT_EQ(a.textoAnterior, textos.toques + ": 1 < 3");
+    EXPECT_EQ(Audio::playedCount("objetivo"), 1) << "the new objective is heard";
+    a.actualizar();
+    EXPECT_EQ(Audio::playedCount("objetivo"), 1) << "once";
     global.modoJuego = ModoJuego::Arcade;
     carrera.toquesPartida = 2;
     a.actualizar();
     EXPECT_EQ(a.textoAnterior, textos.toques + ": 1 < 3") << "outside the story the effect never plays";
+    EXPECT_EQ(Audio::playedCount("objetivo"), 1);
     Engine::reset();
 }
 

@@ -1,4 +1,5 @@
 // The executable as a player or support person uses it.
+#include "platform/audio/Mixdown.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -367,6 +368,45 @@ TEST(App, RaceSummaryComesWhenTheRaceEndsInEveryBackend) {
     ASSERT_EQ(r.size(), 1u) << ventana.texto;
     EXPECT_NE(r[0].find("ending=none"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir / "x.png"));
+}
+
+// What the speakers would play, written as a file: the same for the same run, in the headless
+// runner and in an offscreen window alike, and never changing the race.
+TEST(App, SoundOutWritesTheSameMixForTheSameRunInEveryBackend) {
+    TempDir dir;
+    const std::string carrera = "--level 0 --mode 1 --autoplay --seed 1 --frames 600";
+    auto correr = [&](const std::string& antes, const std::string& modo, const std::string& wav, const std::string& datos) {
+        return ejecutar(modo + " " + carrera + " --sound-out " + (dir / wav).string() + " --data-dir " +
+                            (dir / datos).string(),
+                        "", false, antes);
+    };
+    auto leer = [&](const std::string& wav) {
+        std::ifstream in(dir / wav, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const Salida sinSonido = ejecutar("--headless " + carrera + " --data-dir " + (dir / "c").string(), "", false);
+    const Salida a = correr("", "--headless", "a.wav", "a");
+    const Salida b = correr("", "--headless", "b.wav", "b");
+    const Salida v = correr("SDL_VIDEODRIVER=offscreen ", "--window 160x90", "v.wav", "v");
+    ASSERT_EQ(a.codigo, 0) << a.texto;
+    ASSERT_EQ(v.codigo, 0) << v.texto;
+    EXPECT_EQ(a.texto, sinSonido.texto) << "the race summary does not hear the sound";
+    EXPECT_EQ(v.texto, sinSonido.texto);
+    const std::string wa = leer("a.wav");
+    // About 10 s of 44.1 kHz stereo 16-bit (the frames and the screen's first), after the
+    // 44-byte header.
+    EXPECT_NEAR(static_cast<double>(wa.size() - 44) / (44100 * 4), 10.0, 0.05);
+    EXPECT_EQ((wa.size() - 44) % 4, 0u);
+    EXPECT_EQ(wa.substr(0, 4), "RIFF");
+    EXPECT_EQ(wa, leer("b.wav")) << "a second run (music rendered afresh) gives the same file";
+    EXPECT_EQ(wa, leer("v.wav")) << "the window's fixed frames mix the same";
+    std::vector<float> s;
+    int rate = 0, canales = 0;
+    ASSERT_TRUE(readWav(dir / "a.wav", s, rate, canales));
+    double e = 0;
+    for (float x : s) e += static_cast<double>(x) * x;
+    EXPECT_GT(std::sqrt(e / static_cast<double>(s.size())), 0.01) << "it is not silent";
+    EXPECT_NE(ejecutar("--headless --frames 1 --sound-out x.mp3").codigo, 0);
 }
 
 TEST(App, DiagnosticsGoToTheLogFileAndWarningsToTheTerminal) {

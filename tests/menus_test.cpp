@@ -35,6 +35,9 @@
 #include "tools/guionEntrada.h"
 #include "tools/sesionCarrera.h"
 
+#include "components/contenedorDeAudio.h"
+#include "components/manejadorAudioMixer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -415,16 +418,23 @@ TEST_F(Menus, ScriptTapsReachTheButtonOfThatNameOnTheOpenPanel) {
     EXPECT_TRUE(igual(escenaActual(), atrasDeSeleccion())) << escenaActual();
 }
 
-// The main menu's sound switch outlives the run, and the master volume follows it.
+// The main menu's sound switch outlives the run, and what every effect goes through follows it.
 TEST_F(Menus, SoundSwitchIsKeptAcrossARestart) {
+    const auto volumenEfectos = [] { return Audio::mixerGain(contenedorDeAudio{}.audioGroupSfxEfectos); };
+    // The stored setting as the old switch's number: 1 while anything is heard.
+    const auto sonidoGuardado = [](int siFalta) {
+        if (!Prefs::hasKey(manejadorAudioMixer::clave)) return siFalta;
+        auto a = manejadorAudioMixer::leer(Prefs::getString(manejadorAudioMixer::clave));
+        return a && a->modo == 3 ? 0 : 1;
+    };
     auto rotulo = [] {
         return objeto("ButtonSonido")->transform().find("Texto")->gameObject()->getComponent<Label>()->text;
     };
     abrir("MenuPrincipal");
-    EXPECT_EQ(Audio::listenerVolume, 1.0f);
+    EXPECT_EQ(volumenEfectos(), 1.0f);
     tocar("ButtonSonido");
-    EXPECT_EQ(Audio::listenerVolume, 0.0f);
-    EXPECT_EQ(Prefs::getInt("sonido", 1), 0);
+    EXPECT_EQ(volumenEfectos(), 0.0f);
+    EXPECT_EQ(sonidoGuardado(1), 0);
     EXPECT_EQ(rotulo(), textosMenu::texto("sonido") + ": " + textosMenu::texto("desactivado"));
 
     // A new run: fresh statics and engine, the same store.
@@ -434,14 +444,14 @@ TEST_F(Menus, SoundSwitchIsKeptAcrossARestart) {
     Engine::reset();
     registerGameScenes();
     headless = &Engine::useHeadless(1.0f / 60);
-    ASSERT_EQ(Audio::listenerVolume, 1.0f);
+    ASSERT_EQ(volumenEfectos(), 1.0f);
     Prefs::open(archivo);
     abrir("MenuPrincipal");
-    EXPECT_EQ(Audio::listenerVolume, 0.0f) << "the stored choice is applied at start-up";
+    EXPECT_EQ(volumenEfectos(), 0.0f) << "the stored choice is applied at start-up";
     EXPECT_EQ(rotulo(), textosMenu::texto("sonido") + ": " + textosMenu::texto("desactivado"));
     tocar("ButtonSonido");
-    EXPECT_EQ(Audio::listenerVolume, 1.0f);
-    EXPECT_EQ(Prefs::getInt("sonido", 0), 1);
+    EXPECT_EQ(volumenEfectos(), 1.0f);
+    EXPECT_EQ(sonidoGuardado(0), 1);
 }
 
 TEST_F(Menus, LevelScreenShowsTheRecordsTicksAndTrophies) {

@@ -20,6 +20,9 @@ struct Voice {
     bool main = false;
     float volume = 1;
     Vec3 at;
+    float pitch = 1;
+    // For playClipAtPoint; a source's own group is read from the source.
+    std::string group;
 };
 
 struct AudioState {
@@ -45,7 +48,7 @@ Vec3 placeOf(const AudioSource& s) {
 }
 
 Loudness loudnessOf(const Voice& v, const std::optional<Listener>& listener) {
-    if (!v.source) return Audio::loudness(v.volume, "", false, 1, v.at, listener);
+    if (!v.source) return Audio::loudness(v.volume, v.group, false, 1, v.at, listener);
     const AudioSource& s = *v.source;
     return Audio::loudness(s.volume * v.volume, s.mixerGroup, s.mute, s.spatialBlend, placeOf(s), listener);
 }
@@ -53,8 +56,12 @@ Loudness loudnessOf(const Voice& v, const std::optional<Listener>& listener) {
 void startVoice(Voice v, float pitch, bool loop) {
     auto& st = state();
     if (!st.output || !v.clip) return;
+    v.clip->prepare();
     v.handle = st.output->start(v.clip, pitch, loop, loudnessOf(v, Audio::listener()));
-    if (v.handle) st.voices.push_back(std::move(v));
+    if (!v.handle) return;
+    v.pitch = pitch;
+    st.output->setGroup(v.handle, v.source ? std::string_view(v.source->mixerGroup) : std::string_view(v.group));
+    st.voices.push_back(std::move(v));
 }
 
 // Stops what `source` plays: its own clip, or with `oneShotsToo` everything it started.
@@ -73,6 +80,7 @@ void stopVoices(const AudioSource* source, bool oneShotsToo) {
 void AudioSource::play() {
     if (!clip) return;
     playing_ = true;
+    paused_ = false;
     startedAt_ = Time::unscaledTime;
     record(*clip, placeOf(*this), volume, objectName());
     // Playing again starts over rather than layering a second copy.
@@ -82,14 +90,38 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     playing_ = false;
+    paused_ = false;
     stopVoices(this, false);
+}
+
+namespace {
+void holdVoices(const AudioSource* source, bool held) {
+    auto& st = state();
+    if (!st.output) return;
+    for (const Voice& v : st.voices)
+        if (v.source == source && v.main) st.output->setPaused(v.handle, held);
+}
+} // namespace
+
+void AudioSource::pause() {
+    if (!playing_ || paused_) return;
+    paused_ = true;
+    pausedAt_ = Time::unscaledTime;
+    holdVoices(this, true);
+}
+
+void AudioSource::unPause() {
+    if (!paused_) return;
+    paused_ = false;
+    startedAt_ += Time::unscaledTime - pausedAt_;
+    holdVoices(this, false);
 }
 
 bool AudioSource::isPlaying() const {
     if (!playing_ || !clip) return false;
     if (loop) return true;
     float p = pitch > 0 ? pitch : 1;
-    return Time::unscaledTime - startedAt_ < clip->length / p;
+    return (paused_ ? pausedAt_ : Time::unscaledTime) - startedAt_ < clip->length / p;
 }
 
 void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& other, float volumeScale) {
@@ -113,10 +145,11 @@ AudioSource::~AudioSource() {
 
 // ---------------------------------------------------------------- Audio
 
-void Audio::playClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume) {
+void Audio::playClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume,
+                            std::string_view mixerGroup) {
     if (!clip) return;
     record(*clip, position, volume, "");
-    startVoice({0, clip, nullptr, false, volume, position}, 1, false);
+    startVoice({0, clip, nullptr, false, volume, position, 1, std::string(mixerGroup)}, 1, false);
 }
 
 void Audio::setMixerFloat(std::string_view name, float decibels) {
@@ -137,6 +170,8 @@ bool Audio::getMixerFloat(std::string_view name, float& decibels) {
 }
 
 float Audio::mixerGain(std::string_view name) {
+    if (const auto slash = name.find('/'); slash != std::string_view::npos)
+        return mixerGain(name.substr(0, slash)) * mixerGain(name.substr(slash + 1));
     float db = 0;
     if (!getMixerFloat(name, db)) return 1;
     // -80 dB is the mixer's floor: silence rather than a tiny gain.
@@ -183,9 +218,17 @@ void Audio::update() {
     auto& st = state();
     if (!st.output) return;
     std::erase_if(st.voices, [&](const Voice& v) { return !st.output->playing(v.handle); });
-    if (st.voices.empty()) return;
-    const auto ears = listener();
-    for (const Voice& v : st.voices) st.output->setLoudness(v.handle, loudnessOf(v, ears));
+    if (!st.voices.empty()) {
+        const auto ears = listener();
+        for (Voice& v : st.voices) {
+            st.output->setLoudness(v.handle, loudnessOf(v, ears));
+            if (v.source && v.main && v.source->pitch != v.pitch) {
+                v.pitch = v.source->pitch;
+                st.output->setPitch(v.handle, v.pitch);
+            }
+        }
+    }
+    st.output->advance(Time::unscaledDeltaTime);
 }
 
 const std::vector<Audio::Played>& Audio::log() {

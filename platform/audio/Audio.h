@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,16 @@ struct AudioClip {
     int frequency = 44100;
     // Bump after changing `samples` in place, so an output converts the clip again.
     int revision = 0;
+    // Makes the samples the first time the clip is about to be heard, for clips too costly
+    // to make in runs where nothing listens (long music with no output installed).
+    std::function<void(AudioClip&)> generate;
+
+    void prepare() {
+        if (!generate) return;
+        auto g = std::move(generate);
+        generate = nullptr;
+        g(*this);
+    }
 
     static std::shared_ptr<AudioClip> make(std::string name, float length) {
         auto c = std::make_shared<AudioClip>();
@@ -34,8 +45,9 @@ class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
     float volume = 1;
-    // Playback speed; also shortens or lengthens the clip. Pitch and loop are taken when a
-    // sound starts; volume, mute, spatialBlend, mixerGroup and the place every frame.
+    // Playback speed; also shortens or lengthens the clip. Loop is taken when a sound starts;
+    // pitch, volume, mute, spatialBlend, mixerGroup and the place every frame (an engine note
+    // follows its revs).
     float pitch = 1;
     bool loop = false;
     bool playOnAwake = true;
@@ -43,11 +55,17 @@ public:
     bool mute = false;
     // 0: heard the same everywhere; 1: fully positional.
     float spatialBlend = 0;
-    // The mixer volume parameter this source goes through ("" for none).
+    // The mixer volume parameters this source goes through, from the master down and
+    // separated by '/' ("master/music"); "" for none.
     std::string mixerGroup;
 
     void play();
     void stop();
+    // Holds the source's own clip where it is (the pause menu), and lets it go on. A held
+    // sound still counts as playing.
+    void pause();
+    void unPause();
+    bool isPaused() const { return paused_; }
     // True from play until the clip has run (at its pitch, on unscaled time: the race pause
     // does not cut sounds), or until stop; always while looping.
     bool isPlaying() const;
@@ -61,7 +79,9 @@ public:
 
 private:
     bool playing_ = false;
+    bool paused_ = false;
     float startedAt_ = 0;
+    float pausedAt_ = 0;
 };
 
 // How loud a sound is in each ear, linear (1 is the clip as made).
@@ -91,6 +111,15 @@ public:
     // False once the sound has run out or was stopped.
     virtual bool playing(Handle sound) const = 0;
     virtual void setLoudness(Handle sound, Loudness loudness) = 0;
+    // Holds one sound where it is, or lets it go on.
+    virtual void setPaused(Handle, bool) {}
+    // A new playback speed for a sound already playing.
+    virtual void setPitch(Handle, float) {}
+    // The mixer group a sound goes through, said once after it starts (for outputs that
+    // measure groups apart).
+    virtual void setGroup(Handle, std::string_view) {}
+    // The frame's unscaled time has passed; outputs that mix by themselves mix it now.
+    virtual void advance(float) {}
 };
 
 class Audio {
@@ -107,13 +136,15 @@ public:
 
     // A one-shot sound at a world position, on a temporary source of its own; fully
     // positional, so it is heard by its distance and side from the main camera.
-    static void playClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume = 1);
+    static void playClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume = 1,
+                                std::string_view mixerGroup = {});
 
     // Mixer volume parameters in decibels (0 dB is full volume, -80 dB silence).
     static void setMixerFloat(std::string_view name, float decibels);
     // False (and value untouched) for a parameter never set.
     static bool getMixerFloat(std::string_view name, float& decibels);
-    // The linear gain of a parameter (1 for one never set).
+    // The linear gain of a parameter (1 for one never set); of a '/'-separated group, the
+    // product of its parameters.
     static float mixerGain(std::string_view name);
 
     // Master volume, linear.

@@ -248,8 +248,42 @@ AudioOutput::Handle SdlAudioOutput::start(const std::shared_ptr<const AudioClip>
     if (Mix_PlayChannel(channel, c->chunk, loop ? -1 : 0) < 0) return 0;
     if (paused_) Mix_Pause(channel);
     const Handle h = (++serial_ << channelBits) | static_cast<Handle>(channel);
-    channels_[static_cast<std::size_t>(channel)].sound = h;
+    Channel& ch = channels_[static_cast<std::size_t>(channel)];
+    ch.sound = h;
+    ch.clip = clip;
+    ch.loop = loop;
+    ch.pitch = pitchKey(pitch);
+    ch.held = false;
     return h;
+}
+
+void SdlAudioOutput::setPaused(Handle sound, bool paused) {
+    const int ch = channelOf(sound);
+    if (ch < 0) return;
+    channels_[static_cast<std::size_t>(ch)].held = paused;
+    // While the whole device is held (minimised) the channel stays held either way.
+    if (paused)
+        Mix_Pause(ch);
+    else if (!paused_)
+        Mix_Resume(ch);
+}
+
+void SdlAudioOutput::setPitch(Handle sound, float pitch) {
+    const int ch = channelOf(sound);
+    if (ch < 0) return;
+    Channel& c = channels_[static_cast<std::size_t>(ch)];
+    auto clip = c.clip.lock();
+    if (!c.loop || !clip || pitch <= 0) return;
+    const float stepped = pitchKey(std::exp2(std::round(std::log2(pitch) * 48) / 48));
+    if (stepped == c.pitch) return;
+    Converted* conv = converted(clip, stepped);
+    if (!conv) return;
+    c.pitch = stepped;
+    Mix_HaltChannel(ch);
+    Mix_PlayChannel(ch, conv->chunk, -1);
+    // A halted channel loses its panning effect.
+    if (c.left >= 0) Mix_SetPanning(ch, static_cast<Uint8>(c.left), static_cast<Uint8>(c.right));
+    if (paused_) Mix_Pause(ch);
 }
 
 void SdlAudioOutput::stop(Handle sound) {
@@ -277,8 +311,10 @@ void SdlAudioOutput::setLoudness(Handle sound, Loudness loudness) {
 void SdlAudioOutput::pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+        return;
+    }
+    for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
+        if (!channels_[static_cast<std::size_t>(ch)].held) Mix_Resume(ch);
 }

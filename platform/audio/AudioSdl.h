@@ -32,6 +32,11 @@ public:
     void stopAll() override;
     bool playing(Handle sound) const override;
     void setLoudness(Handle sound, Loudness loudness) override;
+    // SDL_mixer plays a chunk at one speed, so a looping sound changes speed by starting
+    // over at the nearest of 48 steps per octave (an engine note loops a short clip, and a
+    // restart at its loop point is not heard); a one-shot keeps its speed.
+    void setPitch(Handle sound, float pitch) override;
+    void setPaused(Handle sound, bool paused) override;
 
     // Holds every channel where it is (the window is minimised) and lets them go on.
     void pause(bool paused);
@@ -67,6 +72,10 @@ private:
         Handle sound = 0;
         int volume = -1;
         int left = -1, right = -1;
+        std::weak_ptr<const AudioClip> clip;
+        bool loop = false;
+        float pitch = 1;
+        bool held = false;
     };
     std::vector<Channel> channels_;
     std::vector<std::unique_ptr<Converted>> cache_;

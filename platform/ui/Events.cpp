@@ -141,7 +141,14 @@ Selectable* routeTap(Vec2 p) {
     const Graphic* g = hitTest(p);
     if (!g) return nullptr;
     Selectable* s = g->getComponentInParent<Selectable>();
-    if (!s || !s->enabled || !s->isInteractable()) return nullptr;
+    if (!s || !s->enabled) return nullptr;
+    if (!s->isInteractable()) {
+        // Copied: a handler may change the list.
+        const auto handlers = s->onRefusedTap;
+        for (const auto& f : handlers)
+            if (f) f();
+        return nullptr;
+    }
     const float k = scaleOf(*s->gameObject());
     s->onTap({p.x / k, p.y / k});
     return s;

@@ -207,6 +207,8 @@ public:
     Color normalTint{1, 1, 1, 1};
     Color pressedTint{0.72f, 0.72f, 0.72f, 1};
     Color disabledTint{0.55f, 0.55f, 0.55f, 0.6f};
+    // Run by a tap on it while it is not interactable (a refused buy, a locked level).
+    std::vector<std::function<void()>> onRefusedTap;
 
     bool isPressed() const { return pressed_; }
     // Interactable itself and through every group above it.
