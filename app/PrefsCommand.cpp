@@ -1,8 +1,8 @@
 #include "app/PrefsCommand.h"
 
+#include "estado/PerfilJugador.h"
 #include "platform/core/Utf8.h"
 #include "platform/services/Prefs.h"
-#include "estado/PerfilJugador.h"
 
 #include <charconv>
 #include <cmath>
@@ -39,8 +39,8 @@ int runPrefsCommand(const PrefsCommand& cmd, const std::filesystem::path& file, 
         }
         // A key the game reads with one type would read a value of another as missing.
         if (const char* propio = PerfilJugador::tipoDeClave(cmd.key); propio && cmd.type != propio) {
-            err << "carril prefs set: the game reads '" << cmd.key << "' as " << propio << ", not as " << cmd.type
-                << "; use: carril prefs set " << cmd.key << ' ' << propio << " VALUE\n";
+            err << "carril prefs set: the game reads '" << cmd.key << "' as " << propio << ", not as "
+                << cmd.type << "; use: carril prefs set " << cmd.key << ' ' << propio << " VALUE\n";
             return 2;
         }
     }

@@ -1,36 +1,39 @@
 // carril: the game, its headless runner and the save-data tool.
-#include "estado/Pantallas.h"
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
 #include "dragrace/juego400mts.h"
 #include "estado/Acciones.h"
-#include "tools/pilotoPiques.h"
-#include "platform/services/Clock.h"
-#include "platform/services/DataDir.h"
-#include "platform/core/Engine.h"
-#include "platform/backends/Headless.h"
-#include "platform/services/Log.h"
-#include "platform/render/Pictures.h"
-#include "platform/services/Prefs.h"
-#include "platform/services/Random.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Time.h"
-#include "platform/backends/SdlBackend.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/Mixdown.h"
+#include "estado/Pantallas.h"
 #include "estado/PerfilJugador.h"
-#include "tools/guionEntrada.h"
-#include "race/juego.h"
 #include "levels/Nivel.h"
 #include "menus/manejadorMenu.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Mixdown.h"
+#include "platform/backends/Headless.h"
+#include "platform/backends/SdlBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/render/Pictures.h"
+#include "platform/services/Clock.h"
+#include "platform/services/DataDir.h"
+#include "platform/services/Log.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Random.h"
+#include "race/juego.h"
+#include "scenes/Escenas.h"
+#include "tools/guionEntrada.h"
 #include "tools/medicionDibujo.h"
 #include "tools/pilotoAutomatico.h"
+#include "tools/pilotoPiques.h"
 #include "tools/pilotoPrototipo.h"
 #include "tools/sesionCarrera.h"
-#include "scenes/Escenas.h"
 
 #include <CLI/CLI.hpp>
 
+#include "estado/Carrera.h"
+#include "estado/Perfil.h"
+#include "estado/Prototipo.h"
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -40,9 +43,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include "estado/Carrera.h"
-#include "estado/Perfil.h"
-#include "estado/Prototipo.h"
 
 namespace {
 

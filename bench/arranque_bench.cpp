@@ -63,7 +63,8 @@ double run(std::vector<std::string> args) {
     if (rc != 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     // A second argument times another build of the game against the same reference.
     const std::string exe = argc > 2 ? argv[2] : CARRIL_EXE;
-    const std::vector<std::string> game = {exe, "--frames", "1", "--scene", "MenuPrincipal",
+    const std::vector<std::string> game = {exe,          "--frames",  "1", "--scene", "MenuPrincipal",
                                            "--data-dir", dir.string()};
     const std::vector<std::string> bare = {self, "--bare-window"};
     // A first run of each fills the disk cache and writes the fresh profile.
@@ -97,7 +98,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         const double ga = run(game), gb = run(bare);
         if (ga < 0 || gb < 0) {
-            std::fprintf(stderr, "arranque_bench: a run failed (%s)\n", ga < 0 ? exe.c_str() : "--bare-window");
+            std::fprintf(stderr, "arranque_bench: a run failed (%s)\n",
+                         ga < 0 ? exe.c_str() : "--bare-window");
             std::filesystem::remove_all(dir);
             return 1;
         }
@@ -108,7 +110,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dir);
     const Spread sa = spread(a), sb = spread(b), sr = spread(ratio);
     std::printf("%-34s %9s %9s %9s\n", "cold start, window offscreen", "min", "median", "max");
-    std::printf("%-34s %7.1fms %7.1fms %7.1fms\n", "carril, first frame of first screen", sa.min, sa.median, sa.max);
+    std::printf("%-34s %7.1fms %7.1fms %7.1fms\n", "carril, first frame of first screen", sa.min, sa.median,
+                sa.max);
     std::printf("%-34s %7.1fms %7.1fms %7.1fms\n", "bare window, one empty frame", sb.min, sb.median, sb.max);
     std::printf("%-34s %8.2fx %8.2fx %8.2fx\n", "carril / bare window", sr.min, sr.median, sr.max);
     std::printf("aim: carril <= 120 ms\n");

@@ -16,16 +16,17 @@
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
+#include "prototype/juegoOnlineProcedural.h"
 #include "race/juego.h"
 #include "scenes/Escenas.h"
 #include "tools/pilotoAutomatico.h"
 #include "tools/pilotoPiques.h"
 #include "tools/pilotoPrototipo.h"
-#include "prototype/juegoOnlineProcedural.h"
 #include "tools/sesionCarrera.h"
 
 #include <benchmark/benchmark.h>
 
+#include "estado/Carrera.h"
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -33,7 +34,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "estado/Carrera.h"
 
 namespace {
 
@@ -139,7 +139,8 @@ void BM_Prototipo(benchmark::State& state) {
     Random::seed(7);
     Prefs::close();
     std::string error;
-    if (!sesionCarrera::preparar("prototipo", std::nullopt, std::nullopt, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    if (!sesionCarrera::preparar("prototipo", std::nullopt, std::nullopt, error))
+        std::fprintf(stderr, "%s\n", error.c_str());
     if (GameObject* o = GameObject::find("juegoOnlineProcedural"))
         o->getComponent<juegoOnlineProcedural>()->v_modo = juegoOnlineProcedural::modo::aleatorio;
     GameObject::create("pilotoPrototipo")->addComponent<pilotoPrototipo>();

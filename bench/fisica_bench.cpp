@@ -6,10 +6,10 @@
 // "resting": the boxes have settled and sleep, as most of a race's scenery does.
 // "awake": every box is kicked up a little once a second, so they all stay in play.
 #include "bench/bareBullet.h"
-#include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
-#include "platform/services/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/Log.h"
 
 #include <benchmark/benchmark.h>
 

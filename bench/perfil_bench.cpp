@@ -1,13 +1,15 @@
 // How long a save and a load of the profile take, next to the floor any durable save has
 // to pay: writing the same number of bytes to a file and waiting for one fsync.
-#include "platform/services/Log.h"
-#include "platform/services/Prefs.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
 #include "estado/variablesGolbales.h"
+#include "platform/services/Log.h"
+#include "platform/services/Prefs.h"
 
 #include <benchmark/benchmark.h>
 
+#include "estado/Global.h"
+#include "estado/Perfil.h"
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -15,8 +17,6 @@
 #include <map>
 #include <string>
 #include <unistd.h>
-#include "estado/Global.h"
-#include "estado/Perfil.h"
 
 namespace {
 

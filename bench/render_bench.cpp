@@ -6,14 +6,14 @@
 // to a reference measured in the same run, in a window of the same size, just before and
 // just after it: a fixed amount of raw GL pixel work (referenceFrames) that our renderer
 // takes no part in. The race's aim is a p99 within half of a 60 Hz frame (8 ms).
+#include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
-#include "platform/backends/SdlBackend.h"
-#include "tools/medicionDibujo.h"
 #include "scenes/Escenas.h"
+#include "tools/medicionDibujo.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -110,7 +110,8 @@ Figures referenceFrames(int frames) {
         glDrawArrays(GL_TRIANGLES, 0, 6);
         glFinish();
         if (i >= 60)
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     glDeleteBuffers(1, &vbo);
     glDeleteVertexArrays(1, &vao);

@@ -11,6 +11,8 @@
 // own mixing runs on SDL's audio thread, so this is an upper bound for the game thread.
 //
 //     sonido_bench [RUNS [CARRIL]]      (5 runs of each)
+#include "estado/Acciones.h"
+#include "estado/Carrera.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Mixdown.h"
 #include "platform/core/Engine.h"
@@ -20,8 +22,6 @@
 #include "scenes/Escenas.h"
 #include "tools/pilotoAutomatico.h"
 #include "tools/sesionCarrera.h"
-#include "estado/Carrera.h"
-#include "estado/Acciones.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -55,7 +55,8 @@ double run(std::vector<std::string> args) {
     if (rc != 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
@@ -83,7 +84,8 @@ double msPorCuadro(bool conSonido, int frames) {
         carrera.vida = std::max(carrera.vida, 100);
         Engine::step();
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     Engine::reset();
     Audio::setOutput(nullptr);
     return ms / frames;
@@ -101,8 +103,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(sinSonido);
     const std::string wav = (base / "mezcla.wav").string();
     auto juego = [&](const std::filesystem::path& datos, bool sonido) {
-        std::vector<std::string> a = {exe, "--headless", "--frames", "30", "--scene", "MenuPrincipal",
-                                      "--data-dir", datos.string()};
+        std::vector<std::string> a = {exe,       "--headless",    "--frames",   "30",
+                                      "--scene", "MenuPrincipal", "--data-dir", datos.string()};
         if (sonido) a.insert(a.end(), {"--sound-out", wav});
         return a;
     };
@@ -112,7 +114,8 @@ int main(int argc, char** argv) {
     std::vector<double> frio, caliente, nada;
     for (int i = 0; i < runs; ++i) {
         const auto fresco = base / ("frio" + std::to_string(i));
-        const double f = run(juego(fresco, true)), c = run(juego(tibio, true)), n = run(juego(sinSonido, false));
+        const double f = run(juego(fresco, true)), c = run(juego(tibio, true)),
+                     n = run(juego(sinSonido, false));
         std::filesystem::remove_all(fresco);
         if (f < 0 || c < 0 || n < 0) {
             std::fprintf(stderr, "sonido_bench: a run failed\n");
@@ -128,7 +131,8 @@ int main(int argc, char** argv) {
     std::printf("%-48s %9s %7s\n", "start-up to the main menu's 30th frame", "median", "ratio");
     std::printf("%-48s %7.1fms %6.2fx\n", "no sound (reference)", n, 1.0);
     std::printf("%-48s %7.1fms %6.2fx\n", "sound, music cached", median(caliente), median(caliente) / n);
-    std::printf("%-48s %7.1fms %6.2fx\n", "sound, first run (music rendered)", median(frio), median(frio) / n);
+    std::printf("%-48s %7.1fms %6.2fx\n", "sound, first run (music rendered)", median(frio),
+                median(frio) / n);
 
     const int frames = 1800;
     std::vector<double> con, sin;

@@ -1,7 +1,7 @@
 #pragma once
 // A catalogue of mountable models keyed by text id (the car rims).
-#include "platform/core/Component.h"
 #include "components/ItemSpawnV2.h"
+#include "platform/core/Component.h"
 
 #include <string>
 #include <vector>

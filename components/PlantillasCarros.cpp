@@ -13,8 +13,15 @@
 namespace {
 
 // The model each car with one wears, in the order of EstadoGaraje::idsConModelo.
-Template PlantillasCarros::* const plantillas[] = {
-    &PlantillasCarros::carro1, &PlantillasCarros::carro2, &PlantillasCarros::carro3, &PlantillasCarros::carro4, &PlantillasCarros::carro5, &PlantillasCarros::carro11, &PlantillasCarros::carro6, &PlantillasCarros::carro13, &PlantillasCarros::carro7, &PlantillasCarros::carro8, &PlantillasCarros::carro12, &PlantillasCarros::carro9, &PlantillasCarros::carro10, &PlantillasCarros::carro1e, &PlantillasCarros::carro2e, &PlantillasCarros::carro3e, &PlantillasCarros::carro4e, &PlantillasCarros::carro5e, &PlantillasCarros::carro6e, &PlantillasCarros::carro7e, &PlantillasCarros::carro8e, &PlantillasCarros::carro9e, &PlantillasCarros::carro10e,
+Template PlantillasCarros::*const plantillas[] = {
+    &PlantillasCarros::carro1,  &PlantillasCarros::carro2,   &PlantillasCarros::carro3,
+    &PlantillasCarros::carro4,  &PlantillasCarros::carro5,   &PlantillasCarros::carro11,
+    &PlantillasCarros::carro6,  &PlantillasCarros::carro13,  &PlantillasCarros::carro7,
+    &PlantillasCarros::carro8,  &PlantillasCarros::carro12,  &PlantillasCarros::carro9,
+    &PlantillasCarros::carro10, &PlantillasCarros::carro1e,  &PlantillasCarros::carro2e,
+    &PlantillasCarros::carro3e, &PlantillasCarros::carro4e,  &PlantillasCarros::carro5e,
+    &PlantillasCarros::carro6e, &PlantillasCarros::carro7e,  &PlantillasCarros::carro8e,
+    &PlantillasCarros::carro9e, &PlantillasCarros::carro10e,
 };
 
 } // namespace

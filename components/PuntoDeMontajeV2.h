@@ -1,7 +1,7 @@
 #pragma once
 // A place on a car that holds one model from a catalogue, swapped on "montar".
-#include "platform/core/Component.h"
 #include "estado/Mensajes.h"
+#include "platform/core/Component.h"
 
 #include <string>
 
@@ -17,7 +17,9 @@ public:
 
     void montar(const std::string& id);
 
-    static void expose(Operations<PuntoDeMontajeV2>& ops) { ops.add(mensajes::montar, &PuntoDeMontajeV2::montar); }
+    static void expose(Operations<PuntoDeMontajeV2>& ops) {
+        ops.add(mensajes::montar, &PuntoDeMontajeV2::montar);
+    }
 
 private:
     ContenedorObjetosV2* catalogo() const;

@@ -11,5 +11,6 @@ void pintarCarroseria(GameObject& carroceria, int color) {
     auto* renderer = carroceria.getComponent<MeshRenderer>();
     if (!renderer) return;
     for (Material& m : renderer->materials)
-        if (m.name.find("carroseria") != std::string::npos) m.setColor("_BaseColor", global.colorPintura[color]);
+        if (m.name.find("carroseria") != std::string::npos)
+            m.setColor("_BaseColor", global.colorPintura[color]);
 }

@@ -8,8 +8,8 @@
 #include <cmath>
 
 namespace {
-AudioSource* fuente(GameObject* padre, const char* nombre, std::shared_ptr<AudioClip> clip, const std::string& grupo,
-                    bool bucle) {
+AudioSource* fuente(GameObject* padre, const char* nombre, std::shared_ptr<AudioClip> clip,
+                    const std::string& grupo, bool bucle) {
     GameObject* o = GameObject::create(nombre, &padre->transform());
     auto& s = o->addComponent<AudioSource>();
     s.playOnAwake = false;

@@ -205,7 +205,6 @@ Pictures::Bitmap slot(Color base, const Shape& s) {
     return p.bitmap();
 }
 
-
 // --- the skills and the cargo ---
 
 Shape heart() {
@@ -233,8 +232,13 @@ Shape mechanic() {
 }
 Shape quickRepair() {
     // A wrench crossed by a small bolt: a repair done at once.
-    return unite(wrench(), polygon({{0.3f, 0.16f}, {0.18f, 0.38f}, {0.27f, 0.38f}, {0.22f, 0.54f},
-                                   {0.38f, 0.32f}, {0.29f, 0.32f}, {0.36f, 0.16f}}));
+    return unite(wrench(), polygon({{0.3f, 0.16f},
+                                    {0.18f, 0.38f},
+                                    {0.27f, 0.38f},
+                                    {0.22f, 0.54f},
+                                    {0.38f, 0.32f},
+                                    {0.29f, 0.32f},
+                                    {0.36f, 0.16f}}));
 }
 Shape question() {
     const Shape hook = subtract(ring({0.5f, 0.38f}, 0.14f, 0.06f), box({0.36f, 0.5f}, {0.14f, 0.12f}));
@@ -242,8 +246,8 @@ Shape question() {
 }
 Shape crate() {
     const Shape outer = box({0.5f, 0.52f}, {0.28f, 0.26f}, 0.03f);
-    const Shape planks = unite(segment({0.27f, 0.3f}, {0.73f, 0.74f}, 0.035f),
-                               segment({0.73f, 0.3f}, {0.27f, 0.74f}, 0.035f));
+    const Shape planks =
+        unite(segment({0.27f, 0.3f}, {0.73f, 0.74f}, 0.035f), segment({0.73f, 0.3f}, {0.27f, 0.74f}, 0.035f));
     return subtract(outer, subtract(box({0.5f, 0.52f}, {0.22f, 0.2f}), planks));
 }
 Shape fruit() {
@@ -292,8 +296,9 @@ Pictures::Bitmap cargo(int k) {
         Shape (*forma)();
     };
     static const Tipo tipos[] = {
-        {{0.72f, 0.5f, 0.28f, 1}, &crate}, {{0.2f, 0.5f, 0.85f, 1}, &drop},   {{0.35f, 0.7f, 0.25f, 1}, &fruit},
-        {{0.85f, 0.7f, 0.15f, 1}, &bolt},  {{0.4f, 0.42f, 0.5f, 1}, &wheel}, {{0.7f, 0.35f, 0.8f, 1}, &glass},
+        {{0.72f, 0.5f, 0.28f, 1}, &crate}, {{0.2f, 0.5f, 0.85f, 1}, &drop},
+        {{0.35f, 0.7f, 0.25f, 1}, &fruit}, {{0.85f, 0.7f, 0.15f, 1}, &bolt},
+        {{0.4f, 0.42f, 0.5f, 1}, &wheel},  {{0.7f, 0.35f, 0.8f, 1}, &glass},
     };
     const Tipo& t = tipos[static_cast<std::size_t>(std::clamp(k, 0, 5))];
     return slot(t.color, t.forma());
@@ -303,7 +308,7 @@ Pictures::Bitmap cargo(int k) {
 // painted across the middle one. It repeats seamlessly both ways, since a box's faces take
 // their texture from where they are in the world.
 Pictures::Bitmap cargoBox(int k) {
-    static const Color marcas[] = {{0.45f, 0.28f, 0.12f, 1}, {0.2f, 0.5f, 0.85f, 1},  {0.35f, 0.7f, 0.25f, 1},
+    static const Color marcas[] = {{0.45f, 0.28f, 0.12f, 1}, {0.2f, 0.5f, 0.85f, 1}, {0.35f, 0.7f, 0.25f, 1},
                                    {0.85f, 0.7f, 0.15f, 1},  {0.4f, 0.42f, 0.5f, 1}, {0.7f, 0.35f, 0.8f, 1}};
     const Color marca = marcas[static_cast<std::size_t>(std::clamp(k, 0, 5))];
     Painter p(64, 64);
@@ -325,7 +330,8 @@ Pictures::Bitmap cargoBox(int k) {
 Pictures::Numbering numbering(std::string_view family) {
     if (family == "flash_parachoques") return Pictures::Numbering::Optional;
     const bool numbered = family == "nitro" || family == "parachoques" || family == "reparacion" ||
-                          family == "nivel" || family == "mejora" || family == "carga" || family == "cajaCarga";
+                          family == "nivel" || family == "mejora" || family == "carga" ||
+                          family == "cajaCarga";
     return numbered ? Pictures::Numbering::Required : Pictures::Numbering::None;
 }
 
@@ -468,7 +474,8 @@ void registrarDibujos() {
              Painter p(128, 128);
              for (int i = 0; i < 4; ++i) {
                  const float alto = 0.16f + 0.09f * static_cast<float>(i);
-                 const Shape barra = box({0.2f + 0.2f * static_cast<float>(i), 0.9f - alto}, {0.07f, alto}, 0.03f);
+                 const Shape barra =
+                     box({0.2f + 0.2f * static_cast<float>(i), 0.9f - alto}, {0.07f, alto}, 0.03f);
                  p.fill(grow(barra, 0.02f), shadow);
                  p.fill(barra, i < n ? colorGold : Color{0.25f, 0.27f, 0.32f, 1});
              }

@@ -4,8 +4,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Mesh.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Render.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "contenido/Escenografia.h"
 
+#include "components/contenedorDeAudio.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/Geometria.h"
-#include "components/contenedorDeAudio.h"
 #include "contenido/Sonidos.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics.h"

@@ -1,7 +1,7 @@
 #include "contenido/Geometria.h"
 
-#include <algorithm>
 #include "estado/Perfil.h"
+#include <algorithm>
 
 namespace geometria {
 

@@ -1,6 +1,8 @@
-#include "profile/cargaVisible.h"
 #include "contenido/ModelosCarros.h"
+#include "profile/cargaVisible.h"
 
+#include "components/ContenedorObjetosV2.h"
+#include "components/PuntoDeMontajeV2.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/Geometria.h"
 #include "garage/ColorCarroseriaFijo.h"
@@ -9,8 +11,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "race/CarroQLM.h"
-#include "components/ContenedorObjetosV2.h"
-#include "components/PuntoDeMontajeV2.h"
 #include "race/SensorDelantero.h"
 #include "race/carro.h"
 #include "race/manejadorNitro.h"
@@ -531,7 +531,8 @@ void construirModeloCarro(GameObject& raiz, int id) {
     // the bumper finish.
     t.find("carroceria")->gameObject()->addComponent<ColorCarroseriaFijo>();
     for (int i = 0; i < 4; ++i)
-        t.find((i < 2 ? "TrenDelantero/Rueda" : "Rueda") + std::to_string(i) + "/PuntoMontaje" + std::to_string(i))
+        t.find((i < 2 ? "TrenDelantero/Rueda" : "Rueda") + std::to_string(i) + "/PuntoMontaje" +
+               std::to_string(i))
             ->gameObject()
             ->addComponent<cauchos>();
 

@@ -1,9 +1,9 @@
 #include "contenido/Recolectables.h"
 
-#include "contenido/Ensamblaje.h"
-#include "contenido/Trafico.h"
 #include "components/contenedorDeAudio.h"
+#include "contenido/Ensamblaje.h"
 #include "contenido/Sonidos.h"
+#include "contenido/Trafico.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
@@ -32,8 +32,13 @@ void construirRecolectable(GameObject& raiz, int id, const std::string& clave, C
 
     auto& fuente = raiz.addComponent<AudioSource>();
     // Each kind has its own sound; one the game does not know yet keeps a plain chirp.
-    const char* nombreEfecto = id == 100 ? "moneda" : id == 1 ? "nitro" : id == 2 ? "parachoques" : id == 3 ? "reparacion" : "";
-    fuente.clip = *nombreEfecto ? sonidos::efecto(nombreEfecto) : ensamblaje::sonido("recoger_" + clave, 0.3f, tono, tono * 1.8f, 0.05f);
+    const char* nombreEfecto = id == 100 ? "moneda"
+                               : id == 1 ? "nitro"
+                               : id == 2 ? "parachoques"
+                               : id == 3 ? "reparacion"
+                                         : "";
+    fuente.clip = *nombreEfecto ? sonidos::efecto(nombreEfecto)
+                                : ensamblaje::sonido("recoger_" + clave, 0.3f, tono, tono * 1.8f, 0.05f);
     fuente.mixerGroup = contenedorDeAudio{}.audioGroupSfxEfectos;
     fuente.playOnAwake = false;
 

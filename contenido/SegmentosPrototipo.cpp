@@ -55,7 +55,8 @@ void ponerArmazon(GameObject& raiz, int id, float largo) {
     segmento.inicio = ObjectRef{hijo(raiz, "inicio")};
     segmento.fin = ObjectRef{hijo(raiz, "fin", {largo, 0, 0})};
     for (size_t i = 0; i < zCarrilPrototipo.size(); ++i) {
-        GameObject* marca = hijo(raiz, std::string("carril_") + idCarrilPrototipo[i], {largo * 0.5f, 0.4f, zCarrilPrototipo[i]});
+        GameObject* marca = hijo(raiz, std::string("carril_") + idCarrilPrototipo[i],
+                                 {largo * 0.5f, 0.4f, zCarrilPrototipo[i]});
         ponerCaja(*marca, {}, {largo, 0.8f, 0.3f}, true);
         marca->addComponent<carril>().id = idCarrilPrototipo[i];
     }
@@ -80,8 +81,8 @@ void ponerBarrera(GameObject& padre, const std::string& nombre, Vec3 centro, Vec
         const int tramos = std::max(1, static_cast<int>(tamano.x / 2));
         const float paso = tamano.x / static_cast<float>(tramos);
         for (int i = 0; i < tramos; ++i)
-            m.addBox({-tamano.x * 0.5f + paso * (static_cast<float>(i) + 0.5f), 0, 0}, {paso, tamano.y, tamano.z},
-                     i % 2 == 0 ? naranja : blanco);
+            m.addBox({-tamano.x * 0.5f + paso * (static_cast<float>(i) + 0.5f), 0, 0},
+                     {paso, tamano.y, tamano.z}, i % 2 == 0 ? naranja : blanco);
     });
     ponerMalla(*b, malla, "barrera", {1, 1, 1, 1});
 }
@@ -91,8 +92,11 @@ void construirRecta(GameObject& raiz, int id, Zona zona) {
     ponerArmazon(raiz, id, largoSegmento(201));
     // A slow car in one lane, somewhere in the second half.
     const int lane = Random::range(0, 4);
-    GameObject* lento = hijo(raiz, "OponenteQLMv2", {largoSegmento(201) * Random::range(0.45f, 0.7f), 0, zCarrilPrototipo[static_cast<size_t>(lane)]});
-    const FormaCarro f = formaCarro(idsModelosCarro()[static_cast<size_t>(Random::range(0, static_cast<int>(idsModelosCarro().size())))]);
+    GameObject* lento = hijo(
+        raiz, "OponenteQLMv2",
+        {largoSegmento(201) * Random::range(0.45f, 0.7f), 0, zCarrilPrototipo[static_cast<size_t>(lane)]});
+    const FormaCarro f = formaCarro(
+        idsModelosCarro()[static_cast<size_t>(Random::range(0, static_cast<int>(idsModelosCarro().size())))]);
     construirVisualCarro(*lento, f, "prototipo/lento" + std::to_string(f.id));
     ponerCaja(*lento, {0, 0.7f, 0}, {f.largo, 1.4f, f.ancho});
     lento->addComponent<OponenteQLMv2>();
@@ -120,7 +124,8 @@ void construirRampa(GameObject& raiz, int id, Zona zona, const EstiloZona& estil
         geometria::cuadroArriba(m, {x1, y, -z}, {x2, y, -z}, {x2, y, z}, {x1, y, z}, estilo.asfalto);
         geometria::cuadroArriba(m, {x2, y, -z}, {x3, 0.02f, -z}, {x3, 0.02f, z}, {x2, y, z}, sube);
         // Chevrons on the slopes and the sides of the top.
-        for (float x = x0 + 2; x < x1 - 1; x += 4) m.addQuadUp({x, (x - x0) / largoCuesta * y + 0.03f, 0}, {0.6f, 0, ancho - 1}, naranja);
+        for (float x = x0 + 2; x < x1 - 1; x += 4)
+            m.addQuadUp({x, (x - x0) / largoCuesta * y + 0.03f, 0}, {0.6f, 0, ancho - 1}, naranja);
         m.addBox({(x1 + x2) * 0.5f, y * 0.5f, z}, {largoCima, y, 0.2f}, naranja);
         m.addBox({(x1 + x2) * 0.5f, y * 0.5f, -z}, {largoCima, y, 0.2f}, naranja);
     });
@@ -129,11 +134,13 @@ void construirRampa(GameObject& raiz, int id, Zona zona, const EstiloZona& estil
     const float largoLosa = std::sqrt(largoCuesta * largoCuesta + altoRampa * altoRampa);
     const float s = std::sin(angulo * Mathf::Deg2Rad), c = std::cos(angulo * Mathf::Deg2Rad);
     // Slabs 1 m thick whose tops are the slopes and the top of the ramp.
-    GameObject* subida = hijo(raiz, "Subida", {(x0 + x1) * 0.5f + s * 0.5f, altoRampa * 0.5f - c * 0.5f, 0}, {0, 0, angulo});
+    GameObject* subida =
+        hijo(raiz, "Subida", {(x0 + x1) * 0.5f + s * 0.5f, altoRampa * 0.5f - c * 0.5f, 0}, {0, 0, angulo});
     ponerCaja(*subida, {}, {largoLosa, 1, ancho});
     GameObject* cima = hijo(raiz, "Cima", {(x1 + x2) * 0.5f, altoRampa - 0.5f, 0});
     ponerCaja(*cima, {}, {largoCima, 1, ancho});
-    GameObject* bajada = hijo(raiz, "Bajada", {(x2 + x3) * 0.5f - s * 0.5f, altoRampa * 0.5f - c * 0.5f, 0}, {0, 0, -angulo});
+    GameObject* bajada =
+        hijo(raiz, "Bajada", {(x2 + x3) * 0.5f - s * 0.5f, altoRampa * 0.5f - c * 0.5f, 0}, {0, 0, -angulo});
     ponerCaja(*bajada, {}, {largoLosa, 1, ancho});
 }
 
@@ -161,27 +168,28 @@ Template plantillaSegmento(int id, Zona zona) {
 }
 
 Template plantillaObstaculoPrototipo() {
-    return Template{"obstaculo", [](GameObject& raiz) {
-                        // Two crates side by side and one on top, held still until they settle.
-                        const Vec3 lado{0.9f, 0.9f, 0.9f};
-                        auto malla = ensamblaje::mallaCompartida("prototipo/caja", [&](Mesh& m) {
-                            m.addBox({}, lado, madera);
-                            m.addBox({0, 0, 0}, {lado.x + 0.02f, 0.12f, lado.z + 0.02f}, geometria::oscuro(madera, 0.6f));
-                        });
-                        const Vec3 lugares[3] = {{0, 0.45f, 0.5f}, {0, 0.45f, -0.5f}, {0, 1.35f, 0}};
-                        int n = 0;
-                        for (Vec3 p : lugares) {
-                            GameObject* caja = hijo(raiz, "Caja" + std::to_string(n++), p);
-                            auto& rb = caja->addComponent<RigidBody>();
-                            rb.mass = 40;
-                            rb.isKinematic = true;
-                            rb.drag = 0.2f;
-                            ponerCaja(*caja, {}, lado);
-                            ponerMalla(*caja, malla, "caja", {1, 1, 1, 1});
-                            caja->addComponent<BarreraReinicio>();
-                        }
-                        raiz.addComponent<NoSonKinematicos>();
-                    }};
+    return Template{
+        "obstaculo", [](GameObject& raiz) {
+            // Two crates side by side and one on top, held still until they settle.
+            const Vec3 lado{0.9f, 0.9f, 0.9f};
+            auto malla = ensamblaje::mallaCompartida("prototipo/caja", [&](Mesh& m) {
+                m.addBox({}, lado, madera);
+                m.addBox({0, 0, 0}, {lado.x + 0.02f, 0.12f, lado.z + 0.02f}, geometria::oscuro(madera, 0.6f));
+            });
+            const Vec3 lugares[3] = {{0, 0.45f, 0.5f}, {0, 0.45f, -0.5f}, {0, 1.35f, 0}};
+            int n = 0;
+            for (Vec3 p : lugares) {
+                GameObject* caja = hijo(raiz, "Caja" + std::to_string(n++), p);
+                auto& rb = caja->addComponent<RigidBody>();
+                rb.mass = 40;
+                rb.isKinematic = true;
+                rb.drag = 0.2f;
+                ponerCaja(*caja, {}, lado);
+                ponerMalla(*caja, malla, "caja", {1, 1, 1, 1});
+                caja->addComponent<BarreraReinicio>();
+            }
+            raiz.addComponent<NoSonKinematicos>();
+        }};
 }
 
 Template plantillaMetaPrototipo(Zona zona) {
@@ -225,7 +233,8 @@ void construirCarroPrototipo(GameObject& raiz, int modelo) {
     sensores->addComponent<ResetLocalRotacion>();
     auto& control = raiz.addComponent<qlm_control_por_carriles>();
     for (int lado : {-1, +1}) {
-        GameObject* s = hijo(*sensores, lado < 0 ? "SensorDerecho" : "SensorIzquierdo", {0, 0, lado * (f.ancho * 0.5f + 0.2f)});
+        GameObject* s = hijo(*sensores, lado < 0 ? "SensorDerecho" : "SensorIzquierdo",
+                             {0, 0, lado * (f.ancho * 0.5f + 0.2f)});
         ponerCaja(*s, {}, {0.6f, 0.6f, 0.3f}, true);
         auto& sc = s->addComponent<sensor_carril>();
         sc.fuerza = 1;

@@ -86,7 +86,7 @@ std::shared_ptr<AudioClip> tocar(const Score& s) {
 // ---------------------------------------------------------------- composing
 
 struct Acorde {
-    int raiz;  // MIDI key of the root, around the octave below middle C
+    int raiz; // MIDI key of the root, around the octave below middle C
     bool menor;
 };
 
@@ -121,7 +121,7 @@ bool enEscala(int tecla, int tonica, bool menor) {
 
 // A phrase of four bars over the chords: chord tones on the strong beats, steps between.
 std::vector<std::pair<float, std::pair<float, int>>> frase(const std::vector<Acorde>& acordes, int tonica,
-                                                          bool menor, Azar& azar, bool energico) {
+                                                           bool menor, Azar& azar, bool energico) {
     static const std::vector<std::vector<std::pair<float, float>>> ritmos = {
         {{0, 1}, {1, 1}, {2, 1.5f}, {3.5f, 0.5f}},
         {{0, 1.5f}, {1.5f, 0.5f}, {2, 2}},
@@ -172,7 +172,8 @@ Score componer(const std::string& nombre, const Estilo& e, int tonica, bool meno
     Pieza p;
     p.negra = 60.0f / e.pulsos;
     p.s.name = nombre;
-    p.s.programs = {{Melodia, e.melodia}, {Acompanamiento, e.acompanamiento}, {Colchon, e.colchon}, {Bajo, e.bajo}};
+    p.s.programs = {
+        {Melodia, e.melodia}, {Acompanamiento, e.acompanamiento}, {Colchon, e.colchon}, {Bajo, e.bajo}};
     Azar azar(semillaDe(nombre));
     // Each section letter keeps its tune, so the piece has themes that come back.
     std::map<char, std::vector<std::pair<float, std::pair<float, int>>>> temas;
@@ -195,7 +196,8 @@ Score componer(const std::string& nombre, const Estilo& e, int tonica, bool meno
             } else {
                 const int orden[] = {0, 1, 2, 1, 0, 2, 1, 2};
                 for (int i = 0; i < 8; ++i)
-                    p.nota(b + i * 0.5f, 1.0f, Acompanamiento, t[static_cast<std::size_t>(orden[i])] + 24, 62);
+                    p.nota(b + i * 0.5f, 1.0f, Acompanamiento, t[static_cast<std::size_t>(orden[i])] + 24,
+                           62);
             }
             // The bass.
             if (e.energico) {
@@ -266,12 +268,14 @@ std::shared_ptr<AudioClip> efecto(const std::string& nombre) {
         Soplo s;
         return hacer(nombre, 0.9f, [s](float t, float x, Azar& a) mutable {
             const float corte = 0.05f + 0.4f * x;
-            return 0.9f * s(a, corte) * std::sin(Mathf::PI * x) + 0.25f * std::sin(dosPi * (80 + 220 * x) * t) * (1 - x);
+            return 0.9f * s(a, corte) * std::sin(Mathf::PI * x) +
+                   0.25f * std::sin(dosPi * (80 + 220 * x) * t) * (1 - x);
         });
     }
     if (nombre == "parachoques")
         return hacer(nombre, 0.5f, [](float t, float, Azar&) {
-            return 0.45f * (std::sin(dosPi * 330 * t) + std::sin(dosPi * 495 * t)) * std::exp(-t * 6) * ataque(t, 0.004f);
+            return 0.45f * (std::sin(dosPi * 330 * t) + std::sin(dosPi * 495 * t)) * std::exp(-t * 6) *
+                   ataque(t, 0.004f);
         });
     if (nombre == "reparacion")
         return hacer(nombre, 0.6f, [](float t, float, Azar&) {
@@ -293,7 +297,8 @@ std::shared_ptr<AudioClip> efecto(const std::string& nombre) {
     if (nombre == "choque") {
         Soplo s, vidrio;
         return hacer(nombre, 1.2f, [s, vidrio](float t, float, Azar& a) mutable {
-            const float golpe = (0.9f * std::sin(dosPi * (70 - 30 * t) * t) + 1.2f * s(a, 0.6f)) * std::exp(-t * 5);
+            const float golpe =
+                (0.9f * std::sin(dosPi * (70 - 30 * t) * t) + 1.2f * s(a, 0.6f)) * std::exp(-t * 5);
             const float cristales = t > 0.08f ? 0.35f * vidrio(a, 0.95f) * std::exp(-(t - 0.08f) * 4) *
                                                     (0.5f + 0.5f * std::sin(dosPi * 23 * t))
                                               : 0;
@@ -317,7 +322,8 @@ std::shared_ptr<AudioClip> efecto(const std::string& nombre) {
     if (nombre == "cambio") {
         Soplo s;
         return hacer(nombre, 0.18f, [s](float t, float, Azar& a) mutable {
-            return (0.6f * std::sin(dosPi * 220 * t) * std::exp(-t * 60) + 0.5f * s(a, 0.4f) * std::exp(-t * 30));
+            return (0.6f * std::sin(dosPi * 220 * t) * std::exp(-t * 60) +
+                    0.5f * s(a, 0.4f) * std::exp(-t * 30));
         });
     }
     if (nombre == "embrague") {
@@ -329,9 +335,10 @@ std::shared_ptr<AudioClip> efecto(const std::string& nombre) {
     if (nombre == "compra")
         return hacer(nombre, 0.9f, [](float t, float, Azar& a) {
             const float ka = t < 0.06f ? 0.6f * a.ruido() * std::exp(-t * 60) : 0;
-            const float ching = t >= 0.08f ? 0.35f * (tono(t, 2093, 0.5f) + 0.7f * std::sin(dosPi * 2637 * t)) *
-                                                 std::exp(-(t - 0.08f) * 5)
-                                           : 0;
+            const float ching = t >= 0.08f
+                                    ? 0.35f * (tono(t, 2093, 0.5f) + 0.7f * std::sin(dosPi * 2637 * t)) *
+                                          std::exp(-(t - 0.08f) * 5)
+                                    : 0;
             return ka + ching;
         });
     if (nombre == "rechazo")
@@ -345,7 +352,8 @@ std::shared_ptr<AudioClip> efecto(const std::string& nombre) {
 std::shared_ptr<AudioClip> victoria() {
     // A brass fanfare rising to the octave.
     return sting("sting_victoria", 61,
-                 {{0, 0.18f, 72}, {0.2f, 0.18f, 76}, {0.4f, 0.18f, 79}, {0.6f, 1.2f, 84}, {0.6f, 1.2f, 76}}, 2.4f);
+                 {{0, 0.18f, 72}, {0.2f, 0.18f, 76}, {0.4f, 0.18f, 79}, {0.6f, 1.2f, 84}, {0.6f, 1.2f, 76}},
+                 2.4f);
 }
 
 std::shared_ptr<AudioClip> derrota() {

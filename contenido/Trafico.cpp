@@ -1,6 +1,6 @@
+#include "contenido/Trafico.h"
 #include "components/contenedorDeAudio.h"
 #include "contenido/Sonidos.h"
-#include "contenido/Trafico.h"
 
 #include "contenido/Ensamblaje.h"
 #include "contenido/ModelosCarros.h"

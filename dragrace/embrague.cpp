@@ -1,9 +1,9 @@
 #include "dragrace/embrague.h"
 
-#include "dragrace/juego400mts.h"
 #include "dragrace/Mensajes.h"
-#include "platform/ui/Ui.h"
+#include "dragrace/juego400mts.h"
 #include "estado/Pique.h"
+#include "platform/ui/Ui.h"
 
 void embrague::awake() {
     if (!boton) boton = getComponent<Button>();

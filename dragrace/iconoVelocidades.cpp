@@ -1,8 +1,8 @@
 #include "dragrace/iconoVelocidades.h"
 
 #include "dragrace/juego400mts.h"
-#include "platform/ui/Ui.h"
 #include "estado/Pique.h"
+#include "platform/ui/Ui.h"
 
 void iconoVelocidades::awake() {
     if (!icono) icono = getComponent<Image>();

@@ -2,32 +2,32 @@
 #include "estado/Mensajes.h"
 #include "platform/core/ProcessState.h"
 
+#include "components/PlantillasCarros.h"
 #include "dragrace/tacometro.h"
 #include "estado/Acciones.h"
-#include "components/PlantillasCarros.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
 #include "estado/ofertasResultado.h"
+#include "estado/variablesGolbales.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
 #include "race/manejarCamara.h"
-#include "estado/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>
 
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/Pique.h"
+#include "estado/Precios.h"
 #include <algorithm>
 #include <cstdio>
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/Pique.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Precios.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
 
 namespace {
 
@@ -157,7 +157,8 @@ void juego400mts::crearCarro() {
     dificultad = Random::range(0, 3);
     const int i = Random::range(dificultad * 10, dificultad * 10 + 10);
     const auto& nombres = global.nombreOponentePique;
-    pique.nombreOponente = i < static_cast<int>(nombres.size()) ? nombres[static_cast<std::size_t>(i)] : "void";
+    pique.nombreOponente =
+        i < static_cast<int>(nombres.size()) ? nombres[static_cast<std::size_t>(i)] : "void";
     Log::debug("oponente", pique.nombreOponente);
 
     if (c) {
@@ -307,12 +308,15 @@ void juego400mts::motorOponente() {
     const int g = pique.velocidadCajaOponente;
     const float A = static_cast<float>(o->velocidadMaxima) * (1 + 0.1f * static_cast<float>(dificultad));
     float hechas = 0;
-    for (int i = 0; i <= g && i < marchas(*o); ++i) hechas += relacion(*o, i) * en(presicionCambioOponente, i);
-    pique.velocidadBaseOponente = 0.25f * (A * hechas + A * relacion(*o, g) * pique.rpmActualOponente / pique.rpmBaseOponente);
+    for (int i = 0; i <= g && i < marchas(*o); ++i)
+        hechas += relacion(*o, i) * en(presicionCambioOponente, i);
+    pique.velocidadBaseOponente =
+        0.25f * (A * hechas + A * relacion(*o, g) * pique.rpmActualOponente / pique.rpmBaseOponente);
 
     if (pique.rpmActualOponente < 1.2f * pique.rpmBaseOponente)
-        pique.rpmActualOponente += Time::deltaTime * ((5 - o->aceleracion) * 1000 + 0.5f * constanteTacometro) /
-                             static_cast<float>(2 * g + 2);
+        pique.rpmActualOponente += Time::deltaTime *
+                                   ((5 - o->aceleracion) * 1000 + 0.5f * constanteTacometro) /
+                                   static_cast<float>(2 * g + 2);
     pique.porcentajeTacometroOponente = pique.rpmActualOponente / pique.rpmBaseOponente;
     if (pique.porcentajeTacometroOponente > en(presicionCambioOponente, g)) subirVelocidadOponente();
 }
@@ -388,8 +392,7 @@ void juego400mts::verificaFinDejuego() {
         if (nivelEnCurso.nivelID >= perfil.nivelPerfil) {
             perfil.nivelPerfil = nivelEnCurso.nivelID;
             if (distancia > 0)
-                perfil.porcentajeNivel =
-                    std::max(perfil.porcentajeNivel, carrera.recorrido / distancia);
+                perfil.porcentajeNivel = std::max(perfil.porcentajeNivel, carrera.recorrido / distancia);
         }
         if (nivel) nivel->mejorDistanciaTotal = truncToInt(carrera.recorrido);
     } else if (perfil.juegoActivo && distancia - carrera.recorrido < 0 && carrera.recorrido > 50) {
@@ -481,18 +484,16 @@ void juego400mts::cerrarMenuResultado() {
 }
 
 std::string juego400mts::resumen() {
-    const char* final = !carrera.finJuego                     ? "none"
-                        : carrera.vida <= 0                   ? "wrecked"
-                        : pique.resultadoPique                     ? "won"
-                                                             : "lost";
+    const char* final = !carrera.finJuego      ? "none"
+                        : carrera.vida <= 0    ? "wrecked"
+                        : pique.resultadoPique ? "won"
+                                               : "lost";
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   "drag: result=%s bet=%d %s stake=%d paid=%d gear=%d opponent=%s opponent-distance=%.1fm",
                   final, pique.idApuesta, pique.automatico ? "automatic" : "manual",
-                  pique.ApuestaAceptada ? apuestaDe(pique.idApuesta) : 0, pique.premioPique, pique.velocidadCaja + 1,
-                  pique.nombreOponente.c_str(), static_cast<double>(pique.recorridoOponente));
+                  pique.ApuestaAceptada ? apuestaDe(pique.idApuesta) : 0, pique.premioPique,
+                  pique.velocidadCaja + 1, pique.nombreOponente.c_str(),
+                  static_cast<double>(pique.recorridoOponente));
     return buf;
 }
-
-
-

@@ -8,18 +8,17 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
+#include "estado/Pique.h"
+#include "estado/registroCarro.h"
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-#include "estado/Pique.h"
-#include "estado/registroCarro.h"
 
 class carro;
 class tacometro;
 
 class juego400mts : public Component {
 public:
-
     // Scene values.
     ObjectRef navegarCarros;
     ObjectRef camara;
@@ -102,7 +101,6 @@ public:
 
     // One line for the headless runner: the outcome, the bet and what it paid.
     static std::string resumen();
-
 
 private:
     void apostar(int nivelApuesta, bool conAutomatico);

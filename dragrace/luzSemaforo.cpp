@@ -1,9 +1,9 @@
 #include "dragrace/luzSemaforo.h"
 
 #include "dragrace/juego400mts.h"
-#include "platform/ui/Ui.h"
 #include "estado/Mensajes.h"
 #include "estado/Pique.h"
+#include "platform/ui/Ui.h"
 
 void luzSemaforo::awake() {
     if (!imagen) imagen = getComponent<Image>();

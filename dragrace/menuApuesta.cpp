@@ -1,8 +1,8 @@
 #include "dragrace/menuApuesta.h"
 
 #include "dragrace/juego400mts.h"
-#include "platform/ui/Ui.h"
 #include "estado/Pique.h"
+#include "platform/ui/Ui.h"
 
 void menuApuesta::awake() {
     if (!cg) cg = getComponent<CanvasGroup>();

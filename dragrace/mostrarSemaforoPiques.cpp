@@ -1,9 +1,9 @@
 #include "dragrace/mostrarSemaforoPiques.h"
 
 #include "dragrace/juego400mts.h"
-#include "platform/ui/Ui.h"
 #include "estado/Carrera.h"
 #include "estado/Pique.h"
+#include "platform/ui/Ui.h"
 
 void mostrarSemaforoPiques::awake() {
     if (!cg) cg = getComponent<CanvasGroup>();

@@ -1,12 +1,12 @@
 #include "dragrace/tacometro.h"
 
+#include "estado/PerfilJugador.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
 
-#include <cmath>
-#include "estado/Perfil.h"
 #include "estado/Carrera.h"
+#include "estado/Perfil.h"
+#include <cmath>
 
 void tacometro::start() {
     if (!aguja) aguja = getComponentInChildren<Image>();

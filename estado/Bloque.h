@@ -21,7 +21,8 @@ template <class Bloque> nlohmann::json volcar(const Bloque& bloque) {
 }
 
 template <class Bloque> bool registrarBloque(const char* nombre, Bloque& bloque) {
-    return ProcessState::add({nombre, [&bloque] { bloque = Bloque{}; }, [&bloque] { return volcar(bloque); }});
+    return ProcessState::add(
+        {nombre, [&bloque] { bloque = Bloque{}; }, [&bloque] { return volcar(bloque); }});
 }
 
 // Inside a to_json(nlohmann_json_j, nlohmann_json_t): each field under its own name. Up to 63

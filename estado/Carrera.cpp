@@ -10,7 +10,12 @@
 #include <algorithm>
 
 void to_json(nlohmann::json& nlohmann_json_j, const EstadoCarrera& nlohmann_json_t) {
-    VOLCAR_CAMPOS(poderes, poderesPartida, toquesPartida, vida, vidaBase, creditosPartida, velocidadActual, nitro, parachoque, reparacion, velocidadBase, puntosPartida, modoCamara, tiempoParachoques, tiempoNitro, tiempoReparacion, tiempoHumo, tiempo, restanteEstatico, tiempoEfectoChoque, tiempoEfectoNitro, tiempoEfectoRepacion, tiempoEfectoParachoques, recorrido, paraChoquesActivo, nitroActivo, reparacionActivo, humoActivo, finJuego, ObjetivoCompletado, menuResultadoVisible, miCarril, velocidad, nuevoNitro, nuevoReparacion)
+    VOLCAR_CAMPOS(poderes, poderesPartida, toquesPartida, vida, vidaBase, creditosPartida, velocidadActual,
+                  nitro, parachoque, reparacion, velocidadBase, puntosPartida, modoCamara, tiempoParachoques,
+                  tiempoNitro, tiempoReparacion, tiempoHumo, tiempo, restanteEstatico, tiempoEfectoChoque,
+                  tiempoEfectoNitro, tiempoEfectoRepacion, tiempoEfectoParachoques, recorrido,
+                  paraChoquesActivo, nitroActivo, reparacionActivo, humoActivo, finJuego, ObjetivoCompletado,
+                  menuResultadoVisible, miCarril, velocidad, nuevoNitro, nuevoReparacion)
 }
 
 bool registrarCarrera() {
@@ -55,8 +60,7 @@ void EstadoCarrera::activarReparar() {
     tiempoReparacion = 0;
     poderesPartida = addSaturated(poderesPartida, 1);
     tiempoEfectoRepacion = tiempo + duracionReparacion;
-    vida =
-        addSaturated(addSaturated(vida, truncToInt(reparacion)), truncToInt(perfil.tMaximoReparar));
+    vida = addSaturated(addSaturated(vida, truncToInt(reparacion)), truncToInt(perfil.tMaximoReparar));
     if (vida > vidaBase) vida = vidaBase;
     if (global.modoJuego == ModoJuego::Historia)
         if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(vida);

@@ -8,7 +8,10 @@
 #include <iterator>
 
 void to_json(nlohmann::json& nlohmann_json_j, const EstadoGaraje& nlohmann_json_t) {
-    VOLCAR_CAMPOS(listaIdCArros, actual, mensajeCompra, mensajeAyuda, modoActual, MensajeConfirma, limiteDeTiempo, tiempo, colorFijo, rinFijo, reparacionFijo, nitroFijo, parachoquesFijo, materialParacFijo, idCarroFijo, tipoPendiente, menuReparacionVisible, cambiarRin, totalRuedas, cambiarParachoques)
+    VOLCAR_CAMPOS(listaIdCArros, actual, mensajeCompra, mensajeAyuda, modoActual, MensajeConfirma,
+                  limiteDeTiempo, tiempo, colorFijo, rinFijo, reparacionFijo, nitroFijo, parachoquesFijo,
+                  materialParacFijo, idCarroFijo, tipoPendiente, menuReparacionVisible, cambiarRin,
+                  totalRuedas, cambiarParachoques)
 }
 
 bool registrarGaraje() {
@@ -19,8 +22,8 @@ namespace {
 constexpr int largoLista = 60;
 
 // The car ids that have a model to show; the garage browser wears one model per id here.
-constexpr int carrosConModelo[] = {3, 5, 7, 10, 11, 12, 15, 16, 18, 19, 20, 22, 25,
-                                   33, 35, 37, 40, 41, 45, 48, 49, 52, 55};
+constexpr int carrosConModelo[] = {3,  5,  7,  10, 11, 12, 15, 16, 18, 19, 20, 22,
+                                   25, 33, 35, 37, 40, 41, 45, 48, 49, 52, 55};
 
 int carrosEnPerfil() {
     return std::min(largoLista, static_cast<int>(perfil.MiCarro.size()));
@@ -50,7 +53,8 @@ registroCarro* EstadoGaraje::carroSeleccionado() {
 }
 
 bool EstadoGaraje::tieneModelo(int idCarro) {
-    return std::find(std::begin(carrosConModelo), std::end(carrosConModelo), idCarro) != std::end(carrosConModelo);
+    return std::find(std::begin(carrosConModelo), std::end(carrosConModelo), idCarro) !=
+           std::end(carrosConModelo);
 }
 
 std::span<const int> EstadoGaraje::idsConModelo() {

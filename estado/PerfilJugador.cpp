@@ -1,29 +1,29 @@
 #include "estado/PerfilJugador.h"
 
-#include "platform/core/ProcessState.h"
+#include "estado/costo.h"
 #include "estado/idioma.h"
+#include "estado/variablesGolbales.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Numeric.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Utf8.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Numeric.h"
-#include "platform/core/Utf8.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
-#include "estado/costo.h"
-#include "estado/variablesGolbales.h"
 
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/Precios.h"
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 #include <variant>
-#include "estado/Global.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Precios.h"
-#include "estado/Perfil.h"
 
 namespace {
 
@@ -113,7 +113,8 @@ long long leerEnteroGuardado(const std::string& clave, long long siFalta, long l
     return creado;
 }
 
-float leerFlotanteGuardado(const std::string& clave, float siFalta, float creado, float minimo, float maximo) {
+float leerFlotanteGuardado(const std::string& clave, float siFalta, float creado, float minimo,
+                           float maximo) {
     const auto v = Prefs::stored(clave);
     if (!v) return siFalta;
     if (v->type == "float" && v->sound && std::isfinite(v->f) && v->f >= minimo && v->f <= maximo)
@@ -325,9 +326,10 @@ void PerfilJugador::iniciar() {
     global.juegoCargado = true;
     idioma::cambiarIdioma();
     ActualizarPerfilForzado();
-    Analytics::customEvent("EstadisticasPerfil", {{"credito", perfil.credito},
-                                                  {"limiteCarrosDesbloqueados", perfil.limiteCarrosDesbloqueados},
-                                                  {"nivelPerfil", perfil.nivelPerfil}});
+    Analytics::customEvent("EstadisticasPerfil",
+                           {{"credito", perfil.credito},
+                            {"limiteCarrosDesbloqueados", perfil.limiteCarrosDesbloqueados},
+                            {"nivelPerfil", perfil.nivelPerfil}});
 }
 
 void PerfilJugador::crearPerfil() {
@@ -387,7 +389,8 @@ void PerfilJugador::cargarPerfil() {
         }
         for (const ValorGuardado& v : kValoresGuardados) cargar(v);
         const int carros = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
-        for (int i = 0; i < carros; ++i) FromStringCarro(leerTextoGuardado("carro" + std::to_string(i), ""), i);
+        for (int i = 0; i < carros; ++i)
+            FromStringCarro(leerTextoGuardado("carro" + std::to_string(i), ""), i);
         for (int j = 0; j < static_cast<int>(perfil.MiNivel.size()); ++j)
             FromStringNivel(leerTextoGuardado("nivel" + std::to_string(j), ""), j);
         for (const ItemsGuardados& i : kItemsGuardados) cargarItems(i);
@@ -518,7 +521,8 @@ void PerfilJugador::cobrarVideoRecompensa() {
 
 void PerfilJugador::mecanicoRepara() {
     // A period of 0 (or less) would divide by zero; it repairs nothing instead.
-    const int n = perfil.velocidadMecanido > 0 ? global.segundosDesdeLaUltimaReparacion / perfil.velocidadMecanido : 0;
+    const int n =
+        perfil.velocidadMecanido > 0 ? global.segundosDesdeLaUltimaReparacion / perfil.velocidadMecanido : 0;
     int reparados = 0;
     const std::string ahora = Clock::utcNowText();
     const int coches = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
@@ -542,7 +546,8 @@ void PerfilJugador::mecanicoRepara() {
         perfil.reparacionRapida += static_cast<float>(n - reparados) * 0.1f;
         perfil.fechaUltimaReparacion = ahora;
     }
-    if (perfil.reparacionRapida > perfil.limiteReparacionRapida) perfil.reparacionRapida = perfil.limiteReparacionRapida;
+    if (perfil.reparacionRapida > perfil.limiteReparacionRapida)
+        perfil.reparacionRapida = perfil.limiteReparacionRapida;
 }
 
 void PerfilJugador::calcularMejorasCuenta() {
@@ -550,7 +555,8 @@ void PerfilJugador::calcularMejorasCuenta() {
     // of its group changes it in index order. A skill that sets a value replaces the base, so
     // a later skill bought without it adds to the base.
     auto comprada = [](int k) {
-        return k < static_cast<int>(perfil.mejoraPerfil.size()) && !perfil.mejoraPerfil[static_cast<size_t>(k)].bloqueado;
+        return k < static_cast<int>(perfil.mejoraPerfil.size()) &&
+               !perfil.mejoraPerfil[static_cast<size_t>(k)].bloqueado;
     };
     perfil.tMaximoNitro = 3;
     if (comprada(0)) perfil.tMaximoNitro = 4;
@@ -598,11 +604,13 @@ void PerfilJugador::calcularMejorasCuenta() {
 
 namespace {
 // `clave` is prefijo + a decimal number below `cuantos` + sufijo.
-bool esClaveNumerada(std::string_view clave, std::string_view prefijo, int cuantos, std::string_view sufijo = "") {
+bool esClaveNumerada(std::string_view clave, std::string_view prefijo, int cuantos,
+                     std::string_view sufijo = "") {
     if (clave.size() <= prefijo.size() + sufijo.size() || clave.substr(0, prefijo.size()) != prefijo ||
         clave.substr(clave.size() - sufijo.size()) != sufijo)
         return false;
-    const std::string_view numero = clave.substr(prefijo.size(), clave.size() - prefijo.size() - sufijo.size());
+    const std::string_view numero =
+        clave.substr(prefijo.size(), clave.size() - prefijo.size() - sufijo.size());
     if (numero.size() > 1 && numero[0] == '0') return false;
     int n = -1;
     auto [ptr, ec] = std::from_chars(numero.data(), numero.data() + numero.size(), n);
@@ -650,7 +658,8 @@ void PerfilJugador::sumarCredito(float cantidad) {
 
 namespace {
 // The save's own bookkeeping, not part of the profile: a fresh process has saved nothing yet.
-[[maybe_unused]] const bool registrado = ProcessState::add({"guardado", [] {
+[[maybe_unused]] const bool registrado = ProcessState::add({"guardado",
+                                                            [] {
                                                                 ultimoGuardadoEnDisco = true;
                                                                 reintentoInstalado = false;
                                                             },

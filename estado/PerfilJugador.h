@@ -19,7 +19,6 @@ public:
     }
     void cobrarVideoRecompensaBoton() { cobrarVideoRecompensa(); }
 
-
     // What the profile component does when it is created: load, or create and save once.
     static void iniciar();
     static void crearPerfil();
@@ -48,5 +47,4 @@ public:
     // The store type ("string", "int" or "float") of a key the game reads or writes, or
     // nullptr for a key it does not know.
     static const char* tipoDeClave(std::string_view clave);
-
 };

@@ -3,7 +3,8 @@
 #include "estado/Bloque.h"
 
 void to_json(nlohmann::json& nlohmann_json_j, const EstadoTransporte& nlohmann_json_t) {
-    VOLCAR_CAMPOS(pagoTeorico, costoReal, distanciaTransporte, vidaTrasporte, vidaActualTrasporte, cargaUsada, numeroDeCajas)
+    VOLCAR_CAMPOS(pagoTeorico, costoReal, distanciaTransporte, vidaTrasporte, vidaActualTrasporte, cargaUsada,
+                  numeroDeCajas)
 }
 
 bool registrarTransporte() {

@@ -1,16 +1,16 @@
 #include "estado/costo.h"
 
-#include "platform/core/ProcessState.h"
-#include "platform/services/Clock.h"
-#include "platform/core/Numeric.h"
 #include "estado/PerfilJugador.h"
 #include "estado/registroCarro.h"
+#include "platform/core/Numeric.h"
+#include "platform/core/ProcessState.h"
+#include "platform/services/Clock.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include "estado/Precios.h"
 #include "estado/Perfil.h"
+#include "estado/Precios.h"
+#include <algorithm>
 
 namespace {
 
@@ -94,7 +94,8 @@ void costo::Inicializar() {
 }
 
 bool costo::tablasListas() {
-    return !precios.reparacion.empty() && !precios.mejora.empty() && !precios.parachoques.empty() && !precios.rin.empty() && !precios.nitro.empty();
+    return !precios.reparacion.empty() && !precios.mejora.empty() && !precios.parachoques.empty() &&
+           !precios.rin.empty() && !precios.nitro.empty();
 }
 
 void costo::costoCarro() {
@@ -105,47 +106,47 @@ void costo::costoCarro() {
 
 void costo::costoPArachoque() {
     aplicar(precios.parachoques, {{0, 400, Lunes, 250},
-                          {1, 750, Martes, 450},
-                          {2, 1250, Miercoles, 850},
-                          {3, 2400, Jueves, 1150},
-                          {4, 4200, Viernes, 2250},
-                          {5, 6000, Sabado, 3120},
-                          {6, 11250, Domingo, 4210},
-                          {7, 22000, Domingo, 8250}});
+                                  {1, 750, Martes, 450},
+                                  {2, 1250, Miercoles, 850},
+                                  {3, 2400, Jueves, 1150},
+                                  {4, 4200, Viernes, 2250},
+                                  {5, 6000, Sabado, 3120},
+                                  {6, 11250, Domingo, 4210},
+                                  {7, 22000, Domingo, 8250}});
 }
 
 void costo::costoNitro() {
     aplicar(precios.nitro, {{0, 400, SinOferta, 0},
-                    {1, 700, SinOferta, 0},
-                    {2, 1100, SinOferta, 0},
-                    {3, 2500, Viernes, 1510},
-                    {4, 4000, Sabado, 2500},
-                    {5, 10000, Domingo, 5000}});
+                            {1, 700, SinOferta, 0},
+                            {2, 1100, SinOferta, 0},
+                            {3, 2500, Viernes, 1510},
+                            {4, 4000, Sabado, 2500},
+                            {5, 10000, Domingo, 5000}});
 }
 
 void costo::costoReparacion() {
     aplicar(precios.reparacion, {{0, 300, SinOferta, 0},
-                         {1, 500, SinOferta, 0},
-                         {2, 800, SinOferta, 0},
-                         {3, 1050, SinOferta, 0},
-                         {4, 1820, SinOferta, 0},
-                         {5, 2480, SinOferta, 0},
-                         {6, 3240, SinOferta, 0},
-                         {7, 4250, SinOferta, 0},
-                         {8, 5400, SinOferta, 0},
-                         {9, 7500, Viernes, 750},
-                         {10, 7550, Domingo, 500},
-                         {11, 7600, Sabado, 850}});
+                                 {1, 500, SinOferta, 0},
+                                 {2, 800, SinOferta, 0},
+                                 {3, 1050, SinOferta, 0},
+                                 {4, 1820, SinOferta, 0},
+                                 {5, 2480, SinOferta, 0},
+                                 {6, 3240, SinOferta, 0},
+                                 {7, 4250, SinOferta, 0},
+                                 {8, 5400, SinOferta, 0},
+                                 {9, 7500, Viernes, 750},
+                                 {10, 7550, Domingo, 500},
+                                 {11, 7600, Sabado, 850}});
 }
 
 void costo::costoMaterial() {
     aplicar(precios.materialp, {{0, 0, SinOferta, 0},
-                        {1, 100, SinOferta, 0},
-                        {2, 200, SinOferta, 0},
-                        {3, 1000, SinOferta, 0},
-                        {4, 1000, SinOferta, 0},
-                        {5, 2500, Sabado, 1150},
-                        {6, 2500, Domingo, 1250}});
+                                {1, 100, SinOferta, 0},
+                                {2, 200, SinOferta, 0},
+                                {3, 1000, SinOferta, 0},
+                                {4, 1000, SinOferta, 0},
+                                {5, 2500, Sabado, 1150},
+                                {6, 2500, Domingo, 1250}});
 }
 
 void costo::costoMejoraPerfil() {
@@ -234,6 +235,3 @@ int costo::precioMejoraItem(int precioItem, int nivelActual) {
     if (!nivelDeMejoraValido(nivelActual)) return -1;
     return truncToInt(precios.mejora[nivelActual] * static_cast<float>(precioItem));
 }
-
-
-

@@ -3,16 +3,15 @@
 // weekday, plus the per-model car statistics and the upgrade formulas.
 #include "platform/core/Component.h"
 
+#include "estado/Precios.h"
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
-#include "estado/Precios.h"
 
 struct registroCarro;
 
 class costo : public Component {
 public:
     void awake() override { Inicializar(); }
-
 
     static void Inicializar();
     static bool tablasListas();
@@ -37,5 +36,4 @@ public:
     static int precioMejoraVelocidad(int idCarro, int nivelActual);
     static int precioMejoraManejo(int idCarro, int nivelActual);
     static int precioMejoraItem(int precioItem, int nivelActual);
-
 };

@@ -1,17 +1,17 @@
 #include "estado/idioma.h"
 
-#include "platform/core/ProcessState.h"
-#include "platform/services/Log.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
+#include "platform/core/ProcessState.h"
+#include "platform/services/Log.h"
 
 #include <nlohmann/json.hpp>
 
+#include "estado/Perfil.h"
+#include "estado/Precios.h"
+#include "estado/Textos.h"
 #include <array>
 #include <string>
-#include "estado/Precios.h"
-#include "estado/Perfil.h"
-#include "estado/Textos.h"
 
 namespace {
 
@@ -220,7 +220,8 @@ void idioma::cambiarIdioma() {
     for (std::size_t i = 0; i < std::size(materialesParachoques); ++i)
         textos.textoMaterialParachoques[i] = materialesParachoques[i][n];
 
-    std::string oferta = std::to_string(precios.costoReparar) + " " + textos.creditos + " \n +1 " + textos.reparacionRapida;
+    std::string oferta =
+        std::to_string(precios.costoReparar) + " " + textos.creditos + " \n +1 " + textos.reparacionRapida;
     textos.videoRecompensasCorto = ofertaCorta[n] + oferta;
     textos.videoRecompensasDescripcion = ofertaLarga[n] + oferta + "\n";
 }
@@ -229,6 +230,3 @@ void idioma::crearTabla() {
     textos.textoMejora.assign(entradasMejora, std::string());
     cambiarIdioma();
 }
-
-
-

@@ -16,8 +16,6 @@ public:
     // Languages by profile number: 0 Spanish, 1 English, 2 French, 3 Portuguese, 4 German.
     static constexpr int numeroIdiomas = 5;
 
-
-
     // Rebuilds every field for PerfilJugador::miIdioma. The profile start-up calls it after a
     // load, so it needs no live component. The reward offer takes costo::costoReparar as it
     // is now; a later price change shows with the next rebuild.
@@ -26,5 +24,4 @@ public:
     static void cambiarIdiomaMejoras();
     // What a scene's text table does when it is created: a fresh skill array, then a rebuild.
     static void crearTabla();
-
 };

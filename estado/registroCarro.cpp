@@ -38,12 +38,15 @@ void registroCarro::inicializarCaja() {
     caja = costo::cajaDeCambios(totalVelodidades);
 }
 
-
 void registroCarro::carroOponente() {
     oponentePiques = true;
     idNitro = -1;
 }
 
 void to_json(nlohmann::json& nlohmann_json_j, const registroCarro& nlohmann_json_t) {
-    VOLCAR_CAMPOS(id, nombre, manejo, precision, manejoActual, resitencia, resitenciaActual, aceleracion, nivelManejo, nivelResistencia, nivelVelocidad, nivelParachoque, nivelNitro, nivelRepara, idParachoques, idNitro, idReparacion, bloqueado, visible, idColor, idVistaPrevia, idRin, idMateriaParachoques, velocidadMaxima, velocidadMaximaActual, kilometraje, caja, totalVelodidades, capacidadDeCarga, oponentePiques, ultimaAceleracion)
+    VOLCAR_CAMPOS(id, nombre, manejo, precision, manejoActual, resitencia, resitenciaActual, aceleracion,
+                  nivelManejo, nivelResistencia, nivelVelocidad, nivelParachoque, nivelNitro, nivelRepara,
+                  idParachoques, idNitro, idReparacion, bloqueado, visible, idColor, idVistaPrevia, idRin,
+                  idMateriaParachoques, velocidadMaxima, velocidadMaximaActual, kilometraje, caja,
+                  totalVelodidades, capacidadDeCarga, oponentePiques, ultimaAceleracion)
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The saved record of one car id; the profile keeps 60 of them. The race's car controller
 // is the same record with the behaviour on top.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json_fwd.hpp>
 
 struct registroCarro {
     registroCarro() = default;

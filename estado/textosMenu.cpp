@@ -2,8 +2,8 @@
 
 #include "estado/PerfilJugador.h"
 
-#include <array>
 #include "estado/Perfil.h"
+#include <array>
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "platform/core/ProcessState.h"
 
-#include <nlohmann/json.hpp>
-#include "estado/Global.h"
 #include "estado/Garaje.h"
+#include "estado/Global.h"
+#include <nlohmann/json.hpp>
 
 void variablesGolbales::iniciar() {
     global.tiempoEntreTrasporte = 100;
@@ -68,6 +68,3 @@ float variablesGolbales::absorcionParachoque(int idParachoques) {
         idParachoques = static_cast<int>(global.parachoque.size()) - 1;
     return global.parachoque[idParachoques];
 }
-
-
-

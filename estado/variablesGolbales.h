@@ -13,7 +13,6 @@ class variablesGolbales : public Component {
 public:
     void start() override { iniciar(); }
 
-
     // The start routine of the component: rebuilds the tables and resets the scratch values.
     static void iniciar();
     static void definirNitro();

@@ -1,13 +1,13 @@
 #include "garage/ColorCarroseriaFijo.h"
 
-#include "garage/NavegarCarros.h"
 #include "components/pintarCarroseria.h"
-#include "platform/services/Random.h"
-#include "estado/PerfilJugador.h"
-#include "estado/variablesGolbales.h"
+#include "estado/Garaje.h"
 #include "estado/Global.h"
 #include "estado/Perfil.h"
-#include "estado/Garaje.h"
+#include "estado/PerfilJugador.h"
+#include "estado/variablesGolbales.h"
+#include "garage/NavegarCarros.h"
+#include "platform/services/Random.h"
 
 void ColorCarroseriaFijo::awake() {
     colorJuegoRapido = Random::range(0, 20);

@@ -5,7 +5,6 @@
 #include "estado/registroCarro.h"
 #include "platform/core/Component.h"
 
-
 class ColorCarroseriaFijo : public Component {
 public:
     int colorJuegoRapido = 0;

@@ -1,5 +1,8 @@
 #include "garage/ConfigurarCarros.h"
 
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
 #include "garage/Mensajes.h"
 #include "garage/NavegarCarros.h"
 #include "garage/cauchos.h"
@@ -10,21 +13,18 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
-#include "estado/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>
 
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/Pantallas.h"
+#include "estado/Perfil.h"
+#include "estado/Precios.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/Precios.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
-#include "estado/Pantallas.h"
 
 namespace {
 
@@ -204,8 +204,6 @@ void ConfigurarCarros::jugar() {
         sinSeleccion(global.modoJuego);
 }
 
-
-
 void ConfigurarCarros::precioParachoques() {
     const registroCarro* c = carroActual();
     if (!c) return;
@@ -222,8 +220,7 @@ void ConfigurarCarros::precioParachoques() {
     if (b == garaje.parachoquesFijo)
         global.costoEquipar = precio(precios.materialp, m);
     else
-        global.costoEquipar =
-            addSaturated(precio(precios.parachoques, b), precio(precios.materialp, m));
+        global.costoEquipar = addSaturated(precio(precios.parachoques, b), precio(precios.materialp, m));
     garaje.MensajeConfirma = 1;
     garaje.tipoPendiente = 4;
 }
@@ -288,22 +285,20 @@ void ConfigurarCarros::mejorarManejo() {
     mejorar(2);
 }
 
-
 void ConfigurarCarros::ActualizarReloj() {
     const std::string ahora = Clock::utcNowText();
     const auto segundos = Clock::secondsBetween(perfil.fechaUltimaReparacion, ahora);
     if (!segundos) {
         // No reference to count from: start counting now rather than guess a catch-up.
-        Log::warn("ActualizarReloj", "unreadable fechaUltimaReparacion '" +
-                                         perfil.fechaUltimaReparacion + "', counting from now");
+        Log::warn("ActualizarReloj", "unreadable fechaUltimaReparacion '" + perfil.fechaUltimaReparacion +
+                                         "', counting from now");
         perfil.fechaUltimaReparacion = ahora;
         global.segundosDesdeLaUltimaReparacion = 0;
         return;
     }
     global.segundosDesdeLaUltimaReparacion =
         static_cast<int>(std::clamp<int64_t>(*segundos, INT32_MIN, INT32_MAX));
-    if (perfil.velocidadMecanido > 0 &&
-        global.segundosDesdeLaUltimaReparacion >= perfil.velocidadMecanido) {
+    if (perfil.velocidadMecanido > 0 && global.segundosDesdeLaUltimaReparacion >= perfil.velocidadMecanido) {
         PerfilJugador::mecanicoRepara();
         garaje.guardarPerfil();
     }
@@ -314,8 +309,8 @@ std::string ConfigurarCarros::textoVida(const registroCarro& c) {
     if (global.modoJuego != ModoJuego::Historia) return std::to_string(maximo);
     std::string s = dosDigitos(std::llround(c.resitenciaActual)) + "/" + std::to_string(maximo) + " ";
     if (!c.bloqueado && c.resitenciaActual < static_cast<float>(maximo)) {
-        const long long faltan = static_cast<long long>(perfil.velocidadMecanido) -
-                                 global.segundosDesdeLaUltimaReparacion;
+        const long long faltan =
+            static_cast<long long>(perfil.velocidadMecanido) - global.segundosDesdeLaUltimaReparacion;
         s += dosDigitos(std::max(faltan, 0LL)) + "s";
     }
     return s;
@@ -341,7 +336,8 @@ std::string ConfigurarCarros::textoTiempoTotal() {
     }
     const long long segundos = puntos * perfil.velocidadMecanido;
     if (segundos <= 0) return "00:00:00";
-    return dosDigitos(segundos / 3600) + ":" + dosDigitos(segundos / 60 % 60) + ":" + dosDigitos(segundos % 60);
+    return dosDigitos(segundos / 3600) + ":" + dosDigitos(segundos / 60 % 60) + ":" +
+           dosDigitos(segundos % 60);
 }
 
 void ConfigurarCarros::CalcularVidaCarroActual() {
@@ -356,9 +352,6 @@ void ConfigurarCarros::TiempoTotalReparaTodo() {
 void ConfigurarCarros::ProcentajeDeReparacionRapida() {
     if (TiempoProximaReparacion) TiempoProximaReparacion->text = textoReparacionRapida();
 }
-
-
-
 
 namespace {
 // The screens hook in their own "no car selected" answer; a fresh process has none.

@@ -7,12 +7,12 @@
 #include "platform/core/Component.h"
 #include "platform/ui/BackKey.h"
 
-#include <nlohmann/json_fwd.hpp>
-#include <functional>
-#include <string>
 #include "estado/Garaje.h"
 #include "estado/ModoJuego.h"
 #include "estado/registroCarro.h"
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 
 class Label;
 class carro;
@@ -107,7 +107,6 @@ public:
     static std::string textoVida(const registroCarro& c);
     static std::string textoReparacionRapida();
     static std::string textoTiempoTotal();
-
 
 private:
     void moverCamara(Vec3 destino);

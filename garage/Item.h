@@ -19,12 +19,14 @@ public:
     Item(int id, std::string nombreID, std::string descripcionID, int costoMoneda1, int costoMoneda2,
          std::map<std::string, int> requerimientos)
         : v_id(id), v_nombreID(std::move(nombreID)), v_descripcionID(std::move(descripcionID)),
-          v_costoMoneda1(costoMoneda1), v_costoMoneda2(costoMoneda2), v_requerimientos(std::move(requerimientos)) {}
+          v_costoMoneda1(costoMoneda1), v_costoMoneda2(costoMoneda2),
+          v_requerimientos(std::move(requerimientos)) {}
     Item(int id, std::string nombreID, std::string descripcionID, int costoMoneda1, int costoMoneda2)
         : Item(id, std::move(nombreID), std::move(descripcionID), costoMoneda1, costoMoneda2, {}) {}
     Item(int id, std::string nombreID, std::string descripcionID, int costoMoneda1)
         : Item(id, std::move(nombreID), std::move(descripcionID), costoMoneda1, 0, {}) {}
-    Item(int id, std::string nombreID, int costoMoneda1) : Item(id, std::move(nombreID), "", costoMoneda1, 0, {}) {}
+    Item(int id, std::string nombreID, int costoMoneda1)
+        : Item(id, std::move(nombreID), "", costoMoneda1, 0, {}) {}
 
     bool operator==(const Item&) const = default;
 };

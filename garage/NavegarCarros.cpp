@@ -1,18 +1,18 @@
 #include "garage/NavegarCarros.h"
 
 #include "estado/Mensajes.h"
-#include "garage/Mensajes.h"
-#include "platform/core/ProcessState.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
 #include "estado/variablesGolbales.h"
+#include "garage/Mensajes.h"
+#include "platform/core/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
-#include "estado/Global.h"
-#include "estado/Precios.h"
 #include "estado/Garaje.h"
+#include "estado/Global.h"
 #include "estado/Perfil.h"
+#include "estado/Precios.h"
 
 void NavegarCarros::awake() {
     rotando = true;
@@ -21,7 +21,6 @@ void NavegarCarros::awake() {
     acualizarCarro();
     invokeRepeating(mensajes::RotarBase, 0, 0.05f);
 }
-
 
 void NavegarCarros::inicializarDatos() {
     posXDrag = 0;

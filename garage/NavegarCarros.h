@@ -4,17 +4,16 @@
 // screens act on the car chosen here. On a race screen the same browser rebuilds the list
 // and its car models give the race its cars.
 #include "components/PlantillasCarros.h"
+#include "estado/registroCarro.h"
 #include "garage/Mensajes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "estado/registroCarro.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 class NavegarCarros : public PlantillasCarros {
 public:
-
     bool bloqueados = false;
     float posXDrag = 0;
 

@@ -1,12 +1,12 @@
 #include "garage/NavegarCarrosUI.h"
 
+#include "estado/costo.h"
 #include "garage/NavegarCarros.h"
 #include "platform/ui/Ui.h"
-#include "estado/costo.h"
 
-#include <string>
-#include "estado/Precios.h"
 #include "estado/Garaje.h"
+#include "estado/Precios.h"
+#include <string>
 
 void NavegarCarrosUI::awake() {
     navegarCarros = getComponent<NavegarCarros>();

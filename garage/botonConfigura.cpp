@@ -1,5 +1,8 @@
 #include "garage/botonConfigura.h"
 
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/Mensajes.h"
 #include "garage/NavegarCarros.h"
@@ -9,16 +12,13 @@
 #include "garage/infoNivelMejora.h"
 #include "platform/core/Numeric.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
-#include "estado/variablesGolbales.h"
 
-#include <algorithm>
 #include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/Precios.h"
 #include "estado/Garaje.h"
+#include "estado/Global.h"
 #include "estado/Perfil.h"
+#include "estado/Precios.h"
+#include <algorithm>
 
 namespace {
 
@@ -42,24 +42,26 @@ template <class T> std::size_t largoDe(const std::vector<T>& v) {
 }
 
 const Tipo tipos[] = {
-    {kPintura, 0, 20, &registroCarro::idColor, &garaje.colorFijo, []() -> const std::vector<int>& { return precios.pintura; },
+    {kPintura, 0, 20, &registroCarro::idColor, &garaje.colorFijo,
+     []() -> const std::vector<int>& { return precios.pintura; },
      [] { return std::min(largoDe(perfil.miColor), global.colorPintura.size()); },
      [](int k) { return perfil.miColor[k].bloqueado; }, [](int) { return 0; }},
-    {kRin, 20, 20, &registroCarro::idRin, &garaje.rinFijo, []() -> const std::vector<int>& { return precios.rin; },
+    {kRin, 20, 20, &registroCarro::idRin, &garaje.rinFijo,
+     []() -> const std::vector<int>& { return precios.rin; },
      [] {
          return std::min(largoDe(perfil.miRin), static_cast<std::size_t>(std::max(perfil.limiteDeRines, 0)));
      },
      [](int k) { return perfil.miRin[k].bloqueado; }, [](int) { return 0; }},
     {kReparacion, 50, 12, &registroCarro::idReparacion, &garaje.reparacionFijo,
-     []() -> const std::vector<int>& { return precios.reparacion; }, [] { return largoDe(perfil.MiReparacion); },
-     [](int k) { return perfil.MiReparacion[k].bloqueado; },
+     []() -> const std::vector<int>& { return precios.reparacion; },
+     [] { return largoDe(perfil.MiReparacion); }, [](int k) { return perfil.MiReparacion[k].bloqueado; },
      [](int k) { return perfil.MiReparacion[k].nivel; }},
-    {kNitro, 70, 6, &registroCarro::idNitro, &garaje.nitroFijo, []() -> const std::vector<int>& { return precios.nitro; },
-     [] { return largoDe(perfil.MiNitro); }, [](int k) { return perfil.MiNitro[k].bloqueado; },
-     [](int k) { return perfil.MiNitro[k].nivel; }},
+    {kNitro, 70, 6, &registroCarro::idNitro, &garaje.nitroFijo,
+     []() -> const std::vector<int>& { return precios.nitro; }, [] { return largoDe(perfil.MiNitro); },
+     [](int k) { return perfil.MiNitro[k].bloqueado; }, [](int k) { return perfil.MiNitro[k].nivel; }},
     {kParachoques, 80, 8, &registroCarro::idParachoques, &garaje.parachoquesFijo,
-     []() -> const std::vector<int>& { return precios.parachoques; }, [] { return largoDe(perfil.MiParaChoques); },
-     [](int k) { return perfil.MiParaChoques[k].bloqueado; },
+     []() -> const std::vector<int>& { return precios.parachoques; },
+     [] { return largoDe(perfil.MiParaChoques); }, [](int k) { return perfil.MiParaChoques[k].bloqueado; },
      [](int k) { return perfil.MiParaChoques[k].nivel; }},
 };
 
@@ -149,7 +151,8 @@ void botonConfigura::actualizarBoton() {
     registroCarro* c = ConfigurarCarros::carroActual();
     if (!valido(i) || !c) return;
     if (auto* m = getComponentInChildren<candado>()) bloqueado(i) ? m->bloquear() : m->desBloquear();
-    if (auto* m = getComponentInChildren<equipado>()) *campo(*c, i.modo) == i.k ? m->equipar() : m->desEquipar();
+    if (auto* m = getComponentInChildren<equipado>())
+        *campo(*c, i.modo) == i.k ? m->equipar() : m->desEquipar();
     if (auto* m = getComponentInChildren<infoNivelMejora>()) m->cambiarNivel(nivel(i));
 }
 
@@ -192,7 +195,8 @@ void botonConfigura::tocar() {
     }
     // The marks of the whole row follow at once, not at their next refresh.
     if (Transform* fila = transform().parent())
-        for (botonConfigura* b : fila->gameObject()->getComponentsInChildren<botonConfigura>()) b->actualizarBoton();
+        for (botonConfigura* b : fila->gameObject()->getComponentsInChildren<botonConfigura>())
+            b->actualizarBoton();
 }
 
 bool botonConfigura::puedeEquipar() {

@@ -1,7 +1,7 @@
 #include "garage/candadoCarro.h"
 
-#include "garage/NavegarCarros.h"
 #include "estado/Garaje.h"
+#include "garage/NavegarCarros.h"
 
 void candadoCarro::awake() {
     if (!imagen) imagen = getComponentInChildren<Image>();

@@ -1,13 +1,13 @@
 #include "garage/cauchos.h"
 #include "platform/core/ProcessState.h"
 
-#include "garage/NavegarCarros.h"
 #include "components/PuntoDeMontajeV2.h"
 #include "estado/variablesGolbales.h"
+#include "garage/NavegarCarros.h"
 
-#include <string>
-#include "estado/Global.h"
 #include "estado/Garaje.h"
+#include "estado/Global.h"
+#include <string>
 
 int cauchos::rinElegido() {
     if (global.modoJuego == ModoJuego::JuegoRapido) return 5;
@@ -34,4 +34,3 @@ void cauchos::ActualizarRuedas(const std::string& rin) {
     if (n < 0 || n >= 20) return;
     if (auto* punto = getComponent<PuntoDeMontajeV2>()) punto->montar(std::to_string(101 + n));
 }
-

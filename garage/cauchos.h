@@ -1,14 +1,13 @@
 #pragma once
 // The rim on one wheel: the selected car's rim, fitted when the model is made and again
 // whenever the garage raises the rebuild flag. It mounts through the wheel's mount point.
-#include "platform/core/Component.h"
 #include "estado/Garaje.h"
+#include "platform/core/Component.h"
 
 class cauchos : public Component {
 public:
     // Template number 1..20 of the rim on the wheel now.
     int rinActual = 0;
-
 
     void start() override { cargarRines(); }
     void update() override {

@@ -1,21 +1,21 @@
 #include "garage/compraCarro.h"
 
-#include "garage/Item.h"
-#include "garage/NavegarCarros.h"
-#include "garage/menuCompra.h"
 #include "estado/Mensajes.h"
-#include "platform/services/Log.h"
-#include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
 #include "estado/variablesGolbales.h"
+#include "garage/Item.h"
+#include "garage/NavegarCarros.h"
+#include "garage/menuCompra.h"
+#include "platform/services/Log.h"
+#include "platform/ui/Ui.h"
 
-#include <optional>
-#include "estado/Global.h"
-#include "estado/Precios.h"
 #include "estado/Garaje.h"
+#include "estado/Global.h"
 #include "estado/Perfil.h"
+#include "estado/Precios.h"
 #include "estado/Traduccion.h"
+#include <optional>
 
 namespace {
 

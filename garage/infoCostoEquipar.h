@@ -1,11 +1,11 @@
 #pragma once
 // The price of the pending garage change.
+#include "estado/variablesGolbales.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Ui.h"
-#include "estado/variablesGolbales.h"
 
-#include <string>
 #include "estado/Global.h"
+#include <string>
 
 class infoCostoEquipar : public Component {
 public:

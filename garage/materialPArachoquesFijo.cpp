@@ -1,12 +1,12 @@
 #include "garage/materialPArachoquesFijo.h"
 
-#include "garage/NavegarCarros.h"
-#include "platform/render/Render.h"
-#include "estado/PerfilJugador.h"
-#include "estado/variablesGolbales.h"
+#include "estado/Garaje.h"
 #include "estado/Global.h"
 #include "estado/Perfil.h"
-#include "estado/Garaje.h"
+#include "estado/PerfilJugador.h"
+#include "estado/variablesGolbales.h"
+#include "garage/NavegarCarros.h"
+#include "platform/render/Render.h"
 
 void materialPArachoquesFijo::update() {
     if (!perfil.juegoActivo) cambiarMaterial();

@@ -67,7 +67,8 @@ void menuCompra::setItem(const Item& item) {
         GameObject* fila = instantiate(v_plantillaRequerimiento, v_contenedorDeRequerimientos);
         if (!fila) continue;
         fila->transform().setLocalScale({1, 1, 1});
-        if (Label* l = fila->getComponentInChildren<Label>()) l->text = nombre + " " + std::to_string(cantidad);
+        if (Label* l = fila->getComponentInChildren<Label>())
+            l->text = nombre + " " + std::to_string(cantidad);
         // The rows stack down the container in the map's order.
         if (auto* rt = fila->getComponent<RectTransform>()) {
             rt->anchoredPosition.y = y;

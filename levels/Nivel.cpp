@@ -1,20 +1,20 @@
 #include "levels/Nivel.h"
 
+#include "estado/variablesGolbales.h"
+#include "platform/core/Numeric.h"
 #include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"
-#include "platform/core/Numeric.h"
-#include "estado/variablesGolbales.h"
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-#include <cstdlib>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
-#include "estado/Transporte.h"
-#include "estado/Textos.h"
 #include "estado/Pantallas.h"
+#include "estado/Textos.h"
+#include "estado/Transporte.h"
+#include <charconv>
+#include <cstdlib>
 
 namespace {
 
@@ -82,8 +82,8 @@ struct FilaTrafico {
     int camino;
 };
 
-using pantallas::autopista, pantallas::carreras400mts, pantallas::ciudad, pantallas::montana, pantallas::rural,
-    pantallas::transCiudad;
+using pantallas::autopista, pantallas::carreras400mts, pantallas::ciudad, pantallas::montana,
+    pantallas::rural, pantallas::transCiudad;
 
 // Traffic and pickups of the story levels, by id.
 // clang-format off
@@ -205,7 +205,6 @@ const FilaObjetivos tablaObjetivos[] = {
 };
 // clang-format on
 
-
 struct ZonaArcade {
     int id;
     const char* nivelActual;
@@ -325,8 +324,8 @@ void Nivel::crearNivel(int nivelId) {
         nivelEnCurso.distaciaGenerarPoderes = t.distanciaPoderes;
         nivelEnCurso.distanciaGenerarCreditos = t.distanciaCreditos;
 
-        nivelEnCurso.objetivoMinToques = nivelEnCurso.objetivoMaxToques = nivelEnCurso.objetivoMinPoderes = nivelEnCurso.objetivoMinMonedas = nivelEnCurso.objetivoMaxPoderes =
-            -1;
+        nivelEnCurso.objetivoMinToques = nivelEnCurso.objetivoMaxToques = nivelEnCurso.objetivoMinPoderes =
+            nivelEnCurso.objetivoMinMonedas = nivelEnCurso.objetivoMaxPoderes = -1;
         *o.umbral = o.valor;
         nivelEnCurso.logroMinToques = o.trofeos.minToques;
         nivelEnCurso.logroMaxToques = o.trofeos.maxToques;
@@ -358,7 +357,8 @@ void Nivel::crearNivel(int nivelId) {
         nivelEnCurso.velocidadMaximaOponeneteEstatica = 6;
         nivelEnCurso.velocidadTerrenoEstatica = 10;
         nivelEnCurso.objetivoMinMonedas = 10;
-        nivelEnCurso.objetivoMinToques = nivelEnCurso.objetivoMaxToques = nivelEnCurso.objetivoMinPoderes = nivelEnCurso.objetivoMaxPoderes = -1;
+        nivelEnCurso.objetivoMinToques = nivelEnCurso.objetivoMaxToques = nivelEnCurso.objetivoMinPoderes =
+            nivelEnCurso.objetivoMaxPoderes = -1;
         nivelEnCurso.logroMinToques = 3;
         nivelEnCurso.logroMaxToques = 0;
         nivelEnCurso.logroMinPoderes = 1;
@@ -405,6 +405,3 @@ void Nivel::rampaArcade(float d, float t) {
     nivelEnCurso.velocidadMinimaOponeneteEstatica = 4 + 0.001f * d;
     nivelEnCurso.velocidadMaximaOponeneteEstatica = 6 + 0.001f * d;
 }
-
-
-

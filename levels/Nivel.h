@@ -13,10 +13,8 @@
 
 class Nivel : public Component, public registroNivel {
 public:
-
     void awake() override;
     void update() override;
-
 
     static constexpr int largoCamino = 25;
 
@@ -38,6 +36,4 @@ public:
     // What the race scene's level component does every frame: arcade zones get harder with
     // distance d and race time t. Other levels are left alone.
     static void rampaArcade(float d, float t);
-
-
 };

@@ -1,11 +1,11 @@
 #include "levels/botonSeleccionNivel.h"
 
+#include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
 #include "levels/Mensajes.h"
 #include "levels/Nivel.h"
 #include "levels/contarTrofeos.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
-#include "estado/Perfil.h"
 
 namespace {
 template <class T> T* hijo(const Component& c, const char* nombre) {
@@ -30,8 +30,7 @@ void botonSeleccionNivel::actualizar() {
         trofeosNivel->nivel = nivelBoton;
         trofeosNivel->actualizarNumeroTrofeos();
     }
-    const bool hayRegistro =
-        nivelBoton >= 0 && static_cast<std::size_t>(nivelBoton) < perfil.MiNivel.size();
+    const bool hayRegistro = nivelBoton >= 0 && static_cast<std::size_t>(nivelBoton) < perfil.MiNivel.size();
     const registroNivel* r = hayRegistro ? &perfil.MiNivel[static_cast<std::size_t>(nivelBoton)] : nullptr;
     const bool bloqueado = !r || r->bloqueado;
     if (candadoNivel) candadoNivel->color.a = bloqueado ? 1.0f : 0.0f;

@@ -1,10 +1,10 @@
 #include "levels/contarTrofeos.h"
 
+#include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
 #include "levels/Nivel.h"
 #include "levels/trofeoVisible.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
-#include "estado/Perfil.h"
 
 int contarTrofeos::contar(int nivel) {
     if (nivel < 0 || static_cast<std::size_t>(nivel) >= perfil.MiNivel.size()) return 0;

@@ -3,9 +3,9 @@
 #include "levels/Nivel.h"
 #include "platform/ui/Ui.h"
 
+#include "estado/NivelEnCurso.h"
 #include <array>
 #include <charconv>
-#include "estado/NivelEnCurso.h"
 
 namespace {
 const std::array<const char*, 14> nombresIconos{"avanza",

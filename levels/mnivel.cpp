@@ -1,9 +1,9 @@
 #include "levels/mnivel.h"
 
-#include "platform/services/Log.h"
-#include "platform/core/Scene.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Pantallas.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Log.h"
 
 bool mnivel::elegir(int nivel) {
     if (!existeNivel(nivel)) {

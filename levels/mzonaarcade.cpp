@@ -1,10 +1,10 @@
 #include "levels/mzonaarcade.h"
 
-#include "levels/Nivel.h"
-#include "platform/services/Analytics.h"
-#include "platform/core/Scene.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Pantallas.h"
+#include "levels/Nivel.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Analytics.h"
 
 void mzonaarcade::IniciarJuego(const std::string& zona) {
     Analytics::customEvent("Arcade " + zona);

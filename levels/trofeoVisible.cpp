@@ -1,10 +1,10 @@
 #include "levels/trofeoVisible.h"
 
-#include "levels/Nivel.h"
-#include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "levels/Nivel.h"
+#include "platform/ui/Ui.h"
 
 int trofeoVisible::bandera(const registroNivel& r, nombreTrofeo t) {
     switch (t) {

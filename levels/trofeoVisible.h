@@ -1,9 +1,9 @@
 #pragma once
 // One trophy picture of the level screen: shown when the current level's record has it.
 #include "estado/Mensajes.h"
+#include "estado/registroNivel.h"
 #include "levels/nombreTrofeo.h"
 #include "platform/core/Component.h"
-#include "estado/registroNivel.h"
 
 class Image;
 

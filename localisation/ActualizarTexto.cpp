@@ -1,27 +1,27 @@
 #include "localisation/ActualizarTexto.h"
 
 #include "estado/Mensajes.h"
-#include "estado/idioma.h"
-#include "localisation/Mensajes.h"
-#include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
+#include "estado/idioma.h"
 #include "estado/variablesGolbales.h"
+#include "localisation/Mensajes.h"
+#include "platform/ui/Ui.h"
 
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/Pique.h"
+#include "estado/Precios.h"
+#include "estado/Textos.h"
+#include "estado/Transporte.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/Pique.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Precios.h"
-#include "estado/Transporte.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
-#include "estado/Textos.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ int aEntero(double v) {
     return static_cast<int>(v);
 }
 
-std::string n(long long v) { return std::to_string(v); }
+std::string n(long long v) {
+    return std::to_string(v);
+}
 
 // The car shown in the garage, if the selection points at one.
 registroCarro* carroMostrado() {
@@ -66,7 +68,8 @@ Texto mejoraCarro(int registroCarro::*nivel, double factor) {
     return precioOMax(*m * *precio * factor);
 }
 
-template <class Item> Texto precioItem(int idItem, const std::vector<Item>& mios, const std::vector<int>& precios) {
+template <class Item>
+Texto precioItem(int idItem, const std::vector<Item>& mios, const std::vector<int>& precios) {
     const Item* item = en(mios, idItem);
     const int* precio = en(precios, idItem);
     if (!item || !precio) return std::nullopt;
@@ -76,8 +79,7 @@ template <class Item> Texto precioItem(int idItem, const std::vector<Item>& mios
 }
 
 // "montado: a... - probando: (b...)", the fitted item against the one being tried.
-template <class F>
-Texto montadoProbando(int fijo, int probado, F cifra, const char* unidad) {
+template <class F> Texto montadoProbando(int fijo, int probado, F cifra, const char* unidad) {
     const std::optional<int> a = cifra(fijo), b = cifra(probado);
     if (!a || !b) return std::nullopt;
     return textos.montado + ": " + n(*a) + unidad + " - " + textos.probando + ": (" + n(*b) + unidad + ")";
@@ -85,11 +87,13 @@ Texto montadoProbando(int fijo, int probado, F cifra, const char* unidad) {
 
 Texto infoObjetivo() {
     if (nivelEnCurso.objetivoMaxPoderes != -1)
-        return textos.habilidades + ": " + n(carrera.poderesPartida) + " < " + n(nivelEnCurso.objetivoMaxPoderes);
+        return textos.habilidades + ": " + n(carrera.poderesPartida) + " < " +
+               n(nivelEnCurso.objetivoMaxPoderes);
     if (nivelEnCurso.objetivoMaxToques != -1)
         return textos.toques + ": " + n(carrera.toquesPartida) + " < " + n(nivelEnCurso.objetivoMaxToques);
     if (nivelEnCurso.objetivoMinPoderes != -1)
-        return textos.habilidades + ": " + n(carrera.poderesPartida) + "/" + n(nivelEnCurso.objetivoMinPoderes);
+        return textos.habilidades + ": " + n(carrera.poderesPartida) + "/" +
+               n(nivelEnCurso.objetivoMinPoderes);
     if (nivelEnCurso.objetivoMinToques != -1)
         return textos.toques + ": " + n(carrera.toquesPartida) + "/" + n(nivelEnCurso.objetivoMinToques);
     if (nivelEnCurso.objetivoMinMonedas != -1)
@@ -97,7 +101,9 @@ Texto infoObjetivo() {
     return std::nullopt;
 }
 
-const registroNivel* registro(int id) { return en(perfil.MiNivel, id); }
+const registroNivel* registro(int id) {
+    return en(perfil.MiNivel, id);
+}
 
 Texto puntosZona(int id) {
     const registroNivel* r = registro(id);
@@ -164,7 +170,8 @@ const std::unordered_map<std::string, Lector>& tabla() {
         {"materialParachoques",
          [] {
              const registroCarro* c = carroMostrado();
-             const std::string* t = c ? en(textos.textoMaterialParachoques, c->idMateriaParachoques) : nullptr;
+             const std::string* t =
+                 c ? en(textos.textoMaterialParachoques, c->idMateriaParachoques) : nullptr;
              return t ? Texto(*t) : std::nullopt;
          }},
 
@@ -233,10 +240,14 @@ const std::unordered_map<std::string, Lector>& tabla() {
              const registroCarro* c = carroMostrado();
              if (!c) return Texto();
              switch (garaje.modoActual) {
-             case 4: return precioItem(c->idParachoques, perfil.MiParaChoques, precios.parachoques);
-             case 5: return precioItem(c->idNitro, perfil.MiNitro, precios.nitro);
-             case 6: return precioItem(c->idReparacion, perfil.MiReparacion, precios.reparacion);
-             default: return Texto();
+             case 4:
+                 return precioItem(c->idParachoques, perfil.MiParaChoques, precios.parachoques);
+             case 5:
+                 return precioItem(c->idNitro, perfil.MiNitro, precios.nitro);
+             case 6:
+                 return precioItem(c->idReparacion, perfil.MiReparacion, precios.reparacion);
+             default:
+                 return Texto();
              }
          }},
         {"MejoraResistencia", [] { return mejoraCarro(&registroCarro::nivelResistencia, 0.5); }},
@@ -246,61 +257,84 @@ const std::unordered_map<std::string, Lector>& tabla() {
          [] {
              const registroCarro* c = carroMostrado();
              if (!c) return Texto();
-             return montadoProbando(garaje.nitroFijo, c->idNitro, [](int f) -> std::optional<int> {
-                 const auto* mio = en(perfil.MiNitro, f);
-                 const float* v = en(global.nitro, f);
-                 if (!mio || !v) return std::nullopt;
-                 return aEntero((mio->nivel * 0.1 + (*v - 1)) * 100);
-             }, "%");
+             return montadoProbando(
+                 garaje.nitroFijo, c->idNitro,
+                 [](int f) -> std::optional<int> {
+                     const auto* mio = en(perfil.MiNitro, f);
+                     const float* v = en(global.nitro, f);
+                     if (!mio || !v) return std::nullopt;
+                     return aEntero((mio->nivel * 0.1 + (*v - 1)) * 100);
+                 },
+                 "%");
          }},
         {"MejoraParachoques",
          [] {
              const registroCarro* c = carroMostrado();
              if (!c) return Texto();
-             return montadoProbando(garaje.parachoquesFijo, c->idParachoques,
-                                    [](int f) -> std::optional<int> {
-                                        const auto* mio = en(perfil.MiParaChoques, f);
-                                        const float* v = en(global.parachoque, f);
-                                        if (!mio || !v) return std::nullopt;
-                                        return aEntero((mio->nivel * 0.05 + *v) * 100);
-                                    },
-                                    "%");
+             return montadoProbando(
+                 garaje.parachoquesFijo, c->idParachoques,
+                 [](int f) -> std::optional<int> {
+                     const auto* mio = en(perfil.MiParaChoques, f);
+                     const float* v = en(global.parachoque, f);
+                     if (!mio || !v) return std::nullopt;
+                     return aEntero((mio->nivel * 0.05 + *v) * 100);
+                 },
+                 "%");
          }},
         {"MejoraReparacion",
          [] {
              const registroCarro* c = carroMostrado();
              if (!c) return Texto();
-             return montadoProbando(garaje.reparacionFijo, c->idReparacion,
-                                    [](int f) -> std::optional<int> {
-                                        const auto* mio = en(perfil.MiReparacion, f);
-                                        const float* r = en(global.reparacion, f);
-                                        if (!mio || !r) return std::nullopt;
-                                        return aEntero(*r + *r * 0.5 * mio->nivel);
-                                    },
-                                    "");
+             return montadoProbando(
+                 garaje.reparacionFijo, c->idReparacion,
+                 [](int f) -> std::optional<int> {
+                     const auto* mio = en(perfil.MiReparacion, f);
+                     const float* r = en(global.reparacion, f);
+                     if (!mio || !r) return std::nullopt;
+                     return aEntero(*r + *r * 0.5 * mio->nivel);
+                 },
+                 "");
          }},
 
         // The level being described.
         {"infoNivel", [] { return Texto(textos.nivel + " " + n(nivelEnCurso.nivelID)); }},
         {"carriles", [] { return Texto(textos.carriles + ": " + nivelEnCurso.numeroDeCarriles); }},
-        {"controvia", [] { return Texto(textos.dobleVia + ": " + (nivelEnCurso.contraVia ? textos.si : textos.no)); }},
+        {"controvia",
+         [] { return Texto(textos.dobleVia + ": " + (nivelEnCurso.contraVia ? textos.si : textos.no)); }},
         {"trafico",
          [] {
              const float f = nivelEnCurso.frecuenciaMinimaOponenteEstatica;
-             return Texto(textos.trafico + ": " + (f < 10 ? textos.alto : f < 15 ? textos.medio : textos.bajo));
+             return Texto(textos.trafico + ": " +
+                          (f < 10   ? textos.alto
+                           : f < 15 ? textos.medio
+                                    : textos.bajo));
          }},
         {"objetivo1", [] { return Texto(nivelEnCurso.objetivo1); }},
         {"objetivo2", [] { return Texto(nivelEnCurso.objetivo2); }},
         {"recompensa1", [] { return Texto(nivelEnCurso.recompensa1); }},
         {"recompensa2", [] { return Texto(nivelEnCurso.recompensa2); }},
         {"trofeoMinPoderes",
-         [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMinPoderes) + "/" + n(nivelEnCurso.logroMinPoderes); }); }},
+         [] {
+             return trofeo([](const registroNivel& r) {
+                 return n(r.mejorLogroMinPoderes) + "/" + n(nivelEnCurso.logroMinPoderes);
+             });
+         }},
         {"trofeoMinChoques",
-         [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMinToques) + "/" + n(nivelEnCurso.logroMinToques); }); }},
+         [] {
+             return trofeo([](const registroNivel& r) {
+                 return n(r.mejorLogroMinToques) + "/" + n(nivelEnCurso.logroMinToques);
+             });
+         }},
         {"trofeoMonedas",
-         [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMinMonedas) + "/" + n(nivelEnCurso.logroMinMonedas); }); }},
-        {"trofeoSinChoques", [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMaxToques) + " < 1"; }); }},
-        {"trofeoSinPoderes", [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMaxPoderes) + " < 1"; }); }},
+         [] {
+             return trofeo([](const registroNivel& r) {
+                 return n(r.mejorLogroMinMonedas) + "/" + n(nivelEnCurso.logroMinMonedas);
+             });
+         }},
+        {"trofeoSinChoques",
+         [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMaxToques) + " < 1"; }); }},
+        {"trofeoSinPoderes",
+         [] { return trofeo([](const registroNivel& r) { return n(r.mejorLogroMaxPoderes) + " < 1"; }); }},
         {"puntosAutopista", [] { return puntosZona(81); }},
         {"puntosRural", [] { return puntosZona(82); }},
         {"puntosCiudad", [] { return puntosZona(83); }},
@@ -361,7 +395,8 @@ std::string ActualizarTexto::formatoTiempo(float segundos) {
     if (fraccion == 0)
         std::snprintf(buf, sizeof buf, "%02lld:%02lld", (total / 60) % 60, total % 60);
     else
-        std::snprintf(buf, sizeof buf, "%02lld:%02lld.%02lld", (total / 60) % 60, total % 60, fraccion / 100000);
+        std::snprintf(buf, sizeof buf, "%02lld:%02lld.%02lld", (total / 60) % 60, total % 60,
+                      fraccion / 100000);
     return buf;
 }
 

@@ -1,13 +1,13 @@
 #include "localisation/cambiarIdioma.h"
 
-#include "estado/idioma.h"
-#include "platform/services/Log.h"
 #include "estado/PerfilJugador.h"
+#include "estado/idioma.h"
 #include "estado/variablesGolbales.h"
+#include "platform/services/Log.h"
 
-#include <algorithm>
 #include "estado/Global.h"
 #include "estado/Perfil.h"
+#include <algorithm>
 
 void cambiarIdioma::start() {
     mostrarBandera();

@@ -5,10 +5,10 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/SystemLanguage.h"
 
+#include "estado/Traduccion.h"
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include "estado/Traduccion.h"
 
 namespace {
 
@@ -90,7 +90,6 @@ void idiomaV2::usarTraduccionesDelJuego() {
     TraduccionDisponible = {"ES", "EN", "FR", "PT", "DE"};
 }
 
-
 void idiomaV2::awake() {
     detectarIdioma();
     cargaManual();
@@ -158,4 +157,3 @@ void idiomaV2::onClickCambiarIdioma(const std::string& idiomaISO) {
             return;
         }
 }
-

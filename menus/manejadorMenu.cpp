@@ -1,10 +1,10 @@
 #include "menus/manejadorMenu.h"
 
+#include "estado/variablesGolbales.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "estado/variablesGolbales.h"
 
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"

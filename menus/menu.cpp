@@ -2,8 +2,8 @@
 
 #include "estado/Mensajes.h"
 #include "menus/Mensajes.h"
-#include "platform/render/Render.h"
 #include "platform/core/Time.h"
+#include "platform/render/Render.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Ui.h"
 
@@ -46,7 +46,8 @@ void menu::update() {
     // The fade runs on unscaled time: panels open while the race is paused. It runs back
     // down when the panel closes, so a closing panel fades out instead of vanishing.
     const float paso = Time::unscaledDeltaTime;
-    tiempoAbierto_ = abierto ? std::min(tiempoAbierto_ + paso, fundido) : std::max(tiempoAbierto_ - paso, 0.0f);
+    tiempoAbierto_ =
+        abierto ? std::min(tiempoAbierto_ + paso, fundido) : std::max(tiempoAbierto_ - paso, 0.0f);
     aplicarEstado();
     seguirTeclaAtras();
 }

@@ -1,9 +1,9 @@
 #include "menus/menuManager.h"
 
-#include "estado/Mensajes.h"
-#include "menus/menu.h"
 #include "estado/Garaje.h"
+#include "estado/Mensajes.h"
 #include "estado/Perfil.h"
+#include "menus/menu.h"
 
 void menuManager::start() {
     ShowMenu(menuActual);

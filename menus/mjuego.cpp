@@ -1,9 +1,9 @@
 #include "menus/mjuego.h"
 
-#include "platform/core/Scene.h"
-#include "estado/variablesGolbales.h"
 #include "estado/Global.h"
 #include "estado/Pantallas.h"
+#include "estado/variablesGolbales.h"
+#include "platform/core/Scene.h"
 
 void mjuego::onGui() {
     const Vec2 p = Draw2D::screenSize();

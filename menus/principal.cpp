@@ -1,7 +1,7 @@
 #include "menus/principal.h"
 
-#include "platform/core/Scene.h"
 #include "estado/Pantallas.h"
+#include "platform/core/Scene.h"
 
 void principal::onGui() {
     const Vec2 p = Draw2D::screenSize();

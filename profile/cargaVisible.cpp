@@ -1,10 +1,10 @@
 #include "profile/cargaVisible.h"
 
-#include "platform/render/Render.h"
-#include "estado/PerfilJugador.h"
 #include "estado/NivelEnCurso.h"
-#include "estado/Transporte.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Transporte.h"
+#include "platform/render/Render.h"
 
 namespace {
 constexpr int kTipos = 6;
@@ -29,8 +29,8 @@ std::vector<std::string> cargaVisible::texturasDeCaja() {
 void cargaVisible::awake() {
     if (!mesh) mesh = getComponent<MeshRenderer>();
     if (!mesh) return;
-    const bool mostrar = perfil.juegoActivo && nivelEnCurso.nivelID == nivelTransporte &&
-                         idCaja < transporte.numeroDeCajas;
+    const bool mostrar =
+        perfil.juegoActivo && nivelEnCurso.nivelID == nivelTransporte && idCaja < transporte.numeroDeCajas;
     mesh->enabled = mostrar;
     if (!mostrar || perfil.idCarga < 0 || perfil.idCarga >= static_cast<int>(tipoDeCarga.size())) return;
     for (Material& m : mesh->materials)

@@ -1,8 +1,8 @@
 #include "profile/iconoMejora.h"
 #include "platform/core/ProcessState.h"
 
-#include "platform/ui/Ui.h"
 #include "estado/Perfil.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 constexpr int kMejoras = 30;
@@ -28,4 +28,3 @@ void iconoMejora::update() {
     if (perfil.idIcono >= 0 && perfil.idIcono < static_cast<int>(iconos.size()))
         icono->picture = iconos[static_cast<size_t>(perfil.idIcono)];
 }
-

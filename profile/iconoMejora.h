@@ -2,9 +2,9 @@
 // The picture of the skill last selected, in the skill message.
 #include "platform/core/Component.h"
 
+#include "estado/Perfil.h"
 #include <string>
 #include <vector>
-#include "estado/Perfil.h"
 
 class Image;
 
@@ -20,5 +20,4 @@ public:
     // The picture of every skill, in skill order.
     static std::vector<std::string> iconosDeMejoras();
     static std::string nombreIcono(int k);
-
 };

@@ -1,14 +1,14 @@
 #include "profile/mejoraPerfil.h"
 #include "platform/core/ProcessState.h"
 
-#include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
-#include "profile/iconoMejora.h"
-#include "estado/variablesGolbales.h"
 #include "estado/Global.h"
-#include "estado/Precios.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Precios.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
+#include "platform/ui/Ui.h"
+#include "profile/iconoMejora.h"
 
 namespace {
 constexpr int kBlanco = 17;
@@ -57,5 +57,3 @@ void mejoraPerfil::comprarMejora() {
     // The save recomputes the skill values, so the skill acts from the next race on.
     PerfilJugador::guardarPerfil();
 }
-
-

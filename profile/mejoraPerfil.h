@@ -27,7 +27,6 @@ public:
     }
     void comprarMejoraBoton() { comprarMejora(); }
 
-
 private:
     void colorear();
 };

@@ -1,9 +1,9 @@
 #include "profile/nivelPerfilJugador.h"
 
-#include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
 #include "estado/Textos.h"
+#include "platform/ui/Ui.h"
 #include "profile/Mensajes.h"
 
 void nivelPerfilJugador::awake() {

@@ -1,12 +1,12 @@
 #include "profile/reparacionRapida.h"
 
-#include "estado/Mensajes.h"
-#include "platform/core/Numeric.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
-#include "estado/Precios.h"
 #include "estado/Garaje.h"
+#include "estado/Mensajes.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Precios.h"
+#include "estado/costo.h"
+#include "platform/core/Numeric.h"
 
 float reparacionRapida::vidaReparada(const registroCarro& c) {
     return static_cast<float>(

@@ -1,25 +1,25 @@
 #include "profile/trasporte.h"
 
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "estado/PerfilJugador.h"
 #include "profile/cargaVisible.h"
-#include "estado/costo.h"
-#include "estado/variablesGolbales.h"
 
-#include <algorithm>
 #include "estado/Carrera.h"
+#include "estado/Garaje.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
+#include "estado/Pantallas.h"
+#include "estado/Perfil.h"
 #include "estado/Precios.h"
 #include "estado/Transporte.h"
-#include "estado/Perfil.h"
-#include "estado/Garaje.h"
-#include "estado/Pantallas.h"
+#include <algorithm>
 
 int trasporte::tiposDeCarga() {
     return static_cast<int>(std::min(precios.carga.size(), global.transporteDistanciaBase.size()));
@@ -138,7 +138,8 @@ void trasporte::trasporteGrande() {
 
 bool trasporte::iniciarTransporte(ElegirNivel elegirNivel) {
     // Opening the screen clears the pay, so only an offer prepared since then can start.
-    if (!(transporte.costoReal <= static_cast<float>(perfil.credito)) || !(transporte.pagoTeorico > 0)) return false;
+    if (!(transporte.costoReal <= static_cast<float>(perfil.credito)) || !(transporte.pagoTeorico > 0))
+        return false;
     perfil.credito -= truncToInt(transporte.costoReal);
     // The delivery's distance becomes the level's, so its parameters are built now, as the
     // level screen does for every other level.
@@ -147,6 +148,3 @@ bool trasporte::iniciarTransporte(ElegirNivel elegirNivel) {
     if (Scenes::has(pantallas::transCiudad)) Scenes::load(pantallas::transCiudad);
     return true;
 }
-
-
-

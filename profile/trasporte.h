@@ -56,7 +56,6 @@ public:
     void grandeBoton() { trasporteGrande(); }
     void iniciarBoton() { iniciarTransporte(elegirNivel); }
 
-
 private:
     static void preparar(int oferta);
 };

@@ -5,5 +5,6 @@
 #include "prototype/Mensajes.h"
 
 void BarreraMeta::onTriggerEnter(Collider& otro) {
-    if (GameObject* o = otro.gameObject(); o && o->compareTag("Player")) sendMessageUpwards(mensajes::finDePista);
+    if (GameObject* o = otro.gameObject(); o && o->compareTag("Player"))
+        sendMessageUpwards(mensajes::finDePista);
 }

@@ -5,5 +5,6 @@
 #include "prototype/Mensajes.h"
 
 void BarreraReinicio::onCollisionEnter(Collision& choque) {
-    if (GameObject* o = choque.gameObject(); o && o->compareTag("Player")) sendMessageUpwards(mensajes::Barrera);
+    if (GameObject* o = choque.gameObject(); o && o->compareTag("Player"))
+        sendMessageUpwards(mensajes::Barrera);
 }

@@ -27,8 +27,9 @@ void MovimientoPorcarrilesV2::start() {
 
 void MovimientoPorcarrilesV2::update() {
     if (RigidBody* rb = getComponent<RigidBody>())
-        reglasCarril::mantenerCarril(transform(), *rb, carril[static_cast<size_t>(Mathf::clamp(miCarril, 0, 3))],
-                                     manejo * 30, perfil.presicionManejo);
+        reglasCarril::mantenerCarril(transform(), *rb,
+                                     carril[static_cast<size_t>(Mathf::clamp(miCarril, 0, 3))], manejo * 30,
+                                     perfil.presicionManejo);
     moverCarro();
     reglasCarril::enderezar(transform());
     reglasCarril::acelerar(velocidad, ultimaAceleracion, aceleracion, velocidadMaxima / 10);

@@ -25,7 +25,8 @@ void juegoOnlineProcedural::start() {
     } else {
         Log::warn("prototype", "juegoOnlineProcedural: no tengo puntoDeMontaje");
     }
-    if (!posPuntoDeMontajeInicial) Log::warn("prototype", "juegoOnlineProcedural: no tengo posDeMontaje inicial");
+    if (!posPuntoDeMontajeInicial)
+        Log::warn("prototype", "juegoOnlineProcedural: no tengo posDeMontaje inicial");
     if (!v_listaIdSegmentos) v_listaIdSegmentos = listaPorDefecto();
     v_contSegmentoActual = 0;
     limpiar();
@@ -39,8 +40,8 @@ void juegoOnlineProcedural::setListaIdSegmentos(const std::map<int, int>& lista)
 void juegoOnlineProcedural::limpiar() {
     posPuntoDeMontajeActual = posPuntoDeMontajeInicial;
     if (v_puntoDeMontaje)
-        v_puntoDeMontaje->setNuevoPuntoDeMontaje(posPuntoDeMontajeInicial ? &posPuntoDeMontajeInicial->transform()
-                                                                          : nullptr);
+        v_puntoDeMontaje->setNuevoPuntoDeMontaje(
+            posPuntoDeMontajeInicial ? &posPuntoDeMontajeInicial->transform() : nullptr);
     for (segmentoOnlineProcedural* s : segmentosVivos()) destroy(s->gameObject());
     destroy(meta_.get());
     meta_ = ObjectRef{};
@@ -56,7 +57,8 @@ void juegoOnlineProcedural::reiniciar() {
 void juegoOnlineProcedural::crear(int id) {
     if (v_listaIdSegmentos && v_listaIdSegmentos->empty()) return;
     if (!v_puntoDeMontaje) {
-        Log::warn("prototype", "juegoOnlineProcedural: sin puntoDeMontaje no se crea el segmento " + std::to_string(id));
+        Log::warn("prototype",
+                  "juegoOnlineProcedural: sin puntoDeMontaje no se crea el segmento " + std::to_string(id));
         return;
     }
     // In order, an index past the schedule is the end of the track.
@@ -97,11 +99,13 @@ void juegoOnlineProcedural::terminarPista(int id) {
 int juegoOnlineProcedural::getProximoID(int id) {
     const bool hay = v_listaIdSegmentos && v_listaIdSegmentos->contains(id);
     const int entrada = hay ? v_listaIdSegmentos->at(id) : 0;
-    Log::debug("prototype", "get diccionario index" + std::to_string(id) + " id: " +
-                                (hay ? std::to_string(entrada) : std::string("(ninguno)")));
+    Log::debug("prototype", "get diccionario index" + std::to_string(id) +
+                                " id: " + (hay ? std::to_string(entrada) : std::string("(ninguno)")));
     const std::vector<int> validos = v_puntoDeMontaje ? v_puntoDeMontaje->objetosValidos : v_listaID;
     auto alAzar = [&] {
-        return validos.empty() ? 0 : validos[static_cast<size_t>(Random::range(0, static_cast<int>(validos.size())))];
+        return validos.empty()
+                   ? 0
+                   : validos[static_cast<size_t>(Random::range(0, static_cast<int>(validos.size())))];
     };
     switch (v_modo) {
     case modo::secuencial:

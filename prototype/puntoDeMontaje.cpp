@@ -38,11 +38,13 @@ GameObject* puntoDeMontaje::montarObjeto(int idObjMontable) {
     if (!esValido(idObjMontable)) return nullptr;
     const itemSpawn* item = datos ? datos->buscarPorID(idObjMontable) : nullptr;
     if (!item) {
-        Log::warn("prototype", "puntoDeMontaje: no hay objeto " + std::to_string(idObjMontable) + " en el catalogo");
+        Log::warn("prototype",
+                  "puntoDeMontaje: no hay objeto " + std::to_string(idObjMontable) + " en el catalogo");
         return nullptr;
     }
     Transform* lugar = &transform();
-    if (usarPuntoDeMontajeExterno) lugar = puntoDeMontajeExterno ? &puntoDeMontajeExterno->transform() : nullptr;
+    if (usarPuntoDeMontajeExterno)
+        lugar = puntoDeMontajeExterno ? &puntoDeMontajeExterno->transform() : nullptr;
     if (!v_DestruirAlMontar) {
         ObjectRef nuevo;
         GameObject* o = montaje::montar(nuevo, item->objeto, lugar, false);

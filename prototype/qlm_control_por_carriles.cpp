@@ -15,7 +15,8 @@ float fuerzaHacia(const std::vector<sensor_carril*>& sensores, const std::string
 
 void qlm_control_por_carriles::update() {
     const std::string& objetivo = listaDeCarriles[static_cast<size_t>(carrilObjetivo)];
-    fuerzaHorizontal = fuerzaHacia(sensorManejoDerecho, objetivo) - fuerzaHacia(sensorManejoIzquierdo, objetivo);
+    fuerzaHorizontal =
+        fuerzaHacia(sensorManejoDerecho, objetivo) - fuerzaHacia(sensorManejoIzquierdo, objetivo);
     if (Actions::down(Accion::CarrilDerecha) && !DerechaBloqueada) {
         if (carrilObjetivo < 3) {
             carrilObjetivo += 1;

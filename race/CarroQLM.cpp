@@ -1,11 +1,11 @@
-#include "estado/Mensajes.h"
 #include "race/CarroQLM.h"
+#include "estado/Mensajes.h"
 
-#include "race/carro.h"
 #include "race/Mensajes.h"
+#include "race/carro.h"
 
-#include <string>
 #include "estado/Garaje.h"
+#include <string>
 
 std::string CarroQLM::rinElegido() const {
     if (garaje.actual <= 0) return RuedaId;

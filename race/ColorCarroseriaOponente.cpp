@@ -1,8 +1,8 @@
 #include "race/ColorCarroseriaOponente.h"
 
+#include "components/pintarCarroseria.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "components/pintarCarroseria.h"
 
 void ColorCarroseriaOponente::start() {
     cambiarColor(Random::range(0, 20));

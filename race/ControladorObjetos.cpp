@@ -1,9 +1,9 @@
 #include "race/ControladorObjetos.h"
 
-#include "platform/services/Log.h"
-#include "race/juego.h"
 #include "estado/Carrera.h"
 #include "estado/NivelEnCurso.h"
+#include "platform/services/Log.h"
+#include "race/juego.h"
 
 void ControladorObjetos::update() {
     // An arcade run has no goal: its distance to go is always a metre.

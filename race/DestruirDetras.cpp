@@ -1,8 +1,8 @@
 #include "race/DestruirDetras.h"
 
-#include "platform/core/Time.h"
-#include "estado/PerfilJugador.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "platform/core/Time.h"
 
 void DestruirDetras::lateUpdate() {
     const Vec3 p = transform().position();

@@ -3,8 +3,8 @@
 #include "platform/services/Random.h"
 #include "race/juego.h"
 
-#include <cstddef>
 #include "estado/Carrera.h"
+#include <cstddef>
 
 void GeneradorObjetos::start() {
     tiempoFijoActual = 0;

@@ -1,14 +1,14 @@
 #include "race/GenerarPoderes.h"
 
-#include "platform/services/Random.h"
-#include "platform/core/Time.h"
-#include "estado/PerfilJugador.h"
-#include "race/juego.h"
-#include "estado/variablesGolbales.h"
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "estado/variablesGolbales.h"
+#include "platform/core/Time.h"
+#include "platform/services/Random.h"
+#include "race/juego.h"
 
 void GenerarPoderes::start() {
     tiempo = 0;

@@ -1,10 +1,10 @@
 #include "race/MovimientoTerreno.h"
 
-#include "platform/core/Time.h"
-#include "estado/PerfilJugador.h"
-#include "race/juego.h"
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "platform/core/Time.h"
+#include "race/juego.h"
 
 void MovimientoTerreno::fixedUpdate() {
     if (!perfil.juegoActivo) return;

@@ -1,8 +1,8 @@
 #pragma once
 // A road piece. The world moves toward the player's car, so every piece slides along its
 // local left axis at the race speed until something removes it.
-#include "platform/core/Component.h"
 #include "estado/Mensajes.h"
+#include "platform/core/Component.h"
 
 class MovimientoTerreno : public Component {
 public:

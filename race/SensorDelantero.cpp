@@ -1,9 +1,9 @@
 #include "race/SensorDelantero.h"
 
+#include "estado/Mensajes.h"
 #include "platform/physics/Physics.h"
 #include "race/oponente.h"
 #include "race/poder.h"
-#include "estado/Mensajes.h"
 
 bool esContactoDeCarro(const GameObject& otro) {
     return otro.getComponent<oponente>() || otro.getComponent<poder>();

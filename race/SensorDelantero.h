@@ -1,8 +1,8 @@
 #pragma once
 // The car's front contact volume (a trigger): tells traffic cars and pickups it touched
 // them with "contactoDelantero"; they decide what the touch does.
-#include "platform/core/Component.h"
 #include "estado/Mensajes.h"
+#include "platform/core/Component.h"
 
 class SensorDelantero : public Component {
 public:

@@ -1,15 +1,15 @@
 #include "race/TerrenoControlador.h"
 
 #include "estado/PerfilJugador.h"
-#include "race/juego.h"
 #include "estado/variablesGolbales.h"
+#include "race/juego.h"
 
-#include <algorithm>
-#include <cstddef>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include <algorithm>
+#include <cstddef>
 
 void TerrenoControlador::start() {
     pistaActual = 0;
@@ -21,7 +21,8 @@ void TerrenoControlador::fixedUpdate() {
     if (carrera.recorrido <= proximoTerreno) return;
     proximoTerreno = carrera.recorrido + proximoEntreTerreno;
 
-    const auto secciones = std::min(nivelEnCurso.tipoCaminoEstatico.size(), nivelEnCurso.distanciaCaminoEstatico.size());
+    const auto secciones =
+        std::min(nivelEnCurso.tipoCaminoEstatico.size(), nivelEnCurso.distanciaCaminoEstatico.size());
     const float x = transform().position().x;
     // An arcade run has no goal, so it can outlast its schedule (50 km): from there on the
     // last section goes on, instead of the road ending under the car.
@@ -66,7 +67,8 @@ void TerrenoControlador::crearTerreno(float posX, int tipoTerreno) {
 }
 
 void TerrenoControlador::crearInterfazTerreno() {
-    const auto secciones = std::min(nivelEnCurso.tipoCaminoEstatico.size(), nivelEnCurso.distanciaCaminoEstatico.size());
+    const auto secciones =
+        std::min(nivelEnCurso.tipoCaminoEstatico.size(), nivelEnCurso.distanciaCaminoEstatico.size());
     if (pistaActual < 1 || static_cast<std::size_t>(pistaActual) >= secciones) return;
     const int anterior = nivelEnCurso.tipoCaminoEstatico[pistaActual - 1];
     const int nuevo = nivelEnCurso.tipoCaminoEstatico[pistaActual];

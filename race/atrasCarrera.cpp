@@ -1,8 +1,8 @@
 #include "race/atrasCarrera.h"
 
+#include "estado/Carrera.h"
 #include "platform/core/Time.h"
 #include "race/juego.h"
-#include "estado/Carrera.h"
 
 bool atrasCarrera::alPulsarAtras() {
     if (carrera.finJuego) return true;

@@ -1,17 +1,17 @@
 #include "race/barraDinamica.h"
 
-#include "platform/ui/Ui.h"
 #include "estado/PerfilJugador.h"
+#include "estado/variablesGolbales.h"
+#include "platform/ui/Ui.h"
 #include "race/carro.h"
 #include "race/juego.h"
-#include "estado/variablesGolbales.h"
 
-#include <cmath>
 #include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/Transporte.h"
-#include "estado/Perfil.h"
 #include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/Perfil.h"
+#include "estado/Transporte.h"
+#include <cmath>
 
 namespace {
 

@@ -2,22 +2,22 @@
 
 #include "components/ReglasCarril.h"
 #include "estado/Acciones.h"
-#include "platform/core/ProcessState.h"
-#include "platform/services/Log.h"
-#include "platform/core/Numeric.h"
-#include "platform/physics/Physics.h"
-#include "platform/core/Time.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
-#include "race/juego.h"
 #include "estado/variablesGolbales.h"
+#include "platform/core/Numeric.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/services/Log.h"
 #include "race/Mensajes.h"
+#include "race/juego.h"
 
-#include <cmath>
-#include <string>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/Perfil.h"
+#include <cmath>
+#include <string>
 
 namespace {
 constexpr float alturaDeCaida = -8;
@@ -60,7 +60,6 @@ void carro::moverCarro() {
     if (Actions::down(Accion::CarrilDerecha)) moverDerecha();
     if (Actions::down(Accion::CarrilIzquierda)) moverIzquierda();
 }
-
 
 void carro::MuertePorCaida() {
     if (transform().position().y < alturaDeCaida) carrera.danoDeChoque(danoPorCaida);

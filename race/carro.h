@@ -6,8 +6,8 @@
 // rigid body, turns key presses into lane changes, straightens itself after a change and
 // raises its own speed step by step. The model's nose points along its local +x and its
 // lateral position is the world z.
-#include "estado/registroCarro.h"
 #include "estado/Mensajes.h"
+#include "estado/registroCarro.h"
 #include "platform/core/Component.h"
 #include "race/Mensajes.h"
 
@@ -20,8 +20,6 @@ class carro : public Component, public registroCarro {
 public:
     carro() = default;
     explicit carro(int id);
-
-
 
     // Rigid-body values every car model is built with. The lane pushes scale with the mass,
     // so the mass only matters against traffic; the drag caps the sideways speed so that a
@@ -66,7 +64,6 @@ public:
             .add(mensajes::MuertePorCaida, &carro::MuertePorCaida)
             .add("FixedReglasInvoke", &carro::FixedReglasInvoke);
     }
-
 
 private:
     void moverDerechaOp() { moverDerecha(); }

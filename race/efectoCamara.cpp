@@ -1,14 +1,14 @@
 #include "race/efectoCamara.h"
 
+#include "estado/variablesGolbales.h"
 #include "platform/ui/Ui.h"
 #include "race/carro.h"
 #include "race/juego.h"
-#include "estado/variablesGolbales.h"
 
-#include <algorithm>
 #include "estado/Carrera.h"
-#include "estado/Global.h"
 #include "estado/Garaje.h"
+#include "estado/Global.h"
+#include <algorithm>
 
 namespace {
 

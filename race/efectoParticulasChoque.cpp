@@ -1,8 +1,8 @@
 #include "race/efectoParticulasChoque.h"
 
+#include "estado/Carrera.h"
 #include "platform/render/Render.h"
 #include "race/juego.h"
-#include "estado/Carrera.h"
 
 void efectoParticulasChoque::start() {
     particulas = getComponentInChildren<ParticleSystem>(true);

@@ -1,23 +1,22 @@
 #include "race/generarEnemigos.h"
 
-#include "platform/services/Random.h"
 #include "estado/PerfilJugador.h"
-#include "race/juego.h"
 #include "estado/variablesGolbales.h"
+#include "platform/services/Random.h"
 #include "race/Mensajes.h"
+#include "race/juego.h"
 
-#include <algorithm>
-#include <cstddef>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 int carrilesAbiertos() {
     int s = 0;
-    for (std::size_t i = 0; i < 4 && i < global.carrilDisponible.size(); ++i)
-        s += global.carrilDisponible[i];
+    for (std::size_t i = 0; i < 4 && i < global.carrilDisponible.size(); ++i) s += global.carrilDisponible[i];
     return s;
 }
 } // namespace
@@ -57,7 +56,8 @@ void generarEnemigos::update() {
 }
 
 float generarEnemigos::distanciaProximoEnemigo() const {
-    return Random::range(nivelEnCurso.frecuenciaMinimaOponenteEstatica, nivelEnCurso.frecuenciaMaximaOponenteEstatica);
+    return Random::range(nivelEnCurso.frecuenciaMinimaOponenteEstatica,
+                         nivelEnCurso.frecuenciaMaximaOponenteEstatica);
 }
 
 int generarEnemigos::numeroDeEnemigosGenerados() const {

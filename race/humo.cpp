@@ -1,8 +1,8 @@
 #include "race/humo.h"
 
+#include "estado/Carrera.h"
 #include "platform/render/Render.h"
 #include "race/juego.h"
-#include "estado/Carrera.h"
 
 void humo::start() {
     particulas = getComponentInChildren<ParticleSystem>(true);

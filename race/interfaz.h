@@ -1,8 +1,8 @@
 #pragma once
 // Button actions of the race screen that need no menus: pause and continue without the
 // pause menu, leaving the race, and the power-up slots.
-#include "platform/core/Component.h"
 #include "estado/Mensajes.h"
+#include "platform/core/Component.h"
 
 class interfaz : public Component {
 public:

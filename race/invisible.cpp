@@ -1,11 +1,11 @@
 #include "race/invisible.h"
 
-#include "platform/render/Render.h"
-#include "estado/PerfilJugador.h"
-#include "race/juego.h"
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "platform/render/Render.h"
 #include "race/Mensajes.h"
+#include "race/juego.h"
 
 void invisible::start() {
     invokeRepeating(mensajes::actualizarTransparencia, 0, 0.1f);

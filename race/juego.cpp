@@ -1,34 +1,33 @@
 #include "race/juego.h"
 
-#include "platform/core/ProcessState.h"
 #include "components/PlantillasCarros.h"
-#include "estado/ofertasResultado.h"
-#include "platform/core/Engine.h"
-#include "platform/services/Log.h"
-#include "platform/core/Numeric.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Time.h"
+#include "estado/Mensajes.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
-#include "race/carro.h"
+#include "estado/ofertasResultado.h"
 #include "estado/variablesGolbales.h"
-#include "estado/Mensajes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Numeric.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/services/Log.h"
 #include "race/Mensajes.h"
+#include "race/carro.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include "estado/Carrera.h"
+#include "estado/Garaje.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
+#include "estado/Pantallas.h"
+#include "estado/Perfil.h"
 #include "estado/Precios.h"
 #include "estado/Transporte.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
-#include "estado/Pantallas.h"
+#include <algorithm>
 
 namespace {
-
 
 // Menus start hidden on the race screen, so the lookup has to see inactive objects too.
 GameObject* buscar(const char* nombre) {
@@ -54,8 +53,8 @@ float valorDe(const std::vector<float>& tabla, int indice) {
 
 // A race only ever pays.
 void sumarCreditoPorPuntos(float factor) {
-    PerfilJugador::sumarCredito(static_cast<long long>(
-        std::max(0, truncToInt(static_cast<float>(carrera.puntosPartida) * factor))));
+    PerfilJugador::sumarCredito(
+        static_cast<long long>(std::max(0, truncToInt(static_cast<float>(carrera.puntosPartida) * factor))));
 }
 
 } // namespace
@@ -74,7 +73,8 @@ void juego::reiniciarCarrera() {
     carrera.tiempo = 0;
     carrera.velocidadBase = 0;
     carrera.puntosPartida = 0;
-    carrera.tiempoEfectoChoque = carrera.tiempoEfectoNitro = carrera.tiempoEfectoRepacion = carrera.tiempoEfectoParachoques = 0;
+    carrera.tiempoEfectoChoque = carrera.tiempoEfectoNitro = carrera.tiempoEfectoRepacion =
+        carrera.tiempoEfectoParachoques = 0;
     // A delivery keeps its distance across the reloads of a repair.
     if (nivelEnCurso.nivelID != nivelTransporte || !(carrera.recorrido >= 0)) carrera.recorrido = 0;
     carrera.restanteEstatico = static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido;
@@ -158,14 +158,13 @@ void juego::crearCarro() {
         if (navegador) modelo = navegador->acualizarCarro();
         if (registroCarro* car = garaje.carroSeleccionado()) {
             carrera.nitro = valorDe(global.nitro, car->idNitro) +
-                    0.1f * static_cast<float>(nivelDe(enLista(perfil.MiNitro, car->idNitro)));
-            carrera.parachoque = variablesGolbales::absorcionParachoque(car->idParachoques) +
-                         0.05f * static_cast<float>(
-                                     nivelDe(enLista(perfil.MiParaChoques, car->idParachoques)));
+                            0.1f * static_cast<float>(nivelDe(enLista(perfil.MiNitro, car->idNitro)));
+            carrera.parachoque =
+                variablesGolbales::absorcionParachoque(car->idParachoques) +
+                0.05f * static_cast<float>(nivelDe(enLista(perfil.MiParaChoques, car->idParachoques)));
             const float r = valorDe(global.reparacion, car->idReparacion);
             carrera.reparacion =
-                r + r * 0.5f *
-                        static_cast<float>(nivelDe(enLista(perfil.MiReparacion, car->idReparacion)));
+                r + r * 0.5f * static_cast<float>(nivelDe(enLista(perfil.MiReparacion, car->idReparacion)));
         }
     } else {
         garaje.construirLista();
@@ -204,7 +203,6 @@ void juego::crearCarro() {
     }
 }
 
-
 void juego::capturaPoder(int id) {
     if (carrera.finJuego) return;
     if (id == 100) {
@@ -219,10 +217,6 @@ void juego::capturaPoder(int id) {
         }
     }
 }
-
-
-
-
 
 void juego::usarPoder(int posicion) {
     if (carrera.finJuego) return;
@@ -295,8 +289,7 @@ void juego::siguienteNivel() {
     if (!haySiguienteNivel()) {
         // After the last story level there is none to race: back to choosing a level.
         const int id = nivelEnCurso.nivelID;
-        if (carrera.ObjetivoCompletado && existeNivel(id) && !esZonaArcade(id) &&
-            !existeNivel(id + 1))
+        if (carrera.ObjetivoCompletado && existeNivel(id) && !esZonaArcade(id) && !existeNivel(id + 1))
             Scenes::load(pantallas::menuSeleccionNivel);
         return;
     }
@@ -338,7 +331,8 @@ void juego::verificaFinDejuego() {
         carrera.vida = 0;
         perfil.juegoActivo = false;
         evaluarChoque();
-    } else if (perfil.juegoActivo && static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido < 0 &&
+    } else if (perfil.juegoActivo &&
+               static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido < 0 &&
                carrera.recorrido > 200) {
         perfil.juegoActivo = false;
         carrera.finJuego = true;
@@ -346,7 +340,6 @@ void juego::verificaFinDejuego() {
         evaluarFinal();
     }
 }
-
 
 int juego::pagoEntrega() {
     if (!(transporte.vidaTrasporte > 0)) return 0;
@@ -365,8 +358,9 @@ void juego::evaluarChoque() {
     if (nivelEnCurso.nivelID < primeraZonaArcade && nivelEnCurso.nivelID >= perfil.nivelPerfil) {
         perfil.nivelPerfil = nivelEnCurso.nivelID;
         if (nivelEnCurso.distanciaEstatica > 0)
-            perfil.porcentajeNivel = std::max(
-                perfil.porcentajeNivel, carrera.recorrido / static_cast<float>(nivelEnCurso.distanciaEstatica));
+            perfil.porcentajeNivel =
+                std::max(perfil.porcentajeNivel,
+                         carrera.recorrido / static_cast<float>(nivelEnCurso.distanciaEstatica));
     }
     ::registroNivel* nivel = registroNivel();
     if (nivel) nivel->mejorDistanciaTotal = truncToInt(carrera.recorrido);
@@ -405,13 +399,14 @@ void juego::evaluarFinal() {
     carrera.puntosPartida = carrera.calcularPuntos();
     const int id = nivelEnCurso.nivelID;
     if (global.modoJuego == ModoJuego::Historia) {
-        if (registroCarro* car = garaje.carroSeleccionado()) car->resitenciaActual = static_cast<float>(carrera.vida);
+        if (registroCarro* car = garaje.carroSeleccionado())
+            car->resitenciaActual = static_cast<float>(carrera.vida);
         if (perfil.nivelPerfil < id) {
             perfil.nivelPerfil = id;
             perfil.porcentajeNivel = 0.01f;
         }
-        PerfilJugador::sumarCredito(
-            static_cast<long long>(std::max(0, truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092))));
+        PerfilJugador::sumarCredito(static_cast<long long>(
+            std::max(0, truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092))));
         if (id == nivelTransporte) PerfilJugador::sumarCredito(static_cast<long long>(pagoEntrega()));
     }
 
@@ -496,6 +491,3 @@ bool juego::pulsarBoton(std::string nombre) {
     Log::warn("juego", "'" + nombre + "' is not a button of the race screen");
     return false;
 }
-
-
-

@@ -1,11 +1,11 @@
 #pragma once
 // The race director of the lane races. The race state is static so the car, traffic,
 // generators, HUD and camera read it without holding a reference to the director.
+#include "estado/Mensajes.h"
+#include "estado/registroNivel.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "estado/registroNivel.h"
 #include "race/Mensajes.h"
-#include "estado/Mensajes.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -17,7 +17,6 @@ class Nivel;
 
 class juego : public Component {
 public:
-
     // Set by the scene: the object that carries the car browser, which places the model.
     ObjectRef navegarCarros;
     // Found when the race starts.
@@ -89,7 +88,6 @@ public:
 
     // What a delivery pays for the cargo health left; never negative.
     static int pagoEntrega();
-
 
 private:
     static void reiniciarCarrera();

@@ -1,12 +1,12 @@
 #include "race/manejadorNitro.h"
 
 #include "components/Montaje.h"
-#include "platform/core/ProcessState.h"
-#include "race/carro.h"
-#include "estado/variablesGolbales.h"
-#include "estado/Global.h"
 #include "estado/Carrera.h"
 #include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/variablesGolbales.h"
+#include "platform/core/ProcessState.h"
+#include "race/carro.h"
 
 void manejadorNitro::start() {
     c = getComponentInParent<carro>();
@@ -35,5 +35,3 @@ void manejadorNitro::actualizarNitro() {
     const Template* t = modelo(nitroActual);
     montaje::montar(tmp, t ? *t : Template{}, &transform(), true);
 }
-
-

@@ -12,7 +12,6 @@ public:
     int nitroActual = 0;
     carro* c = nullptr;
 
-
     void start() override;
     void update() override;
     void actualizarNitro();

@@ -1,12 +1,12 @@
 #include "race/manejadorReparacion.h"
 
 #include "components/Montaje.h"
-#include "platform/core/ProcessState.h"
-#include "race/carro.h"
-#include "estado/variablesGolbales.h"
-#include "estado/Global.h"
 #include "estado/Carrera.h"
 #include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/variablesGolbales.h"
+#include "platform/core/ProcessState.h"
+#include "race/carro.h"
 
 void manejadorReparacion::start() {
     cambiarReparacion();
@@ -26,8 +26,6 @@ void manejadorReparacion::cambiarReparacion() {
     carrera.nuevoReparacion = false;
     // Kits beyond the scene's list have no effect of their own.
     const bool enLista = reparacionActual >= 0 && reparacionActual < static_cast<int>(particulas.size());
-    montaje::montar(tmp, enLista ? particulas[static_cast<std::size_t>(reparacionActual)] : Template{}, &transform(),
-                    true);
+    montaje::montar(tmp, enLista ? particulas[static_cast<std::size_t>(reparacionActual)] : Template{},
+                    &transform(), true);
 }
-
-

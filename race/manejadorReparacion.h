@@ -11,7 +11,6 @@ public:
     ObjectRef tmp;
     int reparacionActual = 0;
 
-
     void start() override;
     void update() override;
     void cambiarReparacion();

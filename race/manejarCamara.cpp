@@ -3,8 +3,8 @@
 #include "platform/render/Render.h"
 #include "race/juego.h"
 
-#include <algorithm>
 #include "estado/Carrera.h"
+#include <algorithm>
 
 void manejarCamara::start() {
     carrera.modoCamara = 1;

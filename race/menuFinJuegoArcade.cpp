@@ -3,9 +3,9 @@
 #include "platform/ui/Ui.h"
 #include "race/juego.h"
 
+#include "estado/Carrera.h"
 #include <cmath>
 #include <cstdio>
-#include "estado/Carrera.h"
 
 std::string menuFinJuegoArcade::formatoTiempo(float segundos) {
     const long long ms = std::llround(static_cast<double>(segundos) * 1000.0);
@@ -32,6 +32,6 @@ void menuFinJuegoArcade::mostrarMenuFinJuegoArcade(float _tiempo, float _distanc
 }
 
 void menuFinJuegoArcade::mostrarDesdeCarrera() {
-    mostrarMenuFinJuegoArcade(carrera.tiempo, carrera.recorrido, carrera.toquesPartida, carrera.poderesPartida,
-                              carrera.creditosPartida, carrera.puntosPartida);
+    mostrarMenuFinJuegoArcade(carrera.tiempo, carrera.recorrido, carrera.toquesPartida,
+                              carrera.poderesPartida, carrera.creditosPartida, carrera.puntosPartida);
 }

@@ -1,11 +1,11 @@
 #include "race/movimientoObjetos.h"
 
-#include "platform/physics/Physics.h"
-#include "platform/core/Time.h"
-#include "estado/PerfilJugador.h"
-#include "race/juego.h"
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+#include "race/juego.h"
 
 void movimientoObjetos::update() {
     if (!perfil.juegoActivo || impacto) return;

@@ -1,9 +1,9 @@
 #pragma once
 // Carries a roadside object toward the player with the road. One that `salta` is knocked
 // off when the car hits it and stops following the road.
+#include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 #include "race/ImovimientoObjetos.h"
-#include "estado/Mensajes.h"
 
 class movimientoObjetos : public Component, public ImovimientoObjetos {
 public:

@@ -1,8 +1,8 @@
 #include "race/nitro.h"
 
+#include "estado/Carrera.h"
 #include "platform/render/Render.h"
 #include "race/juego.h"
-#include "estado/Carrera.h"
 
 namespace {
 void reproducirSi(ParticleSystem* ps, bool activo) {

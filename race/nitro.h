@@ -6,7 +6,6 @@
 
 class nitro : public Component, public registroItem {
 public:
-
     // Shown exactly while the nitro is active; optional.
     ObjectRef trails;
 

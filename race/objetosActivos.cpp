@@ -1,9 +1,9 @@
 #include "race/objetosActivos.h"
 
+#include "estado/Carrera.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics.h"
 #include "race/juego.h"
-#include "estado/Carrera.h"
 
 void objetosActivos::start() {
     if (dano == 0) dano = 1;

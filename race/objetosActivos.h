@@ -1,7 +1,7 @@
 #pragma once
 // A roadside obstacle that hurts the player's car once when hit head-on.
-#include "platform/core/Component.h"
 #include "estado/Mensajes.h"
+#include "platform/core/Component.h"
 
 class objetosActivos : public Component {
 public:

@@ -1,8 +1,8 @@
 #include "race/ocultarTiempo.h"
 
-#include "platform/ui/Ui.h"
-#include "estado/variablesGolbales.h"
 #include "estado/Global.h"
+#include "estado/variablesGolbales.h"
+#include "platform/ui/Ui.h"
 
 void ocultarTiempo::start() {
     if (!canvasG) canvasG = getComponent<CanvasGroup>();

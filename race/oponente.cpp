@@ -1,29 +1,28 @@
 #include "race/oponente.h"
 
-#include "platform/audio/Audio.h"
-#include "platform/services/Log.h"
-#include "platform/physics/Physics.h"
-#include "platform/services/Random.h"
-#include "platform/render/Render.h"
-#include "platform/core/Time.h"
 #include "estado/PerfilJugador.h"
-#include "race/juego.h"
 #include "estado/variablesGolbales.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "race/juego.h"
 
-#include <string>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include <string>
 
 void oponente::start() {
-    velocidadOponente =
-        Random::range(nivelEnCurso.velocidadMinimaOponeneteEstatica, nivelEnCurso.velocidadMaximaOponeneteEstatica);
+    velocidadOponente = Random::range(nivelEnCurso.velocidadMinimaOponeneteEstatica,
+                                      nivelEnCurso.velocidadMaximaOponeneteEstatica);
     const float z = transform().position().z;
     miCarril = 0;
     for (int i = 3; i >= 1; --i) {
-        if (static_cast<std::size_t>(i) < global.carril.size() &&
-            z <= global.carril[i]) {
+        if (static_cast<std::size_t>(i) < global.carril.size() && z <= global.carril[i]) {
             miCarril = i;
             break;
         }
@@ -84,7 +83,8 @@ void oponente::animacion() {
 }
 
 void oponente::sonar(std::size_t indice) const {
-    if (indice < sonidos.size() && sonidos[indice]) Audio::playClipAtPoint(sonidos[indice], Vec3::zero(), 1, grupoSonidos);
+    if (indice < sonidos.size() && sonidos[indice])
+        Audio::playClipAtPoint(sonidos[indice], Vec3::zero(), 1, grupoSonidos);
 }
 
 void oponente::salirDespedido(bool girando) {

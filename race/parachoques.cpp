@@ -1,14 +1,14 @@
 #include "race/parachoques.h"
 
 #include "components/Montaje.h"
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/variablesGolbales.h"
 #include "platform/core/ProcessState.h"
 #include "platform/physics/Physics.h"
 #include "race/carro.h"
 #include "race/juego.h"
-#include "estado/variablesGolbales.h"
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/Garaje.h"
 
 namespace {
 int parachoquesEquipado() {
@@ -66,5 +66,3 @@ void parachoques::update() {
         if (collider) collider->isTrigger = true;
     }
 }
-
-

@@ -7,14 +7,12 @@
 
 class parachoques : public Component, public registroItem {
 public:
-
     // Bumper models of bumper ids 0 to 7.
     Template skinParachoque, skinParachoque2, skinParachoque3, skinParachoque4, skinParachoque5,
         skinParachoque6, skinParachoque7, skinParachoque8;
     ObjectRef tmp;
     bool parachoquesCreado = false;
     int parachoquesActual = 0;
-
 
     void start() override;
     void update() override;

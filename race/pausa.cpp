@@ -1,10 +1,10 @@
 #include "race/pausa.h"
 
-#include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
-#include "race/juego.h"
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "platform/ui/Ui.h"
+#include "race/juego.h"
 
 void pausa::start() {
     if (!canvasGroup) canvasGroup = getComponent<CanvasGroup>();

@@ -1,14 +1,14 @@
 #include "race/poder.h"
 
-#include "platform/audio/Audio.h"
-#include "platform/render/Render.h"
-#include "platform/core/Time.h"
 #include "estado/PerfilJugador.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Time.h"
+#include "platform/render/Render.h"
 #include "race/juego.h"
 
-#include <string>
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
+#include <string>
 
 namespace {
 constexpr int idCredito = 100;

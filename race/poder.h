@@ -1,8 +1,8 @@
 #pragma once
 // A pickup on the road (nitro, bumper, repair or a credit coin): it rides toward the car
 // with the world and is collected by the first touch of the car's sensors.
-#include "platform/core/Component.h"
 #include "estado/Mensajes.h"
+#include "platform/core/Component.h"
 
 class poder : public Component {
 public:

@@ -1,10 +1,10 @@
 #include "race/ranuraPoder.h"
 
-#include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
-#include "race/juego.h"
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "platform/ui/Ui.h"
+#include "race/juego.h"
 
 const char* ranuraPoder::pictureFor(int poder) {
     static const char* const pictures[] = {"slot_vacio", "slot_nitro", "slot_parachoques", "slot_reparacion"};

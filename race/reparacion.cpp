@@ -1,8 +1,8 @@
 #include "race/reparacion.h"
 
+#include "estado/Carrera.h"
 #include "platform/render/Render.h"
 #include "race/juego.h"
-#include "estado/Carrera.h"
 
 void reparacion::update() {
     ParticleSystem* ps = getComponentInChildren<ParticleSystem>();

@@ -6,6 +6,5 @@
 
 class reparacion : public Component, public registroItem {
 public:
-
     void update() override;
 };

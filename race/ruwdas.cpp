@@ -1,10 +1,10 @@
 #include "race/ruwdas.h"
 
-#include "estado/PerfilJugador.h"
-#include "race/juego.h"
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
 #include "race/Mensajes.h"
+#include "race/juego.h"
 
 void ruwdas::start() {
     // Ten turns a second look like spinning on a phone and cost far less than every frame.

@@ -1,8 +1,8 @@
 #pragma once
 // A label whose text the game fills from its state, by kind: the screen gives the label its
 // reading (Label::source), and the panel's text refresh reads it again.
-#include "platform/core/Component.h"
 #include "estado/Mensajes.h"
+#include "platform/core/Component.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "race/trenDelantero.h"
 
+#include "estado/Perfil.h"
 #include "estado/PerfilJugador.h"
 #include "race/carro.h"
-#include "estado/Perfil.h"
 
 void trenDelantero::start() {
     c = getComponentInParent<carro>();

@@ -1,15 +1,15 @@
 #include "race/vistaResultadoHistoria.h"
 
-#include "estado/textosMenu.h"
-#include "platform/ui/Ui.h"
-#include "platform/core/Numeric.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
-#include "race/juego.h"
 #include "estado/Carrera.h"
-#include "estado/Precios.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Precios.h"
 #include "estado/Textos.h"
+#include "estado/costo.h"
+#include "estado/textosMenu.h"
+#include "platform/core/Numeric.h"
+#include "platform/ui/Ui.h"
+#include "race/juego.h"
 
 void vistaResultadoHistoria::showMenu() {
     update();
@@ -33,11 +33,11 @@ void vistaResultadoHistoria::update() {
             l->text = textosMenu::texto("reparar") + " (" + std::to_string(precios.costoReparar) + " C)";
     if (Transform* t = transform().find("Caja/ReparacionRapida/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = textos.reparacionRapida + " (" +
-                      std::to_string(truncToInt(perfil.reparacionRapida)) + ")";
+            l->text =
+                textos.reparacionRapida + " (" + std::to_string(truncToInt(perfil.reparacionRapida)) + ")";
     if (Transform* t = transform().find("Caja/Titulo/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
-            l->text = textosMenu::texto(!vivo                       ? "carroDestruido"
+            l->text = textosMenu::texto(!vivo                        ? "carroDestruido"
                                         : carrera.ObjetivoCompletado ? "nivelCompleto"
-                                                                    : "objetivoNoCumplido");
+                                                                     : "objetivoNoCumplido");
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/Component.h"
 #include "estado/Mensajes.h"
+#include "platform/core/Component.h"
 
 // Which offers the story result shows: the next level and a repeat after a finish, the
 // repairs and the other car after a crash.

@@ -1,50 +1,50 @@
 // The drag race screen: two cars side by side on a straight strip with a finish line at
 // 400 m, the bet menu, the start lights, the pedals, tachometer, gear lever and nitro
 // slots, and the result menu.
+#include "components/efectoSonidoV1.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/MetaFinal.h"
+#include "contenido/Sonidos.h"
 #include "dragrace/acelerador.h"
 #include "dragrace/embrague.h"
 #include "dragrace/iconoVelocidades.h"
 #include "dragrace/juego400mts.h"
-#include "components/efectoSonidoV1.h"
-#include "contenido/Sonidos.h"
 #include "dragrace/luzSemaforo.h"
 #include "dragrace/menuApuesta.h"
 #include "dragrace/mostrarSemaforoPiques.h"
 #include "dragrace/pedalPiques.h"
 #include "dragrace/pistaPiques.h"
 #include "dragrace/tacometro.h"
-#include "garage/NavegarCarros.h"
-#include "levels/Nivel.h"
-#include "estado/idioma.h"
-#include "estado/textosMenu.h"
-#include "platform/core/Scene.h"
-#include "platform/render/Render.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
+#include "estado/variablesGolbales.h"
+#include "garage/NavegarCarros.h"
+#include "levels/Nivel.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Render.h"
 #include "race/DestruirDetras.h"
 #include "race/interfaz.h"
-#include "race/ranuraPoder.h"
 #include "race/juego.h"
+#include "race/mandosCarrera.h"
 #include "race/manejarCamara.h"
 #include "race/menuResultado.h"
 #include "race/movimientoObjetos.h"
 #include "race/pausa.h"
-#include "estado/variablesGolbales.h"
-#include "race/mandosCarrera.h"
+#include "race/ranuraPoder.h"
 #include "scenes/EscenaCarrera.h"
 #include "scenes/HudCarrera.h"
 #include "scenes/PanelesMenu.h"
 
+#include "estado/Carrera.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/Pique.h"
+#include "estado/Precios.h"
+#include "estado/Textos.h"
 #include <cmath>
 #include <cstdio>
-#include "estado/Carrera.h"
-#include "estado/Pique.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Precios.h"
-#include "estado/Perfil.h"
-#include "estado/Textos.h"
 
 using namespace hud;
 
@@ -86,7 +86,8 @@ std::string conSigno(float metros) {
 }
 
 void mallaPista(Mesh& m) {
-    const Color asfalto{0.16f, 0.16f, 0.18f, 1}, blanco{0.95f, 0.95f, 0.95f, 1}, cesped{0.22f, 0.42f, 0.2f, 1};
+    const Color asfalto{0.16f, 0.16f, 0.18f, 1}, blanco{0.95f, 0.95f, 0.95f, 1},
+        cesped{0.22f, 0.42f, 0.2f, 1};
     const float desde = -80, hasta = largoPista + 160;
     const float largo = hasta - desde, medio = (desde + hasta) / 2;
     m.addQuadUp({medio, -0.01f, 0}, {largo, 0, 60}, cesped);
@@ -106,7 +107,8 @@ void construirPista(Scene& s) {
     ensamblaje::ponerCaja(*suelo, {0, -0.5f, 0}, {2000, 1, 40});
 
     GameObject* pista = s.create("Pista");
-    ensamblaje::ponerMalla(*pista, ensamblaje::mallaCompartida("pistaPiques", mallaPista), "pista", {1, 1, 1, 1});
+    ensamblaje::ponerMalla(*pista, ensamblaje::mallaCompartida("pistaPiques", mallaPista), "pista",
+                           {1, 1, 1, 1});
     pista->addComponent<pistaPiques>();
     // The finish arch of the lane races, standing still on the strip.
     if (GameObject* meta = Component::instantiate(plantillaMeta(), &pista->transform())) {
@@ -116,9 +118,9 @@ void construirPista(Scene& s) {
         for (auto* d : meta->getComponentsInChildren<DestruirDetras>(true)) Component::destroy(d);
     }
     for (int d = 100; d < largoPista; d += 100) {
-        GameObject* cartel = ensamblaje::hijo(*pista, "Cartel" + std::to_string(d),
-                                              {xSalida + static_cast<float>(d), 2.2f, anchoCarril + 1.5f},
-                                              {0, 90, 0});
+        GameObject* cartel =
+            ensamblaje::hijo(*pista, "Cartel" + std::to_string(d),
+                             {xSalida + static_cast<float>(d), 2.2f, anchoCarril + 1.5f}, {0, 90, 0});
         auto& t = cartel->addComponent<TextMesh>();
         t.text = std::to_string(d) + " m";
         t.characterSize = 0.05f;
@@ -140,8 +142,8 @@ void construirApuesta(Scene& s, GameObject* canvas) {
               [] { return textosMenu::texto("tusCreditos") + ": " + std::to_string(perfil.credito); });
     // Over each column of bets, its kind.
     GameObject* cabecera = elemento(s, c, "Cabecera", arriba, arriba, {0, 168}, {660, 36});
-    textoVivo(etiqueta(s, elemento(s, cabecera, "Automatico", {0, 0.5f}, {0, 0.5f}, {0, 0}, {320, 36}), "Texto",
-                       "", 22, TextAnchor::MiddleCenter, textoSuave),
+    textoVivo(etiqueta(s, elemento(s, cabecera, "Automatico", {0, 0.5f}, {0, 0.5f}, {0, 0}, {320, 36}),
+                       "Texto", "", 22, TextAnchor::MiddleCenter, textoSuave),
               [] { return textos.automatico; });
     etiqueta(s, elemento(s, cabecera, "Manual", {1, 0.5f}, {1, 0.5f}, {0, 0}, {320, 36}), "Texto",
              "Manual (con embrague)", 22, TextAnchor::MiddleCenter, textoSuave);
@@ -158,7 +160,8 @@ void construirApuesta(Scene& s, GameObject* canvas) {
     for (const Apuesta& a : apuestas) {
         for (bool automatico : {true, false}) {
             const int id = a.indice + (automatico ? 0 : 3);
-            const std::string nombre = std::string("Apuesta") + a.nombre + (automatico ? "Automatica" : "Manual");
+            const std::string nombre =
+                std::string("Apuesta") + a.nombre + (automatico ? "Automatica" : "Manual");
             const std::string* palabra = a.texto;
             const char* op = a.operacion;
             Button& b = boton(s, c, nombre, arriba, arriba, {automatico ? -170.0f : 170.0f, y}, {310, 96},
@@ -193,11 +196,13 @@ void construirSemaforo(Scene& s, GameObject* canvas) {
             pitido.v_audioClip = sonidos::efecto(ids[i] == 1 ? "salida" : "semaforo");
         }
     }
-    textoVivo(etiqueta(s, elemento(s, panel, "Cuenta", abajo, abajo, {0, 0}, {400, 28}), "Texto", "", 22), [] {
-        const float c = pique.tiempoParaIniciar;
-        return c > 0 ? textosMenu::texto("salidaEn") + " " + std::to_string(static_cast<int>(std::ceil(c)))
-                     : textosMenu::texto("ya");
-    });
+    textoVivo(
+        etiqueta(s, elemento(s, panel, "Cuenta", abajo, abajo, {0, 0}, {400, 28}), "Texto", "", 22), [] {
+            const float c = pique.tiempoParaIniciar;
+            return c > 0
+                       ? textosMenu::texto("salidaEn") + " " + std::to_string(static_cast<int>(std::ceil(c)))
+                       : textosMenu::texto("ya");
+        });
 }
 
 void construirMarcador(Scene& s, GameObject* canvas) {
@@ -206,13 +211,16 @@ void construirMarcador(Scene& s, GameObject* canvas) {
     imagen(info, "panel", panelOscuro).raycastTarget = false;
     textoVivo(etiqueta(s, elemento(s, info, "Rival", arriba, arriba, {0, 8}, {360, 40}), "Texto", "", 26),
               [] { return "vs " + pique.nombreOponente; });
-    textoVivo(etiqueta(s, elemento(s, info, "Restante", arriba, arriba, {0, 54}, {360, 40}), "Texto", "", 26), [] {
-        return textosMenu::texto("faltan") + " " +
-               entero(static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido) + " " + textos.mts;
-    });
+    textoVivo(etiqueta(s, elemento(s, info, "Restante", arriba, arriba, {0, 54}, {360, 40}), "Texto", "", 26),
+              [] {
+                  return textosMenu::texto("faltan") + " " +
+                         entero(static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido) +
+                         " " + textos.mts;
+              });
     // Positive: we lead.
-    textoVivo(etiqueta(s, elemento(s, info, "Diferencia", arriba, arriba, {0, 100}, {360, 40}), "Texto", "", 26),
-              [] { return textosMenu::texto("ventaja") + " " + conSigno(-pique.distanciaEntreCarros); });
+    textoVivo(
+        etiqueta(s, elemento(s, info, "Diferencia", arriba, arriba, {0, 100}, {360, 40}), "Texto", "", 26),
+        [] { return textosMenu::texto("ventaja") + " " + conSigno(-pique.distanciaEntreCarros); });
 
     GameObject* vel = elemento(s, canvas, "Velocidad", arribaDer, arribaDer, {-132, 20}, {200, 64});
     imagen(vel, "panel", panelOscuro).raycastTarget = false;
@@ -254,8 +262,9 @@ void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
     GameObject* emb = elemento(s, canvas, "Embrague", {0, 1}, {0, 1}, {24, -24}, {220, 300});
     imagen(emb, "panel", acentoGris);
     emb->addComponent<Button>();
-    textoVivo(etiqueta(s, emb, "Texto", "", 28), [] { return textosMenu::texto("embrague") + "\n(E / Shift)"; })
-        .wrap = true;
+    textoVivo(etiqueta(s, emb, "Texto", "", 28), [] {
+        return textosMenu::texto("embrague") + "\n(E / Shift)";
+    }).wrap = true;
     auto& e = emb->addComponent<embrague>();
     e.juego400 = director;
     auto& pe = emb->addComponent<pedalPiques>();
@@ -265,8 +274,9 @@ void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
     GameObject* acel = elemento(s, canvas, "Acelerador", abajoDer, abajoDer, {-24, -24}, {240, 340});
     imagen(acel, "panel", acentoVerde);
     acel->addComponent<Button>();
-    textoVivo(etiqueta(s, acel, "Texto", "", 30), [] { return textosMenu::texto("acelerador") + "\n(R)"; })
-        .wrap = true;
+    textoVivo(etiqueta(s, acel, "Texto", "", 30), [] {
+        return textosMenu::texto("acelerador") + "\n(R)";
+    }).wrap = true;
     auto& a = acel->addComponent<acelerador>();
     a.juego400 = director;
     auto& pa = acel->addComponent<pedalPiques>();
@@ -301,7 +311,8 @@ void construirMandos(Scene& s, GameObject* canvas, GameObject* director) {
 }
 
 void construirPausaPique(Scene& s, GameObject* canvas) {
-    menuPausa(s, canvas, [] { alDirector("continuar"); }, [] { alDirector("repetirNivel"); });
+    menuPausa(
+        s, canvas, [] { alDirector("continuar"); }, [] { alDirector("repetirNivel"); });
 }
 
 std::string tituloResultado() {
@@ -324,7 +335,8 @@ void construirResultado(Scene& s, GameObject* canvas) {
         {"Apuesta", "Apuesta", [] { return std::to_string(juego400mts::apuestaDe(pique.idApuesta)) + " C"; }},
         {"Premio", "Cobras", nullptr},
         {"Creditos", "Tus créditos", [] { return std::to_string(perfil.credito) + " C"; }},
-        {"Tiempo", "Tiempo", [] {
+        {"Tiempo", "Tiempo",
+         [] {
              char buf[16];
              std::snprintf(buf, sizeof buf, "%.2f s", static_cast<double>(carrera.tiempo));
              return std::string(buf);
@@ -352,8 +364,8 @@ void construirResultado(Scene& s, GameObject* canvas) {
         {"ButtonRepetirPique", "Repetir", "repetirNivel", acentoVerde, [] { return carrera.vida > 0; }},
         {"ButtonCambiarOponente", "otroRival", "cambiarOponente", acentoAzul,
          [] { return carrera.vida > 0 && perfil.alcanzaPara(30); }},
-        {"PagarReparacion", "reparar", "repetirConCreditos",
-         acentoNaranja, [] { return carrera.vida <= 0 && perfil.alcanzaPara(precios.costoReparar); }},
+        {"PagarReparacion", "reparar", "repetirConCreditos", acentoNaranja,
+         [] { return carrera.vida <= 0 && perfil.alcanzaPara(precios.costoReparar); }},
         {"ReparacionRapida", "Reparación rápida", "repetirConReparacion", acentoVerde,
          [] { return carrera.vida <= 0 && perfil.reparacionRapida > 0.99f; }},
         {"buttonContinuarConOtroCarro", "Otro carro", "repetirConOtroCarro", acentoAzul, [] { return true; }},

@@ -1,4 +1,5 @@
 // The developer screens: the plain main and mode panels, and the developer buttons.
+#include "estado/Pantallas.h"
 #include "menus/DevFunctions.h"
 #include "menus/MensajeDebug.h"
 #include "menus/manejadorMenu.h"
@@ -7,7 +8,6 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
-#include "estado/Pantallas.h"
 
 void construirDesarrollo(Scene& escena) {
     escena.create("manejadorMenu")->addComponent<manejadorMenu>().atras = pantallas::menuPrincipal;
@@ -18,12 +18,13 @@ void construirDesarrollo(Scene& escena) {
     GameObject* canvas = escena.create("Canvas");
     canvas->addComponent<Canvas>().screenMatch = Canvas::ScreenMatch::Expand;
     canvas->addComponent<RectTransform>().stretch();
-    GameObject* herramientas = estilo::elemento(escena, canvas, "Herramientas", estilo::abajo, estilo::abajo,
-                                                {0, -40}, {640, 200});
+    GameObject* herramientas =
+        estilo::elemento(escena, canvas, "Herramientas", estilo::abajo, estilo::abajo, {0, -40}, {640, 200});
     auto& aviso = herramientas->addComponent<MensajeDebug>();
-    aviso.DebugText = &estilo::etiqueta(escena, estilo::elemento(escena, herramientas, "Mensaje", estilo::arriba,
-                                                                 estilo::arriba, {0, 0}, {640, 60}),
-                                        "Texto", "", 26, TextAnchor::MiddleCenter, estilo::textoSuave);
+    aviso.DebugText = &estilo::etiqueta(
+        escena,
+        estilo::elemento(escena, herramientas, "Mensaje", estilo::arriba, estilo::arriba, {0, 0}, {640, 60}),
+        "Texto", "", 26, TextAnchor::MiddleCenter, estilo::textoSuave);
     dev.mensaje = &aviso;
     estilo::boton(escena, herramientas, "ButtonBorrarTodo", estilo::abajo, estilo::abajo, {0, 0}, {420, 90},
                   estilo::acentoNaranja, "Borrar datos guardados", [&dev] { dev.OnClickClearAll(); });

@@ -1,8 +1,8 @@
 #include "scenes/Escenas.h"
 
 #include "contenido/Dibujos.h"
-#include "platform/core/Scene.h"
 #include "estado/Pantallas.h"
+#include "platform/core/Scene.h"
 #include "scenes/SonidoEscena.h"
 
 void construirMenuPrincipal(Scene& escena);

@@ -1,10 +1,10 @@
 #include "scenes/EstadoGlobal.h"
 
-#include "estado/idioma.h"
-#include "platform/core/Scene.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
+#include "estado/idioma.h"
 #include "estado/variablesGolbales.h"
+#include "platform/core/Scene.h"
 #include "scenes/SonidoEscena.h"
 
 GameObject* crearEstadoGlobal(Scene& escena) {

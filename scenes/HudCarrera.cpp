@@ -1,20 +1,22 @@
 #include "scenes/HudCarrera.h"
 
 #include "contenido/Ensamblaje.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
 #include "localisation/ActualizarTexto.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
-#include "estado/idioma.h"
-#include "estado/textosMenu.h"
 
-#include "levels/Nivel.h"
-#include "race/atrasCarrera.h"
-#include "menus/menu.h"
-#include "platform/render/Render.h"
-#include "platform/core/Scene.h"
-#include "platform/ui/Ui.h"
+#include "estado/Mensajes.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
+#include "estado/variablesGolbales.h"
+#include "levels/Nivel.h"
+#include "menus/menu.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Ui.h"
+#include "race/atrasCarrera.h"
 #include "race/barraDinamica.h"
 #include "race/botonMultiToque.h"
 #include "race/botonPoder.h"
@@ -29,21 +31,19 @@
 #include "race/menuResultado.h"
 #include "race/ocultarTiempo.h"
 #include "race/pausa.h"
-#include "scenes/PanelSonido.h"
 #include "race/ranuraPoder.h"
 #include "race/seguirJugador.h"
 #include "race/textoDinamico.h"
-#include "estado/variablesGolbales.h"
 #include "race/vistaResultadoHistoria.h"
-#include "estado/Mensajes.h"
+#include "scenes/PanelSonido.h"
 
-#include <cmath>
-#include <cstdio>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
-#include "estado/Textos.h"
 #include "estado/Pantallas.h"
+#include "estado/Textos.h"
+#include <cmath>
+#include <cstdio>
 
 namespace hud {
 
@@ -268,8 +268,9 @@ void construirDestellos(Scene& s, GameObject* canvas) {
 }
 
 void construirPausa(Scene& s, GameObject* canvas) {
-    menuPausa(s, canvas, [] { juego::pulsarBoton("ButtonContinuarJuego"); },
-              [] { juego::pulsarBoton("ButtonRepetirNivelDesdePausa"); });
+    menuPausa(
+        s, canvas, [] { juego::pulsarBoton("ButtonContinuarJuego"); },
+        [] { juego::pulsarBoton("ButtonRepetirNivelDesdePausa"); });
 }
 
 void construirResultadoHistoria(Scene& s, GameObject* canvas) {
@@ -286,8 +287,8 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
         const char* clave;
     };
     const Dato datos[] = {
-        {"Puntos", "Puntos", "SoloPuntos"},     {"Distancia", "Distancia", "soloRecorrido"},
-        {"Toques", "Toques", "soloToques"},     {"Habilidades", "Habilidades", "soloPoderes"},
+        {"Puntos", "Puntos", "SoloPuntos"}, {"Distancia", "Distancia", "soloRecorrido"},
+        {"Toques", "Toques", "soloToques"}, {"Habilidades", "Habilidades", "soloPoderes"},
         {"Creditos", "Créditos", nullptr},
     };
     float y = 80;

@@ -36,6 +36,5 @@ GameObject* menuPausa(Scene& s, GameObject* canvas, std::function<void()> contin
 
 } // namespace hud
 
-
 // Builds the interface of a race screen under an object named "Canvas".
 void construirHudCarrera(Scene& escena);

@@ -5,6 +5,11 @@
 // refused look disabled.
 #include "contenido/Ensamblaje.h"
 #include "contenido/ModelosCarros.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
+#include "estado/variablesGolbales.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "garage/NavegarCarrosUI.h"
@@ -19,31 +24,26 @@
 #include "garage/menuCompra.h"
 #include "levels/Nivel.h"
 #include "levels/mnivel.h"
-#include "estado/idioma.h"
 #include "localisation/idiomaV2.h"
 #include "localisation/textoIdiomaV2.h"
-#include "estado/textosMenu.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
 #include "profile/reparacionRapida.h"
 #include "race/carro.h"
-#include "estado/variablesGolbales.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
 
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/Perfil.h"
+#include "estado/Precios.h"
+#include "estado/Textos.h"
 #include <functional>
 #include <string>
 #include <vector>
-#include "estado/Global.h"
-#include "estado/Precios.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
-#include "estado/Textos.h"
 
 using namespace estilo;
 
@@ -144,17 +144,23 @@ void construirMundo(Scene& s) {
     luz.color = {1, 0.97f, 0.92f, 1};
 
     GameObject* piso = s.create("Piso");
-    ensamblaje::ponerMalla(*piso, ensamblaje::mallaCompartida("garaje/piso", [](Mesh& m) {
-                               m.addBox({0, -0.05f, 6}, {40, 0.1f, 40}, {0.22f, 0.23f, 0.26f, 1});
-                               m.addBox({0, 4, 16}, {40, 8.2f, 0.2f}, {0.3f, 0.32f, 0.36f, 1});
-                           }),
-                           "piso", {1, 1, 1, 1});
+    ensamblaje::ponerMalla(
+        *piso,
+        ensamblaje::mallaCompartida("garaje/piso",
+                                    [](Mesh& m) {
+                                        m.addBox({0, -0.05f, 6}, {40, 0.1f, 40}, {0.22f, 0.23f, 0.26f, 1});
+                                        m.addBox({0, 4, 16}, {40, 8.2f, 0.2f}, {0.3f, 0.32f, 0.36f, 1});
+                                    }),
+        "piso", {1, 1, 1, 1});
 
     GameObject* soporte = s.create("Soporte");
-    ensamblaje::ponerMalla(*soporte, ensamblaje::mallaCompartida("garaje/soporte", [](Mesh& m) {
-                               m.addCylinder({0, 0.5f, 0}, 2.7f, 1.0f, 1, 40, {0.42f, 0.44f, 0.5f, 1});
-                               m.addCylinder({0, 0.98f, 0}, 2.55f, 0.06f, 1, 40, {0.6f, 0.62f, 0.68f, 1});
-                           }),
+    ensamblaje::ponerMalla(*soporte,
+                           ensamblaje::mallaCompartida(
+                               "garaje/soporte",
+                               [](Mesh& m) {
+                                   m.addCylinder({0, 0.5f, 0}, 2.7f, 1.0f, 1, 40, {0.42f, 0.44f, 0.5f, 1});
+                                   m.addCylinder({0, 0.98f, 0}, 2.55f, 0.06f, 1, 40, {0.6f, 0.62f, 0.68f, 1});
+                               }),
                            "soporte", {1, 1, 1, 1});
     auto& nav = soporte->addComponent<NavegarCarros>();
     for (int id : idsModelosCarro()) *nav.plantilla(id) = plantillaCarro(id);
@@ -362,7 +368,7 @@ void construirSubMenu(Scene& s, GameObject* canvas, const std::string& nombre, i
         [] { botonConfigura::equipar(); }, botonConfigura::puedeEquipar);
     textoVivo(etiqueta(s, equipar.gameObject(), "Texto", "", 26), [] {
         return global.costoEquipar > 0 || garaje.tipoPendiente != 0 ? textosMenu::texto("equipar")
-                                                                                          : textos.montado;
+                                                                    : textos.montado;
     });
     GameObject* precio = elemento(s, controles, "Costo", izq, der, {-8, 0}, {150, 64});
     panelGaraje(precio, panelOscuro).raycastTarget = false;
@@ -465,8 +471,8 @@ void construirEstadisticas(Scene& s, GameObject* canvas) {
 }
 
 // A keyed label of the translation document.
-Label& palabraClave(Scene& s, GameObject* padre, const std::string& nombre, const std::string& clave, float tam,
-                    TextAnchor a = TextAnchor::MiddleCenter, Color c = textoClaro) {
+Label& palabraClave(Scene& s, GameObject* padre, const std::string& nombre, const std::string& clave,
+                    float tam, TextAnchor a = TextAnchor::MiddleCenter, Color c = textoClaro) {
     Label& l = etiqueta(s, padre, "Texto", "", tam, a, c);
     l.gameObject()->name = nombre;
     l.gameObject()->addComponent<textoIdiomaV2>().tipoTexto = clave;
@@ -510,15 +516,15 @@ GameObject* construirCompra(Scene& s, GameObject* canvas, menuManager& gestor) {
 
     auto& dialogo = panel->addComponent<menuCompra>();
     dialogo.v_contenedorDeRequerimientos = &requerimientos->transform();
-    dialogo.v_plantillaRequerimiento = Template{"Requerimiento", [](GameObject& fila) {
-                                                    fila.addComponent<RectTransform>().place(arriba, arriba, {0, 0},
-                                                                                              {520, 36});
-                                                    GameObject* t = GameObject::create("Texto", &fila.transform());
-                                                    t->addComponent<RectTransform>().stretch();
-                                                    auto& l = t->addComponent<Label>();
-                                                    l.fontSize = 26;
-                                                    l.color = textoSuave;
-                                                }};
+    dialogo.v_plantillaRequerimiento =
+        Template{"Requerimiento", [](GameObject& fila) {
+                     fila.addComponent<RectTransform>().place(arriba, arriba, {0, 0}, {520, 36});
+                     GameObject* t = GameObject::create("Texto", &fila.transform());
+                     t->addComponent<RectTransform>().stretch();
+                     auto& l = t->addComponent<Label>();
+                     l.fontSize = 26;
+                     l.color = textoSuave;
+                 }};
     auto& receptor = canvas->addComponent<compraCarro>();
     receptor.dialogo = &dialogo;
     receptor.navegador = navegador();

@@ -1,21 +1,21 @@
 // The skills screen: thirty skill buttons, the profile level and its bar, and the skill
 // message with the selected skill's picture, description, price and buy control.
+#include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Precios.h"
+#include "estado/Textos.h"
+#include "estado/costo.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
 #include "platform/core/Scene.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
 #include "profile/iconoMejora.h"
 #include "profile/mejoraPerfil.h"
 #include "profile/nivelPerfilJugador.h"
 #include "race/barraDinamica.h"
 #include "scenes/PanelesMenu.h"
 #include "scenes/PantallaPerfil.h"
-#include "estado/Precios.h"
-#include "estado/Perfil.h"
-#include "estado/Textos.h"
 
 using namespace pantallaPerfil;
 
@@ -44,7 +44,8 @@ void construirRejilla(Scene& s, GameObject* canvas) {
     const float ancho = kColumnas * kPaso - (kPaso - kLado);
     GameObject* rejilla = elemento(s, canvas, "Mejoras", arriba, arriba, {0, 200}, {ancho, 3 * kPaso});
     for (int k = 0; k < kMejoras; ++k) {
-        const float x = static_cast<float>(k % kColumnas) * kPaso, y = static_cast<float>(k / kColumnas) * kPaso;
+        const float x = static_cast<float>(k % kColumnas) * kPaso,
+                    y = static_cast<float>(k / kColumnas) * kPaso;
         GameObject* fondo =
             elemento(s, rejilla, "Marco" + std::to_string(k), arribaIzq, arribaIzq, {x, y}, {kLado, kLado});
         imagen(fondo, "panel", panelOscuro).raycastTarget = false;

@@ -1,6 +1,8 @@
 // The game-mode choice: story and arcade lead to the garage (or, in a build without one,
 // straight to what the garage's play action opens), quick play starts at once.
 #include "estado/ModoJuego.h"
+#include "estado/Pantallas.h"
+#include "estado/Textos.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
 #include "menus/manejadorMenu.h"
@@ -9,8 +11,6 @@
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
-#include "estado/Textos.h"
-#include "estado/Pantallas.h"
 
 using namespace estilo;
 using namespace paneles;

@@ -1,24 +1,24 @@
 // The main menu. Being the first screen, it carries the objects that bring up the
 // process-wide state: the shared tables, the prices and the profile.
-#include "localisation/cambiarIdioma.h"
+#include "components/manejadorAudioMixer.h"
+#include "estado/Global.h"
+#include "estado/Pantallas.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Textos.h"
+#include "estado/costo.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
-#include "components/manejadorAudioMixer.h"
+#include "estado/variablesGolbales.h"
+#include "localisation/cambiarIdioma.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
-#include "estado/variablesGolbales.h"
 #include "scenes/EstadoGlobal.h"
 #include "scenes/Estilo.h"
-#include "scenes/PanelesMenu.h"
 #include "scenes/PanelSonido.h"
-#include "estado/Global.h"
-#include "estado/Textos.h"
-#include "estado/Pantallas.h"
+#include "scenes/PanelesMenu.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -62,8 +62,8 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
             [] { return textosMenu::texto("creditosJuego"); });
 
     // The full sound settings, beside the quick switch.
-    rotular(boton(s, panel, "ButtonAjustesSonido", arribaDer, arribaDer, {-24, 96}, {300, 64}, acentoAzul, "x",
-                  [&m, panelAjustes] { m.ShowMenu(panelDe(panelAjustes)); }),
+    rotular(boton(s, panel, "ButtonAjustesSonido", arribaDer, arribaDer, {-24, 96}, {300, 64}, acentoAzul,
+                  "x", [&m, panelAjustes] { m.ShowMenu(panelDe(panelAjustes)); }),
             [] { return textosMenu::texto("ajustesSonido"); });
 
     // The profile upgrades and the transport offers.
@@ -104,11 +104,11 @@ void construirMenuPrincipal(Scene& escena) {
     contadorCreditos(escena, canvas);
     GameObject* perfil = elemento(escena, canvas, "Perfil", arribaIzq, arribaIzq, {24, 24}, {300, 56});
     imagen(perfil, "panel", panelOscuro).raycastTarget = false;
-    palabra(etiqueta(escena, elemento(escena, perfil, "Nombre", {0, 0.5f}, {0, 0.5f}, {16, 0}, {210, 56}), "Texto",
-                     "", 26, TextAnchor::MiddleLeft),
+    palabra(etiqueta(escena, elemento(escena, perfil, "Nombre", {0, 0.5f}, {0, 0.5f}, {16, 0}, {210, 56}),
+                     "Texto", "", 26, TextAnchor::MiddleLeft),
             "nivelPerfil");
-    clave(etiqueta(escena, elemento(escena, perfil, "Nivel", {1, 0.5f}, {1, 0.5f}, {-16, 0}, {60, 56}), "Texto", "",
-                   26, TextAnchor::MiddleRight),
+    clave(etiqueta(escena, elemento(escena, perfil, "Nivel", {1, 0.5f}, {1, 0.5f}, {-16, 0}, {60, 56}),
+                   "Texto", "", 26, TextAnchor::MiddleRight),
           "nivelActual");
 
     GameObject* inicio = panelMenu(escena, canvas, "PanelInicio", true);

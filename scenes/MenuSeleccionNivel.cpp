@@ -1,5 +1,9 @@
 // Story level selection: a button per level with its lock, completion mark and trophies,
 // and the level screen with the objectives, the rewards, their ticks and the five trophies.
+#include "estado/NivelEnCurso.h"
+#include "estado/Pantallas.h"
+#include "estado/idioma.h"
+#include "estado/textosMenu.h"
 #include "levels/Nivel.h"
 #include "levels/botonSeleccionNivel.h"
 #include "levels/contarTrofeos.h"
@@ -7,8 +11,6 @@
 #include "levels/iconoObjetivosRecompensas.h"
 #include "levels/mnivel.h"
 #include "levels/trofeoVisible.h"
-#include "estado/idioma.h"
-#include "estado/textosMenu.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
@@ -16,8 +18,6 @@
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Pantallas.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -80,7 +80,8 @@ void filaObjetivo(Scene& s, GameObject* padre, const std::string& modo, float y)
 void pantallaNivel(Scene& s, GameObject* panel, menuManager& m, GameObject* lista, GameObject* carga,
                    GameObject* proximamente) {
     GameObject* c = caja(s, panel, {960, 600});
-    clave(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {600, 64}), "Texto", "", 48), "infoNivel");
+    clave(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {600, 64}), "Texto", "", 48),
+          "infoNivel");
     GameObject* columnas2 = elemento(s, c, "Columnas", arriba, arriba, {0, 100}, {880, 330});
     struct Columna {
         const char* nombre;
@@ -89,14 +90,8 @@ void pantallaNivel(Scene& s, GameObject* panel, menuManager& m, GameObject* list
         const char* modos[2];
     };
     const Columna lados[] = {
-        {"Objetivos",
-         "objetivos",
-         arribaIzq,
-         {"objetivo1", "objetivo2"}},
-        {"Recompensas",
-         "recompensas",
-         arribaDer,
-         {"recompensa1", "recompensa2"}},
+        {"Objetivos", "objetivos", arribaIzq, {"objetivo1", "objetivo2"}},
+        {"Recompensas", "recompensas", arribaDer, {"recompensa1", "recompensa2"}},
     };
     for (const Columna& lado : lados) {
         GameObject* col = elemento(s, columnas2, lado.nombre, lado.ancla, lado.ancla, {0, 0}, {420, 330});
@@ -121,8 +116,9 @@ void pantallaNivel(Scene& s, GameObject* panel, menuManager& m, GameObject* list
     auto volverALista = [&m, lista] { m.ShowMenu(panelDe(lista)); };
     // The back key, like the panel's back button, returns to the list rather than leaving it.
     if (menu* p = panelDe(panel)) p->alAtras = volverALista;
-    rotular(boton(s, c, "ButtonAtras", abajoIzq, abajoIzq, {32, -24}, {240, 88}, acentoGris, "x", volverALista),
-            [] { return textosMenu::texto("atras"); });
+    rotular(
+        boton(s, c, "ButtonAtras", abajoIzq, abajoIzq, {32, -24}, {240, 88}, acentoGris, "x", volverALista),
+        [] { return textosMenu::texto("atras"); });
     rotular(boton(s, c, "ButtonIniciar", abajoDer, abajoDer, {-32, -24}, {320, 88}, acentoVerde, "x",
                   [&m, carga, proximamente] {
                       // The delivery is chosen among the transport offers, which start it.

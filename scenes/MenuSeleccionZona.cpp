@@ -1,9 +1,9 @@
 // Arcade zone selection: the six zones, each with its best points; a zone starts after the
 // loading panel.
-#include "levels/Nivel.h"
-#include "levels/mzonaarcade.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
+#include "levels/Nivel.h"
+#include "levels/mzonaarcade.h"
 #include "menus/manejadorMenu.h"
 #include "menus/menuManager.h"
 #include "platform/core/Scene.h"
@@ -11,9 +11,9 @@
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
 
-#include <memory>
-#include "estado/Textos.h"
 #include "estado/Pantallas.h"
+#include "estado/Textos.h"
+#include <memory>
 
 using namespace estilo;
 using namespace paneles;

@@ -1,19 +1,19 @@
 // The transport screen: the three delivery offers for the selected car, each with its cargo,
 // distance, boxes, pay and price; tapping one prepares it and the start button pays for it
 // and opens the delivery race.
-#include "levels/mnivel.h"
+#include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Textos.h"
+#include "estado/Transporte.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
+#include "levels/mnivel.h"
 #include "platform/core/Scene.h"
-#include "estado/PerfilJugador.h"
 #include "profile/cargaVisible.h"
 #include "profile/iconoCargaTransporte.h"
 #include "profile/trasporte.h"
 #include "scenes/PanelesMenu.h"
 #include "scenes/PantallaPerfil.h"
-#include "estado/Transporte.h"
-#include "estado/Perfil.h"
-#include "estado/Textos.h"
 
 using namespace pantallaPerfil;
 
@@ -40,7 +40,7 @@ void fila(Scene& s, GameObject* padre, const std::string& nombre, float y, const
 
 void construirOferta(Scene& s, GameObject* canvas, int oferta) {
     static void (*const preparar[])() = {&trasporte::trasportePequeno, &trasporte::trasporteMediano,
-                                          &trasporte::trasporteGrande};
+                                         &trasporte::trasporteGrande};
     const float x = (static_cast<float>(oferta) - 1) * 390;
     Button& b = boton(s, canvas, "Oferta" + std::to_string(oferta), arriba, arriba, {x, 130}, {360, 420},
                       panelOscuro, "", [oferta] {
@@ -65,9 +65,8 @@ void construirOferta(Scene& s, GameObject* canvas, int oferta) {
     ic.id = oferta;
     ic.iconos = cargaVisible::iconosDeCarga();
 
-    fila(s, o, "Distancia", 190, "avanza", [oferta] {
-        return std::to_string(trasporte::calcularOferta(oferta).distancia) + " " + textos.mts;
-    });
+    fila(s, o, "Distancia", 190, "avanza",
+         [oferta] { return std::to_string(trasporte::calcularOferta(oferta).distancia) + " " + textos.mts; });
     fila(s, o, "Cajas", 244, "caja", [oferta] { return trasporte::calcularOferta(oferta).cajas; });
     fila(s, o, "Pago", 298, "moneda", [oferta] {
         return textos.recompensa + " " + std::to_string(trasporte::calcularOferta(oferta).pago);
@@ -127,8 +126,8 @@ void construirMenuTransporte(Scene& escena) {
     GameObject* objetivo = elemento(escena, canvas, "Objetivo", arriba, arriba, {0, 84}, {900, 40});
     Label* general = &etiqueta(escena, objetivo, "Texto", "", 28, TextAnchor::MiddleCenter, textoSuave);
     textoVivo(*general, [] { return textos.entrega_mercancia_sin_dano; });
-    Label* elegida = &clave(
-        etiqueta(escena, objetivo, "Carga", "", 28, TextAnchor::MiddleCenter, textoSuave), "cargaUsada");
+    Label* elegida = &clave(etiqueta(escena, objetivo, "Carga", "", 28, TextAnchor::MiddleCenter, textoSuave),
+                            "cargaUsada");
     regla(objetivo, [general, elegida] {
         general->color.a = hayOferta() ? 0.0f : 1.0f;
         elegida->color.a = hayOferta() ? 1.0f : 0.0f;

@@ -12,7 +12,8 @@ using namespace estilo;
 namespace paneles {
 
 namespace {
-Toggle& interruptor(Scene& s, GameObject* padre, const std::string& nombre, Vec2 pos, const std::string& palabraClave) {
+Toggle& interruptor(Scene& s, GameObject* padre, const std::string& nombre, Vec2 pos,
+                    const std::string& palabraClave) {
     GameObject* o = elemento(s, padre, nombre, {0.5f, 0}, {0.5f, 0}, pos, {400, 64});
     imagen(o, "panel", acentoGris);
     auto& t = o->addComponent<Toggle>();
@@ -47,9 +48,11 @@ GameObject* controlesSonido(Scene& s, GameObject* padre, Vec2 pos) {
 GameObject* panelSonido(Scene& s, GameObject* canvas, std::function<void()> alCerrar) {
     GameObject* p = panelMenu(s, canvas, "PanelSonido", false);
     GameObject* c = caja(s, p, {560, 440});
-    palabra(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {500, 56}), "Texto", "", 40), "sonido");
+    palabra(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {500, 56}), "Texto", "", 40),
+            "sonido");
     controlesSonido(s, c, {0, -4});
-    rotular(boton(s, c, "ButtonCerrarSonido", abajo, abajo, {0, -20}, {280, 72}, acentoAzul, "x", std::move(alCerrar)),
+    rotular(boton(s, c, "ButtonCerrarSonido", abajo, abajo, {0, -20}, {280, 72}, acentoAzul, "x",
+                  std::move(alCerrar)),
             [] { return textosMenu::texto("cerrar"); });
     return p;
 }

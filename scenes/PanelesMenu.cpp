@@ -1,5 +1,6 @@
 #include "scenes/PanelesMenu.h"
 
+#include "estado/Textos.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
 #include "menus/BotonBasico.h"
@@ -10,7 +11,6 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
-#include "estado/Textos.h"
 
 using namespace estilo;
 

@@ -1,11 +1,11 @@
 #include "scenes/PantallaPerfil.h"
 
+#include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
 #include "estado/textosMenu.h"
 #include "menus/manejadorMenu.h"
-#include "estado/PerfilJugador.h"
 #include "scenes/Escenas.h"
 #include "scenes/EstadoGlobal.h"
-#include "estado/Perfil.h"
 
 namespace pantallaPerfil {
 

@@ -1,20 +1,20 @@
 // The lane-runner prototype: the car drives itself forward over a track assembled segment
 // by segment in front of it; the player only changes lanes (keys, or a tap on either half
 // of the screen) round the crates, the slow cars and the closed lanes.
-#include "estado/Pantallas.h"
+#include "estado/Prototipo.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/SegmentosPrototipo.h"
 #include "estado/Acciones.h"
-#include "estado/Prototipo.h"
+#include "estado/Pantallas.h"
 #include "menus/manejadorMenu.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Actions.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
+#include "prototype/MovimientoPorcarrilesV2.h"
 #include "prototype/contenedorDeObjetos.h"
 #include "prototype/generadorDeObstaculosQLM2018.h"
 #include "prototype/juegoOnlineProcedural.h"
-#include "prototype/MovimientoPorcarrilesV2.h"
 #include "prototype/objetivo_para_camara.h"
 #include "prototype/puntoDeMontaje.h"
 #include "prototype/qlm_.h"
@@ -69,42 +69,48 @@ void construirInterfaz(Scene& escena, qlm_& control) {
         rt.sizeDelta = {0, 0};
         imagen(o, "", {1, 1, 1, 0});
         auto& b = o->addComponent<Button>();
-        b.addListener([derecha] { Actions::press(derecha ? Accion::CarrilDerecha : Accion::CarrilIzquierda); });
+        b.addListener(
+            [derecha] { Actions::press(derecha ? Accion::CarrilDerecha : Accion::CarrilIzquierda); });
         b.pressedTint = b.normalTint;
-        GameObject* flecha = elemento(escena, o, "Flecha", {derecha ? 1.0f : 0.0f, 0.5f},
-                                      {derecha ? 1.0f : 0.0f, 0.5f}, {derecha ? -24.0f : 24.0f, 60}, {88, 88});
-        imagen(flecha, derecha ? "flecha_derecha" : "flecha_izquierda", {1, 1, 1, 0.45f}).raycastTarget = false;
+        GameObject* flecha =
+            elemento(escena, o, "Flecha", {derecha ? 1.0f : 0.0f, 0.5f}, {derecha ? 1.0f : 0.0f, 0.5f},
+                     {derecha ? -24.0f : 24.0f, 60}, {88, 88});
+        imagen(flecha, derecha ? "flecha_derecha" : "flecha_izquierda", {1, 1, 1, 0.45f}).raycastTarget =
+            false;
     }
 
-    GameObject* marcador =
-        elemento(escena, canvas, "Marcador", arribaIzq, arribaIzq, {20, 20}, {620, 96});
+    GameObject* marcador = elemento(escena, canvas, "Marcador", arribaIzq, arribaIzq, {20, 20}, {620, 96});
     imagen(marcador, "panel", panelOscuro).raycastTarget = false;
-    estilo::textoVivo(etiqueta(escena, elemento(escena, marcador, "Segmentos", arribaIzq, arribaIzq, {18, 8}, {584, 40}),
-                                "Texto", "", 28, TextAnchor::MiddleLeft),
-                       [] { return "Segmentos " + std::to_string(prototipo.segmentos); });
-    estilo::textoVivo(etiqueta(escena, elemento(escena, marcador, "Cifras", arribaIzq, arribaIzq, {18, 48}, {584, 40}),
-                                "Texto", "", 24, TextAnchor::MiddleLeft, textoSuave),
-                       cifras);
+    estilo::textoVivo(
+        etiqueta(escena, elemento(escena, marcador, "Segmentos", arribaIzq, arribaIzq, {18, 8}, {584, 40}),
+                 "Texto", "", 28, TextAnchor::MiddleLeft),
+        [] { return "Segmentos " + std::to_string(prototipo.segmentos); });
+    estilo::textoVivo(
+        etiqueta(escena, elemento(escena, marcador, "Cifras", arribaIzq, arribaIzq, {18, 48}, {584, 40}),
+                 "Texto", "", 24, TextAnchor::MiddleLeft, textoSuave),
+        cifras);
     boton(escena, canvas, "ButtonAtras", arribaDer, arribaDer, {-24, 20}, {160, 80}, acentoGris, "back",
           [] { Scenes::load(pantallas::desarrolloModo); });
 
     // The end of the track: what the run came to, and the way on.
     GameObject* panel = cubrir(escena, canvas, "PanelResultado");
     GameObject* c = caja(escena, panel, {620, 340});
-    etiqueta(escena, elemento(escena, c, "Titulo", arriba, arriba, {0, 20}, {560, 60}), "Texto", "Fin de la pista", 40);
-    estilo::textoVivo(etiqueta(escena, elemento(escena, c, "Distancia", arriba, arriba, {0, 90}, {560, 40}),
-                                "Texto", "", 28),
-                       [] { return "Distancia " + std::to_string(static_cast<int>(prototipo.recorrido)) + " m"; });
-    estilo::textoVivo(etiqueta(escena, elemento(escena, c, "Tiempo", arriba, arriba, {0, 130}, {560, 40}),
-                                "Texto", "", 28),
-                       [] {
-                           char buf[64];
-                           std::snprintf(buf, sizeof buf, "Tiempo %.1f s", prototipo.tiempo);
-                           return std::string(buf);
-                       });
+    etiqueta(escena, elemento(escena, c, "Titulo", arriba, arriba, {0, 20}, {560, 60}), "Texto",
+             "Fin de la pista", 40);
+    estilo::textoVivo(
+        etiqueta(escena, elemento(escena, c, "Distancia", arriba, arriba, {0, 90}, {560, 40}), "Texto", "",
+                 28),
+        [] { return "Distancia " + std::to_string(static_cast<int>(prototipo.recorrido)) + " m"; });
+    estilo::textoVivo(
+        etiqueta(escena, elemento(escena, c, "Tiempo", arriba, arriba, {0, 130}, {560, 40}), "Texto", "", 28),
+        [] {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "Tiempo %.1f s", prototipo.tiempo);
+            return std::string(buf);
+        });
     estilo::textoVivo(etiqueta(escena, elemento(escena, c, "Reinicios", arriba, arriba, {0, 170}, {560, 40}),
-                                "Texto", "", 28),
-                       [] { return "Reinicios " + std::to_string(prototipo.reinicios); });
+                               "Texto", "", 28),
+                      [] { return "Reinicios " + std::to_string(prototipo.reinicios); });
     boton(escena, c, "ButtonOtraVez", abajo, abajo, {-140, -24}, {240, 80}, acentoVerde, "again",
           [] { Scenes::load(pantallas::prototipo); });
     boton(escena, c, "ButtonVolver", abajo, abajo, {140, -24}, {240, 80}, acentoGris, "back",

@@ -8,14 +8,14 @@
 #include "components/musicaFondoV1.h"
 #include "components/sonidoCompras.h"
 #include "components/sonidoMotor.h"
+#include "contenido/Sonidos.h"
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
 #include "estado/Pique.h"
-#include "race/sonidosCarrera.h"
-#include "contenido/Sonidos.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
+#include "race/sonidosCarrera.h"
 
 namespace sonidoEscena {
 
@@ -33,7 +33,8 @@ void clicsEnBotones(Scene& s) {
     // A screen that brings up no process-wide state still has its sounds.
     if (!contenedorDeAudio::buscar()) crearDatosAudio(s);
     for (GameObject* o : Engine::objects())
-        if (o->getComponent<Button>() && !o->getComponent<botonConSonidoV1>()) o->addComponent<botonConSonidoV1>();
+        if (o->getComponent<Button>() && !o->getComponent<botonConSonidoV1>())
+            o->addComponent<botonConSonidoV1>();
 }
 
 namespace {
@@ -66,7 +67,8 @@ void musicaCarrera(Scene& s) {
     fuente.playOnAwake = false;
     if (auto* c = contenedorDeAudio::buscar()) {
         fuente.mixerGroup = c->audioGroupMusicaFondo;
-        o->addComponent<musicaFondo>().cancion = {c->clipMusicaFondo.begin() + Autopista, c->clipMusicaFondo.end()};
+        o->addComponent<musicaFondo>().cancion = {c->clipMusicaFondo.begin() + Autopista,
+                                                  c->clipMusicaFondo.end()};
     } else {
         fuente.mixerGroup = "volumenMaster/volumenMusica";
         o->addComponent<musicaFondo>().cancion = sonidos::musicaCarrera();

@@ -2,30 +2,30 @@
 // is, and the values read before anything has set them.
 #include "localisation/ActualizarTexto.h"
 
+#include "components/efectoSonidoV1.h"
 #include "dragrace/juego400mts.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Ui.h"
 #include "profile/iconoMejora.h"
-#include "components/efectoSonidoV1.h"
-#include "platform/audio/Audio.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/Pique.h"
+#include "estado/Textos.h"
+#include "estado/Transporte.h"
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/Pique.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Transporte.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
-#include "estado/Textos.h"
 
 namespace {
 
@@ -54,23 +54,44 @@ TEST_F(Etiquetas, EachKeyShowsItsValueInTheCurrentLanguage) {
         {"infoTiempo", [] { carrera.tiempo = 83.456f; }, "01:23.45", "01:23.45"},
         {"infoTiempo", [] { carrera.tiempo = 60; }, "01:00", "01:00"},
         {"infoVelocidad", [] { carrera.velocidadActual = 20; }, "120km/h", "120km/h"},
-        {"infoVelocidad", [] { carrera.velocidadActual = 50; carrera.nitroActivo = true; }, "Max !!!", "Max !!!"},
+        {"infoVelocidad",
+         [] {
+             carrera.velocidadActual = 50;
+             carrera.nitroActivo = true;
+         },
+         "Max !!!", "Max !!!"},
         // Pulling away from the start, below the scale's first speed.
         {"infoVelocidad", [] { carrera.velocidadActual = 3; }, "0km/h", "0km/h"},
         {"infoRecorrido",
-         [] { global.modoJuego = ModoJuego::Historia; nivelEnCurso.distanciaEstatica = 1000; carrera.recorrido = 250.7f; },
+         [] {
+             global.modoJuego = ModoJuego::Historia;
+             nivelEnCurso.distanciaEstatica = 1000;
+             carrera.recorrido = 250.7f;
+         },
          "749mts", "749mts"},
-        {"infoRecorrido", [] { global.modoJuego = ModoJuego::Arcade; carrera.recorrido = 250.7f; }, "250mts", "250mts"},
-        {"infoVida", [] { carrera.vida = 12; carrera.vidaBase = 25; }, " 48%", " 48%"},
+        {"infoRecorrido",
+         [] {
+             global.modoJuego = ModoJuego::Arcade;
+             carrera.recorrido = 250.7f;
+         },
+         "250mts", "250mts"},
+        {"infoVida",
+         [] {
+             carrera.vida = 12;
+             carrera.vidaBase = 25;
+         },
+         " 48%", " 48%"},
         {"soloCreditos", [] { carrera.puntosPartida = 1000; }, "77", "77"},
-        {"trafico", [] { nivelEnCurso.frecuenciaMinimaOponenteEstatica = 10; }, "Trafico: Medio", "Traffic: Middle"},
-        {"trafico", [] { nivelEnCurso.frecuenciaMinimaOponenteEstatica = 15; }, "Trafico: Bajo", "Traffic: Low"},
+        {"trafico", [] { nivelEnCurso.frecuenciaMinimaOponenteEstatica = 10; }, "Trafico: Medio",
+         "Traffic: Middle"},
+        {"trafico", [] { nivelEnCurso.frecuenciaMinimaOponenteEstatica = 15; }, "Trafico: Bajo",
+         "Traffic: Low"},
         {"controvia", [] { nivelEnCurso.contraVia = true; }, "Doble Via: Si", "Double: Yes"},
         {"infoNivel", [] { nivelEnCurso.nivelID = 7; }, "Nivel 7", "Level 7"},
         {"infoObjetivo",
          [] {
-             nivelEnCurso.objetivoMaxPoderes = nivelEnCurso.objetivoMaxToques = nivelEnCurso.objetivoMinPoderes =
-                 nivelEnCurso.objetivoMinToques = -1;
+             nivelEnCurso.objetivoMaxPoderes = nivelEnCurso.objetivoMaxToques =
+                 nivelEnCurso.objetivoMinPoderes = nivelEnCurso.objetivoMinToques = -1;
              nivelEnCurso.objetivoMinMonedas = 300;
              carrera.creditosPartida = 120;
          },
@@ -78,7 +99,11 @@ TEST_F(Etiquetas, EachKeyShowsItsValueInTheCurrentLanguage) {
         {"creditosActuales", [] { perfil.credito = 5000; }, "5000", "5000"},
         {"distanciaEntreCarros", [] { pique.distanciaEntreCarros = 12.37f; }, "+12.3 mts", "+12.3 mts"},
         {"pagoTransporte",
-         [] { transporte.pagoTeorico = 200; transporte.vidaTrasporte = 4; transporte.vidaActualTrasporte = 3; },
+         [] {
+             transporte.pagoTeorico = 200;
+             transporte.vidaTrasporte = 4;
+             transporte.vidaActualTrasporte = 3;
+         },
          "Creditos 150 (75%)", "Credits 150 (75%)"},
     };
     for (const Caso& c : casos) {
@@ -86,7 +111,8 @@ TEST_F(Etiquetas, EachKeyShowsItsValueInTheCurrentLanguage) {
             restablecerTodo();
             idiomaNumero(lengua);
             c.preparar();
-            EXPECT_EQ(texto(c.tipo), lengua == 0 ? c.espanol : c.ingles) << c.tipo << " in language " << lengua;
+            EXPECT_EQ(texto(c.tipo), lengua == 0 ? c.espanol : c.ingles)
+                << c.tipo << " in language " << lengua;
         }
     }
 }
@@ -100,11 +126,21 @@ TEST_F(Etiquetas, UnknownKeysAndMissingEntriesLeaveTheLabelAndEmptyRacesShowZero
         {"PAUSA", [] {}, "", ""},
         {"textoMejora", [] { perfil.idIcono = -1; }, "", ""},
         {"textoMejora", [] { perfil.idIcono = 10000; }, "", ""},
-        {"trofeoMonedas", [] { perfil.MiNivel.clear(); nivelEnCurso.nivelID = 3; }, "", ""},
+        {"trofeoMonedas",
+         [] {
+             perfil.MiNivel.clear();
+             nivelEnCurso.nivelID = 3;
+         },
+         "", ""},
         {"puntosMontanaNevada", [] { perfil.MiNivel.clear(); }, "", ""},
         {"materialParachoques", [] { garaje.listaIdCArros.clear(); }, "", ""},
         {"MejoraResistencia", [] { garaje.listaIdCArros = {999}; }, "", ""},
-        {"creditosApuesta", [] { pique.resultadoPique = true; pique.idApuesta = 99; }, "", ""},
+        {"creditosApuesta",
+         [] {
+             pique.resultadoPique = true;
+             pique.idApuesta = 99;
+         },
+         "", ""},
         {"carrosDisponibles", [] { global.modoJuego = ModoJuego::JuegoRapido; }, "", ""},
     };
     for (const Caso& c : casos) {

@@ -9,12 +9,12 @@
 #include <array>
 #include <chrono>
 #include <csignal>
-#include <sqlite3.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -125,17 +125,20 @@ TEST(App, PrefsSetRefusesAnotherTypeThanTheKeysOwn) {
         const char* args;
         const char* propio;
     };
-    for (const Caso& c : {Caso{"credito string lots", "int"}, Caso{"nombre int 1", "string"},
-                          Caso{"carro3 int 4", "string"}, Caso{"ReparacionesRapidas int 2", "float"},
-                          Caso{"parachoques2nivel string x", "int"}, Caso{"mejora29bloqueado int 0", "string"},
-                          Caso{"MostrarAds int 0", "string"}, Caso{"c4Manejo int 1", "float"}}) {
+    for (const Caso& c :
+         {Caso{"credito string lots", "int"}, Caso{"nombre int 1", "string"}, Caso{"carro3 int 4", "string"},
+          Caso{"ReparacionesRapidas int 2", "float"}, Caso{"parachoques2nivel string x", "int"},
+          Caso{"mejora29bloqueado int 0", "string"}, Caso{"MostrarAds int 0", "string"},
+          Caso{"c4Manejo int 1", "float"}}) {
         const Salida s = ejecutar(std::string("prefs set ") + c.args + d);
         EXPECT_EQ(s.codigo, 2) << c.args;
-        EXPECT_NE(s.texto.find(std::string("as ") + c.propio), std::string::npos) << c.args << ": " << s.texto;
+        EXPECT_NE(s.texto.find(std::string("as ") + c.propio), std::string::npos)
+            << c.args << ": " << s.texto;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3")) << "a refused set touches nothing";
     EXPECT_EQ(ejecutar("prefs set credito int 12" + d).codigo, 0);
-    EXPECT_EQ(ejecutar("prefs set miClave int 12" + d).codigo, 0) << "keys the game does not know take any type";
+    EXPECT_EQ(ejecutar("prefs set miClave int 12" + d).codigo, 0)
+        << "keys the game does not know take any type";
 }
 
 TEST(App, PrefsSetFailsWhenTheWriteDidNotReachTheDisk) {
@@ -159,8 +162,8 @@ TEST(App, DumpStateOfAStoredTextThatIsNotUtf8) {
     ASSERT_EQ(ejecutar("--headless --frames 1" + d).codigo, 0);
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite3").c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw, "UPDATE prefs SET value = CAST(X'73FF' AS TEXT) WHERE key = 'supersonicID'", nullptr,
-                           nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(raw, "UPDATE prefs SET value = CAST(X'73FF' AS TEXT) WHERE key = 'supersonicID'",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(raw);
     const Salida s = ejecutar("--headless --frames 1 --dump-state -" + d, "", false);
@@ -375,7 +378,8 @@ TEST(App, RaceSummaryComesWhenTheRaceEndsInEveryBackend) {
 TEST(App, SoundOutWritesTheSameMixForTheSameRunInEveryBackend) {
     TempDir dir;
     const std::string carrera = "--level 0 --mode 1 --autoplay --seed 1 --frames 600";
-    auto correr = [&](const std::string& antes, const std::string& modo, const std::string& wav, const std::string& datos) {
+    auto correr = [&](const std::string& antes, const std::string& modo, const std::string& wav,
+                      const std::string& datos) {
         return ejecutar(modo + " " + carrera + " --sound-out " + (dir / wav).string() + " --data-dir " +
                             (dir / datos).string(),
                         "", false, antes);
@@ -384,7 +388,8 @@ TEST(App, SoundOutWritesTheSameMixForTheSameRunInEveryBackend) {
         std::ifstream in(dir / wav, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    const Salida sinSonido = ejecutar("--headless " + carrera + " --data-dir " + (dir / "c").string(), "", false);
+    const Salida sinSonido =
+        ejecutar("--headless " + carrera + " --data-dir " + (dir / "c").string(), "", false);
     const Salida a = correr("", "--headless", "a.wav", "a");
     const Salida b = correr("", "--headless", "b.wav", "b");
     const Salida v = correr("SDL_VIDEODRIVER=offscreen ", "--window 160x90", "v.wav", "v");

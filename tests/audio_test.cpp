@@ -4,10 +4,10 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSdl.h"
-#include "platform/core/Engine.h"
-#include "platform/services/Log.h"
-#include "platform/render/Render.h"
 #include "platform/backends/SdlBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Render.h"
+#include "platform/services/Log.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

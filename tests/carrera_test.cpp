@@ -2,35 +2,35 @@
 // and against what reached the save file.
 #include "estado/Bloque.h"
 #include "estado/textosMenu.h"
+#include "levels/mzonaarcade.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Ui.h"
 #include "race/Mensajes.h"
 #include "race/MovimientoTerreno.h"
-#include "tools/guionEntrada.h"
 #include "race/movimientoObjetos.h"
 #include "race/oponente.h"
-#include "tools/pilotoAutomatico.h"
 #include "race/poder.h"
-#include "tools/sesionCarrera.h"
-#include "levels/mzonaarcade.h"
 #include "scenes/Escenas.h"
 #include "support.h"
+#include "tools/guionEntrada.h"
+#include "tools/pilotoAutomatico.h"
+#include "tools/sesionCarrera.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/Precios.h"
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Precios.h"
-#include "estado/Perfil.h"
-#include "estado/Garaje.h"
 
 namespace {
 
@@ -137,8 +137,7 @@ TEST_F(Carrera, SameSeedAndInputGiveTheSameRace) {
         empezar("ciudad", 1, 3, 11, false);
         GameObject::create("guion")->addComponent<guionEntrada>().acciones = *guion;
         sesionCarrera::correr(40, 0);
-        estado = nlohmann::json{{"juego", volcar(carrera)}, {"perfil", volcar(perfil)}}
-                     .dump();
+        estado = nlohmann::json{{"juego", volcar(carrera)}, {"perfil", volcar(perfil)}}.dump();
     }
     EXPECT_EQ(estados[0], estados[1]);
 }

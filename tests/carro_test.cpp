@@ -1,20 +1,21 @@
 // The player car on the road: lane rules, keyboard, acceleration, the fall check, lane
 // keeping under physics, and the companions on the car model.
 #include "estado/Mensajes.h"
-#include "race/carro.h"
 #include "race/Mensajes.h"
+#include "race/carro.h"
 
+#include "components/ContenedorObjetosV2.h"
+#include "components/PuntoDeMontajeV2.h"
 #include "dragrace/acelerador.h"
+#include "estado/variablesGolbales.h"
 #include "garage/NavegarCarros.h"
-#include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
-#include "platform/services/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
+#include "platform/services/Log.h"
 #include "race/CarroQLM.h"
-#include "components/ContenedorObjetosV2.h"
 #include "race/IDestruible.h"
-#include "components/PuntoDeMontajeV2.h"
 #include "race/SensorDelantero.h"
 #include "race/juego.h"
 #include "race/oponente.h"
@@ -23,18 +24,17 @@
 #include "race/sensorMuertePorCaida.h"
 #include "race/sensorTrasero.h"
 #include "race/trenDelantero.h"
-#include "estado/variablesGolbales.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/Perfil.h"
 #include <cmath>
 #include <string>
 #include <vector>
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
 
 namespace {
 
@@ -346,7 +346,8 @@ public:
     void delantero() { recibidos.push_back("contactoDelantero"); }
     void trasero() { recibidos.push_back("contactoTracero"); }
     static void expose(Operations<Receptor>& ops) {
-        ops.add(mensajes::contactoDelantero, &Receptor::delantero).add(mensajes::contactoTracero, &Receptor::trasero);
+        ops.add(mensajes::contactoDelantero, &Receptor::delantero)
+            .add(mensajes::contactoTracero, &Receptor::trasero);
     }
 };
 

@@ -75,12 +75,13 @@ protected:
         panel->addComponent<menu>();
         dialogo = &panel->addComponent<menuCompra>();
         dialogo->v_contenedorDeRequerimientos = contenedor;
-        dialogo->v_plantillaRequerimiento = Template{"Fila", [](GameObject& f) {
-                                                         f.addComponent<RectTransform>().sizeDelta = {300, 30};
-                                                         GameObject* t = GameObject::create("Texto", &f.transform());
-                                                         t->addComponent<RectTransform>();
-                                                         t->addComponent<Label>();
-                                                     }};
+        dialogo->v_plantillaRequerimiento =
+            Template{"Fila", [](GameObject& f) {
+                         f.addComponent<RectTransform>().sizeDelta = {300, 30};
+                         GameObject* t = GameObject::create("Texto", &f.transform());
+                         t->addComponent<RectTransform>();
+                         t->addComponent<Label>();
+                     }};
         Engine::runFrames(1);
     }
     ~Dialogo() override { Engine::reset(); }
@@ -88,8 +89,9 @@ protected:
 };
 
 TEST_F(Dialogo, FindsItsPartsByNameAndShowsAnItem) {
-    EXPECT_TRUE(dialogo->v_titulo && dialogo->v_descripcion && dialogo->v_costoMoneda1 && dialogo->v_costoMoneda2 &&
-                dialogo->v_totalMoneda1Texto && dialogo->v_totalMoneda2Texto && dialogo->v_botonComprar);
+    EXPECT_TRUE(dialogo->v_titulo && dialogo->v_descripcion && dialogo->v_costoMoneda1 &&
+                dialogo->v_costoMoneda2 && dialogo->v_totalMoneda1Texto && dialogo->v_totalMoneda2Texto &&
+                dialogo->v_botonComprar);
     // The panel it sits on opens and closes at its word.
     dialogo->showMenu();
     EXPECT_TRUE(dialogo->getComponent<menu>()->isOpen);
@@ -102,7 +104,8 @@ TEST_F(Dialogo, FindsItsPartsByNameAndShowsAnItem) {
     EXPECT_EQ(dialogo->v_itemActual->v_costoMoneda2, 0);
     EXPECT_TRUE(dialogo->v_itemActual->v_requerimientos.empty());
     EXPECT_EQ(texto("menuCompra_titulo_texto"), "Buy car");
-    EXPECT_EQ(texto("menuCompra_descripcion_texto"), "") << "no description is no text, not a missing-key marker";
+    EXPECT_EQ(texto("menuCompra_descripcion_texto"), "")
+        << "no description is no text, not a missing-key marker";
     EXPECT_EQ(texto("menuCompra_costo_moneda1_texto"), "4200");
     EXPECT_EQ(texto("menuCompra_costo_moneda2_texto"), "0");
     EXPECT_TRUE(dialogo->v_listaRequetimientos.empty());

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
-#include "estado/Precios.h"
 #include "estado/Perfil.h"
+#include "estado/Precios.h"
+#include <numeric>
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The engine core: frame order, lifecycle, messages, delayed calls, destruction, scenes,
 // lookups, detached components and scripted input, all on the headless backend.
+#include "platform/backends/Headless.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/backends/Headless.h"
-#include "platform/services/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/services/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -127,10 +127,12 @@ TEST_F(EngineFrame, OneFrameRunsInTheDocumentedOrder) {
 TEST_F(EngineFrame, PhaseWorkAndPostedCallbacksRunWhereTheTableSays) {
     Engine::setBackend(std::make_unique<RecordingBackend>(0.02f));
     const std::pair<FramePhase, const char*> phases[] = {
-        {FramePhase::Input, "Input"},         {FramePhase::UiEvents, "UiEvents"}, {FramePhase::Fixed, "Fixed"},
-        {FramePhase::Start, "Start"},         {FramePhase::Update, "Update"},     {FramePhase::Calls, "Calls"},
-        {FramePhase::Late, "Late"},           {FramePhase::Destroy, "Destroy"},   {FramePhase::SceneLoad, "SceneLoad"},
-        {FramePhase::UiRecord, "UiRecord"},   {FramePhase::Draw, "Draw"},         {FramePhase::Pace, "Pace"}};
+        {FramePhase::Input, "Input"},         {FramePhase::UiEvents, "UiEvents"},
+        {FramePhase::Fixed, "Fixed"},         {FramePhase::Start, "Start"},
+        {FramePhase::Update, "Update"},       {FramePhase::Calls, "Calls"},
+        {FramePhase::Late, "Late"},           {FramePhase::Destroy, "Destroy"},
+        {FramePhase::SceneLoad, "SceneLoad"}, {FramePhase::UiRecord, "UiRecord"},
+        {FramePhase::Draw, "Draw"},           {FramePhase::Pace, "Pace"}};
     for (auto [phase, name] : phases) Engine::addWork(phase, [n = std::string(name)] { note(n); });
     Engine::post([] { note("posted before the frame"); });
     auto& probe = GameObject::create("probe")->addComponent<FrameProbe>();
@@ -139,10 +141,10 @@ TEST_F(EngineFrame, PhaseWorkAndPostedCallbacksRunWhereTheTableSays) {
 
     Engine::step();
     // The recording backend draws nothing, so the interface records nothing.
-    EXPECT_EQ(events, (std::vector<std::string>{"input", "Input", "UiEvents", "Fixed", "start", "Start",
-                                                "update", "Update", "posted before the frame", "Calls",
-                                                "lateUpdate", "Late", "Destroy", "SceneLoad", "Draw",
-                                                "present", "Pace"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"input", "Input", "UiEvents", "Fixed", "start", "Start", "update",
+                                        "Update", "posted before the frame", "Calls", "lateUpdate", "Late",
+                                        "Destroy", "SceneLoad", "Draw", "present", "Pace"}));
 
     events.clear();
     Engine::post([] {
@@ -557,14 +559,15 @@ TEST_P(EngineUnreceived, AMessageNoClassCanReceiveIsRecordedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, EngineUnreceived,
-    ::testing::Values(
-        UnreceivedCase{"declaredAndReceivedByNoClass", nadieLoRecibe, true, true},
-        // Quiet, as a message without a receiver on its object always was; still recorded.
-        UnreceivedCase{"undeclaredAndReceivedByNoClass", MessageName{"tampocoEste"}, true, false},
-        // Another class has it: this object simply is not one that listens.
-        UnreceivedCase{"receivedByAnotherClass", MessageName{"entero"}, false, false},
-        UnreceivedCase{"optionalReceiver", MessageName{"alTocarDePrueba", MessageName::Optional}, false, false},
-        UnreceivedCase{"declaredAwaitingItsReceiver", receptorPorVenir, false, false}),
+    ::testing::Values(UnreceivedCase{"declaredAndReceivedByNoClass", nadieLoRecibe, true, true},
+                      // Quiet, as a message without a receiver on its object always was; still recorded.
+                      UnreceivedCase{"undeclaredAndReceivedByNoClass", MessageName{"tampocoEste"}, true,
+                                     false},
+                      // Another class has it: this object simply is not one that listens.
+                      UnreceivedCase{"receivedByAnotherClass", MessageName{"entero"}, false, false},
+                      UnreceivedCase{"optionalReceiver",
+                                     MessageName{"alTocarDePrueba", MessageName::Optional}, false, false},
+                      UnreceivedCase{"declaredAwaitingItsReceiver", receptorPorVenir, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class OnlyBuiltElsewhere : public Component {
@@ -1098,7 +1101,8 @@ TEST_F(EngineInput, QueuedEventsArriveNextFrameAndKeyNamesParse) {
     EXPECT_STREQ(keyName(Key::D), "d");
     // Every key reads back from its own name.
     for (int i = 0; i < static_cast<int>(Key::Count); ++i)
-        EXPECT_EQ(keyFromName(keyName(static_cast<Key>(i))), static_cast<Key>(i)) << keyName(static_cast<Key>(i));
+        EXPECT_EQ(keyFromName(keyName(static_cast<Key>(i))), static_cast<Key>(i))
+            << keyName(static_cast<Key>(i));
     EXPECT_EQ(keyFromName("KeypadEnter"), Key::KeypadEnter);
 }
 
@@ -1121,18 +1125,42 @@ TEST_F(EngineInput, PointersKeepTheirOwnStateAndThePrimaryIsTheFirstDown) {
     };
     using E = InputEvent;
     const Paso pasos[] = {
-        {"DH 10,0", "DH 100,0", "-", true, true, false, {10, 0},
+        {"DH 10,0",
+         "DH 100,0",
+         "-",
+         true,
+         true,
+         false,
+         {10, 0},
          {E::pointerDown(10, 0), E::pointerDown(100, 0, 1)}},
         // The second finger's moves and taps leave the primary as it is.
-        {"H 10,0", "H 150,50", "-", false, true, false, {10, 0},
+        {"H 10,0",
+         "H 150,50",
+         "-",
+         false,
+         true,
+         false,
+         {10, 0},
          {E::pointerMove(130, 0, 1), E::pointerMove(150, 0, 1), E::tap(150, 0, 1)}},
         {"U 12,2", "H 150,0", "-", false, false, true, {12, 0}, {E::pointerUp(12, 0)}},
         // With the primary gone, the next finger down is the primary.
         {"-", "H 150,0", "DH 300,0", true, true, false, {300, 0}, {E::pointerDown(300, 0, 2)}},
-        {"-", "U 160,10", "U 300,0", false, false, true, {300, 0},
+        {"-",
+         "U 160,10",
+         "U 300,0",
+         false,
+         false,
+         true,
+         {300, 0},
          {E::pointerUp(160, 0, 1), E::pointerUp(300, 0, 2)}},
         // Up and down again within one frame: down and up at once, and held.
-        {"-", "DHU 7,0", "-", true, true, true, {7, 0},
+        {"-",
+         "DHU 7,0",
+         "-",
+         true,
+         true,
+         true,
+         {7, 0},
          {E::pointerDown(5, 0, 1), E::pointerUp(5, 0, 1), E::pointerDown(7, 0, 1)}},
         {"-", "U 7,0", "-", false, false, true, {7, 0}, {E::pointerUp(7, 0, 1)}},
         {"-", "-", "-", false, false, false, {7, 0}, {}},

@@ -2,8 +2,8 @@
 // and scale, translate and rotate in local or world space.
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/services/Log.h"
 #include "platform/core/Math.h"
+#include "platform/services/Log.h"
 
 #include <gtest/gtest.h>
 

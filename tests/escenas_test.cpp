@@ -2,23 +2,24 @@
 // are told apart by their shape, the road pieces lay asphalt exactly under the open lanes,
 // a long run keeps the road continuous and leaves nothing piling up, and the things on
 // the road do to the car what they should.
+#include "components/PuntoDeMontajeV2.h"
 #include "contenido/Escenografia.h"
 #include "contenido/ModelosCarros.h"
 #include "contenido/PiezasCamino.h"
 #include "contenido/Recolectables.h"
 #include "contenido/Trafico.h"
+#include "estado/PerfilJugador.h"
+#include "estado/variablesGolbales.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
-#include "platform/render/Draw2D.h"
-#include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
-#include "platform/services/Log.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Render.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "estado/PerfilJugador.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/Render.h"
+#include "platform/services/Log.h"
 #include "race/MovimientoTerreno.h"
-#include "components/PuntoDeMontajeV2.h"
 #include "race/SensorDelantero.h"
 #include "race/carro.h"
 #include "race/generarEnemigos.h"
@@ -29,12 +30,15 @@
 #include "race/ruwdas.h"
 #include "race/sensorTrasero.h"
 #include "race/trenDelantero.h"
-#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
+#include "estado/Carrera.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,10 +46,6 @@
 #include <limits>
 #include <string>
 #include <vector>
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Perfil.h"
 
 namespace {
 
@@ -219,8 +219,7 @@ TEST_F(Escena, LoQueEstaEnElCarrilLlegaAlCocheYHaceLoSuyo) {
         GameObject* coche = cocheJugador();
         ASSERT_NE(coche, nullptr);
         const int vida = carrera.vida;
-        GameObject* cosa =
-            GameObject::instantiate(c.plantilla(), {10, 0.3f, global.carril[2]}, Vec3{});
+        GameObject* cosa = GameObject::instantiate(c.plantilla(), {10, 0.3f, global.carril[2]}, Vec3{});
         ASSERT_NE(cosa, nullptr);
         if (auto* o = cosa->getComponent<oponente>()) o->enabled = true;
         EXPECT_TRUE(Engine::runUntil([&] { return c.hecho(vida); }, 600)) << c.nombre;
@@ -442,8 +441,7 @@ TEST_F(Escena, LasPiezasLlevanAsfaltoSoloBajoLosCarrilesAbiertos) {
             }
             // The overlap under the piece ahead carries the same lanes as the piece's front end.
             for (int carril = 0; carril < 4; ++carril)
-                EXPECT_EQ(cubre(asfalto, largoPieza * 0.5f + solapePieza * 0.5f,
-                                global.carril[carril]),
+                EXPECT_EQ(cubre(asfalto, largoPieza * 0.5f + solapePieza * 0.5f, global.carril[carril]),
                           c.delante[carril] == 1);
         }
     }

@@ -13,15 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/Transporte.h"
 #include <climits>
 #include <string>
 #include <vector>
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Transporte.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
 
 namespace {
 
@@ -41,8 +41,9 @@ protected:
         variablesGolbales::iniciar();
         garaje.construirLista();
         // No level of the catalogue: only what a test sets is in force.
-        for (int* o : {&nivelEnCurso.objetivoMinMonedas, &nivelEnCurso.objetivoMinToques, &nivelEnCurso.objetivoMaxToques,
-                       &nivelEnCurso.objetivoMinPoderes, &nivelEnCurso.objetivoMaxPoderes})
+        for (int* o : {&nivelEnCurso.objetivoMinMonedas, &nivelEnCurso.objetivoMinToques,
+                       &nivelEnCurso.objetivoMaxToques, &nivelEnCurso.objetivoMinPoderes,
+                       &nivelEnCurso.objetivoMaxPoderes})
             *o = -1;
         nivelEnCurso.logroMaxToques = nivelEnCurso.logroMaxPoderes = 99;
     }
@@ -113,15 +114,14 @@ TEST_P(EvaluacionPago, CreditsByEndingAndMode) {
     EXPECT_EQ(Prefs::getString("nivel10"), PerfilJugador::ToStringNivel(10));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EvaluacionFinales, EvaluacionPago,
-    ::testing::Values(CasoPago{Final::Choque, ModoJuego::JuegoRapido, 89, 500, 500},
-                      CasoPago{Final::Choque, ModoJuego::Historia, 133, 500, 500},
-                      CasoPago{Final::Choque, ModoJuego::Arcade, 243, 500, 975},
-                      CasoPago{Final::Choque, ModoJuego::Desarrollo, 243, 2000, 2000},
-                      CasoPago{Final::Meta, ModoJuego::Historia, 89, 500, 500},
-                      CasoPago{Final::Meta, ModoJuego::JuegoRapido, 0, 500, 500},
-                      CasoPago{Final::Meta, ModoJuego::Arcade, 0, 500, 500}));
+INSTANTIATE_TEST_SUITE_P(EvaluacionFinales, EvaluacionPago,
+                         ::testing::Values(CasoPago{Final::Choque, ModoJuego::JuegoRapido, 89, 500, 500},
+                                           CasoPago{Final::Choque, ModoJuego::Historia, 133, 500, 500},
+                                           CasoPago{Final::Choque, ModoJuego::Arcade, 243, 500, 975},
+                                           CasoPago{Final::Choque, ModoJuego::Desarrollo, 243, 2000, 2000},
+                                           CasoPago{Final::Meta, ModoJuego::Historia, 89, 500, 500},
+                                           CasoPago{Final::Meta, ModoJuego::JuegoRapido, 0, 500, 500},
+                                           CasoPago{Final::Meta, ModoJuego::Arcade, 0, 500, 500}));
 
 TEST_F(Evaluacion, CreditsStopAtTheLargestInt) {
     global.modoJuego = ModoJuego::Arcade;
@@ -235,11 +235,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoObjetivo{"maxToquesFail", &nivelEnCurso.objetivoMaxToques, 2, &carrera.toquesPartida, 2, false},
         CasoObjetivo{"minToquesFail", &nivelEnCurso.objetivoMinToques, 3, &carrera.toquesPartida, 2, false},
         CasoObjetivo{"minToquesPass", &nivelEnCurso.objetivoMinToques, 3, &carrera.toquesPartida, 3, true},
-        CasoObjetivo{"minMonedasFail", &nivelEnCurso.objetivoMinMonedas, 5, &carrera.creditosPartida, 4, false},
-        CasoObjetivo{"minMonedasPass", &nivelEnCurso.objetivoMinMonedas, 5, &carrera.creditosPartida, 5, true},
-        CasoObjetivo{"minPoderesFail", &nivelEnCurso.objetivoMinPoderes, 2, &carrera.poderesPartida, 1, false},
-        CasoObjetivo{"maxPoderesFail", &nivelEnCurso.objetivoMaxPoderes, 1, &carrera.poderesPartida, 1, false},
-        CasoObjetivo{"maxPoderesPass", &nivelEnCurso.objetivoMaxPoderes, 1, &carrera.poderesPartida, 0, true}),
+        CasoObjetivo{"minMonedasFail", &nivelEnCurso.objetivoMinMonedas, 5, &carrera.creditosPartida, 4,
+                     false},
+        CasoObjetivo{"minMonedasPass", &nivelEnCurso.objetivoMinMonedas, 5, &carrera.creditosPartida, 5,
+                     true},
+        CasoObjetivo{"minPoderesFail", &nivelEnCurso.objetivoMinPoderes, 2, &carrera.poderesPartida, 1,
+                     false},
+        CasoObjetivo{"maxPoderesFail", &nivelEnCurso.objetivoMaxPoderes, 1, &carrera.poderesPartida, 1,
+                     false},
+        CasoObjetivo{"maxPoderesPass", &nivelEnCurso.objetivoMaxPoderes, 1, &carrera.poderesPartida, 0,
+                     true}),
     [](const auto& info) { return std::string(info.param.que); });
 
 TEST_F(Evaluacion, MissedObjectiveLeavesAnOpenLevelOpen) {

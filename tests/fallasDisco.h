@@ -10,7 +10,8 @@ class FallasDisco {
 public:
     enum class Tipo {
         ErrorES,    // EIO: any call that touches the disk fails with an I/O error
-        DiscoLleno, // ENOSPC: calls that need free space (writes, growing a file, syncs) fail with a full disk
+        DiscoLleno, // ENOSPC: calls that need free space (writes, growing a file, syncs) fail with a full
+                    // disk
     };
 
     // Puts the layer under every connection opened from now on; it fails nothing until armed.
@@ -114,12 +115,16 @@ private:
     }
     static int xLock(sqlite3_file* f, int l) { return de(f)->pMethods->xLock(de(f), l); }
     static int xUnlock(sqlite3_file* f, int l) { return de(f)->pMethods->xUnlock(de(f), l); }
-    static int xCheckReservedLock(sqlite3_file* f, int* r) { return de(f)->pMethods->xCheckReservedLock(de(f), r); }
+    static int xCheckReservedLock(sqlite3_file* f, int* r) {
+        return de(f)->pMethods->xCheckReservedLock(de(f), r);
+    }
     static int xFileControl(sqlite3_file* f, int op, void* arg) {
         return de(f)->pMethods->xFileControl(de(f), op, arg);
     }
     static int xSectorSize(sqlite3_file* f) { return de(f)->pMethods->xSectorSize(de(f)); }
-    static int xDeviceCharacteristics(sqlite3_file* f) { return de(f)->pMethods->xDeviceCharacteristics(de(f)); }
+    static int xDeviceCharacteristics(sqlite3_file* f) {
+        return de(f)->pMethods->xDeviceCharacteristics(de(f));
+    }
     static int xShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** p) {
         if (falla(extend != 0)) return codigo(SQLITE_IOERR_SHMMAP);
         return de(f)->pMethods->xShmMap(de(f), region, size, extend, p);
@@ -141,10 +146,25 @@ private:
 
     static const sqlite3_io_methods* metodos() {
         static const sqlite3_io_methods m = {
-            3,         xClose,      xRead,     xWrite,      xTruncate,          xSync,
-            xFileSize, xLock,       xUnlock,   xCheckReservedLock, xFileControl, xSectorSize,
-            xDeviceCharacteristics,  xShmMap,  xShmLock,    xShmBarrier,        xShmUnmap,
-            xFetch,    xUnfetch,
+            3,
+            xClose,
+            xRead,
+            xWrite,
+            xTruncate,
+            xSync,
+            xFileSize,
+            xLock,
+            xUnlock,
+            xCheckReservedLock,
+            xFileControl,
+            xSectorSize,
+            xDeviceCharacteristics,
+            xShmMap,
+            xShmLock,
+            xShmBarrier,
+            xShmUnmap,
+            xFetch,
+            xUnfetch,
         };
         return &m;
     }
@@ -184,7 +204,9 @@ private:
     static int xSleep(sqlite3_vfs*, int us) { return real()->xSleep(real(), us); }
     static int xCurrentTime(sqlite3_vfs*, double* t) { return real()->xCurrentTime(real(), t); }
     static int xGetLastError(sqlite3_vfs*, int n, char* m) { return real()->xGetLastError(real(), n, m); }
-    static int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* t) { return real()->xCurrentTimeInt64(real(), t); }
+    static int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* t) {
+        return real()->xCurrentTimeInt64(real(), t);
+    }
 
     static inline sqlite3_vfs vfs_{};
     static inline bool instalada_ = false;

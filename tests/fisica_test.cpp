@@ -1,10 +1,10 @@
 // The physics layer: triggers and contacts (who hears what, once per pair and step, also
 // when something is destroyed or disabled inside), bodies moved by game code, forces and
 // drag, kinematic bodies, compound shapes, scale, raycasts, determinism and clean-up.
-#include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
-#include "platform/physics/Physics.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
 
 #include <gtest/gtest.h>
 

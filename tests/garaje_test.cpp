@@ -1,5 +1,8 @@
 // The garage screen, driven headless by taps on its named buttons and the back key, and
 // read back from the profile, the saved store and the interface.
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/Mensajes.h"
 #include "garage/NavegarCarros.h"
@@ -16,27 +19,26 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
 #include "profile/reparacionRapida.h"
 #include "race/carro.h"
-#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/Perfil.h"
+#include "estado/Precios.h"
 #include <cmath>
 #include <string>
 #include <vector>
-#include "estado/Global.h"
-#include "estado/Precios.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
 
 namespace {
 
-GameObject* objeto(const std::string& ruta) { return objetoEnRuta(ruta); }
+GameObject* objeto(const std::string& ruta) {
+    return objetoEnRuta(ruta);
+}
 
 // A fresh profile on Monday, in the garage, on the first listed car (car 3, 4200 credits).
 class Garaje : public ::testing::Test {
@@ -81,7 +83,9 @@ protected:
         headless->script(toques);
         Engine::runFrames(2);
     }
-    bool activo(const std::string& ruta) { return objeto("Canvas/" + ruta)->getComponent<Button>()->isInteractable(); }
+    bool activo(const std::string& ruta) {
+        return objeto("Canvas/" + ruta)->getComponent<Button>()->isInteractable();
+    }
     void atras() {
         headless->script({{0.0f, InputEvent::press(KeyBack)}});
         Engine::runFrames(2);
@@ -181,8 +185,9 @@ TEST_F(Garaje, ThePurchaseDialogSpeaksTheLanguageChosenWithTheLanguageButton) {
     for (const auto& [indice, esperado] : casos) {
         perfil.miIdioma = indice;
         tocar("Principal/ButtonJugar");
-        EXPECT_EQ(objeto("Canvas/MenuCompra/Caja/Titulo/menuCompra_titulo_texto")->getComponent<Label>()->text,
-                  esperado);
+        EXPECT_EQ(
+            objeto("Canvas/MenuCompra/Caja/Titulo/menuCompra_titulo_texto")->getComponent<Label>()->text,
+            esperado);
         tocar("MenuCompra/Caja/ButtonCancelar");
     }
 }
@@ -470,7 +475,8 @@ TEST_F(Garaje, PlayTakesTheCarWithItsLooksIntoTheStoryRace) {
     const carro* jugador = nullptr;
     for (GameObject* o : Engine::objects())
         if (!o->isDestroyed())
-            if (auto* c = o->getComponent<carro>(); c && !c->oponentePiques && o->transform().find("carroceria"))
+            if (auto* c = o->getComponent<carro>();
+                c && !c->oponentePiques && o->transform().find("carroceria"))
                 jugador = c;
     ASSERT_TRUE(jugador);
     EXPECT_EQ(jugador->id, 3);

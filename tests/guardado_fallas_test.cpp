@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "estado/Perfil.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sys/mount.h>
 #include <thread>
-#include "estado/Perfil.h"
 
 namespace {
 
@@ -131,21 +131,21 @@ TEST_P(TablaDeFallas, NoFaultCostsTheProfile) {
                 perdidos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GuardadoFallas, TablaDeFallas,
-    ::testing::Values(CasoFalla{Fase::Carga, FallasDisco::Tipo::ErrorES, false},
-                      CasoFalla{Fase::Carga, FallasDisco::Tipo::ErrorES, true},
-                      CasoFalla{Fase::Carga, FallasDisco::Tipo::DiscoLleno, false},
-                      CasoFalla{Fase::Carga, FallasDisco::Tipo::DiscoLleno, true},
-                      CasoFalla{Fase::Guardado, FallasDisco::Tipo::ErrorES, false},
-                      CasoFalla{Fase::Guardado, FallasDisco::Tipo::ErrorES, true},
-                      CasoFalla{Fase::Guardado, FallasDisco::Tipo::DiscoLleno, false},
-                      CasoFalla{Fase::Guardado, FallasDisco::Tipo::DiscoLleno, true}),
-    [](const auto& info) {
-        const CasoFalla& c = info.param;
-        return std::string(c.fase == Fase::Carga ? "load" : "save") +
-               (c.tipo == FallasDisco::Tipo::ErrorES ? "EIO" : "ENOSPC") + (c.siempre ? "FromThenOn" : "Once");
-    });
+INSTANTIATE_TEST_SUITE_P(GuardadoFallas, TablaDeFallas,
+                         ::testing::Values(CasoFalla{Fase::Carga, FallasDisco::Tipo::ErrorES, false},
+                                           CasoFalla{Fase::Carga, FallasDisco::Tipo::ErrorES, true},
+                                           CasoFalla{Fase::Carga, FallasDisco::Tipo::DiscoLleno, false},
+                                           CasoFalla{Fase::Carga, FallasDisco::Tipo::DiscoLleno, true},
+                                           CasoFalla{Fase::Guardado, FallasDisco::Tipo::ErrorES, false},
+                                           CasoFalla{Fase::Guardado, FallasDisco::Tipo::ErrorES, true},
+                                           CasoFalla{Fase::Guardado, FallasDisco::Tipo::DiscoLleno, false},
+                                           CasoFalla{Fase::Guardado, FallasDisco::Tipo::DiscoLleno, true}),
+                         [](const auto& info) {
+                             const CasoFalla& c = info.param;
+                             return std::string(c.fase == Fase::Carga ? "load" : "save") +
+                                    (c.tipo == FallasDisco::Tipo::ErrorES ? "EIO" : "ENOSPC") +
+                                    (c.siempre ? "FromThenOn" : "Once");
+                         });
 
 // Another connection of another program, on the same file.
 class OtraConexion {
@@ -246,13 +246,14 @@ TEST_F(Guardado, ADamagedKeyIndexIsRecoveredFromTheTable) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
     sqlite3_exec(raw, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'", -1, &st,
-                       nullptr);
+    sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'", -1,
+                       &st, nullptr);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     const int raiz = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
     std::vector<int> paginas;
-    sqlite3_prepare_v2(raw, "SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_prefs_1'", -1, &st, nullptr);
+    sqlite3_prepare_v2(raw, "SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_prefs_1'", -1, &st,
+                       nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) paginas.push_back(sqlite3_column_int(st, 0));
     sqlite3_finalize(st);
     sqlite3_close(raw);
@@ -333,13 +334,15 @@ TEST_P(ArchivoPerdido, AWalWithoutItsMainFileKeepsTheNewestSave) {
     fs::path walAparte = *Prefs::movedAside();
     walAparte += "-wal";
     std::ifstream in(walAparte, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), s.wal) << "the -wal is kept byte for byte";
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), s.wal)
+        << "the -wal is kept byte for byte";
     Prefs::close();
     EXPECT_EQ(generacionAlArrancar(file), kViejo + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guardado, ArchivoPerdido,
-                         ::testing::Values(CasoArchivo{"zeroLengthStore", true}, CasoArchivo{"noMainFile", false}),
+                         ::testing::Values(CasoArchivo{"zeroLengthStore", true},
+                                           CasoArchivo{"noMainFile", false}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Guardado, TheCopySetAsideIsTheFileAsFound) {
@@ -347,7 +350,8 @@ TEST_F(Guardado, TheCopySetAsideIsTheFileAsFound) {
     const Instantanea s = tomarConElPerfilAbierto(file, kViejo + 1);
     std::string principal = s.principal;
     ASSERT_GT(principal.size(), 4096u);
-    for (size_t at = 4096 + 8; at + 200 < principal.size(); at += 4096) principal.replace(at, 200, 200, '\x7f');
+    for (size_t at = 4096 + 8; at + 200 < principal.size(); at += 4096)
+        principal.replace(at, 200, 200, '\x7f');
     std::ofstream(file, std::ios::binary | std::ios::trunc) << principal;
     fs::path wal = file;
     wal += "-wal";
@@ -405,7 +409,8 @@ TEST_F(DiscoPequeno, AFullDiskKeepsTheProfileAndSavesOnceThereIsRoom) {
     const int g = generacionAlArrancar(file);
     EXPECT_TRUE(g == kViejo || g == kViejo + 1) << g;
     if (lleno) {
-        EXPECT_TRUE(Log::contains("cannot be written now") || Log::contains("did not reach")) << "the player is told";
+        EXPECT_TRUE(Log::contains("cannot be written now") || Log::contains("did not reach"))
+            << "the player is told";
     }
     fs::remove(montaje / "relleno");
     restablecerTodo();
@@ -418,7 +423,8 @@ TEST_F(DiscoPequeno, AFullDiskKeepsTheProfileAndSavesOnceThereIsRoom) {
 }
 
 TEST_F(DiscoPequeno, AReadOnlyDiskPlaysTheStoredProfileUnsaved) {
-    ASSERT_EQ(::mount(nullptr, montaje.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(::mount(nullptr, montaje.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
     restablecerTodo();
     EXPECT_TRUE(Prefs::open(file));
     EXPECT_EQ(Prefs::status(), Prefs::Status::ReadOnly);

@@ -1,37 +1,39 @@
 // The race screen's HUD, cameras and end-of-race menus, read back as interface state.
 #include "scenes/HudCarrera.h"
 
+#include "estado/PerfilJugador.h"
+#include "estado/variablesGolbales.h"
 #include "levels/Nivel.h"
-#include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
-#include "platform/render/Render.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Actions.h"
+#include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
 #include "race/barraDinamica.h"
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/manejarCamara.h"
 #include "race/menuFinJuegoArcade.h"
-#include "tools/sesionCarrera.h"
-#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
+#include "tools/sesionCarrera.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include <algorithm>
+#include <string>
 
 namespace {
 
-GameObject* objeto(const std::string& ruta) { return objetoEnRuta(ruta); }
+GameObject* objeto(const std::string& ruta) {
+    return objetoEnRuta(ruta);
+}
 
 template <class T> T* en(const std::string& ruta) {
     GameObject* o = objeto(ruta);

@@ -10,8 +10,8 @@
 #include "platform/ui/Ui.h"
 #include "support.h"
 
-#include <gtest/gtest.h>
 #include "estado/Traduccion.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,24 +3,24 @@
 
 #include "localisation/cambiarIdioma.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/services/Log.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
 #include "estado/variablesGolbales.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "estado/Global.h"
+#include "estado/Perfil.h"
+#include "estado/Precios.h"
+#include "estado/Textos.h"
 #include <climits>
 #include <string>
 #include <utility>
 #include <vector>
-#include "estado/Global.h"
-#include "estado/Precios.h"
-#include "estado/Perfil.h"
-#include "estado/Textos.h"
 
 namespace {
 

@@ -9,28 +9,28 @@
 #include "levels/Nivel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/core/ProcessState.h"
 #include "profile/trasporte.h"
+#include "race/Mensajes.h"
 #include "race/carro.h"
 #include "race/interfaz.h"
-#include "race/Mensajes.h"
 #include "scenes/EstadoGlobal.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/Transporte.h"
 #include <algorithm>
 #include <string>
 #include <vector>
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Transporte.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
 
 namespace {
 
@@ -688,8 +688,8 @@ TEST_F(Juego, RestoreGivesTheValuesOfAFreshProcess) {
 TEST_F(Juego, TheProcessStateRegistryResetsAndDumpsEveryClass) {
     ProcessState::resetAll();
     const nlohmann::json fresco = ProcessState::dumpAll();
-    for (const char* bloque : {"global", "perfil", "precios", "textos", "traduccion", "nivelEnCurso", "carrera",
-                               "pique", "garaje", "transporte"})
+    for (const char* bloque : {"global", "perfil", "precios", "textos", "traduccion", "nivelEnCurso",
+                               "carrera", "pique", "garaje", "transporte"})
         EXPECT_TRUE(fresco.contains(bloque)) << bloque;
     for (const char* otro : {"ConfigurarCarros", "guardado"})
         EXPECT_NE(std::find(ProcessState::names().begin(), ProcessState::names().end(), otro),

@@ -14,12 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
 #include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/Precios.h"
-#include "estado/Perfil.h"
 #include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/Perfil.h"
+#include "estado/Precios.h"
+#include <vector>
 
 namespace {
 
@@ -96,8 +96,7 @@ Valores con(Valores v, float Valores::*campo, float valor) {
 INSTANTIATE_TEST_SUITE_P(
     Tabla, GruposDeMejoras,
     ::testing::Values(
-        CasoMejoras{"none", {}, kBase},
-        CasoMejoras{"all", todas(), {6, 20, 10, 0.4f, 30, -0.5f, 20, 3, 6}},
+        CasoMejoras{"none", {}, kBase}, CasoMejoras{"all", todas(), {6, 20, 10, 0.4f, 30, -0.5f, 20, 3, 6}},
         CasoMejoras{"nitroSetOnly", {0}, con(kBase, &Valores::nitro, 4)},
         CasoMejoras{"nitroAddWithoutSet", {1}, con(kBase, &Valores::nitro, 4)},
         CasoMejoras{"nitroSetAndAdd", {0, 1}, con(kBase, &Valores::nitro, 5)},

@@ -63,7 +63,8 @@ TEST(Mensajes, EachNameIsDeclaredOnce) {
     for (const MessageDeclaration& d : declaradosPorElJuego())
         lugares[d.name].push_back(std::string(d.file) + ":" + std::to_string(d.line));
     for (const auto& [nombre, donde] : lugares)
-        EXPECT_EQ(donde.size(), 1u) << nombre << " is declared at " << donde.front() << " and at " << donde.back();
+        EXPECT_EQ(donde.size(), 1u) << nombre << " is declared at " << donde.front() << " and at "
+                                    << donde.back();
 }
 
 // The check above passes by saying nothing when a list is empty; these pairs prove both lists
@@ -84,7 +85,8 @@ TEST(Mensajes, TheCheckSeesDeclarationsAndReceiversInEveryFolder) {
          }) {
         bool declarado = false;
         for (const MessageDeclaration& d : declaradosPorElJuego())
-            declarado = declarado || (std::string_view(d.name) == c.mensaje.name && terminaEn(d.file, c.declaradoEn));
+            declarado =
+                declarado || (std::string_view(d.name) == c.mensaje.name && terminaEn(d.file, c.declaradoEn));
         EXPECT_TRUE(declarado) << c.mensaje.name << " in " << c.declaradoEn;
         bool recibido = false;
         for (const std::string& sitio : receptoresDelJuego(c.mensaje.name))

@@ -2,13 +2,15 @@
 // back key on every screen, quick play's draw, the loading bar, the level buttons and the
 // level screen's icons, ticks and trophies, and the menu words in more than one language.
 #include "estado/Mensajes.h"
+#include "estado/PerfilJugador.h"
+#include "estado/textosMenu.h"
+#include "estado/variablesGolbales.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "levels/contarTrofeos.h"
 #include "levels/estadoObjetivoRecompensa.h"
 #include "levels/iconoObjetivosRecompensas.h"
-#include "estado/textosMenu.h"
 #include "menus/DevFunctions.h"
 #include "menus/MensajeDebug.h"
 #include "menus/PantallaCarga.h"
@@ -27,9 +29,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
 #include "profile/mejoraPerfil.h"
-#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 #include "tools/guionEntrada.h"
@@ -40,16 +40,16 @@
 
 #include <gtest/gtest.h>
 
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
 
 namespace {
 
@@ -211,12 +211,16 @@ TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
          1,
          "MenuSeleccionZona",
          [] { return !abierto("PanelProximamente"); }},
-        {"skills message closes", "MenuMejoras", {},
+        {"skills message closes",
+         "MenuMejoras",
+         {},
          [] {
              perfil.mensajeMejora = 2;
              Engine::runFrames(20);
          },
-         1, "MenuMejoras", [] { return !abierto("MensajeMejora") && perfil.mensajeMejora == 0; }},
+         1,
+         "MenuMejoras",
+         [] { return !abierto("MensajeMejora") && perfil.mensajeMejora == 0; }},
         {"skills screen leaves", "MenuMejoras", {}, [] {}, 1, "MenuPrincipal", [] { return true; }},
         {"transport screen leaves", "MenuTransporte", {}, [] {}, 1, "MenuPrincipal", [] { return true; }},
         {"race pauses", "autopista", 0, [] {}, 1, "autopista", enPausa},
@@ -348,7 +352,9 @@ TEST_F(Menus, TheDragRaceLevelLoadsItsScreenOrSaysItIsComing) {
         // The panel for a race with no screen is never blank, should one lose its screen.
         abrir("MenuSeleccionNivel");
         tocar("ButtonNivel0");
-        objeto("manejadorMenu")->getComponent<menuManager>()->ShowMenu(objeto("PanelProximamente")->getComponent<menu>());
+        objeto("manejadorMenu")
+            ->getComponent<menuManager>()
+            ->ShowMenu(objeto("PanelProximamente")->getComponent<menu>());
         Engine::runFrames(20);
         for (const char* parte : {"Titulo", "Mensaje", "ButtonCerrar"}) {
             Transform* t = objeto("PanelProximamente")->transform().find(std::string("Caja/") + parte);
@@ -368,9 +374,8 @@ TEST_F(Menus, TheDragRaceLevelLoadsItsScreenOrSaysItIsComing) {
 TEST_F(Menus, EveryLevelAndEveryZoneLeadsToAScreenTheGameHas) {
     const std::vector<std::string> nombres = Scenes::names();
     const std::set<std::string> reales(nombres.begin(), nombres.end());
-    for (const char* carrera :
-         {"autopista", "rural", "ciudad", "montana", "desierto", "montana_nevada", "carreras400mts", "transCiudad",
-          "MenuTransporte"})
+    for (const char* carrera : {"autopista", "rural", "ciudad", "montana", "desierto", "montana_nevada",
+                                "carreras400mts", "transCiudad", "MenuTransporte"})
         Scenes::add(carrera, [](Scene& s) { s.create("llegada"); });
     auto llegoA = [&reales](const std::string& esperada) {
         EXPECT_TRUE(objeto("llegada")) << "no screen opened";
@@ -407,7 +412,7 @@ TEST_F(Menus, EveryLevelAndEveryZoneLeadsToAScreenTheGameHas) {
 TEST_F(Menus, ScriptTapsReachTheButtonOfThatNameOnTheOpenPanel) {
     abrir("MenuSeleccionNivel");
     GameObject::create("guion")->addComponent<guionEntrada>().acciones = {{0.0f, "tap", "ButtonNivel0"},
-                                                                           {0.5f, "tap", "ButtonAtras"}};
+                                                                          {0.5f, "tap", "ButtonAtras"}};
     Engine::runFor(0.4f);
     EXPECT_TRUE(abierto("PanelNivel"));
     Engine::runFor(0.6f);
@@ -560,7 +565,8 @@ protected:
     }
     std::vector<std::string> abiertos() const {
         std::vector<std::string> out;
-        for (menu* m : {a, b, gestor->mensaje, gestor->mensajeCompra, gestor->mensajeAyuda, gestor->mensajeMejora})
+        for (menu* m :
+             {a, b, gestor->mensaje, gestor->mensajeCompra, gestor->mensajeAyuda, gestor->mensajeMejora})
             if (m->IsOpen()) out.push_back(m->gameObject()->name);
         return out;
     }
@@ -789,7 +795,8 @@ protected:
         const int w = ventana->drawableWidth(), h = ventana->drawableHeight();
         int n = 0;
         for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(h, static_cast<int>(r.y + r.h)); ++y)
-            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(w, static_cast<int>(r.x + r.w)); ++x) {
+            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(w, static_cast<int>(r.x + r.w));
+                 ++x) {
                 const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
                 const int R = f[i], G = f[i + 1], B = f[i + 2];
                 if (R > 180 && G > 110 && B < 120 && R - B > 90) ++n;

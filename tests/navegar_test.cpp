@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/Perfil.h"
 #include <set>
 #include <string>
 #include <vector>
-#include "estado/Global.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
 
 namespace {
 

@@ -1,33 +1,33 @@
 #include "estado/Bloque.h"
 #include "estado/Mensajes.h"
-#include "levels/Nivel.h"
 #include "estado/Textos.h"
+#include "levels/Nivel.h"
 
+#include "estado/PerfilJugador.h"
+#include "estado/idioma.h"
+#include "estado/variablesGolbales.h"
 #include "levels/mnivel.h"
 #include "levels/mzonaarcade.h"
-#include "estado/idioma.h"
-#include "platform/services/Analytics.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
-#include "platform/core/Scene.h"
-#include "estado/PerfilJugador.h"
 #include "profile/trasporte.h"
 #include "race/juego.h"
-#include "estado/variablesGolbales.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <string>
-#include <utility>
-#include <vector>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
-#include "estado/Transporte.h"
 #include "estado/Perfil.h"
+#include "estado/Transporte.h"
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 

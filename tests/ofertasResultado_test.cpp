@@ -13,12 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include "estado/Carrera.h"
 #include "estado/Garaje.h"
 #include "estado/Perfil.h"
 #include "estado/Pique.h"
 #include "estado/Precios.h"
+#include <string>
 
 namespace {
 
@@ -74,8 +74,8 @@ protected:
         Engine::step();
     }
     static int carroEnPantalla(Pista c) {
-        GameObject* modelo = c == Pista::Carril ? juego::director()->jugador.get()
-                                                  : juego400mts::director()->jugador.get();
+        GameObject* modelo =
+            c == Pista::Carril ? juego::director()->jugador.get() : juego400mts::director()->jugador.get();
         const carro* k = modelo ? modelo->getComponent<carro>() : nullptr;
         return k ? k->id : -1;
     }
@@ -127,7 +127,8 @@ TEST_P(OfertaResultado, EachRaceRepairsOrChangesTheCarAsOffered) {
     EXPECT_EQ(GameObject::find("marcaDeLaPantallaChocada") == nullptr, recarga) << "screen reloaded";
     EXPECT_EQ(credito - perfil.credito, k.cobra ? precios.costoReparar : 0) << "credits charged";
     EXPECT_FLOAT_EQ(perfil.reparacionRapida, k.reparacionRapida - (k.usaReparacionRapida ? 1.0f : 0.0f));
-    EXPECT_FLOAT_EQ(car(chocado).resitenciaActual, k.repara ? static_cast<float>(vidaBase) : 0) << "car repaired";
+    EXPECT_FLOAT_EQ(car(chocado).resitenciaActual, k.repara ? static_cast<float>(vidaBase) : 0)
+        << "car repaired";
     const int esperado = k.cambiaCarro ? otro : chocado;
     EXPECT_EQ(garaje.idCarroActual(), esperado) << "current car";
     EXPECT_EQ(perfil.modeloCarro, k.cambiaCarro ? otro : modeloAntes) << "car recorded in the profile";
@@ -138,27 +139,30 @@ TEST_P(OfertaResultado, EachRaceRepairsOrChangesTheCarAsOffered) {
 
 INSTANTIATE_TEST_SUITE_P(
     AmbasCarreras, OfertaResultado,
-    ::testing::Values(
-        CasoOferta{"LaneRepairForCredits", Pista::Carril, "PagarReparacion", 0, 0, true, true, false, true, false},
-        CasoOferta{"LaneRepairShortOfCredits", Pista::Carril, "PagarReparacion", -1, 0, true, false, false, false,
-                   false},
-        CasoOferta{"LaneQuickRepair", Pista::Carril, "ReparacionRapida", 0, 1, true, false, true, true, false},
-        CasoOferta{"LaneQuickRepairShortOfOne", Pista::Carril, "ReparacionRapida", 0, 0.99f, true, false, false,
-                   false, false},
-        CasoOferta{"LaneAnotherCar", Pista::Carril, "buttonContinuarConOtroCarro", 0, 1, true, false, false, false,
-                   true},
-        CasoOferta{"LaneNoOtherCar", Pista::Carril, "buttonContinuarConOtroCarro", 0, 1, false, false, false, false,
-                   false},
-        CasoOferta{"DragRepairForCredits", Pista::Pique, "PagarReparacion", 0, 0, true, true, false, true, false},
-        CasoOferta{"DragRepairShortOfCredits", Pista::Pique, "PagarReparacion", -1, 0, true, false, false, false,
-                   false},
-        CasoOferta{"DragQuickRepair", Pista::Pique, "ReparacionRapida", 0, 1, true, false, true, true, false},
-        CasoOferta{"DragQuickRepairShortOfOne", Pista::Pique, "ReparacionRapida", 0, 0.99f, true, false, false,
-                   false, false},
-        CasoOferta{"DragAnotherCar", Pista::Pique, "buttonContinuarConOtroCarro", 0, 1, true, false, false, false,
-                   true},
-        CasoOferta{"DragNoOtherCar", Pista::Pique, "buttonContinuarConOtroCarro", 0, 1, false, false, false, false,
-                   false}),
+    ::testing::Values(CasoOferta{"LaneRepairForCredits", Pista::Carril, "PagarReparacion", 0, 0, true, true,
+                                 false, true, false},
+                      CasoOferta{"LaneRepairShortOfCredits", Pista::Carril, "PagarReparacion", -1, 0, true,
+                                 false, false, false, false},
+                      CasoOferta{"LaneQuickRepair", Pista::Carril, "ReparacionRapida", 0, 1, true, false,
+                                 true, true, false},
+                      CasoOferta{"LaneQuickRepairShortOfOne", Pista::Carril, "ReparacionRapida", 0, 0.99f,
+                                 true, false, false, false, false},
+                      CasoOferta{"LaneAnotherCar", Pista::Carril, "buttonContinuarConOtroCarro", 0, 1, true,
+                                 false, false, false, true},
+                      CasoOferta{"LaneNoOtherCar", Pista::Carril, "buttonContinuarConOtroCarro", 0, 1, false,
+                                 false, false, false, false},
+                      CasoOferta{"DragRepairForCredits", Pista::Pique, "PagarReparacion", 0, 0, true, true,
+                                 false, true, false},
+                      CasoOferta{"DragRepairShortOfCredits", Pista::Pique, "PagarReparacion", -1, 0, true,
+                                 false, false, false, false},
+                      CasoOferta{"DragQuickRepair", Pista::Pique, "ReparacionRapida", 0, 1, true, false, true,
+                                 true, false},
+                      CasoOferta{"DragQuickRepairShortOfOne", Pista::Pique, "ReparacionRapida", 0, 0.99f,
+                                 true, false, false, false, false},
+                      CasoOferta{"DragAnotherCar", Pista::Pique, "buttonContinuarConOtroCarro", 0, 1, true,
+                                 false, false, false, true},
+                      CasoOferta{"DragNoOtherCar", Pista::Pique, "buttonContinuarConOtroCarro", 0, 1, false,
+                                 false, false, false, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 } // namespace

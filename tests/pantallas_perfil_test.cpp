@@ -1,19 +1,19 @@
 // The skills and transport screens played by taps, as a person does in the window.
+#include "menus/menu.h"
 #include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
-#include "menus/menu.h"
 #include "profile/iconoMejora.h"
 #include "profile/mejoraPerfil.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 
-#include <gtest/gtest.h>
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
-#include "estado/Transporte.h"
 #include "estado/Perfil.h"
+#include "estado/Transporte.h"
+#include <gtest/gtest.h>
 
 namespace {
 

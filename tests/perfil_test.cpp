@@ -11,11 +11,11 @@
 #include <sqlite3.h>
 #include <type_traits>
 
-#include "tools/sesionCarrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
 #include "estado/Textos.h"
+#include "tools/sesionCarrera.h"
 
 namespace {
 
@@ -294,8 +294,8 @@ void guardarCrudo(const std::string& clave, const char* tipo, const std::string&
     Prefs::close();
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(Prefs::path().c_str(), &raw), SQLITE_OK);
-    const std::string sql = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('" + clave + "', '" + tipo +
-                            "', " + valorSql + ")";
+    const std::string sql = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('" + clave + "', '" +
+                            tipo + "', " + valorSql + ")";
     ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(raw);
 }
@@ -321,12 +321,12 @@ TEST_P(ValorGuardado, IsCheckedBeforeUseAndSaidOnce) {
     Log::startCapture();
     reiniciarProceso();
     const std::string campo = k.campo;
-    const double visto = campo == "credito"               ? perfil.credito
-                         : campo == "reparacionRapida"    ? perfil.reparacionRapida
-                         : campo == "porcentajeNivel"     ? perfil.porcentajeNivel
-                         : campo == "numeroMecanicos"     ? perfil.numeroMecanicos
-                         : campo == "velocidadMecanido"   ? perfil.velocidadMecanido
-                                                          : perfil.maximoPoderes;
+    const double visto = campo == "credito"             ? perfil.credito
+                         : campo == "reparacionRapida"  ? perfil.reparacionRapida
+                         : campo == "porcentajeNivel"   ? perfil.porcentajeNivel
+                         : campo == "numeroMecanicos"   ? perfil.numeroMecanicos
+                         : campo == "velocidadMecanido" ? perfil.velocidadMecanido
+                                                        : perfil.maximoPoderes;
     EXPECT_EQ(visto, k.esperado);
     int lineas = 0;
     for (const auto& l : Log::captured()) lineas += l.find(std::string("cargarPerfil: ") + k.clave) == 0;
@@ -394,9 +394,11 @@ TEST_F(Perfil, ALoadThatChangesNothingWritesNothing) {
 
 TEST_F(Perfil, TextThatIsNotUtf8IsRepairedBeforeItIsShown) {
     PerfilJugador::iniciar();
-    Prefs::setString("supersonicID", "sctg2\xff\xfe" "abc");
+    Prefs::setString("supersonicID", "sctg2\xff\xfe"
+                                     "abc");
     reiniciarProceso();
-    EXPECT_EQ(perfil.supersonicID, "sctg2\xEF\xBF\xBD\xEF\xBF\xBD" "abc");
+    EXPECT_EQ(perfil.supersonicID, "sctg2\xEF\xBF\xBD\xEF\xBF\xBD"
+                                   "abc");
     EXPECT_NO_THROW(volcar(perfil).dump());
 }
 

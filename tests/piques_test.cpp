@@ -2,6 +2,15 @@
 // engine, gear changes, clutch, bets, the end check and the result actions.
 #include "dragrace/juego400mts.h"
 
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
+#include "estado/Pique.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "platform/core/Engine.h"
@@ -9,19 +18,10 @@
 #include "platform/core/Time.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
 #include "race/carro.h"
 #include "race/juego.h"
-#include "estado/variablesGolbales.h"
 #include "scenes/EstadoGlobal.h"
 #include "support.h"
-#include "estado/Carrera.h"
-#include "estado/Global.h"
-#include "estado/Pique.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
 
 #include <gtest/gtest.h>
 
@@ -105,27 +105,26 @@ TEST_P(PiquesMotor, EngineSpeedFollowsPedalsGearAndNitro) {
     EXPECT_FLOAT_EQ(pique.porcentajeTacometro, c.rpm / 5000) << c.nombre;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reglas, PiquesMotor,
-    ::testing::Values(
-        // (5 - 2) * 1000 + 0.5 * 6000 = 6000 over 2: 3000 a second in first gear.
-        CasoMotor{"gain", 2, 0, true, false, false, 0, 1, 3000},
-        // It reaches 1.2 of full scale after 2 s and gains no more.
-        CasoMotor{"limiter", 2, 0, true, false, false, 0, 3, 6000},
-        // Released: (3000 + 1500) / 2 = 2250 a second.
-        CasoMotor{"loss", 2, 0, false, false, false, 6000, 1, 3750},
-        CasoMotor{"clutch cuts the throttle", 2, 0, true, true, false, 6000, 1, 3750},
-        // Nitro: (3000 + 6000) / 2.
-        CasoMotor{"nitro", 2, 0, true, false, true, 0, 1, 4500},
-        // Second gear halves the rate again: 6000 / 4.
-        CasoMotor{"second gear", 2, 1, true, false, false, 0, 1, 1500},
-        CasoMotor{"idle floor", 2, 0, false, false, false, 40, 1, 40}),
-    [](const auto& info) {
-        std::string n = info.param.nombre;
-        for (char& ch : n)
-            if (ch == ' ') ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Reglas, PiquesMotor,
+                         ::testing::Values(
+                             // (5 - 2) * 1000 + 0.5 * 6000 = 6000 over 2: 3000 a second in first gear.
+                             CasoMotor{"gain", 2, 0, true, false, false, 0, 1, 3000},
+                             // It reaches 1.2 of full scale after 2 s and gains no more.
+                             CasoMotor{"limiter", 2, 0, true, false, false, 0, 3, 6000},
+                             // Released: (3000 + 1500) / 2 = 2250 a second.
+                             CasoMotor{"loss", 2, 0, false, false, false, 6000, 1, 3750},
+                             CasoMotor{"clutch cuts the throttle", 2, 0, true, true, false, 6000, 1, 3750},
+                             // Nitro: (3000 + 6000) / 2.
+                             CasoMotor{"nitro", 2, 0, true, false, true, 0, 1, 4500},
+                             // Second gear halves the rate again: 6000 / 4.
+                             CasoMotor{"second gear", 2, 1, true, false, false, 0, 1, 1500},
+                             CasoMotor{"idle floor", 2, 0, false, false, false, 40, 1, 40}),
+                         [](const auto& info) {
+                             std::string n = info.param.nombre;
+                             for (char& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n;
+                         });
 
 TEST_F(Piques, SpeedCountsEachFinishedGearByItsChangeQuality) {
     // Car 3: four gears 0.25, 0.30, 0.25, 0.20 and top speed 70.
@@ -162,13 +161,11 @@ TEST_P(PiquesCambio, ChangeQualityAndEngineSpeedAfterIt) {
     EXPECT_LE(pique.rpmActual, c.rpmMax);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reglas, PiquesCambio,
-                         ::testing::Values(CasoCambio{true, 0.5f, 0.5f, 0, 599},
-                                           CasoCambio{false, 0.5f, 0.5f, 0, 599},
-                                           CasoCambio{true, 0.9f, 1, 2000, 2499},
-                                           CasoCambio{false, 0.9f, 1, 2500, 2500},
-                                           CasoCambio{true, 1.1f, 0.9f, 100, 799},
-                                           CasoCambio{false, 1.0f, 0.9f, 100, 799}));
+INSTANTIATE_TEST_SUITE_P(
+    Reglas, PiquesCambio,
+    ::testing::Values(CasoCambio{true, 0.5f, 0.5f, 0, 599}, CasoCambio{false, 0.5f, 0.5f, 0, 599},
+                      CasoCambio{true, 0.9f, 1, 2000, 2499}, CasoCambio{false, 0.9f, 1, 2500, 2500},
+                      CasoCambio{true, 1.1f, 0.9f, 100, 799}, CasoCambio{false, 1.0f, 0.9f, 100, 799}));
 
 TEST_F(Piques, ChangesAreRefusedBeforeTheStartInTopGearAndWithoutTheClutch) {
     perfil.credito = 5000;
@@ -210,7 +207,8 @@ TEST_F(Piques, GearReadsStayInsideTheCarsGears) {
     pique.velocidadCaja = 5;
     pique.rpmActual = 2500;
     motor(0.1f);
-    EXPECT_FLOAT_EQ(carrera.velocidadBase, 0.25f * 70 * (0.5f * d().presicionCambio[0] + 0.5f * d().presicionCambio[1]));
+    EXPECT_FLOAT_EQ(carrera.velocidadBase,
+                    0.25f * 70 * (0.5f * d().presicionCambio[0] + 0.5f * d().presicionCambio[1]));
 }
 
 TEST_F(Piques, OpponentTakesTheStrongerVariantOnlyWhereTheCarTableHasIt) {
@@ -356,11 +354,11 @@ TEST_F(Piques, ResumingAnEndedRaceDoesNotRunItAgain) {
 // --- the screen, played through its controls ---
 
 #include "dragrace/luzSemaforo.h"
-#include "tools/pilotoPiques.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Ui.h"
-#include "tools/sesionCarrera.h"
 #include "scenes/Escenas.h"
+#include "tools/pilotoPiques.h"
+#include "tools/sesionCarrera.h"
 
 namespace {
 
@@ -368,7 +366,8 @@ template <class T> T* en(const std::string& ruta) {
     const auto corte = ruta.find('/');
     for (GameObject* o : Engine::objects()) {
         if (o->isDestroyed() || o->transform().parent() || o->name != ruta.substr(0, corte)) continue;
-        Transform* t = corte == std::string::npos ? &o->transform() : o->transform().find(ruta.substr(corte + 1));
+        Transform* t =
+            corte == std::string::npos ? &o->transform() : o->transform().find(ruta.substr(corte + 1));
         if (t) return t->gameObject()->getComponent<T>();
     }
     return nullptr;

@@ -1,14 +1,15 @@
 // Power-ups: where pickups appear, how they are collected, the HUD slot pictures and the
 // effects mounted on the car.
 #include "estado/Mensajes.h"
+#include "estado/variablesGolbales.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
 #include "platform/audio/Audio.h"
-#include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
-#include "platform/services/Random.h"
 #include "platform/render/Render.h"
+#include "platform/services/Random.h"
 #include "race/GenerarPoderes.h"
 #include "race/carro.h"
 #include "race/juego.h"
@@ -18,18 +19,17 @@
 #include "race/parachoques.h"
 #include "race/poder.h"
 #include "race/reparacion.h"
-#include "estado/variablesGolbales.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
 #include "estado/Carrera.h"
+#include "estado/Garaje.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
-#include "estado/Garaje.h"
 #include "estado/Perfil.h"
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "estado/Perfil.h"
 #include <csignal>
 #include <fstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include "estado/Perfil.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 #include "prototype/ParaChoquesEspecia.h"
 #include "prototype/ResetLocalRotacion.h"
 #include "prototype/carril.h"
-#include "prototype/objetivo_para_camara.h"
-#include "prototype/sensor_carril.h"
 #include "prototype/contenedorDeObjetos.h"
 #include "prototype/juegoOnlineProcedural.h"
+#include "prototype/objetivo_para_camara.h"
 #include "prototype/puntoDeMontaje.h"
 #include "prototype/puntoDeMontajeAutomaticoPorBloque.h"
 #include "prototype/qlm_.h"
 #include "prototype/qlm_control_por_carriles.h"
 #include "prototype/segmentoOnlineProcedural.h"
+#include "prototype/sensor_carril.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 #include "tools/pilotoPrototipo.h"
@@ -35,20 +35,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "estado/Carrera.h"
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
-#include "estado/Carrera.h"
 
 namespace {
 
 int lineasCon(const std::string& texto) {
     const auto& l = Log::captured();
-    return static_cast<int>(std::count_if(l.begin(), l.end(), [&](const std::string& s) {
-        return s.find(texto) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(
+        l.begin(), l.end(), [&](const std::string& s) { return s.find(texto) != std::string::npos; }));
 }
 
 class Prototipo : public ::testing::Test {
@@ -68,7 +67,8 @@ protected:
         for (int id : ids) {
             itemSpawn e;
             e.v_id = id;
-            e.objeto = Template{"obj" + std::to_string(id), [this, id](GameObject&) { construidos.push_back(id); }};
+            e.objeto =
+                Template{"obj" + std::to_string(id), [this, id](GameObject&) { construidos.push_back(id); }};
             c.objetos.push_back(e);
         }
         return c;
@@ -83,8 +83,9 @@ protected:
     }
     // A builder on its own object with a mount point that accepts `validos` (none: the
     // built-in list of kind 1), started.
-    juegoOnlineProcedural& constructor(std::optional<std::vector<int>> validos, std::optional<std::map<int, int>> agenda,
-                                       juegoOnlineProcedural::modo modo = juegoOnlineProcedural::modo::secuencial) {
+    juegoOnlineProcedural&
+    constructor(std::optional<std::vector<int>> validos, std::optional<std::map<int, int>> agenda,
+                juegoOnlineProcedural::modo modo = juegoOnlineProcedural::modo::secuencial) {
         GameObject* o = GameObject::create("pista");
         auto& c = o->addComponent<contenedorDeObjetos>();
         for (int id : {201, 202, 203}) {
@@ -174,9 +175,9 @@ TEST_F(Prototipo, MountPointTakesOnlyItsValidIdsAndPlacesThemByItsRules) {
             continue;
         }
         EXPECT_EQ(construidos, std::vector<int>{c.montar});
-        Transform* padre = c.externo == Externo::No                                     ? &raiz->transform()
-                           : c.externo == Externo::Falta                                ? nullptr
-                                                                                        : &externo->transform();
+        Transform* padre = c.externo == Externo::No      ? &raiz->transform()
+                           : c.externo == Externo::Falta ? nullptr
+                                                         : &externo->transform();
         EXPECT_EQ(m->transform().parent(), padre);
         const Vec3 lugar = padre ? padre->position() : Vec3{0, -100, 0};
         const float giro = padre ? padre->eulerAngles().y : 0;
@@ -266,10 +267,17 @@ TEST_F(Prototipo, NextSegmentIdByMode) {
         int esperado; // 0 with `alAzar`: any valid id
         bool alAzar;
     } casos[] = {
-        {M::secuencial, 1, 202, false}, {M::secuencial, 4, 203, false}, {M::secuencial, 9, 0, false},
-        {M::aleatorio, 1, 0, true},     {M::aleatorio, 9, 0, true},     {M::mixto, 1, 202, false},
-        {M::mixto, 4, 203, false},      {M::mixto, 2, 0, true},         {M::mixto, 3, 0, true},
-        {M::mixto, 9, 0, true},         {static_cast<M>(7), 1, 5001, false},
+        {M::secuencial, 1, 202, false},
+        {M::secuencial, 4, 203, false},
+        {M::secuencial, 9, 0, false},
+        {M::aleatorio, 1, 0, true},
+        {M::aleatorio, 9, 0, true},
+        {M::mixto, 1, 202, false},
+        {M::mixto, 4, 203, false},
+        {M::mixto, 2, 0, true},
+        {M::mixto, 3, 0, true},
+        {M::mixto, 9, 0, true},
+        {static_cast<M>(7), 1, 5001, false},
     };
     auto& j = constructor(validos, agenda);
     for (const Caso& c : casos) {
@@ -294,7 +302,8 @@ TEST_F(Prototipo, ABuildThatMountsNothingLeavesTheTrackAsItIs) {
         int segmentosAlEmpezar;
     } casos[] = {
         {"the default schedule on a built-in list", std::nullopt, std::nullopt, 0},
-        {"an id the point does not take", std::vector<int>{201, 202}, std::map<int, int>{{1, 201}, {2, 203}}, 1},
+        {"an id the point does not take", std::vector<int>{201, 202}, std::map<int, int>{{1, 201}, {2, 203}},
+         1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -313,8 +322,8 @@ TEST_F(Prototipo, ABuildThatMountsNothingLeavesTheTrackAsItIs) {
         EXPECT_GE(tras - antes, c.segmentosAlEmpezar == 0 ? 1 : 0);
     }
     EXPECT_EQ(juegoOnlineProcedural::listaPorDefecto(),
-              (std::map<int, int>{{0, 201}, {1, 202}, {2, 202}, {3, 201}, {4, 201}, {5, 202}, {6, 202},
-                                  {7, 201}, {8, 201}, {9, 202}, {10, 202}, {11, 201}, {12, 201}, {13, 202},
+              (std::map<int, int>{{0, 201},  {1, 202},  {2, 202},  {3, 201},  {4, 201},  {5, 202},  {6, 202},
+                                  {7, 201},  {8, 201},  {9, 202},  {10, 202}, {11, 201}, {12, 201}, {13, 202},
                                   {14, 202}, {15, 201}, {16, 201}, {17, 202}, {18, 202}, {19, 201}}));
 }
 
@@ -488,7 +497,8 @@ TEST_F(Prototipo, UtilityComponentsDoWhatTheyAreFor) {
         o->transform().setPosition({7, 7, 7});
         o->addComponent<objetivo_para_camara>().modo = c.modo;
         Engine::step();
-        EXPECT_NEAR(Vec3::distance(o->transform().position(), c.esperado), 0, 1e-5f) << static_cast<int>(c.modo);
+        EXPECT_NEAR(Vec3::distance(o->transform().position(), c.esperado), 0, 1e-5f)
+            << static_cast<int>(c.modo);
     }
     EXPECT_EQ(lineasCon("NO ESTA IMPLEMENTADO PERESOSO!!!!"), 1);
 
@@ -591,7 +601,8 @@ TEST_F(PantallaPrototipo, SensorsChainTheTrackAheadAndClearItBehindOverALongRun)
     EXPECT_GT(prototipo.origen, 5000);
     EXPECT_LE(maxObjetosAlFinal, maxObjetosAlPrincipio + maxObjetosAlPrincipio / 4);
     const auto vivos = pista()->segmentosVivos();
-    for (size_t i = 1; i < vivos.size(); ++i) EXPECT_EQ(vivos[i]->v_idSegmento, vivos[i - 1]->v_idSegmento + 1);
+    for (size_t i = 1; i < vivos.size(); ++i)
+        EXPECT_EQ(vivos[i]->v_idSegmento, vivos[i - 1]->v_idSegmento + 1);
     todoMensajeTuvoReceptor();
 }
 
@@ -603,9 +614,9 @@ TEST_F(PantallaPrototipo, AMinuteOfAutoplayDrivesOverTwentySegments) {
     Engine::runFrames(3600);
     EXPECT_GE(prototipo.segmentos, 20) << pilotoPrototipo::resumen();
     EXPECT_LE(prototipo.reinicios, 4) << pilotoPrototipo::resumen();
-    EXPECT_THAT(pilotoPrototipo::resumen(), ::testing::MatchesRegex(
-                                               "prototipo: segments=[0-9]+ distance=[0-9.]+m time=[0-9.]+s "
-                                               "restarts=[0-9]+ ending=(finish|none)"));
+    EXPECT_THAT(pilotoPrototipo::resumen(),
+                ::testing::MatchesRegex("prototipo: segments=[0-9]+ distance=[0-9.]+m time=[0-9.]+s "
+                                        "restarts=[0-9]+ ending=(finish|none)"));
     todoMensajeTuvoReceptor();
 }
 
@@ -622,7 +633,8 @@ TEST_F(PantallaPrototipo, AShortScheduleEndsInTheFinishWithItsResultPanel) {
         EXPECT_TRUE(objetoLlamado("PanelResultado")->activeInHierarchy());
         const float x = GameObject::findWithTag("Player")->transform().position().x;
         Engine::runFrames(30);
-        EXPECT_NEAR(GameObject::findWithTag("Player")->transform().position().x, x, 0.5f) << "stopped at the gate";
+        EXPECT_NEAR(GameObject::findWithTag("Player")->transform().position().x, x, 0.5f)
+            << "stopped at the gate";
         tocar(boton);
         if (std::string(boton) == "ButtonVolver") {
             EXPECT_EQ(Scenes::activeName(), "desarrolloModo");

@@ -1,11 +1,11 @@
 // Render and sound state with no renderer and no sound device: what game code sets is kept
 // for the renderer and the tests to read.
 #include "platform/audio/Audio.h"
-#include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderScale.h"
-#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 #include "support.h"
 
 #include "contenido/Dibujos.h"
-#include "platform/render/Draw2D.h"
+#include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/render/Png.h"
 #include "platform/render/Render.h"
-#include "platform/backends/SdlBackend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,22 +1,22 @@
 // The mechanics on the fixed clock, the garage's repair clock and its three displays.
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
+#include "estado/variablesGolbales.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
 #include "profile/reparacionRapida.h"
 #include "race/carro.h"
-#include "estado/variablesGolbales.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
+#include "estado/Garaje.h"
+#include "estado/Global.h"
+#include "estado/Perfil.h"
 #include <string>
 #include <vector>
-#include "estado/Global.h"
-#include "estado/Garaje.h"
-#include "estado/Perfil.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST_F(Reparaciones, MechanicsRepairAPointPerPeriodAndTurnIdleTimeIntoQuickRepai
         PerfilJugador::mecanicoRepara();
         for (std::size_t i = 0; i < k.danados.size(); ++i) {
             const registroCarro& c = coche(k.danados[i].first);
-            EXPECT_FLOAT_EQ(static_cast<float>(costo::vidaMaxima(c)) - c.resitenciaActual, k.faltanDespues[i]) << i;
+            EXPECT_FLOAT_EQ(static_cast<float>(costo::vidaMaxima(c)) - c.resitenciaActual, k.faltanDespues[i])
+                << i;
         }
         EXPECT_NEAR(perfil.reparacionRapida, k.stockDespues, 1e-5f);
         EXPECT_EQ(perfil.fechaUltimaReparacion == Clock::utcNowText(), k.fechaAhora);
@@ -149,7 +150,8 @@ TEST_F(Reparaciones, AnUnreadableRepairDateCountsAsNowWithOneLogLine) {
     EXPECT_FLOAT_EQ(coche(3).resitenciaActual, 15) << "no catch-up from an unknown time";
     EXPECT_EQ(perfil.fechaUltimaReparacion, Clock::utcNowText());
     int lineas = 0;
-    for (const std::string& l : Log::captured()) lineas += l.find("fechaUltimaReparacion") != std::string::npos;
+    for (const std::string& l : Log::captured())
+        lineas += l.find("fechaUltimaReparacion") != std::string::npos;
     EXPECT_EQ(lineas, 1);
     Clock::advance(31);
     reloj.ActualizarReloj();
@@ -172,8 +174,8 @@ TEST_F(Reparaciones, DisplaysOfLifeQuickRepairsAndTotalTime) {
         float r;
         const char* texto;
     };
-    for (const Stock& s : {Stock{1.3f, "1 (30%)"}, Stock{0.05f, "0 (05%)"}, Stock{1.6f, "1 (60%)"},
-                           Stock{3, "3 (100%)"}}) {
+    for (const Stock& s :
+         {Stock{1.3f, "1 (30%)"}, Stock{0.05f, "0 (05%)"}, Stock{1.6f, "1 (60%)"}, Stock{3, "3 (100%)"}}) {
         perfil.reparacionRapida = s.r;
         EXPECT_EQ(ConfigurarCarros::textoReparacionRapida(), s.texto) << s.r;
     }

@@ -10,18 +10,18 @@
 #include "contenido/Sonidos.h"
 #include "estado/Carrera.h"
 #include "estado/Sonido.h"
-#include "race/juego.h"
 #include "platform/audio/Mixdown.h"
 #include "platform/audio/Synth.h"
 #include "platform/backends/Headless.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Ui.h"
+#include "race/juego.h"
 #include "scenes/Escenas.h"
 #include "scenes/SonidoEscena.h"
+#include "support.h"
 #include "tools/pilotoAutomatico.h"
 #include "tools/sesionCarrera.h"
-#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,9 @@ float mayor(const std::vector<float>& v) {
 }
 
 int lineasDeLog(const std::string& parte) {
-    return static_cast<int>(std::count_if(Log::captured().begin(), Log::captured().end(),
-                                          [&](const std::string& l) { return l.find(parte) != std::string::npos; }));
+    return static_cast<int>(
+        std::count_if(Log::captured().begin(), Log::captured().end(),
+                      [&](const std::string& l) { return l.find(parte) != std::string::npos; }));
 }
 
 // ---------------------------------------------------------------- the mixer's rules
@@ -52,13 +53,18 @@ TEST(SonidoMezclador, SliderAndModesGiveTheirDecibels) {
         float volumen;
         float master;
     } volumenes[] = {{0.8f, 0}, {0, -40}, {1, 10}, {0.5f, -15}};
-    for (auto c : volumenes) EXPECT_FLOAT_EQ(manejadorAudioMixer::decibelesMaster(c.volumen), c.master) << c.volumen;
+    for (auto c : volumenes)
+        EXPECT_FLOAT_EQ(manejadorAudioMixer::decibelesMaster(c.volumen), c.master) << c.volumen;
 
     struct Modo {
         int modo;
         std::optional<float> musica, sfx;
-    } modos[] = {{0, 0.0f, 0.0f}, {1, -80.0f, 0.0f}, {2, 0.0f, -80.0f}, {3, -80.0f, -80.0f},
-                 {4, std::nullopt, std::nullopt}, {-1, std::nullopt, std::nullopt}};
+    } modos[] = {{0, 0.0f, 0.0f},
+                 {1, -80.0f, 0.0f},
+                 {2, 0.0f, -80.0f},
+                 {3, -80.0f, -80.0f},
+                 {4, std::nullopt, std::nullopt},
+                 {-1, std::nullopt, std::nullopt}};
     for (auto m : modos) {
         EXPECT_EQ(manejadorAudioMixer::decibelesMusica(m.modo), m.musica) << m.modo;
         EXPECT_EQ(manejadorAudioMixer::decibelesSFX(m.modo), m.sfx) << m.modo;
@@ -68,11 +74,11 @@ TEST(SonidoMezclador, SliderAndModesGiveTheirDecibels) {
 TEST(SonidoMezclador, TogglesMoveBetweenTheFourModes) {
     struct Caso {
         int desde;
-        bool musica;  // else the effects toggle
+        bool musica; // else the effects toggle
         bool on;
         int hasta;
     } casos[] = {
-        {0, true, false, 1}, {2, true, false, 3}, {1, true, true, 0}, {3, true, true, 2},
+        {0, true, false, 1}, {2, true, false, 3}, {1, true, true, 0},   {3, true, true, 2},
         {0, true, true, 0},  {1, true, false, 1}, {0, false, false, 2}, {1, false, false, 3},
         {2, false, true, 0}, {3, false, true, 1}, {2, false, false, 2}, {7, true, false, 7},
     };
@@ -89,9 +95,9 @@ TEST(SonidoMezclador, StoredTextReadsOrFallsBackToTheDefault) {
         bool valido;
         float volumen;
         int modo;
-    } casos[] = {{"0.8|1", true, 0.8f, 1}, {"0|3", true, 0, 3},     {"1.5|2", true, 1, 2},
-                 {"-2|0", true, 0, 0},     {"abc", false, 0.8f, 0}, {"0.8|", false, 0.8f, 0},
-                 {"nan|1", false, 0.8f, 0}, {"5|9", false, 0.8f, 0}, {"", false, 0.8f, 0},
+    } casos[] = {{"0.8|1", true, 0.8f, 1},   {"0|3", true, 0, 3},     {"1.5|2", true, 1, 2},
+                 {"-2|0", true, 0, 0},       {"abc", false, 0.8f, 0}, {"0.8|", false, 0.8f, 0},
+                 {"nan|1", false, 0.8f, 0},  {"5|9", false, 0.8f, 0}, {"", false, 0.8f, 0},
                  {"0.5|1|2", false, 0.8f, 0}};
     Log::startCapture();
     for (auto c : casos) {
@@ -329,7 +335,8 @@ TEST(SonidoPantallas, EveryButtonOfEveryScreenClicks) {
     Engine::useHeadless(1.0f / 60);
     for (const std::string& nombre : Scenes::names()) {
         std::string error;
-        ASSERT_TRUE(sesionCarrera::preparar(nombre, std::nullopt, std::nullopt, error)) << nombre << ": " << error;
+        ASSERT_TRUE(sesionCarrera::preparar(nombre, std::nullopt, std::nullopt, error))
+            << nombre << ": " << error;
         Engine::runFrames(2);
         int botones = 0;
         for (GameObject* o : Engine::objects()) {
@@ -419,7 +426,8 @@ TEST_F(SonidoCarrera, ARaceIsHeardWithItsMusicEngineCoinsAndNearMisses) {
     for (std::size_t s = 1; s < todo.size(); ++s) EXPECT_GT(todo[s], 0.01f) << "second " << s;
     EXPECT_GT(mayor(mezcla.rmsPerSecond(grupoMusica)), 0.01f);
     const auto efectos = mezcla.rmsPerSecond(grupoEfectos);
-    for (std::size_t s = 2; s + 1 < efectos.size(); ++s) EXPECT_GT(efectos[s], 0.01f) << "the engine, second " << s;
+    for (std::size_t s = 2; s + 1 < efectos.size(); ++s)
+        EXPECT_GT(efectos[s], 0.01f) << "the engine, second " << s;
     EXPECT_GT(Audio::playedCount("rozon"), 0) << "traffic passed close is heard";
     EXPECT_GT(Audio::playedCount("moneda"), 0);
 }
@@ -482,7 +490,8 @@ float tonoFundamental(const std::vector<float>& estereo, std::size_t desde, std:
     int periodo = minimo;
     for (int p = minimo; p <= maximo; ++p) {
         double s = 0;
-        for (std::size_t i = 0; i + static_cast<std::size_t>(p) < cuantos; ++i) s += x[i] * x[i + static_cast<std::size_t>(p)];
+        for (std::size_t i = 0; i + static_cast<std::size_t>(p) < cuantos; ++i)
+            s += x[i] * x[i + static_cast<std::size_t>(p)];
         s /= static_cast<double>(cuantos - static_cast<std::size_t>(p));
         if (s > mejor * 1.02) mejor = s, periodo = p;
     }
@@ -525,7 +534,8 @@ TEST_F(SonidoComponentes, ACrashIsLouderThanACoin) {
         Audio::playClipAtPoint(c, Vec3::zero(), 1, grupoEfectos);
         Engine::runFor(c->length + 0.1f);
         double e = 0;
-        for (std::size_t i = desde; i < mezcla.samples().size(); ++i) e += mezcla.samples()[i] * mezcla.samples()[i];
+        for (std::size_t i = desde; i < mezcla.samples().size(); ++i)
+            e += mezcla.samples()[i] * mezcla.samples()[i];
         return e;
     };
     const double moneda = volumen(sonidos::efecto("moneda"));

@@ -33,11 +33,16 @@ private:
 
 // The classes with process-wide state, which most tests read and set.
 #include "estado/Acciones.h"
+#include "estado/ModoJuego.h"
+#include "estado/PerfilJugador.h"
+#include "estado/costo.h"
+#include "estado/idioma.h"
+#include "estado/variablesGolbales.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/NavegarCarros.h"
 #include "garage/cauchos.h"
 #include "levels/Nivel.h"
-#include "estado/idioma.h"
+#include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ProcessState.h"
@@ -45,17 +50,12 @@ private:
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
-#include "platform/backends/SdlBackend.h"
-#include "estado/PerfilJugador.h"
-#include "estado/costo.h"
 #include "profile/trasporte.h"
 #include "race/carro.h"
 #include "race/juego.h"
 #include "race/manejadorNitro.h"
 #include "race/manejadorReparacion.h"
 #include "race/parachoques.h"
-#include "estado/variablesGolbales.h"
-#include "estado/ModoJuego.h"
 
 // Failure messages name a game mode by its number, as the command line does.
 inline std::ostream& operator<<(std::ostream& os, ModoJuego modo) {
@@ -126,5 +126,6 @@ inline WindowOptions ventanaDePrueba(int ancho, int alto) {
 
 // A whole screen or race sent no message that no component class could ever receive.
 inline void todoMensajeTuvoReceptor() {
-    EXPECT_THAT(Engine::unreceivedMessages(), ::testing::IsEmpty()) << "sent, and no component class receives them";
+    EXPECT_THAT(Engine::unreceivedMessages(), ::testing::IsEmpty())
+        << "sent, and no component class receives them";
 }

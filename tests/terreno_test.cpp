@@ -1,22 +1,22 @@
 // Road streaming: which piece is laid when, where, and which lanes it opens to traffic.
 #include "support.h"
 
-#include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
+#include "platform/core/Engine.h"
 #include "race/DestruirDetras.h"
 #include "race/MovimientoTerreno.h"
 #include "race/TerrenoControlador.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <string>
-#include <utility>
-#include <vector>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "support.h"
 
 #include "platform/audio/Audio.h"
-#include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "race/ColorCarroseriaOponente.h"
@@ -23,14 +23,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <set>
-#include <vector>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include <algorithm>
+#include <array>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -299,9 +299,8 @@ TEST_F(Trafico, OnlyTheBodyMaterialsTakeThePaint) {
     Engine::step();
     // At the start a colour of the table.
     const Color inicial = r.materials[0].getColor("_BaseColor");
-    EXPECT_NE(
-        std::find(global.colorPintura.begin(), global.colorPintura.end(), inicial),
-        global.colorPintura.end());
+    EXPECT_NE(std::find(global.colorPintura.begin(), global.colorPintura.end(), inicial),
+              global.colorPintura.end());
 
     pintura.cambiarColor(9);
     EXPECT_EQ(r.materials[0].getColor("_BaseColor"), (Color{0.4f, 0.4f, 1.1f, 1}));
@@ -362,11 +361,10 @@ TEST_F(Trafico, AnObstacleHurtsOnceAndOnlyHeadOn) {
         std::vector<const Mensaje*> contactos;
         int vida;
     };
-    for (const Caso& caso :
-         {Caso{0, {&mensajes::contactoDelantero}, 99},
-          Caso{7, {&mensajes::contactoDelantero, &mensajes::contactoDelantero}, 93},
-          Caso{7, {&mensajes::contactoTracero, &mensajes::contactoDelantero}, 93},
-          Caso{7, {&mensajes::contactoTracero}, 100}}) {
+    for (const Caso& caso : {Caso{0, {&mensajes::contactoDelantero}, 99},
+                             Caso{7, {&mensajes::contactoDelantero, &mensajes::contactoDelantero}, 93},
+                             Caso{7, {&mensajes::contactoTracero, &mensajes::contactoDelantero}, 93},
+                             Caso{7, {&mensajes::contactoTracero}, 100}}) {
         carrera.vida = 100;
         Audio::clearLog();
         GameObject* o = GameObject::create("barrera");

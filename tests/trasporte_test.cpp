@@ -12,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "estado/Carrera.h"
+#include "estado/Garaje.h"
+#include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/Transporte.h"
 #include <algorithm>
 #include <string>
-#include "estado/Carrera.h"
-#include "estado/NivelEnCurso.h"
-#include "estado/Transporte.h"
-#include "estado/Perfil.h"
-#include "estado/Garaje.h"
 
 namespace {
 
@@ -77,16 +77,15 @@ TEST_P(Ofertas, FiguresFollowCargoAndCapacity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabla, Ofertas,
-    ::testing::Values(
-        CasoOferta{"smallIgnoresCapacity", 0, 0, 1, 2, 4, 1600, 396, 198, 50, "1/4", 1},
-        CasoOferta{"smallFarCargo", 0, 5, 0, 0, 1, 3240, 744, 372, 50, "1/1", 1},
-        CasoOferta{"mediumTwoBoxes", 1, 0, 1, 2, 4, 2400, 1392, 417, 80, "2/4", 2},
-        CasoOferta{"mediumOneBoxCar", 1, 0, 3, 2, 1, 2400, 642, 192, 80, "1/1", 2},
-        // Every size goes as far as the small offer's cargo, whatever its own kind.
-        CasoOferta{"largeOneBoxCar", 2, 0, 1, 5, 1, 3600, 910, 227, 120, "1/1", 6},
-        CasoOferta{"largeFull", 2, 2, 1, 1, 8, 5220, 4122, 1030, 120, "6/8", 6},
-        // Kinds set out of range (by hand or a shorter table) read the nearest kind.
-        CasoOferta{"outOfRangeKinds", 1, -3, 99, 0, 2, 2400, 1292, 387, 80, "2/2", 2}),
+    ::testing::Values(CasoOferta{"smallIgnoresCapacity", 0, 0, 1, 2, 4, 1600, 396, 198, 50, "1/4", 1},
+                      CasoOferta{"smallFarCargo", 0, 5, 0, 0, 1, 3240, 744, 372, 50, "1/1", 1},
+                      CasoOferta{"mediumTwoBoxes", 1, 0, 1, 2, 4, 2400, 1392, 417, 80, "2/4", 2},
+                      CasoOferta{"mediumOneBoxCar", 1, 0, 3, 2, 1, 2400, 642, 192, 80, "1/1", 2},
+                      // Every size goes as far as the small offer's cargo, whatever its own kind.
+                      CasoOferta{"largeOneBoxCar", 2, 0, 1, 5, 1, 3600, 910, 227, 120, "1/1", 6},
+                      CasoOferta{"largeFull", 2, 2, 1, 1, 8, 5220, 4122, 1030, 120, "6/8", 6},
+                      // Kinds set out of range (by hand or a shorter table) read the nearest kind.
+                      CasoOferta{"outOfRangeKinds", 1, -3, 99, 0, 2, 2400, 1292, 387, 80, "2/2", 2}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Transporte, DrawIsDueEveryHundredSecondsAndSurvivesBadDates) {
@@ -122,7 +121,8 @@ TEST_F(Transporte, DrawIsDueEveryHundredSecondsAndSurvivesBadDates) {
             EXPECT_EQ(Prefs::getString("fechaUltimoTransporte"), c.fecha);
         }
         bool avisado = false;
-        for (const std::string& linea : Log::captured()) avisado |= linea.find("cannot be read") != std::string::npos;
+        for (const std::string& linea : Log::captured())
+            avisado |= linea.find("cannot be read") != std::string::npos;
         EXPECT_EQ(avisado, c.fecha == "ayer por la tarde");
     }
 }

@@ -3,10 +3,10 @@
 #include "platform/ui/Ui.h"
 
 #include "contenido/Dibujos.h"
-#include "platform/core/Engine.h"
 #include "platform/backends/Headless.h"
-#include "platform/render/Pictures.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Pictures.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 

@@ -2,6 +2,8 @@
 // events pushed into SDL's own queue, so each goes the whole way: SDL, the window backend,
 // Input, the interface and the game. Skipped where no window can be made.
 #include "dragrace/juego400mts.h"
+#include "estado/PerfilJugador.h"
+#include "estado/variablesGolbales.h"
 #include "garage/NavegarCarros.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
@@ -9,8 +11,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/Picking.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
-#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 #include "tools/sesionCarrera.h"
@@ -18,13 +18,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "estado/Global.h"
+#include "estado/Perfil.h"
+#include "estado/Pique.h"
 #include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
-#include "estado/Global.h"
-#include "estado/Pique.h"
-#include "estado/Perfil.h"
 
 namespace {
 

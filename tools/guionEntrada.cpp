@@ -1,13 +1,13 @@
 #include "tools/guionEntrada.h"
 
 #include "estado/Acciones.h"
+#include "estado/Mensajes.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Ui.h"
 #include "race/juego.h"
-#include "estado/Mensajes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -82,7 +82,8 @@ bool debajoDe(const GameObject* o, const GameObject* boton) {
 // The middle of a button of that name that a tap there would land on.
 std::optional<Vec2> puntoDeToque(const std::string& nombre) {
     for (GameObject* o : Engine::objects()) {
-        if (o->isDestroyed() || o->name != nombre || !o->activeInHierarchy() || !o->getComponent<Button>()) continue;
+        if (o->isDestroyed() || o->name != nombre || !o->activeInHierarchy() || !o->getComponent<Button>())
+            continue;
         const auto* rt = o->getComponent<RectTransform>();
         if (!rt) continue;
         const Rect r = rt->screenRect();

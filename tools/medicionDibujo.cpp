@@ -1,18 +1,18 @@
 #include "tools/medicionDibujo.h"
 
+#include "platform/backends/SdlBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/backends/SdlBackend.h"
 #include "race/juego.h"
 #include "tools/pilotoAutomatico.h"
 #include "tools/sesionCarrera.h"
 
+#include "estado/Carrera.h"
+#include "estado/Pantallas.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
-#include "estado/Carrera.h"
-#include "estado/Pantallas.h"
 
 std::optional<MedicionDibujo> medicionDibujo::medir(SdlBackend* ventana, int modo, int nivel,
                                                     int calentamiento, int cuadros, std::string& error) {

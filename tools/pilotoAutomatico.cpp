@@ -1,9 +1,10 @@
 #include "tools/pilotoAutomatico.h"
 
+#include "estado/PerfilJugador.h"
+#include "estado/variablesGolbales.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
-#include "estado/PerfilJugador.h"
 #include "race/MovimientoTerreno.h"
 #include "race/TerrenoControlador.h"
 #include "race/carro.h"
@@ -11,15 +12,14 @@
 #include "race/objetosActivos.h"
 #include "race/oponente.h"
 #include "race/poder.h"
-#include "estado/variablesGolbales.h"
 #include "tools/guionEntrada.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/Perfil.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 // Two cars side by side touch when their centres are closer than one car width, and nose
@@ -47,8 +47,7 @@ constexpr float kBanda = 0.2f;
 int carrilDe(float z) {
     int mejor = 0;
     for (int l = 1; l < 4; ++l)
-        if (std::fabs(global.carril[l] - z) < std::fabs(global.carril[mejor] - z))
-            mejor = l;
+        if (std::fabs(global.carril[l] - z) < std::fabs(global.carril[mejor] - z)) mejor = l;
     return mejor;
 }
 

@@ -2,16 +2,16 @@
 
 #include "dragrace/juego400mts.h"
 #include "estado/Acciones.h"
+#include "estado/PerfilJugador.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
-#include "estado/PerfilJugador.h"
 #include "race/juego.h"
 
-#include <string>
 #include "estado/Carrera.h"
-#include "estado/Pique.h"
 #include "estado/Perfil.h"
+#include "estado/Pique.h"
+#include <string>
 
 namespace {
 Button* botonLlamado(const std::string& nombre) {
@@ -96,5 +96,6 @@ void pilotoPiques::update() {
 
     const float t = carrera.tiempo;
     if (t >= nitro0 && carrera.poderes[0] == 1) pulsar("ButtonPoder0", "activarPoder", 0);
-    if (t >= nitro1 && !carrera.nitroActivo && carrera.poderes[1] == 1) pulsar("ButtonPoder1", "activarPoder", 1);
+    if (t >= nitro1 && !carrera.nitroActivo && carrera.poderes[1] == 1)
+        pulsar("ButtonPoder1", "activarPoder", 1);
 }

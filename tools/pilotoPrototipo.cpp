@@ -31,7 +31,8 @@ void pilotoPrototipo::medir(const Transform& carro, float mitadLargo) {
         if (o->isDestroyed() || !o->activeInHierarchy() || !o->getComponent<BarreraReinicio>()) continue;
         const auto* caja = o->getComponent<BoxCollider>();
         const Vec3 escala = o->transform().lossyScale();
-        const Vec3 tam = caja ? Vec3{caja->size.x * escala.x, caja->size.y, caja->size.z * escala.z} : Vec3{1, 1, 1};
+        const Vec3 tam =
+            caja ? Vec3{caja->size.x * escala.x, caja->size.y, caja->size.z * escala.z} : Vec3{1, 1, 1};
         const Vec3 p = o->transform().transformPoint(caja ? caja->center : Vec3{});
         const float delante = p.x - tam.x * 0.5f - (c.x + mitadLargo);
         // Behind us, or fallen off the road.
@@ -60,11 +61,13 @@ void pilotoPrototipo::update() {
         bool paso = true;
         const int sentido = destino > actual ? 1 : -1;
         for (int l = actual + sentido, k = 1; destino != actual && l != destino + sentido; l += sentido, ++k)
-            if (libre_[static_cast<size_t>(l)] < std::max(pasoMinimo, rapidez * tiempoPorCarril * static_cast<float>(k)))
+            if (libre_[static_cast<size_t>(l)] <
+                std::max(pasoMinimo, rapidez * tiempoPorCarril * static_cast<float>(k)))
                 paso = false;
         if (!paso) continue;
         // A little less for each lane to cross, so we stay put when it makes no difference.
-        const float valor = libre_[static_cast<size_t>(destino)] - 4.0f * static_cast<float>(std::abs(destino - actual));
+        const float valor =
+            libre_[static_cast<size_t>(destino)] - 4.0f * static_cast<float>(std::abs(destino - actual));
         if (valor > mejorValor) {
             mejorValor = valor;
             mejor = destino;

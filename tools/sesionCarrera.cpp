@@ -1,24 +1,24 @@
 #include "tools/sesionCarrera.h"
 
 #include "dragrace/juego400mts.h"
+#include "estado/PerfilJugador.h"
+#include "estado/variablesGolbales.h"
 #include "levels/mnivel.h"
-#include "platform/core/Numeric.h"
-#include "profile/trasporte.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "estado/PerfilJugador.h"
+#include "profile/trasporte.h"
 #include "race/juego.h"
-#include "estado/variablesGolbales.h"
 #include "scenes/Escenas.h"
 
-#include <cstdio>
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
-#include "estado/Transporte.h"
-#include "estado/Perfil.h"
 #include "estado/Pantallas.h"
+#include "estado/Perfil.h"
+#include "estado/Transporte.h"
+#include <cstdio>
 
 bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo, std::optional<int> nivel,
                              std::string& error) {
@@ -30,8 +30,8 @@ bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo,
     // mode menu sets the mode, the level screen builds the level, then its screen opens.
     const std::optional<ModoJuego> modoElegido = modo ? modoDeNumero(*modo) : std::nullopt;
     if (modo && !modoElegido) {
-        error = "there is no game mode " + std::to_string(*modo) +
-                " (0 quick play, 1 story, 2 arcade, 3 random)";
+        error =
+            "there is no game mode " + std::to_string(*modo) + " (0 quick play, 1 story, 2 arcade, 3 random)";
         return false;
     }
     Scenes::load(primeraEscena);
@@ -152,7 +152,7 @@ std::string sesionCarrera::resumen(const ResultadoCarrera& r) {
                       static_cast<double>(transporte.vidaActualTrasporte),
                       static_cast<double>(transporte.vidaTrasporte),
                       r.final == "finish" && global.modoJuego == ModoJuego::Historia ? juego::pagoEntrega()
-                                                                                      : 0,
+                                                                                     : 0,
                       truncToInt(transporte.pagoTeorico), truncToInt(transporte.costoReal));
         linea += buf;
     }

@@ -1,8 +1,8 @@
 #include "platform/audio/Audio.h"
 
 #include "platform/core/Engine.h"
-#include "platform/render/Render.h"
 #include "platform/core/Time.h"
+#include "platform/render/Render.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,8 @@ void startVoice(Voice v, float pitch, bool loop) {
     v.handle = st.output->start(v.clip, pitch, loop, loudnessOf(v, Audio::listener()));
     if (!v.handle) return;
     v.pitch = pitch;
-    st.output->setGroup(v.handle, v.source ? std::string_view(v.source->mixerGroup) : std::string_view(v.group));
+    st.output->setGroup(v.handle,
+                        v.source ? std::string_view(v.source->mixerGroup) : std::string_view(v.group));
     st.voices.push_back(std::move(v));
 }
 

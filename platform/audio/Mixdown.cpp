@@ -141,7 +141,8 @@ namespace {
 std::vector<float> rms(const std::vector<double>& energy, long long frames) {
     std::vector<float> out;
     for (std::size_t s = 0; s < energy.size(); ++s) {
-        const long long inSecond = std::min<long long>(MixdownOutput::rate, frames - static_cast<long long>(s) * MixdownOutput::rate);
+        const long long inSecond = std::min<long long>(
+            MixdownOutput::rate, frames - static_cast<long long>(s) * MixdownOutput::rate);
         if (inSecond <= 0) break;
         out.push_back(static_cast<float>(std::sqrt(energy[s] / (2.0 * static_cast<double>(inSecond)))));
     }
@@ -178,8 +179,8 @@ void put32(std::ofstream& f, uint32_t v) {
 }
 } // namespace
 
-bool writeWavFile(const std::filesystem::path& file, const std::vector<float>& samples, int rate, int channels,
-                  std::string& error) {
+bool writeWavFile(const std::filesystem::path& file, const std::vector<float>& samples, int rate,
+                  int channels, std::string& error) {
     std::ofstream f(file, std::ios::binary);
     if (!f) {
         error = "cannot write " + file.string();
@@ -223,14 +224,20 @@ bool readWav(const std::filesystem::path& file, std::vector<float>& samples, int
     if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVEfmt ", 8) != 0 ||
         std::memcmp(head + 36, "data", 4) != 0)
         return false;
-    auto u16 = [&](int at) { return static_cast<uint16_t>(static_cast<uint8_t>(head[at]) | (static_cast<uint8_t>(head[at + 1]) << 8)); };
-    auto u32 = [&](int at) { return static_cast<uint32_t>(u16(at)) | (static_cast<uint32_t>(u16(at + 2)) << 16); };
+    auto u16 = [&](int at) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(head[at]) |
+                                     (static_cast<uint8_t>(head[at + 1]) << 8));
+    };
+    auto u32 = [&](int at) {
+        return static_cast<uint32_t>(u16(at)) | (static_cast<uint32_t>(u16(at + 2)) << 16);
+    };
     if (u16(20) != 1 || u16(34) != 16) return false;
     channels = u16(22);
     rate = static_cast<int>(u32(24));
     const uint32_t bytes = u32(40);
     std::vector<int16_t> pcm(bytes / 2);
-    if (!f.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2))) return false;
+    if (!f.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2)))
+        return false;
     samples.resize(pcm.size());
     for (std::size_t i = 0; i < pcm.size(); ++i) samples[i] = static_cast<float>(pcm[i]) / 32767.0f;
     return channels > 0 && rate > 0;

@@ -80,5 +80,5 @@ private:
 // its rate and its channel count; false when it is not one.
 bool readWav(const std::filesystem::path& file, std::vector<float>& samples, int& rate, int& channels);
 // Writes interleaved samples in [-1, 1] as 16-bit PCM.
-bool writeWavFile(const std::filesystem::path& file, const std::vector<float>& samples, int rate, int channels,
-                  std::string& error);
+bool writeWavFile(const std::filesystem::path& file, const std::vector<float>& samples, int rate,
+                  int channels, std::string& error);

@@ -29,9 +29,7 @@ struct Event {
     // Note-offs before note-ons at the same frame, so a repeated key sounds again.
     int on;
     int channel, key, velocity;
-    bool operator<(const Event& o) const {
-        return frame != o.frame ? frame < o.frame : on < o.on;
-    }
+    bool operator<(const Event& o) const { return frame != o.frame ? frame < o.frame : on < o.on; }
 };
 } // namespace
 
@@ -95,7 +93,8 @@ std::shared_ptr<AudioClip> Synth::render(const Score& score, const std::filesyst
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
     fluid_synth_t* synth = new_fluid_synth(settings);
     if (!synth || fluid_synth_sfload(synth, font.string().c_str(), 1) == FLUID_FAILED) {
-        Log::warn("sound", "the synthesiser cannot load " + font.string() + "; '" + score.name + "' stays silent");
+        Log::warn("sound",
+                  "the synthesiser cannot load " + font.string() + "; '" + score.name + "' stays silent");
         if (synth) delete_fluid_synth(synth);
         delete_fluid_settings(settings);
         return clip;
@@ -103,7 +102,9 @@ std::shared_ptr<AudioClip> Synth::render(const Score& score, const std::filesyst
     for (auto [channel, program] : score.programs) fluid_synth_program_change(synth, channel, program);
 
     std::vector<Event> events;
-    const auto frameOf = [](float t) { return static_cast<long long>(std::llround(static_cast<double>(t) * rate)); };
+    const auto frameOf = [](float t) {
+        return static_cast<long long>(std::llround(static_cast<double>(t) * rate));
+    };
     for (const Score::Note& n : score.notes) {
         events.push_back({frameOf(n.start), 1, n.channel, n.key, n.velocity});
         events.push_back({frameOf(n.start + n.length), 0, n.channel, n.key, 0});

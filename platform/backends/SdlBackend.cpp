@@ -2,15 +2,15 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSdl.h"
-#include "platform/render/Draw2D.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/services/Log.h"
-#include "platform/render/Png.h"
-#include "platform/render/RenderScale.h"
-#include "platform/services/Prefs.h"
 #include "platform/core/Time.h"
 #include "platform/input/Actions.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Png.h"
+#include "platform/render/RenderScale.h"
+#include "platform/services/Log.h"
+#include "platform/services/Prefs.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -201,8 +201,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     }
     pinGlLibraries();
     if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) {
-        Log::info("window", std::string("no vertical sync (") + SDL_GetError() +
-                   "); pacing frames to 60 a second");
+        Log::info("window",
+                  std::string("no vertical sync (") + SDL_GetError() + "); pacing frames to 60 a second");
         // Unpaced, a window with no vertical sync draws as fast as it can and keeps every
         // core busy for frames nobody sees.
         b->paceFrames_ = o.fixedFrameTime <= 0;
@@ -259,8 +259,7 @@ void SdlBackend::updateSize() {
     auto* w = static_cast<SDL_Window*>(window_);
     SDL_GetWindowSize(w, &width_, &height_);
     SDL_GL_GetDrawableSize(w, &drawW_, &drawH_);
-    if (width_ > 0 && height_ > 0)
-        setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
+    if (width_ > 0 && height_ > 0) setScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
 }
 
 void SdlBackend::setMinimised(bool m) {

@@ -1,7 +1,7 @@
 #include "platform/core/Engine.h"
 
-#include "platform/core/EngineState.h"
 #include "platform/backends/Headless.h"
+#include "platform/core/EngineState.h"
 #include "platform/services/Log.h"
 
 #include <algorithm>

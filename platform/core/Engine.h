@@ -19,8 +19,8 @@
 // phase runs first. The order in which different components are called within one phase
 // is the order they were created in; no game rule may rely on it.
 #include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 
 #include <functional>
 #include <memory>
@@ -54,7 +54,20 @@ private:
 };
 
 // The named parts of one frame, in the order they run.
-enum class FramePhase { Input, UiEvents, Fixed, Start, Update, Calls, Late, Destroy, SceneLoad, UiRecord, Draw, Pace };
+enum class FramePhase {
+    Input,
+    UiEvents,
+    Fixed,
+    Start,
+    Update,
+    Calls,
+    Late,
+    Destroy,
+    SceneLoad,
+    UiRecord,
+    Draw,
+    Pace
+};
 
 class Engine {
 public:

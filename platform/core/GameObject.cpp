@@ -85,8 +85,9 @@ void reportUnhandled(const char* how, const MessageName& msg, const OpArg& arg, 
         }
     }
     if (opt == MessageOptions::RequireReceiver || Engine::logUnhandledMessages)
-        Log::warn("engine", std::string(how) + " '" + msg.name + "' " + arg.describe() + " reached no receiver on '" +
-                                o.name + "'" + (nowhere ? ", nor could any component class receive it" : ""));
+        Log::warn("engine", std::string(how) + " '" + msg.name + "' " + arg.describe() +
+                                " reached no receiver on '" + o.name + "'" +
+                                (nowhere ? ", nor could any component class receive it" : ""));
 }
 
 void collectActive(GameObject& o, std::vector<GameObject*>& out) {
@@ -148,7 +149,8 @@ GameObject* GameObject::findWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (auto& up : engineState().objects)
-        if (GameObject* o = up.get(); !o->destroyed_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o);
+        if (GameObject* o = up.get(); !o->destroyed_ && o->tag == tag && o->activeInHierarchy())
+            out.push_back(o);
     return out;
 }
 

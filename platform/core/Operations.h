@@ -51,7 +51,8 @@ class DeclaredMessage : public MessageName {
 public:
     struct NoReceiverYet {};
     explicit DeclaredMessage(const char* n, std::source_location where = std::source_location::current());
-    DeclaredMessage(const char* n, NoReceiverYet, std::source_location where = std::source_location::current());
+    DeclaredMessage(const char* n, NoReceiverYet,
+                    std::source_location where = std::source_location::current());
 };
 inline constexpr DeclaredMessage::NoReceiverYet noReceiverYet{};
 // The game's word for it.
@@ -163,24 +164,28 @@ public:
 
     // `method` may belong to T or to one of its bases.
     template <class M>
-    Operations& add(std::string name, M method, std::source_location where = std::source_location::current()) {
+    Operations& add(std::string name, M method,
+                    std::source_location where = std::source_location::current()) {
         using Tr = OpMethodTraits<M>;
         using Arg = typename Tr::Arg;
         static_assert(std::is_base_of_v<typename Tr::Class, T>,
                       "the operation must be a member of the class");
-        table_.add(std::move(name), OpArg::typeOf<Arg>(), [method](Component& c, const OpArg& a) {
-            auto& self = static_cast<T&>(c);
-            if constexpr (std::is_void_v<Arg>)
-                (self.*method)();
-            else if constexpr (std::is_same_v<Arg, int>)
-                (self.*method)(a.asInt());
-            else if constexpr (std::is_same_v<Arg, float>)
-                (self.*method)(a.asFloat());
-            else if constexpr (std::is_same_v<Arg, bool>)
-                (self.*method)(a.asBool());
-            else
-                (self.*method)(a.asString());
-        }, where.file_name());
+        table_.add(
+            std::move(name), OpArg::typeOf<Arg>(),
+            [method](Component& c, const OpArg& a) {
+                auto& self = static_cast<T&>(c);
+                if constexpr (std::is_void_v<Arg>)
+                    (self.*method)();
+                else if constexpr (std::is_same_v<Arg, int>)
+                    (self.*method)(a.asInt());
+                else if constexpr (std::is_same_v<Arg, float>)
+                    (self.*method)(a.asFloat());
+                else if constexpr (std::is_same_v<Arg, bool>)
+                    (self.*method)(a.asBool());
+                else
+                    (self.*method)(a.asString());
+            },
+            where.file_name());
         return *this;
     }
 
@@ -217,7 +222,8 @@ template <class T> const OperationTable& operationsOf() {
 // Every component class that linked code adds with addComponent registers its table before
 // main, so the list of what can be received does not depend on which screens have run.
 void registerComponentClass(const OperationTable& (*table)());
-template <class T> inline const bool componentClassRegistered = (registerComponentClass(&operationsOf<T>), true);
+template <class T>
+inline const bool componentClassRegistered = (registerComponentClass(&operationsOf<T>), true);
 // Whether any registered component class exposes `name`.
 bool someComponentClassReceives(std::string_view name);
 // The files whose ops.add calls expose `name`, over every registered component class.

@@ -92,7 +92,6 @@ struct Relative {
 };
 Relative relativeTo(const Transform& t, const Transform& top);
 
-
 enum class HostKind { Body, Static, Trigger };
 
 struct ChildSig {
@@ -165,8 +164,6 @@ struct ColliderRecord {
     Host* in = nullptr;
     ObjectRef ownerObject;
 };
-
-
 
 struct PairKey {
     uint64_t a = 0, b = 0;

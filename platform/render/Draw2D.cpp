@@ -1,8 +1,8 @@
 #include "platform/render/Draw2D.h"
 
-#include "platform/render/GlyphAtlas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/render/GlyphAtlas.h"
 
 #include <algorithm>
 #include <memory>

@@ -29,14 +29,16 @@ DrawList DrawList::gather() {
             if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
                 if (!mr->mesh) return;
                 const float d = (o->transform().position() - camPos).length();
-                const Color col = mr->materials.empty() ? Color{1, 1, 1, 1} : materialColor(mr->materials.front());
+                const Color col =
+                    mr->materials.empty() ? Color{1, 1, 1, 1} : materialColor(mr->materials.front());
                 (col.a < 0.999f ? list.clear : list.opaque).push_back({mr, nullptr, nullptr, d});
             } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
                 list.particleSystems.push_back(ps);
                 list.clear.push_back({nullptr, ps, nullptr, (o->transform().position() - camPos).length()});
             } else if (auto* tm = dynamic_cast<TextMesh*>(c)) {
                 if (!tm->text.empty())
-                    list.clear.push_back({nullptr, nullptr, tm, (o->transform().position() - camPos).length()});
+                    list.clear.push_back(
+                        {nullptr, nullptr, tm, (o->transform().position() - camPos).length()});
             } else if (auto* l = dynamic_cast<Light*>(c)) {
                 if (!haveLight && l->type == LightType::Directional) {
                     haveLight = true;
@@ -67,14 +69,17 @@ void DrawList::GroundMeshes::prune() {
 }
 
 void DrawList::order(const ParticleSimulation& particles, GroundMeshes& ground) {
-    std::erase_if(clear, [&](const Item& it) { return it.particles && particles.particles(it.particles).empty(); });
-    std::sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    std::erase_if(clear,
+                  [&](const Item& it) { return it.particles && particles.particles(it.particles).empty(); });
+    std::sort(clear.begin(), clear.end(),
+              [](const Item& a, const Item& b) { return a.distance > b.distance; });
     auto isGround = [&](const Item& it) {
         const Transform& t = it.renderer->transform();
         const Vec3 scale = t.lossyScale();
         return scale.y > 0 && (t.rotation() * Vec3{0, 1, 0}).y > 0.999f && ground.isGround(it.renderer->mesh);
     };
-    const auto firstGround = std::stable_partition(opaque.begin(), opaque.end(), [&](const Item& it) { return !isGround(it); });
+    const auto firstGround =
+        std::stable_partition(opaque.begin(), opaque.end(), [&](const Item& it) { return !isGround(it); });
     auto nearToFar = [](const Item& a, const Item& b) { return a.distance < b.distance; };
     std::sort(opaque.begin(), firstGround, nearToFar);
     std::sort(firstGround, opaque.end(), nearToFar);

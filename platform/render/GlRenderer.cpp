@@ -97,7 +97,6 @@ Mat4 perspective(float fovDeg, float aspect, float zn, float zf) {
 // axes are left-handed: the normal cross(b - a, c - a) points out), so the front is CW.
 constexpr GLenum normalFront = GL_CW, mirroredFront = GL_CCW;
 
-
 // Lighting is worked out per vertex: every mesh is made of flat faces whose vertices share
 // the face's normal, so per pixel it would only cost the software rasteriser time.
 const char* const meshVertex = R"(
@@ -124,7 +123,6 @@ void main() {
     gl_Position = uViewProj * w;
 }
 )";
-
 
 // Each fragment program is built once per fog mode (and per texture use or sprite mode), so
 // a pixel runs only the lines its draw needs: the software rasteriser runs every branch of
@@ -213,14 +211,14 @@ constexpr int fogModes = 4, spriteModes = 4;
 
 int currentFogMode() {
     if (!RenderSettings::fog) return 0;
-    return RenderSettings::fogMode == FogMode::Linear ? 1 : RenderSettings::fogMode == FogMode::Exponential ? 2 : 3;
+    return RenderSettings::fogMode == FogMode::Linear        ? 1
+           : RenderSettings::fogMode == FogMode::Exponential ? 2
+                                                             : 3;
 }
-
 
 struct SpriteVertex {
     float x, y, z, u, v, r, g, b, a;
 };
-
 
 struct MeshEntry {
     std::weak_ptr<Mesh> mesh;
@@ -409,15 +407,13 @@ struct GlRenderer::Impl {
         return p;
     }
 
-
-
     static GLuint makeTexture(int w, int h, GLenum internal, GLenum format, const void* pixels) {
         GLuint t = 0;
         glGenTextures(1, &t);
         glBindTexture(GL_TEXTURE_2D, t);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE,
-                       pixels);
+                     pixels);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -470,23 +466,23 @@ struct GlRenderer::Impl {
             const auto stride = static_cast<GLsizei>(sizeof(Vertex));
             glEnableVertexAttribArray(0);
             glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                                    reinterpret_cast<void*>(offsetof(Vertex, position)));
+                                  reinterpret_cast<void*>(offsetof(Vertex, position)));
             glEnableVertexAttribArray(1);
             glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                                    reinterpret_cast<void*>(offsetof(Vertex, normal)));
+                                  reinterpret_cast<void*>(offsetof(Vertex, normal)));
             glEnableVertexAttribArray(2);
             glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                                    reinterpret_cast<void*>(offsetof(Vertex, color)));
+                                  reinterpret_cast<void*>(offsetof(Vertex, color)));
             e.revision = ~0ull;
         }
         if (e.revision != m->revision) {
             glBindVertexArray(e.vao);
             glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->vertices.size() * sizeof(Vertex)),
-                           m->vertices.data(), GL_STATIC_DRAW);
+                         m->vertices.data(), GL_STATIC_DRAW);
             glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                           static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)), m->indices.data(),
-                           GL_STATIC_DRAW);
+                         static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)), m->indices.data(),
+                         GL_STATIC_DRAW);
             e.count = static_cast<GLsizei>(m->indices.size());
             e.revision = m->revision;
             if (uploads) ++*uploads;
@@ -559,7 +555,8 @@ struct GlRenderer::Impl {
         const Material* mat = mr.materials.empty() ? nullptr : &mr.materials.front();
         GLuint tex = 0;
         // A texture named for one of the game's own pictures is drawn on first use, as images are.
-        if (mat && mat->hasProperty("_MainTex")) tex = texture(Pictures::texture(mat->getTexture("_MainTex")));
+        if (mat && mat->hasProperty("_MainTex"))
+            tex = texture(Pictures::texture(mat->getTexture("_MainTex")));
         const Program& p = meshProgram(tex != 0);
         glEnable(GL_CULL_FACE);
         const Transform& t = mr.transform();
@@ -596,8 +593,8 @@ struct GlRenderer::Impl {
             Color c = p->color;
             c.a *= 1.0f - p->age / p->life;
             const Vec3 rx = camRight * h, uy = camUp * h;
-            sprite(0, 3, p->position - rx + uy, p->position + rx + uy, p->position + rx - uy, p->position - rx - uy,
-                   {0, 0, 1, 1}, c);
+            sprite(0, 3, p->position - rx + uy, p->position + rx + uy, p->position + rx - uy,
+                   p->position - rx - uy, {0, 0, 1, 1}, c);
         }
         stats.particles += static_cast<int>(list.size());
     }
@@ -617,8 +614,8 @@ struct GlRenderer::Impl {
             const float y0 = -(y - off.y) * k, y1 = -(y - off.y + static_cast<float>(g.h)) * k;
             sprite(atlas, 2, model.point({x0, y0, 0}), model.point({x1, y0, 0}), model.point({x1, y1, 0}),
                    model.point({x0, y1, 0}),
-                   {static_cast<float>(g.x) * inv, static_cast<float>(g.y) * inv, static_cast<float>(g.w) * inv,
-                    static_cast<float>(g.h) * inv},
+                   {static_cast<float>(g.x) * inv, static_cast<float>(g.y) * inv,
+                    static_cast<float>(g.w) * inv, static_cast<float>(g.h) * inv},
                    tm.color);
         });
     }
@@ -721,7 +718,8 @@ void GlRenderer::drawScene(int width, int height) {
     r.uploads = &stats_.uploads;
     GLint window = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
-    const auto [sceneW, sceneH] = width > 0 && height > 0 ? r.sceneTarget(width, height) : std::pair{width, height};
+    const auto [sceneW, sceneH] =
+        width > 0 && height > 0 ? r.sceneTarget(width, height) : std::pair{width, height};
     glViewport(0, 0, sceneW, sceneH);
     glDepthMask(GL_TRUE);
 
@@ -739,9 +737,10 @@ void GlRenderer::drawScene(int width, int height) {
     if (cam) {
         const Transform& ct = cam->transform();
         const Vec3 camPos = list.cameraPosition;
-        const Mat4 viewProj = perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
-                                          cam->nearClipPlane, cam->farClipPlane) *
-                              viewMatrix(ct);
+        const Mat4 viewProj =
+            perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
+                        cam->nearClipPlane, cam->farClipPlane) *
+            viewMatrix(ct);
         r.beginPass(viewProj, camPos, currentFogMode(), list.lightDirection, list.lightColor);
 
         glEnable(GL_DEPTH_TEST);
@@ -843,7 +842,6 @@ void GlRenderer::drawOverlay(int width, int height) {
     glEnable(GL_DEPTH_TEST);
 }
 
-
 void GlRenderer::finish() const {
     glFinish();
 }
@@ -866,4 +864,3 @@ std::vector<uint8_t> GlRenderer::readPixels(int width, int height) const {
     }
     return pixels;
 }
-

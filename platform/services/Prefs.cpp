@@ -102,7 +102,8 @@ Value readValue(sqlite3_stmt* st, int typeCol, int valueCol) {
     }
     // Kept as text in every case, so a value of the wrong kind can still be shown.
     const unsigned char* s = sqlite3_column_text(st, valueCol);
-    v.s = s ? std::string(reinterpret_cast<const char*>(s), static_cast<size_t>(sqlite3_column_bytes(st, valueCol)))
+    v.s = s ? std::string(reinterpret_cast<const char*>(s),
+                          static_cast<size_t>(sqlite3_column_bytes(st, valueCol)))
             : "";
     return v;
 }
@@ -554,8 +555,8 @@ std::vector<Row> salvage(sqlite3* h) {
     std::unordered_map<std::string, size_t> at;
     sqlite3_stmt* st = nullptr;
     // NOT INDEXED: walk the table itself; its key index may be the damaged part.
-    if (sqlite3_prepare_v2(h, "SELECT rowid, key, type, value FROM prefs NOT INDEXED WHERE rowid > ?1", -1, &st,
-                           nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(h, "SELECT rowid, key, type, value FROM prefs NOT INDEXED WHERE rowid > ?1", -1,
+                           &st, nullptr) != SQLITE_OK)
         return rows;
     sqlite3_int64 last = -1;
     sqlite3_int64 jump = 1;

@@ -63,7 +63,7 @@ public:
 
     // Exactly what is stored under a key, for checking a value before it is used.
     struct Stored {
-        std::string type; // "string", "int" or "float" as the row says
+        std::string type;  // "string", "int" or "float" as the row says
         bool sound = true; // false when the value itself is not of that type
         long long i = 0;
         double f = 0;

@@ -38,7 +38,6 @@ bool visible(const Component& c) {
     return c.gameObject() && !c.gameObject()->isDestroyed() && c.isActiveAndEnabled();
 }
 
-
 Canvas* canvasOfImpl(const GameObject& o) {
     for (const Transform* t = &o.transform(); t; t = t->parent())
         if (auto* c = t->gameObject()->getComponent<Canvas>()) return c;
@@ -59,7 +58,6 @@ std::vector<Canvas*> sortedCanvases() {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
-
 
 float scaleOf(const GameObject& o) {
     const Canvas* c = canvasOfImpl(o);
@@ -193,11 +191,11 @@ float effectiveAlpha(const Graphic& g) {
 namespace {
 // Taps are routed before the frame's physics and updates see them, and the drawing is
 // recorded once everything has moved; both once a frame whatever the number of canvases.
-[[maybe_unused]] const bool registered = Engine::addModule({"ui",
-                                                            [] {
-                                                                canvases().clear();
-                                                                captures().clear();
-                                                            },
-                                                            {{FramePhase::UiEvents, &Ui::routeEvents},
-                                                             {FramePhase::UiRecord, &Ui::record}}});
+[[maybe_unused]] const bool registered =
+    Engine::addModule({"ui",
+                       [] {
+                           canvases().clear();
+                           captures().clear();
+                       },
+                       {{FramePhase::UiEvents, &Ui::routeEvents}, {FramePhase::UiRecord, &Ui::record}}});
 } // namespace
