@@ -24,7 +24,7 @@ bool reparacionRapida::puedeRepararRapido() {
 }
 
 bool reparacionRapida::puedeRepararConCreditos() {
-    return necesitaReparacion() && perfil.credito >= precios.costoReparar;
+    return necesitaReparacion() && perfil.alcanzaPara(precios.costoReparar);
 }
 
 void reparacionRapida::reparar() {
