@@ -7,14 +7,10 @@
 // (texts, tables, the profile, the first screen). Aim: 120 ms or less.
 //
 //     arranque_bench [RUNS [CARRIL]]     (10 runs of each; CARRIL: another build to time)
+#include "bench/ejecutar.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Log.h"
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,8 +20,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -45,27 +39,6 @@ int bareWindow() {
     Engine::step();
     Engine::reset();
     return 0;
-}
-
-// Wall milliseconds of one run, or a negative number if it failed.
-double run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
 struct Spread {
@@ -92,11 +65,11 @@ int main(int argc, char** argv) {
                                            "--data-dir", dir.string()};
     const std::vector<std::string> bare = {self, "--bare-window"};
     // A first run of each fills the disk cache and writes the fresh profile.
-    run(game);
-    run(bare);
+    ejecutar(game);
+    ejecutar(bare);
     std::vector<double> a, b, ratio;
     for (int i = 0; i < runs; ++i) {
-        const double ga = run(game), gb = run(bare);
+        const double ga = ejecutar(game), gb = ejecutar(bare);
         if (ga < 0 || gb < 0) {
             std::fprintf(stderr, "arranque_bench: a run failed (%s)\n",
                          ga < 0 ? exe.c_str() : "--bare-window");

@@ -11,6 +11,7 @@
 // own mixing runs on SDL's audio thread, so this is an upper bound for the game thread.
 //
 //     sonido_bench [RUNS [CARRIL]]      (5 runs of each)
+#include "bench/ejecutar.h"
 #include "estado/Acciones.h"
 #include "estado/Carrera.h"
 #include "platform/audio/Audio.h"
@@ -23,11 +24,6 @@
 #include "tools/pilotoAutomatico.h"
 #include "tools/sesionCarrera.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,29 +32,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-double run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
-}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -109,13 +83,13 @@ int main(int argc, char** argv) {
         return a;
     };
     // Fills the disk cache, the profiles and the warm folder's music.
-    run(juego(tibio, true));
-    run(juego(sinSonido, false));
+    ejecutar(juego(tibio, true));
+    ejecutar(juego(sinSonido, false));
     std::vector<double> frio, caliente, nada;
     for (int i = 0; i < runs; ++i) {
         const auto fresco = base / ("frio" + std::to_string(i));
-        const double f = run(juego(fresco, true)), c = run(juego(tibio, true)),
-                     n = run(juego(sinSonido, false));
+        const double f = ejecutar(juego(fresco, true)), c = ejecutar(juego(tibio, true)),
+                     n = ejecutar(juego(sinSonido, false));
         std::filesystem::remove_all(fresco);
         if (f < 0 || c < 0 || n < 0) {
             std::fprintf(stderr, "sonido_bench: a run failed\n");

@@ -167,6 +167,10 @@ void construirCarrera(Scene& escena, Zona zona) {
     // The race views replace this placement when the race starts.
     camara->addComponent<manejarCamara>();
 
+    luzDeZona(escena, estilo);
+}
+
+void luzDeZona(Scene& escena, const EstiloZona& estilo) {
     GameObject* sol = escena.create("Directional Light");
     sol->transform().setEulerAngles({50, 60, 0});
     auto& luz = sol->addComponent<Light>();

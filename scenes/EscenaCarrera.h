@@ -25,3 +25,5 @@ class NavegarCarros;
 void construirCarrera(Scene& escena, Zona zona);
 // Gives the car browser every player car model.
 void llenarNavegador(NavegarCarros& n);
+// The zone's sun, fog, ambient light and sky, shared by every screen raced in a zone's look.
+void luzDeZona(Scene& escena, const EstiloZona& estilo);

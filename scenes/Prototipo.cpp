@@ -18,6 +18,7 @@
 #include "prototype/objetivo_para_camara.h"
 #include "prototype/puntoDeMontaje.h"
 #include "prototype/qlm_.h"
+#include "scenes/EscenaCarrera.h"
 #include "scenes/EstadoGlobal.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
@@ -180,18 +181,7 @@ void construirPrototipo(Scene& escena) {
     cam.farClipPlane = 600;
     cam.backgroundColor = estilo.cielo;
 
-    GameObject* sol = escena.create("Directional Light");
-    sol->transform().setEulerAngles({50, 60, 0});
-    auto& luz = sol->addComponent<Light>();
-    luz.type = LightType::Directional;
-    luz.color = estilo.luz;
-    luz.intensity = estilo.intensidadLuz;
-    RenderSettings::fog = true;
-    RenderSettings::fogMode = FogMode::ExponentialSquared;
-    RenderSettings::fogColor = estilo.niebla;
-    RenderSettings::fogDensity = estilo.densidadNiebla;
-    RenderSettings::ambientLight = estilo.ambiente;
-    RenderSettings::clearColor = estilo.cielo;
+    luzDeZona(escena, estilo);
 
     construirInterfaz(escena, control);
 }
