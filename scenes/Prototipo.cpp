@@ -6,6 +6,7 @@
 #include "contenido/SegmentosPrototipo.h"
 #include "estado/Acciones.h"
 #include "estado/Pantallas.h"
+#include "estado/Textos.h"
 #include "menus/manejadorMenu.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Actions.h"
@@ -50,8 +51,8 @@ std::map<int, int> agendaPrototipo() {
 
 std::string cifras() {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "Distancia %.0f m   Tiempo %.1f s   Reinicios %d", prototipo.recorrido,
-                  prototipo.tiempo, prototipo.reinicios);
+    std::snprintf(buf, sizeof buf, "%s %.0f m   %s %.1f s   Reinicios %d", textos.distancia.c_str(),
+                  prototipo.recorrido, textos.tiempo.c_str(), prototipo.tiempo, prototipo.reinicios);
     return buf;
 }
 
@@ -101,13 +102,13 @@ void construirInterfaz(Scene& escena, qlm_& control) {
     estilo::textoVivo(
         etiqueta(escena, elemento(escena, c, "Distancia", arriba, arriba, {0, 90}, {560, 40}), "Texto", "",
                  28),
-        [] { return "Distancia " + std::to_string(static_cast<int>(prototipo.recorrido)) + " m"; });
+        [] { return textos.distancia + " " + std::to_string(static_cast<int>(prototipo.recorrido)) + " m"; });
     estilo::textoVivo(
         etiqueta(escena, elemento(escena, c, "Tiempo", arriba, arriba, {0, 130}, {560, 40}), "Texto", "", 28),
         [] {
             char buf[64];
-            std::snprintf(buf, sizeof buf, "Tiempo %.1f s", prototipo.tiempo);
-            return std::string(buf);
+            std::snprintf(buf, sizeof buf, " %.1f s", prototipo.tiempo);
+            return textos.tiempo + buf;
         });
     estilo::textoVivo(etiqueta(escena, elemento(escena, c, "Reinicios", arriba, arriba, {0, 170}, {560, 40}),
                                "Texto", "", 28),
