@@ -5,8 +5,6 @@
 #include "platform/core/ProcessState.h"
 #include "platform/services/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
@@ -14,7 +12,6 @@
 #include "estado/Textos.h"
 #include "estado/Transporte.h"
 #include <charconv>
-#include <cstdlib>
 
 namespace {
 
@@ -259,18 +256,6 @@ template <class Fila, size_t N> const Fila* buscar(const Fila (&tabla)[N], int i
     for (const Fila& f : tabla)
         if (f.id == id) return &f;
     return nullptr;
-}
-
-// A float as the dump shows it: the shortest decimal that reads back as the same float,
-// so 0.1f appears as 0.1 and not as its double expansion.
-double paraVolcado(float f) {
-    return std::strtod(textoFloat(f).c_str(), nullptr);
-}
-
-nlohmann::json paraVolcado(const std::vector<float>& v) {
-    nlohmann::json a = nlohmann::json::array();
-    for (float f : v) a.push_back(paraVolcado(f));
-    return a;
 }
 
 } // namespace

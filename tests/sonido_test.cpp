@@ -352,7 +352,9 @@ TEST(SonidoPantallas, EveryButtonOfEveryScreenClicks) {
             EXPECT_EQ(s->v_audioSource->mixerGroup, contenedorDeAudio{}.audioGroupSfxButton);
         }
         // The development screens draw their buttons by hand, every frame.
-        if (!nombre.starts_with("desarrollo")) EXPECT_GT(botones, 0) << nombre;
+        if (!nombre.starts_with("desarrollo")) {
+            EXPECT_GT(botones, 0) << nombre;
+        }
     }
     std::string error;
     ASSERT_TRUE(sesionCarrera::preparar("MenuPrincipal", std::nullopt, std::nullopt, error)) << error;

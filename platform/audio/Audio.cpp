@@ -86,7 +86,7 @@ void AudioSource::play() {
     record(*clip, placeOf(*this), volume, objectName());
     // Playing again starts over rather than layering a second copy.
     stopVoices(this, false);
-    startVoice({0, clip, this, true, 1, {}}, pitch, loop);
+    startVoice({0, clip, this, true, 1, {}, 1, {}}, pitch, loop);
 }
 
 void AudioSource::stop() {
@@ -128,7 +128,7 @@ bool AudioSource::isPlaying() const {
 void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& other, float volumeScale) {
     if (!other) return;
     record(*other, placeOf(*this), volume * volumeScale, objectName());
-    startVoice({0, other, this, false, volumeScale, {}}, pitch, false);
+    startVoice({0, other, this, false, volumeScale, {}, 1, {}}, pitch, false);
 }
 
 void AudioSource::awake() {
