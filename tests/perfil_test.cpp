@@ -212,8 +212,11 @@ TEST_F(Perfil, EverySavedValueComesBackInANewProcess) {
     }
 
     reiniciarProceso();
-    for (const CasoClave& k : kClavesDelPerfil)
-        if (!k.recalculado) EXPECT_TRUE(tiene(*filaDe(k.clave), k.valor)) << k.clave;
+    for (const CasoClave& k : kClavesDelPerfil) {
+        if (!k.recalculado) {
+            EXPECT_TRUE(tiene(*filaDe(k.clave), k.valor)) << k.clave;
+        }
+    }
 }
 
 TEST_F(Perfil, EveryKeyASaveWritesHasTheTypeCarrilPrefsSetAllows) {
