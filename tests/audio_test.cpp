@@ -18,9 +18,11 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -261,6 +263,61 @@ TEST_F(AudioSources, DestroyedSourcesAndResetLeaveNothingPlaying) {
     EXPECT_TRUE(out.nowPlaying().empty());
 }
 
+// A device that plays in real time never waits for a clip still to be made: the sound starts
+// at the first update after the clip is in, held if its source was paused meanwhile, and not
+// at all if its source stopped first. A recording (not live) makes the clip there and then.
+TEST_F(AudioSources, ClipsMadeAsideStartWhenReadyOnALiveDevice) {
+    struct LiveOutput : RecordingOutput {
+        bool live() const override { return true; }
+        void setPaused(Handle h, bool p) override { held[h] = p; }
+        std::map<Handle, bool> held;
+    } live;
+    Audio::setOutput(&live);
+
+    std::promise<void> go;
+    std::shared_future<void> gate = go.get_future().share();
+    auto slow = [gate](const char* name) {
+        auto c = AudioClip::make(name, 1);
+        c->generate = [gate](AudioClip& m) {
+            gate.wait();
+            m.samples.assign(100, 0.5f);
+        };
+        return c;
+    };
+    AudioSource& musica = source("musica");
+    musica.clip = slow("menu");
+    musica.loop = true;
+    musica.play();
+    AudioSource& otra = source("otra");
+    otra.clip = slow("carrera");
+    otra.play();
+    otra.stop();
+    AudioSource& pausada = source("pausada");
+    pausada.clip = slow("pausa");
+    pausada.loop = true;
+    pausada.play();
+    pausada.pause();
+
+    Audio::update();
+    EXPECT_TRUE(live.nowPlaying().empty()) << "nothing starts before its clip is made";
+    EXPECT_TRUE(musica.isPlaying());
+    go.set_value();
+    for (int i = 0; i < 200 && live.nowPlaying().size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Audio::update();
+    }
+    EXPECT_EQ(live.nowPlaying(), (std::vector<std::string>{"menu", "pausa"}));
+    EXPECT_EQ(musica.clip->samples.size(), 100u);
+    EXPECT_TRUE(live.held[2]) << "a paused source's sound starts held";
+
+    Audio::setOutput(&out);
+    AudioSource& grabada = source("grabada");
+    grabada.clip = AudioClip::make("grabada", 1);
+    grabada.clip->generate = [](AudioClip& m) { m.samples.assign(10, 0.1f); };
+    grabada.play();
+    EXPECT_EQ(out.nowPlaying(), (std::vector<std::string>{"grabada"}));
+}
+
 // ---------------------------------------------------------------- the window's device
 
 class AudioWindow : public ::testing::Test {
@@ -311,8 +368,8 @@ TEST_F(AudioWindow, SoundsReachTheDeviceAsMixed) {
         const char* what;
         std::function<void(AudioSource&)> before;
         // Done once the sound has played for a while; nullptr for none.
-        std::function<void()> during;
-        enum { Heard, Silent, SilencedAtTheEnd, RightLouder } expect;
+        std::function<void(AudioSource&)> during;
+        enum { Heard, Silent, SilencedAtTheEnd, RightLouder, Smooth } expect;
     };
     const Case cases[] = {
         {"a one-shot is heard", [](AudioSource&) {}, nullptr, Case::Heard},
@@ -328,9 +385,9 @@ TEST_F(AudioWindow, SoundsReachTheDeviceAsMixed) {
              s.loop = true;
              s.mixerGroup = "VolumenEfectos";
          },
-         [] { Audio::setMixerFloat("VolumenEfectos", -80); }, Case::SilencedAtTheEnd},
+         [](AudioSource&) { Audio::setMixerFloat("VolumenEfectos", -80); }, Case::SilencedAtTheEnd},
         {"a loop held while the window is minimised", [](AudioSource& s) { s.loop = true; },
-         [] {
+         [](AudioSource&) {
              SDL_Event e{};
              e.type = SDL_WINDOWEVENT;
              e.window.event = SDL_WINDOWEVENT_MINIMIZED;
@@ -344,6 +401,15 @@ TEST_F(AudioWindow, SoundsReachTheDeviceAsMixed) {
              s.transform().setPosition({5, 0, 0});
          },
          nullptr, Case::RightLouder},
+        // An engine note: each change of speed used to restart the loop mid-wave, a click.
+        {"a loop whose speed changes while it plays", [](AudioSource& s) { s.loop = true; },
+         [](AudioSource& s) {
+             for (float p : {1.06f, 1.13f, 1.21f, 1.3f, 1.17f, 1.41f}) {
+                 s.pitch = p;
+                 runRealTime(60);
+             }
+         },
+         Case::Smooth},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -375,7 +441,7 @@ TEST_F(AudioWindow, SoundsReachTheDeviceAsMixed) {
             s.play();
             runRealTime(250);
             if (c.during) {
-                c.during();
+                c.during(s);
                 runRealTime(400);
                 EXPECT_TRUE(s.isPlaying()) << "silenced, not stopped";
             } else {
@@ -416,6 +482,15 @@ TEST_F(AudioWindow, SoundsReachTheDeviceAsMixed) {
             // The loop would run until the device closed; the last fifth is well after the change.
             EXPECT_LT(rec.peak(0.8, 1), 1e-3f);
             break;
+        case Case::Smooth: {
+            EXPECT_GT(rec.peak(), 0.5f);
+            // A 0.8 sine at 440 Hz × 1.41 moves at most 0.07 a sample; a restart jumps.
+            float jump = 0;
+            for (std::size_t i = 1; i < rec.left.size(); ++i)
+                jump = std::max(jump, std::abs(rec.left[i] - rec.left[i - 1]));
+            EXPECT_LT(jump, 0.15f);
+            break;
+        }
         case Case::RightLouder:
             EXPECT_GT(rec.peak(rec.right), 0.5f);
             EXPECT_GT(rec.peak(rec.left), 0.05f) << "the far ear still hears it";

@@ -5,6 +5,7 @@
 #include "platform/render/Render.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 
@@ -30,6 +31,13 @@ struct AudioState {
     std::map<std::string, float, std::less<>> mixer;
     AudioOutput* output = nullptr;
     std::vector<Voice> voices;
+    // Sounds of clips still being made aside, with how they were asked to start.
+    struct Waiting {
+        Voice voice;
+        float pitch = 1;
+        bool loop = false;
+    };
+    std::vector<Waiting> waiting;
 };
 
 AudioState& state() {
@@ -56,9 +64,16 @@ Loudness loudnessOf(const Voice& v, const std::optional<Listener>& listener) {
 void startVoice(Voice v, float pitch, bool loop) {
     auto& st = state();
     if (!st.output || !v.clip) return;
+    if (st.output->live() && !v.clip->ready()) {
+        v.clip->makeAside();
+        st.waiting.push_back({std::move(v), pitch, loop});
+        return;
+    }
     v.clip->prepare();
     v.handle = st.output->start(v.clip, pitch, loop, loudnessOf(v, Audio::listener()));
     if (!v.handle) return;
+    // A sound that waited for its clip may find its source held by the pause menu.
+    if (v.source && v.main && v.source->isPaused()) st.output->setPaused(v.handle, true);
     v.pitch = pitch;
     st.output->setGroup(v.handle,
                         v.source ? std::string_view(v.source->mixerGroup) : std::string_view(v.group));
@@ -68,6 +83,9 @@ void startVoice(Voice v, float pitch, bool loop) {
 // Stops what `source` plays: its own clip, or with `oneShotsToo` everything it started.
 void stopVoices(const AudioSource* source, bool oneShotsToo) {
     auto& st = state();
+    std::erase_if(st.waiting, [&](const AudioState::Waiting& w) {
+        return w.voice.source == source && (w.voice.main || oneShotsToo);
+    });
     std::erase_if(st.voices, [&](const Voice& v) {
         if (v.source != source || !(v.main || oneShotsToo)) return false;
         if (st.output) st.output->stop(v.handle);
@@ -75,6 +93,45 @@ void stopVoices(const AudioSource* source, bool oneShotsToo) {
     });
 }
 } // namespace
+
+// ---------------------------------------------------------------- AudioClip
+
+void AudioClip::prepare() {
+    if (making_.valid()) takeMade();
+    if (!generate) return;
+    auto g = std::move(generate);
+    generate = nullptr;
+    g(*this);
+}
+
+void AudioClip::makeAside() {
+    if (!generate || making_.valid()) return;
+    auto g = std::move(generate);
+    generate = nullptr;
+    // The thread works on a clip of its own, so nothing here is touched until takeMade.
+    making_ = std::async(std::launch::async, [g = std::move(g), name = name, length = length] {
+        AudioClip scratch;
+        scratch.name = name;
+        scratch.length = length;
+        g(scratch);
+        return Made{std::move(scratch.samples), scratch.frequency};
+    });
+}
+
+bool AudioClip::ready() {
+    if (making_.valid()) {
+        if (making_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        takeMade();
+    }
+    return !generate;
+}
+
+void AudioClip::takeMade() {
+    Made m = making_.get();
+    samples = std::move(m.samples);
+    frequency = m.frequency;
+    ++revision;
+}
 
 // ---------------------------------------------------------------- AudioSource
 
@@ -208,6 +265,7 @@ void Audio::setOutput(AudioOutput* output) {
     if (st.output == output) return;
     if (st.output) st.output->stopAll();
     st.voices.clear();
+    st.waiting.clear();
     st.output = output;
 }
 
@@ -218,6 +276,19 @@ AudioOutput* Audio::output() {
 void Audio::update() {
     auto& st = state();
     if (!st.output) return;
+    if (!st.waiting.empty()) {
+        // A sound whose clip arrived starts now; one whose source stopped it meanwhile is gone.
+        auto still = std::move(st.waiting);
+        st.waiting.clear();
+        for (auto& w : still) {
+            if (!w.voice.clip->ready()) {
+                st.waiting.push_back(std::move(w));
+                continue;
+            }
+            if (w.voice.source && w.voice.main && !w.voice.source->isPlaying()) continue;
+            startVoice(std::move(w.voice), w.pitch, w.loop);
+        }
+    }
     std::erase_if(st.voices, [&](const Voice& v) { return !st.output->playing(v.handle); });
     if (!st.voices.empty()) {
         const auto ears = listener();
@@ -253,6 +324,7 @@ void Audio::reset() {
     st.mixer.clear();
     if (st.output) st.output->stopAll();
     st.voices.clear();
+    st.waiting.clear();
     listenerVolume = 1;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,12 +27,13 @@ struct AudioClip {
     // to make in runs where nothing listens (long music with no output installed).
     std::function<void(AudioClip&)> generate;
 
-    void prepare() {
-        if (!generate) return;
-        auto g = std::move(generate);
-        generate = nullptr;
-        g(*this);
-    }
+    // Makes the samples here, or waits for the making that makeAside started.
+    void prepare();
+    // Starts making the samples on a thread of their own (a sound card must not wait a
+    // frame for a piece of music); ready() says when they are in.
+    void makeAside();
+    // True when nothing is left to make; takes in the samples made aside once they are done.
+    bool ready();
 
     static std::shared_ptr<AudioClip> make(std::string name, float length) {
         auto c = std::make_shared<AudioClip>();
@@ -39,6 +41,14 @@ struct AudioClip {
         c->length = length;
         return c;
     }
+
+private:
+    struct Made {
+        std::vector<float> samples;
+        int frequency = 0;
+    };
+    std::future<Made> making_;
+    void takeMade();
 };
 
 class AudioSource : public Component {
@@ -120,6 +130,10 @@ public:
     virtual void setGroup(Handle, std::string_view) {}
     // The frame's unscaled time has passed; outputs that mix by themselves mix it now.
     virtual void advance(float) {}
+    // Plays in real time on a device: a clip still to be made is made aside and its sound
+    // starts once it is ready. An output that mixes by frames (a recording) waits instead,
+    // so the same run always gives the same samples.
+    virtual bool live() const { return false; }
 };
 
 class Audio {

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -106,6 +107,12 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(const char* fallbackDriver)
     Uint16 format = 0;
     Mix_QuerySpec(&out->frequency_, &format, &out->speakers_);
     out->format_ = format;
+    if (format == AUDIO_S16SYS || format == AUDIO_F32SYS) {
+        // Zero bytes are silence in both formats.
+        out->silence_.assign(static_cast<std::size_t>(bufferFrames) * 4 * std::max(out->speakers_, 1), 0);
+        out->silenceChunk_ =
+            Mix_QuickLoad_RAW(out->silence_.data(), static_cast<Uint32>(out->silence_.size()));
+    }
     const char* driver = SDL_GetCurrentAudioDriver();
     out->driver_ = driver ? driver : "";
     Mix_AllocateChannels(channelCount);
@@ -116,6 +123,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(const char* fallbackDriver)
 SdlAudioOutput::~SdlAudioOutput() {
     Mix_HaltChannel(-1);
     cache_.clear();
+    if (silenceChunk_) Mix_FreeChunk(silenceChunk_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -226,6 +234,70 @@ void SdlAudioOutput::apply(int channel, Loudness loudness, bool force) {
     }
 }
 
+// A loop read at a rate that may change while it plays. SDL_mixer plays silence on the
+// channel and this, as the channel's first effect, writes the clip over it before the
+// channel's volume and balance are applied; each buffer glides from the last rate to the
+// newest, so a speed change never restarts the loop (a restart mid-wave clicks).
+struct SdlAudioOutput::Glide {
+    // The clip at the device's rate, as heard at pitch 1.
+    std::vector<float> mono;
+    double at = 0;
+    float rate = 1;
+    std::atomic<float> target{1};
+    int speakers = 1;
+    bool floats = false;
+
+    static void fill(int, void* stream, int length, void* self) {
+        auto& g = *static_cast<Glide*>(self);
+        const int sampleSize = g.floats ? 4 : 2;
+        const int frames = length / (sampleSize * g.speakers);
+        const float from = g.rate, to = g.target.load(std::memory_order_relaxed);
+        const auto n = g.mono.size();
+        auto* bytes = static_cast<Uint8*>(stream);
+        for (int f = 0; f < frames; ++f) {
+            const auto i = static_cast<std::size_t>(g.at);
+            const float a = g.mono[i], b = g.mono[i + 1 < n ? i + 1 : 0];
+            const float v =
+                std::clamp(a + (b - a) * static_cast<float>(g.at - static_cast<double>(i)), -1.0f, 1.0f);
+            for (int s = 0; s < g.speakers; ++s, bytes += sampleSize) {
+                if (g.floats) {
+                    std::memcpy(bytes, &v, 4);
+                } else {
+                    const auto pcm = static_cast<Sint16>(std::lround(v * 32767.0f));
+                    std::memcpy(bytes, &pcm, 2);
+                }
+            }
+            g.at += from + (to - from) * static_cast<float>(f + 1) / static_cast<float>(frames);
+            while (g.at >= static_cast<double>(n)) g.at -= static_cast<double>(n);
+        }
+        g.rate = to;
+    }
+    static void done(int, void* self) { delete static_cast<Glide*>(self); }
+};
+
+namespace {
+// Loops longer than this (music) never change speed; converting them twice is not worth it.
+constexpr float longestGlide = 10;
+} // namespace
+
+bool SdlAudioOutput::startGlide(int channel, const std::shared_ptr<const AudioClip>& clip, float pitch) {
+    if (!silenceChunk_ || clip->length > longestGlide) return false;
+    auto g = std::make_unique<Glide>();
+    g->mono = resample(clip->samples, clip->frequency, frequency_, 1);
+    if (g->mono.empty()) return false;
+    const float p = std::clamp(pitch > 0 ? pitch : 1.0f, 1.0f / 16, 16.0f);
+    g->rate = p;
+    g->target = p;
+    g->speakers = std::max(speakers_, 1);
+    g->floats = format_ == AUDIO_F32SYS;
+    // Whatever effects the channel kept from an earlier sound go first, so the glide writes
+    // before the balance is applied.
+    Mix_UnregisterAllEffects(channel);
+    if (!Mix_RegisterEffect(channel, &Glide::fill, &Glide::done, g.get())) return false;
+    channels_[static_cast<std::size_t>(channel)].glide = g.release();
+    return true;
+}
+
 AudioOutput::Handle SdlAudioOutput::start(const std::shared_ptr<const AudioClip>& clip, float pitch,
                                           bool loop, Loudness loudness) {
     if (!clip || clip->samples.empty()) return 0;
@@ -236,8 +308,10 @@ AudioOutput::Handle SdlAudioOutput::start(const std::shared_ptr<const AudioClip>
             break;
         }
     if (channel < 0) return 0;
-    Converted* c = converted(clip, pitch);
-    if (!c) return 0;
+    channels_[static_cast<std::size_t>(channel)].glide = nullptr;
+    const bool glides = loop && startGlide(channel, clip, pitch);
+    Converted* c = glides ? nullptr : converted(clip, pitch);
+    if (!glides && !c) return 0;
     // Volume and balance go on before the first sample is mixed.
     apply(channel, loudness, true);
     if (paused_) {
@@ -245,7 +319,11 @@ AudioOutput::Handle SdlAudioOutput::start(const std::shared_ptr<const AudioClip>
         Mix_Volume(channel, 0);
         channels_[static_cast<std::size_t>(channel)].volume = 0;
     }
-    if (Mix_PlayChannel(channel, c->chunk, loop ? -1 : 0) < 0) return 0;
+    if (Mix_PlayChannel(channel, glides ? silenceChunk_ : c->chunk, loop ? -1 : 0) < 0) {
+        Mix_UnregisterAllEffects(channel);
+        channels_[static_cast<std::size_t>(channel)].glide = nullptr;
+        return 0;
+    }
     if (paused_) Mix_Pause(channel);
     const Handle h = (++serial_ << channelBits) | static_cast<Handle>(channel);
     Channel& ch = channels_[static_cast<std::size_t>(channel)];
@@ -274,6 +352,11 @@ void SdlAudioOutput::setPitch(Handle sound, float pitch) {
     Channel& c = channels_[static_cast<std::size_t>(ch)];
     auto clip = c.clip.lock();
     if (!c.loop || !clip || pitch <= 0) return;
+    if (c.glide) {
+        c.glide->target.store(std::clamp(pitch, 1.0f / 16, 16.0f), std::memory_order_relaxed);
+        c.pitch = pitchKey(pitch);
+        return;
+    }
     const float stepped = pitchKey(std::exp2(std::round(std::log2(pitch) * 48) / 48));
     if (stepped == c.pitch) return;
     Converted* conv = converted(clip, stepped);
@@ -291,11 +374,16 @@ void SdlAudioOutput::stop(Handle sound) {
     if (ch < 0) return;
     Mix_HaltChannel(ch);
     channels_[static_cast<std::size_t>(ch)].sound = 0;
+    // Halting freed it.
+    channels_[static_cast<std::size_t>(ch)].glide = nullptr;
 }
 
 void SdlAudioOutput::stopAll() {
     Mix_HaltChannel(-1);
-    for (Channel& c : channels_) c.sound = 0;
+    for (Channel& c : channels_) {
+        c.sound = 0;
+        c.glide = nullptr;
+    }
 }
 
 bool SdlAudioOutput::playing(Handle sound) const {

@@ -32,11 +32,12 @@ public:
     void stopAll() override;
     bool playing(Handle sound) const override;
     void setLoudness(Handle sound, Loudness loudness) override;
-    // SDL_mixer plays a chunk at one speed, so a looping sound changes speed by starting
-    // over at the nearest of 48 steps per octave (an engine note loops a short clip, and a
-    // restart at its loop point is not heard); a one-shot keeps its speed.
+    // A short loop (an engine note) glides to its new speed as it plays, with no restart; a
+    // long loop or a device format the glide cannot write starts over at the nearest of 48
+    // steps per octave; a one-shot keeps its speed.
     void setPitch(Handle sound, float pitch) override;
     void setPaused(Handle sound, bool paused) override;
+    bool live() const override { return true; }
 
     // Holds every channel where it is (the window is minimised) and lets them go on.
     void pause(bool paused);
@@ -57,6 +58,7 @@ public:
 private:
     SdlAudioOutput() = default;
     struct Converted;
+    struct Glide;
     Converted* converted(const std::shared_ptr<const AudioClip>& clip, float pitch);
     int channelOf(Handle sound) const;
     void apply(int channel, Loudness loudness, bool force);
@@ -76,7 +78,13 @@ private:
         bool loop = false;
         float pitch = 1;
         bool held = false;
+        // Owned by SDL_mixer's effect list, which frees it when the channel halts.
+        Glide* glide = nullptr;
     };
+    bool startGlide(int channel, const std::shared_ptr<const AudioClip>& clip, float pitch);
     std::vector<Channel> channels_;
+    // What a gliding channel plays while its effect writes the real sound over it.
+    std::vector<unsigned char> silence_;
+    Mix_Chunk* silenceChunk_ = nullptr;
     std::vector<std::unique_ptr<Converted>> cache_;
 };

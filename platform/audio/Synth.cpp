@@ -6,11 +6,13 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 
 namespace {
-int renderedCount = 0;
+// Pieces may be made on a thread of their own.
+std::atomic<int> renderedCount = 0;
 
 void mix(uint64_t& h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
