@@ -9,6 +9,7 @@
 #include "components/sonidoMotor.h"
 #include "contenido/Sonidos.h"
 #include "estado/Carrera.h"
+#include "estado/NivelEnCurso.h"
 #include "estado/Sonido.h"
 #include "platform/audio/Mixdown.h"
 #include "platform/audio/Synth.h"
@@ -21,6 +22,7 @@
 #include "scenes/SonidoEscena.h"
 #include "support.h"
 #include "tools/pilotoAutomatico.h"
+#include "tools/pilotoPiques.h"
 #include "tools/sesionCarrera.h"
 
 #include <gtest/gtest.h>
@@ -432,6 +434,36 @@ TEST_F(SonidoCarrera, ARaceIsHeardWithItsMusicEngineCoinsAndNearMisses) {
         EXPECT_GT(efectos[s], 0.01f) << "the engine, second " << s;
     EXPECT_GT(Audio::playedCount("rozon"), 0) << "traffic passed close is heard";
     EXPECT_GT(Audio::playedCount("moneda"), 0);
+}
+
+// Whatever the race, its end is marked by exactly one sting: the lane race, a delivery (won
+// when the cargo arrives, lost on a wreck) and the drag race.
+TEST_F(SonidoCarrera, EveryKindOfRaceEndsWithOneSting) {
+    struct Caso {
+        const char* escena;
+        int modo, nivel;
+        bool pique;
+    };
+    for (const Caso& c : {Caso{"autopista", 1, 0, false}, Caso{"transCiudad", 1, nivelTransporte, false},
+                          Caso{"carreras400mts", 1, nivelPiques, true}}) {
+        SCOPED_TRACE(c.escena);
+        Engine::reset();
+        registerGameScenes();
+        Engine::useHeadless(1.0f / 60);
+        Audio::setOutput(&mezcla);
+        Random::seed(3);
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar(c.escena, c.modo, c.nivel, error)) << error;
+        if (c.pique)
+            GameObject::create("pilotoPiques")->addComponent<pilotoPiques>();
+        else
+            GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
+        Audio::clearLog();
+        sesionCarrera::correr(240, 0);
+        ASSERT_TRUE(carrera.finJuego) << "the race never ended";
+        Engine::runFrames(180);
+        EXPECT_EQ(Audio::playedCount("sting_victoria") + Audio::playedCount("sting_derrota"), 1);
+    }
 }
 
 TEST_F(SonidoCarrera, MusicOffLeavesOnlyTheEffects) {
