@@ -196,6 +196,8 @@ const ItemsGuardados kItemsGuardados[] = {
 };
 
 template <class... Caso> struct PorTipo : Caso... { using Caso::operator()...; };
+// Spelled out for compilers without deduction for aggregates (the fuzzing build's clang).
+template <class... Caso> PorTipo(Caso...) -> PorTipo<Caso...>;
 
 template <class T> const char* claveDe(T EstadoPerfil::*campo) {
     for (const ValorGuardado& v : kValoresGuardados)
