@@ -313,6 +313,8 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
     }).interactable = hayGaraje();
     boton(s, c, "ButtonSalirHistoria", abajo, abajo, {115, -16}, {210, 56}, acentoGris, "Menú",
           [] { aInterfaz("salir"); });
+    // The race's own back handler stands aside once it is over: the result leads back as Menú does.
+    if (menu* p = paneles::panelDe(m)) p->alAtras = [] { aInterfaz("salir"); };
     m->setActive(false);
 }
 
@@ -339,6 +341,7 @@ void construirResultadoArcade(Scene& s, GameObject* canvas) {
         }).interactable = hayGaraje();
     boton(s, c, "ButtonSalirArcade", abajo, abajo, {conGaraje ? 115.0f : 0.0f, -16}, {210, 56}, acentoGris,
           "Menú", [] { aInterfaz("salir"); });
+    if (menu* p = paneles::panelDe(m)) p->alAtras = [] { aInterfaz("salir"); };
     m->setActive(false);
 }
 

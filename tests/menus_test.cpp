@@ -177,9 +177,16 @@ TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
         int veces;
         std::string escenaDespues;
         std::function<bool()> despues;
+        int salidasEsperadas = 0;
+    };
+    auto estrellar = [] {
+        carrera.vida = 0;
+        Engine::runFor(0.5f);
     };
     const Caso casos[] = {
-        {"main menu quits", "MenuPrincipal", {}, [] {}, 1, "MenuPrincipal", [&] { return salidas == 1; }},
+        {"main menu quits", "MenuPrincipal", {}, [] {}, 1, "MenuPrincipal", [&] { return salidas == 1; }, 1},
+        {"credits panel closes instead of quitting", "MenuPrincipal", {}, [&] { tocar("ButtonCreditos"); }, 1,
+         "MenuPrincipal", [] { return abierto("PanelInicio") && !abierto("PanelCreditos"); }},
         {"level screen returns to the list",
          "MenuSeleccionNivel",
          {},
@@ -226,19 +233,24 @@ TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
         {"race pauses", "autopista", 0, [] {}, 1, "autopista", enPausa},
         {"pause menu resumes", "autopista", 0, [] {}, 2, "autopista",
          [&] { return Time::timeScale == 1 && !objeto("PausaMenu")->activeInHierarchy(); }},
+        // Last: a wreck leaves the race's state behind.
+        {"arcade game over leads to the menu", "autopista", 81, estrellar, 1, "MenuPrincipal",
+         [] { return Time::timeScale == 1; }},
+        {"story result leads to the menu", "autopista", 0, estrellar, 1, "MenuPrincipal",
+         [] { return Time::timeScale == 1; }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         salidas = 0;
         std::string error;
-        if (c.nivel) global.modoJuego = ModoJuego::Historia;
+        if (c.nivel) global.modoJuego = esZonaArcade(*c.nivel) ? ModoJuego::Arcade : ModoJuego::Historia;
         ASSERT_TRUE(sesionCarrera::preparar(c.escena, std::nullopt, c.nivel, error)) << error;
         Engine::runFrames(20);
         c.llegar();
         for (int i = 0; i < c.veces; ++i) atras();
         EXPECT_TRUE(igual(escenaActual(), c.escenaDespues)) << escenaActual();
         EXPECT_TRUE(c.despues());
-        EXPECT_EQ(salidas, c.escena == "MenuPrincipal" ? 1 : 0);
+        EXPECT_EQ(salidas, c.salidasEsperadas);
     }
 }
 
