@@ -185,8 +185,13 @@ TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
     };
     const Caso casos[] = {
         {"main menu quits", "MenuPrincipal", {}, [] {}, 1, "MenuPrincipal", [&] { return salidas == 1; }, 1},
-        {"credits panel closes instead of quitting", "MenuPrincipal", {}, [&] { tocar("ButtonCreditos"); }, 1,
-         "MenuPrincipal", [] { return abierto("PanelInicio") && !abierto("PanelCreditos"); }},
+        {"credits panel closes instead of quitting",
+         "MenuPrincipal",
+         {},
+         [&] { tocar("ButtonCreditos"); },
+         1,
+         "MenuPrincipal",
+         [] { return abierto("PanelInicio") && !abierto("PanelCreditos"); }},
         {"level screen returns to the list",
          "MenuSeleccionNivel",
          {},
