@@ -4,6 +4,7 @@
 #include "estado/PerfilJugador.h"
 #include "estado/variablesGolbales.h"
 #include "levels/Nivel.h"
+#include "localisation/ActualizarTexto.h"
 #include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -181,6 +182,56 @@ TEST_F(HudCarrera, CameraButtonCyclesTheTwoViews) {
     tocar(centroDe("Canvas/ButtonCamara"));
     EXPECT_EQ(carrera.modoCamara, 0);
     EXPECT_EQ(cam->transform().position(), (Vec3{-14, 5, -0.5f}));
+}
+
+// Once the race stops, paused or over, the bar still shows the life left, not a full bar.
+TEST_F(HudCarrera, LifeBarKeepsTheLifeLeftWhenTheRaceStops) {
+    struct Caso {
+        int modo, nivel, vida;
+        bool estrellar;
+    };
+    for (const Caso c : {Caso{0, 81, 0, true}, Caso{2, 82, 0, true}, Caso{2, 81, 7, false}}) {
+        SCOPED_TRACE(std::to_string(c.modo) + (c.estrellar ? " game over" : " paused"));
+        restablecerTodo();
+        Engine::reset();
+        registerGameScenes();
+        empezar("autopista", c.modo, c.nivel);
+        carrera.vida = c.vida;
+        if (c.estrellar) {
+            Engine::runFor(0.5f);
+            ASSERT_TRUE(carrera.finJuego);
+        } else {
+            juego::director()->pausa();
+            Engine::runFrames(2);
+        }
+        ASSERT_FALSE(perfil.juegoActivo);
+        auto* barra = en<Image>("Canvas/Vida/FondoBarra/BarraVida");
+        ASSERT_TRUE(barra);
+        EXPECT_NEAR(barra->fillAmount(), static_cast<float>(c.vida) / static_cast<float>(carrera.vidaBase),
+                    1e-5f);
+    }
+}
+
+// A keyed label read only at construction would show the screen before's figures until its
+// first refresh half a second later.
+TEST_F(HudCarrera, LabelsShowTheirValueFromTheFirstFrame) {
+    std::string error;
+    ASSERT_TRUE(sesionCarrera::preparar("MenuPrincipal", std::nullopt, std::nullopt, error)) << error;
+    ASSERT_GT(perfil.credito, 0);
+    EXPECT_EQ(en<Label>("Canvas/Creditos/Cuenta/Texto")->text, std::to_string(perfil.credito));
+
+    // What an earlier race left behind.
+    carrera.recorrido = 777;
+    carrera.velocidadActual = 40;
+    ASSERT_TRUE(sesionCarrera::preparar("autopista", 1, 0, error)) << error;
+    Engine::step();
+    ASSERT_NE(carrera.recorrido, 777);
+    for (const char* ruta : {"Canvas/Marcador/Distancia/Texto", "Canvas/Marcador/Velocidad/Texto"}) {
+        SCOPED_TRACE(ruta);
+        const auto* a = en<ActualizarTexto>(ruta);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->texto->text, ActualizarTexto::textoDe(a->tipo).value_or("?"));
+    }
 }
 
 TEST_F(HudCarrera, PauseButtonOpensAPanelThatHoldsTapsUntilContinue) {
