@@ -218,6 +218,9 @@ void construirRanuras(Scene& s, GameObject* canvas) {
         r.icono = &icono;
         r.candado = &candado;
         r.boton = &b;
+        GameObject* t = elemento(s, o, "Tecla", arribaIzq, arribaIzq, {4, 2}, {112, 30});
+        r.tecla = &etiqueta(s, t, "Texto", "", 22, TextAnchor::UpperLeft);
+        r.tecla->enabled = false;
     }
 }
 

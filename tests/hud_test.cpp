@@ -255,6 +255,41 @@ TEST_F(HudCarrera, PauseButtonOpensAPanelThatHoldsTapsUntilContinue) {
     EXPECT_EQ(carrera.miCarril, carril + 1) << "the right half of the screen moves the car right";
 }
 
+// The keyboard reaches the slots as a finger does: 1 to 4 by position, Space the first slot
+// that holds something; the keys are written on the slots only while the keyboard is in use.
+TEST_F(HudCarrera, NumberKeysAndSpaceUseTheSlotsWithKeyHints) {
+    empezar("autopista", 2, 81);
+    perfil.maximoPoderes = 3;
+    struct Caso {
+        Key tecla;
+        std::vector<int> antes, despues;
+    };
+    const Caso casos[] = {
+        {Key::Digit2, {2, 3, 2, 0}, {2, 0, 2, 0}}, // a repair in slot 1
+        {Key::Digit1, {0, 2, 0, 0}, {0, 2, 0, 0}}, // an empty slot does nothing
+        {Key::Digit4, {0, 0, 0, 3}, {0, 0, 0, 3}}, // a padlocked slot neither
+        {Key::Space, {0, 0, 3, 1}, {0, 0, 0, 1}},  {Key::Space, {0, 0, 0, 3}, {0, 0, 0, 3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(keyName(c.tecla)) + " on " + ::testing::PrintToString(c.antes));
+        carrera.poderes = c.antes;
+        headless->script({{0.0f, InputEvent::press(c.tecla)}});
+        Engine::runFrames(2);
+        EXPECT_EQ(carrera.poderes, c.despues);
+    }
+    auto pista = [](int i) {
+        return en<Label>("Canvas/Poderes/ButtonPoder" + std::to_string(i) + "/Tecla/Texto");
+    };
+    carrera.poderes = {0, 2, 2, 0};
+    Engine::runFrames(1);
+    EXPECT_TRUE(pista(0)->enabled);
+    EXPECT_EQ(pista(0)->text, "1");
+    EXPECT_EQ(pista(1)->text, "2 / Space");
+    EXPECT_FALSE(pista(3)->enabled) << "a padlocked slot has no key";
+    tocar({1180, 400});
+    EXPECT_FALSE(pista(0)->enabled) << "a finger on the screen hides the keys";
+}
+
 // A gamepad works the race through the same buttons a finger does: an empty slot does
 // nothing, a full one is used, Start pauses and resumes, the d-pad changes lane.
 TEST_F(HudCarrera, GamepadButtonsWorkTheSlotsThePauseAndTheLanes) {
