@@ -303,6 +303,17 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
         else
             textoVivo(v, [] { return std::to_string(carrera.creditosPartida); });
     }
+    // Beside the counters, each objective with its figure and what the finish unlocked.
+    GameObject* lista = elemento(s, m, "Objetivos", centro, centro, {-465, -40}, {320, 360});
+    imagen(lista, "panel", panelOscuro).raycastTarget = false;
+    palabra(etiqueta(s, elemento(s, lista, "Titulo", arriba, arriba, {0, 12}, {300, 44}), "Texto", "", 30),
+            "objetivos");
+    for (int i = 0; i < vistaResultadoHistoria::maximoLineas; ++i)
+        etiqueta(s,
+                 elemento(s, lista, "Linea" + std::to_string(i), arriba, arriba, {0, 64.0f + i * 46.0f},
+                          {296, 42}),
+                 "Texto", "", 21, TextAnchor::MiddleLeft)
+            .wrap = true;
     // After a finish.
     botonDirector(s, c, "ButtonHistoriaSiguienteNivel", {0, 80}, {440, 72}, acentoVerde, "Siguiente nivel");
     boton(s, c, "ButtonRepetirNivelHistoria", centro, centro, {0, 166}, {440, 72}, acentoAzul, "Repetir",

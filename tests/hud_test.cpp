@@ -352,6 +352,37 @@ TEST_F(HudCarrera, CrashOpensTheResultMenuOfTheMode) {
     }
 }
 
+// The story result says which objective was met and which missed, with the race's figures,
+// and what the finish unlocked: the level's first reward once, the next level once.
+TEST_F(HudCarrera, StoryResultMarksEachObjectiveAndWhatWasUnlocked) {
+    struct Caso {
+        int monedas;
+        std::vector<std::string> lineas;
+    };
+    const Caso casos[] = {
+        {2, {"✓ Distance 800 / 800mts", "✗ Credits 2 / 5", "★ New: Painting Available", ""}},
+        {5, {"✓ Distance 800 / 800mts", "✓ Credits 5 / 5", "★ Level 1 unlocked", ""}},
+        {6, {"✓ Distance 800 / 800mts", "✓ Credits 6 / 5", "", ""}},
+    };
+    perfil.miIdioma = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.monedas);
+        Engine::reset();
+        registerGameScenes();
+        empezar("autopista", 1, 0);
+        carrera.creditosPartida = c.monedas;
+        carrera.recorrido = static_cast<float>(nivelEnCurso.distanciaEstatica) + 1;
+        Engine::step();
+        ASSERT_TRUE(carrera.finJuego);
+        Engine::runFor(0.5f);
+        for (std::size_t i = 0; i < c.lineas.size(); ++i) {
+            auto* l = en<Label>("Canvas/Resultado_Historia/Objetivos/Linea" + std::to_string(i) + "/Texto");
+            ASSERT_TRUE(l);
+            EXPECT_EQ(l->text, c.lineas[i]) << i;
+        }
+    }
+}
+
 // After a finish the next-level button takes taps only where there is a next lane race:
 // levels 10 and 20 are raced on screens of their own.
 TEST_F(HudCarrera, NextLevelIsOfferedOnlyWhereItLeadsToARace) {
