@@ -353,6 +353,32 @@ TEST_F(Menus, LockedLevelCannotBePressedAndShowsItsLock) {
     EXPECT_FALSE(objeto("ButtonNivel41"));
 }
 
+// The list says what opens the first padlock, in the player's language, and follows the
+// levels opened since.
+TEST_F(Menus, LevelListExplainsTheFirstLockAndTheTrophies) {
+    struct Caso {
+        int idioma, abiertosHasta;
+        const char* bloqueo;
+    };
+    const Caso casos[] = {
+        {0, 0, "El nivel 1 se abre al cumplir los objetivos del nivel 0."},
+        {1, 0, "Level 1 opens when you meet level 0's objectives."},
+        {1, 3, "Level 4 opens when you meet level 3's objectives."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.bloqueo);
+        abrir("MenuSeleccionNivel");
+        perfil.miIdioma = c.idioma;
+        for (int id = 1; id <= c.abiertosHasta; ++id)
+            perfil.MiNivel[static_cast<std::size_t>(id)].bloqueado = false;
+        Engine::runFrames(1);
+        const std::string ayuda =
+            objeto("Ayuda")->transform().find("Texto")->gameObject()->getComponent<Label>()->text;
+        EXPECT_EQ(ayuda.rfind(c.bloqueo, 0), 0u) << ayuda;
+        EXPECT_NE(ayuda.find(textosMenu::texto("ayudaTrofeos")), std::string::npos) << ayuda;
+    }
+}
+
 // The drag race goes through the loading panel once it has its screen, and says it is
 // coming while it has none.
 TEST_F(Menus, TheDragRaceLevelLoadsItsScreenOrSaysItIsComing) {
