@@ -1,7 +1,11 @@
 #include "app/Volcado.h"
 
 #include "platform/core/ProcessState.h"
+#include "platform/core/Scene.h"
 
 nlohmann::json volcarEstado() {
-    return ProcessState::dumpAll();
+    nlohmann::json j = ProcessState::dumpAll();
+    // Which screen the run ended on, so a dump read alone says where the player was.
+    j["escena"] = Scenes::activeName();
+    return j;
 }

@@ -458,9 +458,10 @@ int main(int argc, char** argv) {
                    "Stop a race after this many seconds of game time, pauses included (default: 1800)")
         ->check(segundos());
     app.add_option("--seed", o.seed, "Seed of the random generator, so a run can be repeated exactly");
-    app.add_option("--data-dir", o.dataDir,
-                   "Folder of the save data (default: $CARRIL_DATA_DIR, else $XDG_DATA_HOME/carril, else "
-                   "~/.local/share/carril)");
+    CLI::Option* carpeta =
+        app.add_option("--data-dir", o.dataDir,
+                       "Folder of the save data (default: $CARRIL_DATA_DIR, else $XDG_DATA_HOME/carril, else "
+                       "~/.local/share/carril)");
     app.add_option("--level", o.level,
                    "Choose this level as the level screen does (0-40, arcade 81-86) and start its race "
                    "screen (--scene overrides the screen)");
@@ -528,6 +529,11 @@ int main(int argc, char** argv) {
         return app.exit(e);
     }
     Log::setVerbose(o.verbose);
+    // An empty name (an unset shell variable, say) would otherwise fall back to the home folder's save.
+    if (carpeta->count() > 0 && o.dataDir.empty()) {
+        std::cerr << "carril: --data-dir wants a folder name, not an empty one\n";
+        return 2;
+    }
 
     const std::filesystem::path dir =
         DataDir::resolve(o.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(o.dataDir));

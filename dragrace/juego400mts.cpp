@@ -159,7 +159,7 @@ void juego400mts::crearCarro() {
     const auto& nombres = global.nombreOponentePique;
     pique.nombreOponente =
         i < static_cast<int>(nombres.size()) ? nombres[static_cast<std::size_t>(i)] : "void";
-    Log::debug("oponente", pique.nombreOponente);
+    Log::info("oponente", pique.nombreOponente);
 
     if (c) {
         carrera.vidaBase = truncToInt(c->resitencia);

@@ -6,9 +6,9 @@
 namespace {
 constexpr std::size_t N = static_cast<std::size_t>(Accion::Count);
 
-constexpr const char* names[] = {"carrilizquierda", "carrilderecha", "ranura0",      "ranura1",
-                                 "ranura2",         "ranura3",       "pausa",        "atras",
-                                 "acelerador",      "embrague",      "cambioarriba", "cambioabajo"};
+constexpr const char* names[] = {"carrilizquierda", "carrilderecha", "ranura0",    "ranura1",    "ranura2",
+                                 "ranura3",         "pausa",         "atras",      "acelerador", "embrague",
+                                 "cambioarriba",    "cambioabajo",   "primerpoder"};
 static_assert(sizeof(names) / sizeof(names[0]) == N);
 } // namespace
 
@@ -33,7 +33,9 @@ ActionDefaults accionesPorDefecto() {
         {Key::Escape, Accion::Atras},           {Key::R, Accion::Acelerador},
         {Key::KeypadEnter, Accion::Acelerador}, {Key::E, Accion::Embrague},
         {Key::LeftShift, Accion::Embrague},     {Key::RightShift, Accion::Embrague},
-        {Key::F, Accion::CambioArriba},
+        {Key::F, Accion::CambioArriba},         {Key::Digit1, Accion::Ranura0},
+        {Key::Digit2, Accion::Ranura1},         {Key::Digit3, Accion::Ranura2},
+        {Key::Digit4, Accion::Ranura3},         {Key::Space, Accion::PrimerPoder},
     };
     // A lane race and a drag race never run at once, so a button may serve one action of each.
     d.pads = {

@@ -20,19 +20,21 @@ enum class Accion {
     Embrague,
     CambioArriba,
     CambioAbajo,
+    // The first slot that holds a power-up, whichever it is.
+    PrimerPoder,
     Count
 };
 template <> inline constexpr bool isActionEnum<Accion> = true;
 static_assert(static_cast<ActionId>(Accion::Count) <= Actions::capacity);
 
 // "carrilizquierda", "carrilderecha", "ranura0".."ranura3", "pausa", "atras", "acelerador",
-// "embrague", "cambioarriba", "cambioabajo"; any letter case.
+// "embrague", "cambioarriba", "cambioabajo", "primerpoder"; any letter case.
 std::optional<Accion> accionFromName(std::string_view name);
 const char* accionName(Accion a);
 
 // The keys and gamepad buttons of the game's actions: the lane keys (A, W, Left / D, S,
-// Right), Escape as back, and the drag race's R or keypad Enter (accelerator), E or either
-// Shift (clutch), F (change up); tilt changes lane.
+// Right), 1 to 4 for the power-up slots and Space for the first full one, Escape as back, and the drag race's
+// R or keypad Enter (accelerator), E or either Shift (clutch), F (change up); tilt changes lane.
 ActionDefaults accionesPorDefecto();
 // Gives them to the engine, which keeps them across resets: once a process, before its
 // first frame.

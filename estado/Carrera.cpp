@@ -15,7 +15,8 @@ void to_json(nlohmann::json& nlohmann_json_j, const EstadoCarrera& nlohmann_json
                   tiempoNitro, tiempoReparacion, tiempoHumo, tiempo, restanteEstatico, tiempoEfectoChoque,
                   tiempoEfectoNitro, tiempoEfectoRepacion, tiempoEfectoParachoques, recorrido,
                   paraChoquesActivo, nitroActivo, reparacionActivo, humoActivo, finJuego, ObjetivoCompletado,
-                  menuResultadoVisible, miCarril, velocidad, nuevoNitro, nuevoReparacion)
+                  menuResultadoVisible, recompensaNueva, nivelDesbloqueado, miCarril, velocidad, nuevoNitro,
+                  nuevoReparacion)
 }
 
 bool registrarCarrera() {

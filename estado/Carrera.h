@@ -39,6 +39,10 @@ struct EstadoCarrera {
     bool finJuego = false;
     bool ObjetivoCompletado = false;
     bool menuResultadoVisible = false;
+    // What the last finish unlocked for the first time, for the result to say: the level's
+    // first reward (its text) and the next level (-1: nothing).
+    std::string recompensaNueva;
+    int nivelDesbloqueado = -1;
     // carro
     // Target lane of the player car (0 leftmost .. 3 rightmost) and its accumulated own speed.
     int miCarril = 1;

@@ -23,6 +23,8 @@ inline const Mensaje showMenu{"showMenu"};
 inline const Mensaje hideMenu{"hideMenu"};
 inline const Mensaje show{"show"};
 inline const Mensaje actualizarTexto{"actualizarTexto"};
+// A component's own refresh, called later by name (the level screens' and the labels').
+inline const Mensaje actualizar{"actualizar"};
 // To a keyed text of the translation document, with the key it shows from then on.
 inline const Mensaje setTextoID{"setTextoID"};
 // To the translation service, with the game's language number: its keyed texts follow the

@@ -7,7 +7,7 @@
 
 bool mnivel::elegir(int nivel) {
     if (!existeNivel(nivel)) {
-        Log::warn("setNivel", "no hay nivel " + std::to_string(nivel));
+        Log::info("setNivel", "no hay nivel " + std::to_string(nivel));
         return false;
     }
     nivelEnCurso.nivelID = nivel;

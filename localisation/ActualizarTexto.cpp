@@ -419,6 +419,12 @@ void ActualizarTexto::awake() {
     invokeRepeating(mensajes::demonioActualizaTexto, 0.5f, 0.17f);
 }
 
+// Read once more at the end of the first frame, after every start and update has set up the
+// screen's state: the text read at construction can be the previous screen's.
+void ActualizarTexto::start() {
+    invoke(mensajes::actualizar, 0);
+}
+
 void ActualizarTexto::demonioActualizaTexto() {
     if (!actualizaEnMostrarMenu) actualizar();
 }

@@ -21,6 +21,7 @@ public:
     std::string textoAnterior;
 
     void awake() override;
+    void start() override;
     void demonioActualizaTexto();
     void showMenu() { actualizar(); }
     void actualizar();
@@ -37,6 +38,6 @@ public:
     static void expose(Operations<ActualizarTexto>& ops) {
         ops.add(mensajes::demonioActualizaTexto, &ActualizarTexto::demonioActualizaTexto)
             .add(mensajes::showMenu, &ActualizarTexto::showMenu)
-            .add("actualizar", &ActualizarTexto::actualizar);
+            .add(mensajes::actualizar, &ActualizarTexto::actualizar);
     }
 };

@@ -67,7 +67,8 @@ void barraDinamica::update() {
         if (global.modoJuego == ModoJuego::Historia) {
             actual = car ? car->resitenciaActual : 0;
             f = car ? actual / vidaCompleta(*car) : 0;
-        } else if (perfil.juegoActivo) {
+        } else if (perfil.juegoActivo || juego::director()) {
+            // Paused or over, the race still shows what its car has left.
             actual = static_cast<float>(carrera.vida);
             f = actual / static_cast<float>(carrera.vidaBase);
         } else {

@@ -88,6 +88,8 @@ void juego::reiniciarCarrera() {
     carrera.paraChoquesActivo = carrera.nitroActivo = carrera.reparacionActivo = false;
     carrera.velocidad = 0;
     carrera.miCarril = 2;
+    carrera.recompensaNueva.clear();
+    carrera.nivelDesbloqueado = -1;
 }
 
 void juego::start() {
@@ -395,7 +397,11 @@ void juego::evaluarChoque() {
 }
 
 void juego::evaluarFinal() {
+    const ::registroNivel* antes = registroNivel();
+    const bool recompensaPendiente = antes && antes->desbloqueadaRecompensa1 != 1;
     PerfilJugador::desbloquearRecompensaNivel();
+    if (recompensaPendiente && antes->desbloqueadaRecompensa1 == 1)
+        carrera.recompensaNueva = nivelEnCurso.recompensa1;
     carrera.puntosPartida = carrera.calcularPuntos();
     const int id = nivelEnCurso.nivelID;
     if (global.modoJuego == ModoJuego::Historia) {
@@ -439,7 +445,10 @@ void juego::evaluarFinal() {
         if (carrera.ObjetivoCompletado && id + 1 < primeraZonaArcade) {
             nivel->completoObjetivo2 = 1;
             nivel->desbloqueadaRecompensa2 = 1;
-            if (::registroNivel* siguiente = enLista(perfil.MiNivel, id + 1)) siguiente->bloqueado = false;
+            if (::registroNivel* siguiente = enLista(perfil.MiNivel, id + 1)) {
+                if (siguiente->bloqueado) carrera.nivelDesbloqueado = id + 1;
+                siguiente->bloqueado = false;
+            }
         }
         nivel->mejorDistanciaTotal = nivelEnCurso.distanciaEstatica;
     }

@@ -2,6 +2,7 @@
 
 #include "estado/Acciones.h"
 #include "platform/ui/Ui.h"
+#include "race/ranuraPoder.h"
 
 #include <string>
 
@@ -28,6 +29,9 @@ void mandosCarrera::update() {
     static constexpr Accion ranuras[] = {Accion::Ranura0, Accion::Ranura1, Accion::Ranura2, Accion::Ranura3};
     for (int i = 0; i < 4; ++i)
         if (Actions::down(ranuras[i])) pulsar(boton(("ButtonPoder" + std::to_string(i)).c_str()));
+    if (Actions::down(Accion::PrimerPoder))
+        if (const int i = ranuraPoder::primeraLlena(); i >= 0)
+            pulsar(boton(("ButtonPoder" + std::to_string(i)).c_str()));
     // The pause button stays under the open pause menu: resume first when it is showing.
     if (Actions::down(Accion::Pausa) && !pulsar(boton("ButtonContinuarJuego")))
         pulsar(boton("ButtonPausaJuego"));

@@ -1,6 +1,7 @@
 #include "race/vistaResultadoHistoria.h"
 
 #include "estado/Carrera.h"
+#include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
 #include "estado/PerfilJugador.h"
 #include "estado/Precios.h"
@@ -10,6 +11,46 @@
 #include "platform/core/Numeric.h"
 #include "platform/ui/Ui.h"
 #include "race/juego.h"
+
+#include <algorithm>
+
+namespace {
+std::string n(long long v) {
+    return std::to_string(v);
+}
+std::string conValor(const std::string& plantilla, const std::string& valor) {
+    std::string s = plantilla;
+    if (const auto i = s.find("{a}"); i != std::string::npos) s.replace(i, 3, valor);
+    return s;
+}
+} // namespace
+
+std::vector<vistaResultadoHistoria::Linea> vistaResultadoHistoria::lineasObjetivos() {
+    std::vector<Linea> lineas;
+    const long long distancia = nivelEnCurso.distanciaEstatica;
+    const long long recorrido = std::clamp<long long>(truncToInt(carrera.recorrido), 0, distancia);
+    lineas.push_back(
+        {textos.distancia + " " + n(recorrido) + " / " + n(distancia) + textos.mts, recorrido >= distancia});
+    // A minimum is met at its figure; a maximum only below it, as the level is judged.
+    auto minimo = [&](const std::string& nombre, int valor, int umbral) {
+        if (umbral != -1) lineas.push_back({nombre + " " + n(valor) + " / " + n(umbral), valor >= umbral});
+    };
+    auto maximo = [&](const std::string& nombre, int valor, int umbral) {
+        if (umbral != -1)
+            lineas.push_back({nombre + " " + n(valor) + " (< " + n(umbral) + ")", valor < umbral});
+    };
+    minimo(textos.creditos, carrera.creditosPartida, nivelEnCurso.objetivoMinMonedas);
+    minimo(textos.toques, carrera.toquesPartida, nivelEnCurso.objetivoMinToques);
+    maximo(textos.toques, carrera.toquesPartida, nivelEnCurso.objetivoMaxToques);
+    minimo(textos.habilidades, carrera.poderesPartida, nivelEnCurso.objetivoMinPoderes);
+    maximo(textos.habilidades, carrera.poderesPartida, nivelEnCurso.objetivoMaxPoderes);
+    if (!carrera.recompensaNueva.empty())
+        lineas.push_back({conValor(textosMenu::texto("nuevo"), carrera.recompensaNueva), true});
+    if (carrera.nivelDesbloqueado >= 0)
+        lineas.push_back(
+            {conValor(textosMenu::texto("nivelDesbloqueado"), n(carrera.nivelDesbloqueado)), true});
+    return lineas;
+}
 
 void vistaResultadoHistoria::showMenu() {
     update();
@@ -35,6 +76,25 @@ void vistaResultadoHistoria::update() {
         if (auto* l = t->gameObject()->getComponent<Label>())
             l->text =
                 textos.reparacionRapida + " (" + std::to_string(truncToInt(perfil.reparacionRapida)) + ")";
+    const std::vector<Linea> lineas = lineasObjetivos();
+    // The unlocks come after the objectives, in gold.
+    const std::size_t objetivos =
+        lineas.size() - (carrera.recompensaNueva.empty() ? 0 : 1) - (carrera.nivelDesbloqueado >= 0 ? 1 : 0);
+    for (int i = 0; i < maximoLineas; ++i) {
+        Transform* t = transform().find("Objetivos/Linea" + std::to_string(i) + "/Texto");
+        auto* l = t ? t->gameObject()->getComponent<Label>() : nullptr;
+        if (!l) continue;
+        const auto k = static_cast<std::size_t>(i);
+        if (k >= lineas.size()) {
+            l->text.clear();
+            continue;
+        }
+        const bool desbloqueo = k >= objetivos;
+        l->text = (desbloqueo ? "★ " : lineas[k].cumplido ? "✓ " : "✗ ") + lineas[k].texto;
+        l->color = desbloqueo           ? Color{1, 0.82f, 0.25f, 1}
+                   : lineas[k].cumplido ? Color{0.45f, 0.95f, 0.45f, 1}
+                                        : Color{1, 0.45f, 0.4f, 1};
+    }
     if (Transform* t = transform().find("Caja/Titulo/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
             l->text = textosMenu::texto(!vivo                        ? "carroDestruido"

@@ -218,6 +218,9 @@ void construirRanuras(Scene& s, GameObject* canvas) {
         r.icono = &icono;
         r.candado = &candado;
         r.boton = &b;
+        GameObject* t = elemento(s, o, "Tecla", arribaIzq, arribaIzq, {4, 2}, {112, 30});
+        r.tecla = &etiqueta(s, t, "Texto", "", 22, TextAnchor::UpperLeft);
+        r.tecla->enabled = false;
     }
 }
 
@@ -300,6 +303,17 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
         else
             textoVivo(v, [] { return std::to_string(carrera.creditosPartida); });
     }
+    // Beside the counters, each objective with its figure and what the finish unlocked.
+    GameObject* lista = elemento(s, m, "Objetivos", centro, centro, {-465, -40}, {320, 360});
+    imagen(lista, "panel", panelOscuro).raycastTarget = false;
+    palabra(etiqueta(s, elemento(s, lista, "Titulo", arriba, arriba, {0, 12}, {300, 44}), "Texto", "", 30),
+            "objetivos");
+    for (int i = 0; i < vistaResultadoHistoria::maximoLineas; ++i)
+        etiqueta(s,
+                 elemento(s, lista, "Linea" + std::to_string(i), arriba, arriba, {0, 64.0f + i * 46.0f},
+                          {296, 42}),
+                 "Texto", "", 21, TextAnchor::MiddleLeft)
+            .wrap = true;
     // After a finish.
     botonDirector(s, c, "ButtonHistoriaSiguienteNivel", {0, 80}, {440, 72}, acentoVerde, "Siguiente nivel");
     boton(s, c, "ButtonRepetirNivelHistoria", centro, centro, {0, 166}, {440, 72}, acentoAzul, "Repetir",
@@ -313,6 +327,8 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
     }).interactable = hayGaraje();
     boton(s, c, "ButtonSalirHistoria", abajo, abajo, {115, -16}, {210, 56}, acentoGris, "Menú",
           [] { aInterfaz("salir"); });
+    // The race's own back handler stands aside once it is over: the result leads back as Menú does.
+    if (menu* p = paneles::panelDe(m)) p->alAtras = [] { aInterfaz("salir"); };
     m->setActive(false);
 }
 
@@ -339,6 +355,7 @@ void construirResultadoArcade(Scene& s, GameObject* canvas) {
         }).interactable = hayGaraje();
     boton(s, c, "ButtonSalirArcade", abajo, abajo, {conGaraje ? 115.0f : 0.0f, -16}, {210, 56}, acentoGris,
           "Menú", [] { aInterfaz("salir"); });
+    if (menu* p = paneles::panelDe(m)) p->alAtras = [] { aInterfaz("salir"); };
     m->setActive(false);
 }
 

@@ -37,6 +37,8 @@ void construirMenuModoJuego(Scene& escena) {
         Vec2 ancla;
         Color color;
         std::function<std::string()> texto;
+        // What the mode is, in a sentence under its name.
+        const char* descripcion;
         std::function<void()> accion;
     };
     const Modo modos[] = {
@@ -44,6 +46,7 @@ void construirMenuModoJuego(Scene& escena) {
          {0, 0.5f},
          acentoVerde,
          [] { return textosMenu::texto("historia"); },
+         "descHistoria",
          [c] {
              c->setModoDeJuego(ModoJuego::Historia);
              c->cambiarScena(trasElegirModo(ModoJuego::Historia));
@@ -52,6 +55,7 @@ void construirMenuModoJuego(Scene& escena) {
          {0.5f, 0.5f},
          acentoAzul,
          [] { return textos.arcade; },
+         "descArcade",
          [c] {
              c->setModoDeJuego(ModoJuego::Arcade);
              c->cambiarScena(trasElegirModo(ModoJuego::Arcade));
@@ -60,13 +64,20 @@ void construirMenuModoJuego(Scene& escena) {
          {1, 0.5f},
          acentoNaranja,
          [] { return textos.juegoRapido; },
+         "descJuegoRapido",
          [c] { c->cambiarScena(pantallas::juegoRapido); }},
     };
     for (const Modo& modo : modos) {
         Button& b = boton(escena, fila, modo.nombre, modo.ancla, modo.ancla, {0, 0}, {340, 300}, modo.color,
                           "x", modo.accion);
         rotular(b, modo.texto);
-        b.transform().find("Texto")->gameObject()->getComponent<Label>()->fontSize = 48;
+        Label& nombre = *b.transform().find("Texto")->gameObject()->getComponent<Label>();
+        nombre.fontSize = 48;
+        nombre.gameObject()->getComponent<RectTransform>()->anchoredPosition = {0, -40};
+        GameObject* d = elemento(escena, b.gameObject(), "Descripcion", abajo, abajo, {0, -16}, {300, 96});
+        Label& texto = etiqueta(escena, d, "Texto", "", 22, TextAnchor::MiddleCenter);
+        texto.wrap = true;
+        palabra(texto, modo.descripcion);
     }
     rotular(boton(escena, canvas, "ButtonAtras", abajoIzq, abajoIzq, {24, -24}, {220, 88}, acentoGris, "x",
                   [c] { c->cambiarScena(pantallas::menuPrincipal); }),

@@ -87,8 +87,10 @@ void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* 
     Label& texto =
         etiqueta(s, elemento(s, c, "Nombres", centro, centro, {0, -10}, {560, 200}), "Texto", "", 28);
     textoVivo(texto, [] { return textos.desarrollador + "\n\n" + textos.disenno; });
-    rotular(boton(s, c, "ButtonCerrar", abajo, abajo, {0, -24}, {280, 80}, acentoAzul, "x",
-                  [&m, panelInicio] { m.ShowMenu(panelDe(panelInicio)); }),
+    auto cerrar = [&m, panelInicio] { m.ShowMenu(panelDe(panelInicio)); };
+    // The back key closes the panel as Cerrar does, instead of reaching the screen and quitting.
+    if (menu* p = panelDe(panel)) p->alAtras = cerrar;
+    rotular(boton(s, c, "ButtonCerrar", abajo, abajo, {0, -24}, {280, 80}, acentoAzul, "x", cerrar),
             [] { return textosMenu::texto("cerrar"); });
 }
 

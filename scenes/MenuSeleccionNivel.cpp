@@ -2,6 +2,7 @@
 // and the level screen with the objectives, the rewards, their ticks and the five trophies.
 #include "estado/NivelEnCurso.h"
 #include "estado/Pantallas.h"
+#include "estado/Perfil.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
 #include "levels/Nivel.h"
@@ -134,6 +135,28 @@ void pantallaNivel(Scene& s, GameObject* panel, menuManager& m, GameObject* list
             [] { return textosMenu::texto("iniciar"); });
 }
 
+std::string conValores(std::string s, const std::string& a, const std::string& b) {
+    for (const auto& [marca, valor] : {std::pair{"{a}", a}, {"{b}", b}})
+        if (const auto i = s.find(marca); i != std::string::npos) s.replace(i, 3, valor);
+    return s;
+}
+
+// What a padlock means (the first locked level and the one that opens it) and how trophies
+// are won, since a locked button takes no tap to explain itself.
+std::string ayudaSeleccionNivel() {
+    std::string ayuda;
+    for (int id = 1; existeNivel(id) && !esZonaArcade(id); ++id) {
+        const auto i = static_cast<std::size_t>(id);
+        if (i < perfil.MiNivel.size() && perfil.MiNivel[i].bloqueado) {
+            ayuda =
+                conValores(textosMenu::texto("ayudaBloqueo"), std::to_string(id), std::to_string(id - 1)) +
+                "\n";
+            break;
+        }
+    }
+    return ayuda + textosMenu::texto("ayudaTrofeos");
+}
+
 } // namespace
 
 void construirMenuSeleccionNivel(Scene& escena) {
@@ -166,6 +189,11 @@ void construirMenuSeleccionNivel(Scene& escena) {
     rotular(boton(escena, lista, "ButtonAtras", abajoIzq, abajoIzq, {24, -24}, {220, 88}, acentoGris, "x",
                   [c] { c->cambiarScena(atrasDeSeleccion()); }),
             [] { return textosMenu::texto("atras"); });
+    Label& ayuda =
+        etiqueta(escena, elemento(escena, lista, "Ayuda", abajoDer, abajoDer, {-24, -16}, {980, 104}),
+                 "Texto", "", 22, TextAnchor::MiddleLeft, textoSuave);
+    ayuda.wrap = true;
+    textoVivo(ayuda, &ayudaSeleccionNivel);
     pantallaNivel(escena, nivel, m, lista, carga, proximamente);
     m.menuActual = panelDe(lista);
 }

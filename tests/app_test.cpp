@@ -84,6 +84,26 @@ TEST(App, DumpStateIsJsonWithTheProfile) {
     EXPECT_EQ(j["precios"]["costoReparar"], 1000);
 }
 
+// A dump and a log read after the run say where the player was; the game's own remarks stay
+// in the log instead of reaching the terminal as warnings.
+TEST(App, DumpNamesTheScreenAndTheLogEveryScreenLoaded) {
+    TempDir dir;
+    const std::string d = " --data-dir " + dir.path().string();
+    const Salida s = ejecutar("--headless --mode 1 --level 10 --frames 30 --dump-state -" + d, "", false);
+    const auto j = nlohmann::json::parse(s.texto, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << s.texto;
+    EXPECT_EQ(j["escena"], "carreras400mts");
+
+    const Salida fuera = ejecutar("--headless --level 99" + d);
+    EXPECT_EQ(fuera.texto.find("warning"), std::string::npos) << fuera.texto;
+    std::ifstream in(dir / "carril.log");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* linea :
+         {"[info] scene: loading 'MenuPrincipal'", "[info] scene: loading 'carreras400mts'",
+          "[info] setNivel: no hay nivel 99", "[info] oponente: "})
+        EXPECT_NE(log.find(linea), std::string::npos) << linea;
+}
+
 TEST(App, CorruptSaveIsReportedAndKept) {
     TempDir dir;
     std::ofstream(dir / "prefs.sqlite3") << std::string(5000, 'x');
@@ -185,6 +205,9 @@ TEST(App, BadArgumentsGetAClearMessage) {
     EXPECT_EQ(sinArchivo.codigo, 2);
     EXPECT_NE(sinArchivo.texto.find("--screenshot-at needs --screenshot"), std::string::npos);
     EXPECT_EQ(ejecutar("--headless --screenshot a.png").codigo, 2);
+    const Salida sinCarpeta = ejecutar("--headless --data-dir ''");
+    EXPECT_EQ(sinCarpeta.codigo, 2);
+    EXPECT_NE(sinCarpeta.texto.find("--data-dir wants a folder name"), std::string::npos) << sinCarpeta.texto;
     EXPECT_EQ(ejecutar("--version").texto, std::string("carril ") + CARRIL_VERSION + "\n");
 }
 

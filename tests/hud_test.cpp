@@ -4,6 +4,7 @@
 #include "estado/PerfilJugador.h"
 #include "estado/variablesGolbales.h"
 #include "levels/Nivel.h"
+#include "localisation/ActualizarTexto.h"
 #include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -183,6 +184,56 @@ TEST_F(HudCarrera, CameraButtonCyclesTheTwoViews) {
     EXPECT_EQ(cam->transform().position(), (Vec3{-14, 5, -0.5f}));
 }
 
+// Once the race stops, paused or over, the bar still shows the life left, not a full bar.
+TEST_F(HudCarrera, LifeBarKeepsTheLifeLeftWhenTheRaceStops) {
+    struct Caso {
+        int modo, nivel, vida;
+        bool estrellar;
+    };
+    for (const Caso c : {Caso{0, 81, 0, true}, Caso{2, 82, 0, true}, Caso{2, 81, 7, false}}) {
+        SCOPED_TRACE(std::to_string(c.modo) + (c.estrellar ? " game over" : " paused"));
+        restablecerTodo();
+        Engine::reset();
+        registerGameScenes();
+        empezar("autopista", c.modo, c.nivel);
+        carrera.vida = c.vida;
+        if (c.estrellar) {
+            Engine::runFor(0.5f);
+            ASSERT_TRUE(carrera.finJuego);
+        } else {
+            juego::director()->pausa();
+            Engine::runFrames(2);
+        }
+        ASSERT_FALSE(perfil.juegoActivo);
+        auto* barra = en<Image>("Canvas/Vida/FondoBarra/BarraVida");
+        ASSERT_TRUE(barra);
+        EXPECT_NEAR(barra->fillAmount(), static_cast<float>(c.vida) / static_cast<float>(carrera.vidaBase),
+                    1e-5f);
+    }
+}
+
+// A keyed label read only at construction would show the screen before's figures until its
+// first refresh half a second later.
+TEST_F(HudCarrera, LabelsShowTheirValueFromTheFirstFrame) {
+    std::string error;
+    ASSERT_TRUE(sesionCarrera::preparar("MenuPrincipal", std::nullopt, std::nullopt, error)) << error;
+    ASSERT_GT(perfil.credito, 0);
+    EXPECT_EQ(en<Label>("Canvas/Creditos/Cuenta/Texto")->text, std::to_string(perfil.credito));
+
+    // What an earlier race left behind.
+    carrera.recorrido = 777;
+    carrera.velocidadActual = 40;
+    ASSERT_TRUE(sesionCarrera::preparar("autopista", 1, 0, error)) << error;
+    Engine::step();
+    ASSERT_NE(carrera.recorrido, 777);
+    for (const char* ruta : {"Canvas/Marcador/Distancia/Texto", "Canvas/Marcador/Velocidad/Texto"}) {
+        SCOPED_TRACE(ruta);
+        const auto* a = en<ActualizarTexto>(ruta);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->texto->text, ActualizarTexto::textoDe(a->tipo).value_or("?"));
+    }
+}
+
 TEST_F(HudCarrera, PauseButtonOpensAPanelThatHoldsTapsUntilContinue) {
     empezar("autopista", 2, 81);
     const int carril = carrera.miCarril;
@@ -202,6 +253,41 @@ TEST_F(HudCarrera, PauseButtonOpensAPanelThatHoldsTapsUntilContinue) {
     EXPECT_FALSE(GameObject::find("PausaMenu"));
     tocar({1180, 400});
     EXPECT_EQ(carrera.miCarril, carril + 1) << "the right half of the screen moves the car right";
+}
+
+// The keyboard reaches the slots as a finger does: 1 to 4 by position, Space the first slot
+// that holds something; the keys are written on the slots only while the keyboard is in use.
+TEST_F(HudCarrera, NumberKeysAndSpaceUseTheSlotsWithKeyHints) {
+    empezar("autopista", 2, 81);
+    perfil.maximoPoderes = 3;
+    struct Caso {
+        Key tecla;
+        std::vector<int> antes, despues;
+    };
+    const Caso casos[] = {
+        {Key::Digit2, {2, 3, 2, 0}, {2, 0, 2, 0}}, // a repair in slot 1
+        {Key::Digit1, {0, 2, 0, 0}, {0, 2, 0, 0}}, // an empty slot does nothing
+        {Key::Digit4, {0, 0, 0, 3}, {0, 0, 0, 3}}, // a padlocked slot neither
+        {Key::Space, {0, 0, 3, 1}, {0, 0, 0, 1}},  {Key::Space, {0, 0, 0, 3}, {0, 0, 0, 3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(keyName(c.tecla)) + " on " + ::testing::PrintToString(c.antes));
+        carrera.poderes = c.antes;
+        headless->script({{0.0f, InputEvent::press(c.tecla)}});
+        Engine::runFrames(2);
+        EXPECT_EQ(carrera.poderes, c.despues);
+    }
+    auto pista = [](int i) {
+        return en<Label>("Canvas/Poderes/ButtonPoder" + std::to_string(i) + "/Tecla/Texto");
+    };
+    carrera.poderes = {0, 2, 2, 0};
+    Engine::runFrames(1);
+    EXPECT_TRUE(pista(0)->enabled);
+    EXPECT_EQ(pista(0)->text, "1");
+    EXPECT_EQ(pista(1)->text, "2 / Space");
+    EXPECT_FALSE(pista(3)->enabled) << "a padlocked slot has no key";
+    tocar({1180, 400});
+    EXPECT_FALSE(pista(0)->enabled) << "a finger on the screen hides the keys";
 }
 
 // A gamepad works the race through the same buttons a finger does: an empty slot does
@@ -262,6 +348,37 @@ TEST_F(HudCarrera, CrashOpensTheResultMenuOfTheMode) {
             // The clock stops in the tick that finds the crash: the panel shows where it stopped.
             EXPECT_EQ(panel->v_textTiempo->text, menuFinJuegoArcade::formatoTiempo(carrera.tiempo));
             EXPECT_EQ(panel->v_textPuntos->text, std::to_string(carrera.puntosPartida));
+        }
+    }
+}
+
+// The story result says which objective was met and which missed, with the race's figures,
+// and what the finish unlocked: the level's first reward once, the next level once.
+TEST_F(HudCarrera, StoryResultMarksEachObjectiveAndWhatWasUnlocked) {
+    struct Caso {
+        int monedas;
+        std::vector<std::string> lineas;
+    };
+    const Caso casos[] = {
+        {2, {"✓ Distance 800 / 800mts", "✗ Credits 2 / 5", "★ New: Painting Available", ""}},
+        {5, {"✓ Distance 800 / 800mts", "✓ Credits 5 / 5", "★ Level 1 unlocked", ""}},
+        {6, {"✓ Distance 800 / 800mts", "✓ Credits 6 / 5", "", ""}},
+    };
+    perfil.miIdioma = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.monedas);
+        Engine::reset();
+        registerGameScenes();
+        empezar("autopista", 1, 0);
+        carrera.creditosPartida = c.monedas;
+        carrera.recorrido = static_cast<float>(nivelEnCurso.distanciaEstatica) + 1;
+        Engine::step();
+        ASSERT_TRUE(carrera.finJuego);
+        Engine::runFor(0.5f);
+        for (std::size_t i = 0; i < c.lineas.size(); ++i) {
+            auto* l = en<Label>("Canvas/Resultado_Historia/Objetivos/Linea" + std::to_string(i) + "/Texto");
+            ASSERT_TRUE(l);
+            EXPECT_EQ(l->text, c.lineas[i]) << i;
         }
     }
 }

@@ -177,9 +177,21 @@ TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
         int veces;
         std::string escenaDespues;
         std::function<bool()> despues;
+        int salidasEsperadas = 0;
+    };
+    auto estrellar = [] {
+        carrera.vida = 0;
+        Engine::runFor(0.5f);
     };
     const Caso casos[] = {
-        {"main menu quits", "MenuPrincipal", {}, [] {}, 1, "MenuPrincipal", [&] { return salidas == 1; }},
+        {"main menu quits", "MenuPrincipal", {}, [] {}, 1, "MenuPrincipal", [&] { return salidas == 1; }, 1},
+        {"credits panel closes instead of quitting",
+         "MenuPrincipal",
+         {},
+         [&] { tocar("ButtonCreditos"); },
+         1,
+         "MenuPrincipal",
+         [] { return abierto("PanelInicio") && !abierto("PanelCreditos"); }},
         {"level screen returns to the list",
          "MenuSeleccionNivel",
          {},
@@ -226,19 +238,24 @@ TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
         {"race pauses", "autopista", 0, [] {}, 1, "autopista", enPausa},
         {"pause menu resumes", "autopista", 0, [] {}, 2, "autopista",
          [&] { return Time::timeScale == 1 && !objeto("PausaMenu")->activeInHierarchy(); }},
+        // Last: a wreck leaves the race's state behind.
+        {"arcade game over leads to the menu", "autopista", 81, estrellar, 1, "MenuPrincipal",
+         [] { return Time::timeScale == 1; }},
+        {"story result leads to the menu", "autopista", 0, estrellar, 1, "MenuPrincipal",
+         [] { return Time::timeScale == 1; }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         salidas = 0;
         std::string error;
-        if (c.nivel) global.modoJuego = ModoJuego::Historia;
+        if (c.nivel) global.modoJuego = esZonaArcade(*c.nivel) ? ModoJuego::Arcade : ModoJuego::Historia;
         ASSERT_TRUE(sesionCarrera::preparar(c.escena, std::nullopt, c.nivel, error)) << error;
         Engine::runFrames(20);
         c.llegar();
         for (int i = 0; i < c.veces; ++i) atras();
         EXPECT_TRUE(igual(escenaActual(), c.escenaDespues)) << escenaActual();
         EXPECT_TRUE(c.despues());
-        EXPECT_EQ(salidas, c.escena == "MenuPrincipal" ? 1 : 0);
+        EXPECT_EQ(salidas, c.salidasEsperadas);
     }
 }
 
@@ -334,6 +351,32 @@ TEST_F(Menus, LockedLevelCannotBePressedAndShowsItsLock) {
     // Only the catalogue's levels have buttons.
     EXPECT_TRUE(objeto("ButtonNivel40"));
     EXPECT_FALSE(objeto("ButtonNivel41"));
+}
+
+// The list says what opens the first padlock, in the player's language, and follows the
+// levels opened since.
+TEST_F(Menus, LevelListExplainsTheFirstLockAndTheTrophies) {
+    struct Caso {
+        int idioma, abiertosHasta;
+        const char* bloqueo;
+    };
+    const Caso casos[] = {
+        {0, 0, "El nivel 1 se abre al cumplir los objetivos del nivel 0."},
+        {1, 0, "Level 1 opens when you meet level 0's objectives."},
+        {1, 3, "Level 4 opens when you meet level 3's objectives."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.bloqueo);
+        abrir("MenuSeleccionNivel");
+        perfil.miIdioma = c.idioma;
+        for (int id = 1; id <= c.abiertosHasta; ++id)
+            perfil.MiNivel[static_cast<std::size_t>(id)].bloqueado = false;
+        Engine::runFrames(1);
+        const std::string ayuda =
+            objeto("Ayuda")->transform().find("Texto")->gameObject()->getComponent<Label>()->text;
+        EXPECT_EQ(ayuda.rfind(c.bloqueo, 0), 0u) << ayuda;
+        EXPECT_NE(ayuda.find(textosMenu::texto("ayudaTrofeos")), std::string::npos) << ayuda;
+    }
 }
 
 // The drag race goes through the loading panel once it has its screen, and says it is

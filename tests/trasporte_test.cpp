@@ -178,7 +178,7 @@ TEST_F(Transporte, DeliveryIsPaidByTheCargoLeftAndSaved) {
 TEST_F(Transporte, PayIsTheShareOfTheCargoLeft) {
     transporte.pagoTeorico = 397;
     transporte.vidaTrasporte = 50;
-    for (const auto [queda, pago] : {std::pair{50.0f, 397}, {25.0f, 198}, {1.0f, 7}, {0.0f, 0}}) {
+    for (const auto& [queda, pago] : {std::pair{50.0f, 397}, {25.0f, 198}, {1.0f, 7}, {0.0f, 0}}) {
         transporte.vidaActualTrasporte = queda;
         EXPECT_EQ(juego::pagoEntrega(), pago) << queda;
     }

@@ -44,7 +44,7 @@ struct EngineState {
     uint64_t structureVersion = 1;
     struct Snapshot {
         bool (*wanted)(const Component&);
-        std::vector<Component*> list;
+        std::vector<Component*> list{};
         uint64_t version = 0;
     };
     Snapshot snapshotFixed{&wantsFixedUpdate}, snapshotStart{&wantsStart}, snapshotUpdate{&wantsUpdate},

@@ -84,6 +84,7 @@ void EngineAccess::loadScene(const RegisteredScene& r) {
         if (!up->transform().parent() && !up->isPersistent()) markDestroyed(up.get());
     removeDestroyed();
     s.activeScene = name;
+    Log::info("scene", "loading '" + name + "'");
     Scene scene(name);
     beginConstruction();
     if (builder) builder(scene);

@@ -3,9 +3,9 @@
 #include <cctype>
 
 namespace {
-constexpr const char* names[] = {"escape", "left", "right",     "up",         "down",       "a",
-                                 "d",      "w",    "s",         "space",      "enter",      "r",
-                                 "e",      "f",    "leftshift", "rightshift", "keypadenter"};
+constexpr const char* names[] = {"escape",    "left",       "right",       "up",    "down", "a", "d",
+                                 "w",         "s",          "space",       "enter", "r",    "e", "f",
+                                 "leftshift", "rightshift", "keypadenter", "1",     "2",    "3", "4"};
 static_assert(sizeof(names) / sizeof(names[0]) == static_cast<std::size_t>(Key::Count));
 std::size_t idx(Key k) {
     return static_cast<std::size_t>(k);
@@ -86,8 +86,13 @@ void Input::beginFrame() {
     }
 }
 
+bool Input::keyboardLastUsed() {
+    return current().keyboardLast_;
+}
+
 void Input::pressKey(Key k) {
     if (k >= Key::Count) return;
+    keyboardLast_ = true;
     if (!held_[idx(k)]) down_[idx(k)] = true;
     held_[idx(k)] = true;
 }
@@ -100,12 +105,14 @@ void Input::releaseKey(Key k) {
 
 void Input::tap(Vec2 p, PointerId id) {
     taps_.push_back(p);
+    keyboardLast_ = false;
     if (!isPrimary(id)) return;
     pointer_ = p;
     pointerDown_ = pointerUp_ = true;
 }
 
 void Input::pointerPress(Vec2 p, PointerId id) {
+    keyboardLast_ = false;
     if (Pointer* q = find(id)) {
         if (!q->held)
             *q = {id, p, p, {}, true, true, q->up};

@@ -28,6 +28,11 @@ enum class Key {
     LeftShift,
     RightShift,
     KeypadEnter,
+    // The number row's first four digits (the keypad's too).
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
     Count
 };
 
@@ -35,7 +40,7 @@ enum class Key {
 inline constexpr Key KeyBack = Key::Escape;
 
 // "escape" (or "back"), "left", "right", "up", "down", "a", "d", "w", "s", "space", "enter",
-// "r", "e", "f", "leftshift", "rightshift", "keypadenter"; any letter case.
+// "r", "e", "f", "leftshift", "rightshift", "keypadenter", "1".."4"; any letter case.
 std::optional<Key> keyFromName(std::string_view name);
 const char* keyName(Key key);
 
@@ -106,6 +111,9 @@ public:
     static Vec2 pointerPosition();
     // Accelerometer reading in g, as the device reports it; x grows when tilted right.
     static Vec3 tilt();
+    // True from a key going down until a pointer goes down or taps: the screens show key
+    // hints only to a player who is using the keyboard.
+    static bool keyboardLastUsed();
 
     // --- what a backend writes ---
     static Input& current();
@@ -142,6 +150,7 @@ private:
     Pointer* find(PointerId id);
     bool isPrimary(PointerId id) const { return !primary_ || *primary_ == id; }
     Vec3 tilt_{};
+    bool keyboardLast_ = false;
     std::vector<InputEvent> injected_;
     std::vector<Key> releaseInjected_;
 };
