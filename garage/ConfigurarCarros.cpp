@@ -93,6 +93,9 @@ void ConfigurarCarros::onDestroy() {
 }
 
 void ConfigurarCarros::update() {
+    // The screen's own global-state object starts after this controller and writes its
+    // start-up word; the bumper preview only follows the garage while the word says so.
+    if (global.estado != "menuCarro") global.estado = "menuCarro";
     // The preview clock runs on the physics step, so a preview lasts as long whatever the
     // frame rate.
     garaje.tiempo += Time::fixedDeltaTime;
@@ -173,6 +176,12 @@ void ConfigurarCarros::atras() {
         global.costoEquipar = 0;
     } else if (garaje.menuReparacionVisible) {
         garaje.menuReparacionVisible = false;
+    } else if (garaje.MensajeConfirma == 2) {
+        // Back on the question keeps the preview and the sub-menu, as its "no" does.
+        noEquipar();
+    } else if (garaje.modoActual != 0 && garaje.MensajeConfirma == 1) {
+        // An unpaid preview is not thrown away without asking.
+        garaje.MensajeConfirma = 2;
     } else if (garaje.modoActual != 0) {
         salir_a_menu_principal();
     } else {

@@ -6,6 +6,7 @@
 #include "estado/PerfilJugador.h"
 #include "estado/Precios.h"
 #include "estado/costo.h"
+#include "estado/textosMenu.h"
 #include "platform/core/Numeric.h"
 
 float reparacionRapida::vidaReparada(const registroCarro& c) {
@@ -39,8 +40,19 @@ void reparacionRapida::repararRapido() {
     sendMessage(mensajes::hideMenu);
 }
 
+std::string reparacionRapida::porQueNoRepara() {
+    const registroCarro* c = garaje.carroSeleccionado();
+    if (!c) return "";
+    if (c->bloqueado) return textosMenu::texto("compraPrimero");
+    if (!necesitaReparacion()) return textosMenu::texto("sinDano");
+    return "";
+}
+
 void reparacionRapida::tocar() {
-    if (!necesitaReparacion()) return;
+    if (!necesitaReparacion()) {
+        garaje.avisar(porQueNoRepara());
+        return;
+    }
     if (puedeRepararRapido())
         reparar();
     else
