@@ -159,7 +159,7 @@ void juego400mts::crearCarro() {
     const auto& nombres = global.nombreOponentePique;
     pique.nombreOponente =
         i < static_cast<int>(nombres.size()) ? nombres[static_cast<std::size_t>(i)] : "void";
-    Log::debug("oponente", pique.nombreOponente);
+    Log::info("oponente", pique.nombreOponente);
 
     if (c) {
         carrera.vidaBase = truncToInt(c->resitencia);
@@ -212,7 +212,7 @@ void juego400mts::update() {
 
     if (!pique.ApuestaAceptada) return;
     motorEncendido();
-    if (pique.tiempoParaIniciar > 0) {
+    if (!pique.salidaDada()) {
         pique.tiempoParaIniciar -= dt;
         return;
     }
@@ -276,7 +276,7 @@ void juego400mts::motorEncendido() {
 }
 
 void juego400mts::subirVelocidad() {
-    if (pique.tiempoParaIniciar >= 0) return;
+    if (!pique.salidaDada()) return;
     const registroCarro* c = garaje.carroSeleccionado();
     if (!c) return;
     const int g = pique.velocidadCaja;

@@ -22,7 +22,7 @@ void tacometro::mostrar(float p, float tiempoParaIniciar) {
         aguja->color = {0, 1, 0, 1};
     } else {
         aguja->color = {0.9f * p, 0.2f, 0, 1};
-        if (tiempoParaIniciar < 0) {
+        if (tiempoParaIniciar <= 0) {
             // Physics time advances in steps that never land exactly on a second, so
             // "a whole second" is the step nearest to one.
             const float t = Time::fixedTime;

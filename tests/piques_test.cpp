@@ -22,6 +22,7 @@
 #include "race/juego.h"
 #include "scenes/EstadoGlobal.h"
 #include "support.h"
+#include "tools/sesionCarrera.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,8 @@ TEST_F(Piques, ChangesAreRefusedBeforeTheStartInTopGearAndWithoutTheClutch) {
     d().apuestaBaja(false);
     pique.embrague = true;
     pique.porcentajeTacometro = 0.9f;
-    pique.tiempoParaIniciar = 0;
+    // A countdown at exactly 0 has ended: the race is running then.
+    pique.tiempoParaIniciar = 0.01f;
     d().subirVelocidad();
     EXPECT_EQ(pique.velocidadCaja, 0) << "before the start";
     pique.tiempoParaIniciar = -0.1f;
@@ -318,6 +320,17 @@ TEST_F(Piques, WreckInStoryPaysOnPointsAndSaves) {
     EXPECT_EQ(perfil.credito, credito + 18 + 50);
     EXPECT_EQ(car(3).resitenciaActual, 0);
     EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
+}
+
+TEST_F(Piques, TheSummaryGivesTheDragRacesOwnPoints) {
+    arrancar();
+    carrera.tiempo = 10;
+    carrera.recorrido = 100;
+    carrera.puntosPartida = 7; // the lane race's, from an earlier race
+    carrera.vida = 0;
+    d().verificaFinDejuego();
+    ASSERT_EQ(pique.puntosPartida, 200);
+    EXPECT_NE(sesionCarrera::resumen(sesionCarrera::resultado()).find(" points=200 "), std::string::npos);
 }
 
 TEST_F(Piques, WreckInQuickPlayLeavesTheProfileUnsaved) {
@@ -542,6 +555,25 @@ TEST_F(PiquesPantalla, WholeRacesWonAndLostPayAndSave) {
         (pique.resultadoPique ? gano : perdio) = true;
     }
     EXPECT_TRUE(gano && perdio);
+}
+
+// A countdown that lands exactly on zero (1/64 s frames do) starts the race like any other:
+// the gear changes and the red light follow the same end of the countdown.
+TEST_F(PiquesPantalla, TheCountdownsEndAndTheGearRuleAgreeOnEveryFrameTime) {
+    for (float paso : {1.0f / 60, 1.0f / 64, 1.0f / 50, 1.0f / 32, 0.025f}) {
+        SCOPED_TRACE(paso);
+        Engine::reset();
+        pique = {};
+        Engine::useHeadless(paso);
+        registerGameScenes();
+        Random::seed(1);
+        abrir(1000);
+        GameObject::create("pilotoPiques")->addComponent<pilotoPiques>();
+        const ResultadoCarrera r = sesionCarrera::correr(120, 0);
+        EXPECT_EQ(r.final, "finish");
+        EXPECT_EQ(pique.velocidadCaja, 3) << "car 3 has four gears";
+        EXPECT_EQ(luz(0), luzSemaforo::rojo);
+    }
 }
 
 TEST_F(PiquesPantalla, ManualDriverChangesWithTheClutch) {
