@@ -89,6 +89,7 @@ constexpr Entrada entradas[] = {
     {"cambio",         {"CAMBIO",             "SHIFT",             "VITESSE",             "MARCHA",              "SCHALTEN"}},
     {"ganastePique",   {"¡Ganaste el arrancón!", "You won the drag race!", "Course gagnée !", "Você venceu a arrancada!", "Rennen gewonnen!"}},
     {"perdistePique",  {"Perdiste el arrancón", "You lost the drag race", "Course perdue",   "Você perdeu a arrancada", "Rennen verloren"}},
+    {"sinApuesta",     {"Te faltan créditos para apostar: la apuesta menor es de", "Not enough credits to bet: the smallest bet is", "Pas assez de crédits pour miser : la plus petite mise est de", "Créditos insuficientes para apostar: a menor aposta é de", "Zu wenig Geld für eine Wette: der kleinste Einsatz ist"}},
     {"carroDestruido", {"Carro destruido",    "Car destroyed",     "Voiture détruite",    "Carro destruído",     "Auto zerstört"}},
     {"objetivoNoCumplido", {"Objetivo no cumplido", "Objective not met", "Objectif non atteint", "Objetivo não cumprido", "Ziel nicht erreicht"}},
     {"meta",           {"META",               "FINISH",            "ARRIVÉE",             "CHEGADA",             "ZIEL"}},

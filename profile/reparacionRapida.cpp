@@ -10,8 +10,7 @@
 #include "platform/core/Numeric.h"
 
 float reparacionRapida::vidaReparada(const registroCarro& c) {
-    return static_cast<float>(
-        truncToInt(c.resitencia * (1 + 0.25f * static_cast<float>(c.nivelResistencia))));
+    return static_cast<float>(costo::vidaReparada(c));
 }
 
 // A car that a repair would not improve takes none: it would only cost a repair or credits.

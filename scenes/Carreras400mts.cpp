@@ -134,7 +134,7 @@ void construirApuesta(Scene& s, GameObject* canvas) {
     GameObject* m = cubrir(s, canvas, "MenuApuesta");
     m->addComponent<CanvasGroup>();
     m->addComponent<menuApuesta>();
-    GameObject* c = caja(s, m, {720, 600});
+    GameObject* c = caja(s, m, {720, 680});
     etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {660, 56}), "Texto", "Pique de 400 m", 42);
     textoVivo(etiqueta(s, elemento(s, c, "Oponente", arriba, arriba, {0, 78}, {660, 40}), "Texto", "", 28),
               [] { return textosMenu::texto("rival") + ": " + pique.nombreOponente; });
@@ -174,8 +174,24 @@ void construirApuesta(Scene& s, GameObject* canvas) {
         }
         y += 112;
     }
-    etiqueta(s, elemento(s, c, "Ayuda", abajo, abajo, {0, -16}, {680, 40}), "Texto",
+    etiqueta(s, elemento(s, c, "Ayuda", abajo, abajo, {0, -86}, {680, 40}), "Texto",
              "Gana y cobras el doble de tu apuesta", 22, TextAnchor::MiddleCenter, textoSuave);
+    // A player who cannot pay the smallest bet is told so in place of the help, and the way
+    // back stands out.
+    GameObject* sin = elemento(s, c, "SinCreditos", abajo, abajo, {0, -86}, {680, 40});
+    imagen(sin, "panel", {0.45f, 0.1f, 0.08f, 1}).raycastTarget = false;
+    auto* grupo = &sin->addComponent<CanvasGroup>();
+    grupo->blocksRaycasts = false;
+    textoVivo(etiqueta(s, sin, "Texto", "", 22), [] {
+        return textosMenu::texto("sinApuesta") + " " + std::to_string(juego400mts::apuestaDe(0)) + " C";
+    });
+    regla(sin, [grupo] { grupo->alpha = juego400mts::puedeApostar() ? 0.0f : 1.0f; });
+    Button& atras = boton(s, c, "ButtonAtrasApuesta", abajo, abajo, {0, -20}, {300, 56}, acentoGris, "x",
+                          [] { alDirector("salirDeApuesta"); });
+    rotular(atras, [] { return textosMenu::texto("atras"); });
+    auto* imagenAtras = atras.gameObject()->getComponent<Image>();
+    regla(atras.gameObject(),
+          [imagenAtras] { imagenAtras->color = juego400mts::puedeApostar() ? acentoGris : acentoVerde; });
 }
 
 void construirSemaforo(Scene& s, GameObject* canvas) {

@@ -13,6 +13,7 @@
 #include "estado/variablesGolbales.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
+#include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -447,6 +448,63 @@ TEST_F(PiquesPantalla, BetMenuStaysOpenWhenNoBetCanBePaid) {
     EXPECT_TRUE(cg->interactable);
     EXPECT_FALSE(pique.ApuestaAceptada);
     EXPECT_EQ(perfil.credito, 90);
+}
+
+// The back key, through the headless keyboard as a player presses it.
+void atras(HeadlessBackend& h) {
+    h.script({{0.0f, InputEvent::press(KeyBack)}});
+    Engine::runFrames(2);
+}
+
+TEST_F(PiquesPantalla, TheBetScreenAnswersBackAndTellsAPlayerWhoCannotBet) {
+    struct Caso {
+        int credito;
+        bool avisa;
+        bool conBoton; // the screen's back button, else the back key
+    };
+    for (const Caso c : {Caso{50, true, false}, Caso{5000, false, false}, Caso{50, true, true}}) {
+        SCOPED_TRACE(c.credito);
+        HeadlessBackend& h = Engine::useHeadless(1.0f / 60);
+        abrir(c.credito);
+        Engine::runFrames(2);
+        EXPECT_EQ(en<CanvasGroup>("Canvas/MenuApuesta/Caja/SinCreditos")->alpha, c.avisa ? 1 : 0);
+        if (c.conBoton) {
+            const Rect r = en<RectTransform>("Canvas/MenuApuesta/Caja/ButtonAtrasApuesta")->screenRect();
+            h.script({{0.0f, InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2)}});
+            Engine::runFrames(2);
+        } else
+            atras(h);
+        Engine::runFrames(1);
+        EXPECT_EQ(Scenes::activeName(), "MenuSeleccionNivel") << "back to the level the player chose";
+        EXPECT_EQ(perfil.credito, c.credito);
+    }
+}
+
+TEST_F(PiquesPantalla, EveryEndingLeavesAWayBackAndBackPausesARunningRace) {
+    for (ModoJuego modo : {ModoJuego::JuegoRapido, ModoJuego::Historia}) {
+        SCOPED_TRACE(modo);
+        HeadlessBackend& h = Engine::useHeadless(1.0f / 60);
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar("carreras400mts", numeroDeModo(modo), 10, error)) << error;
+        perfil.credito = 5000;
+        Engine::step();
+        pulsar("MenuApuesta/Caja/ApuestaBajaAutomatica");
+        pique.tiempoParaIniciar = -0.1f;
+        Engine::runFrames(2);
+        atras(h);
+        EXPECT_EQ(Time::timeScale, 0) << "back pauses the race";
+        atras(h);
+        EXPECT_EQ(Time::timeScale, 1) << "and resumes it";
+        carrera.vida = 0;
+        Engine::runFor(1.0f);
+        ASSERT_TRUE(carrera.finJuego);
+        GameObject* resultado = juego400mts::director()->resultado.get();
+        ASSERT_NE(resultado, nullptr);
+        EXPECT_TRUE(resultado->activeSelf()) << "the result menu opens";
+        atras(h);
+        Engine::runFrames(1);
+        EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
+    }
 }
 
 TEST_F(PiquesPantalla, ClutchPedalWorksOnlyWithTheManualBet) {
