@@ -165,8 +165,9 @@ void juego400mts::crearCarro() {
     if (c) {
         carrera.vidaBase = truncToInt(c->resitencia);
         carrera.vida = truncToInt(c->resitenciaActual);
+        vidaInicial = carrera.vida;
     } else {
-        carrera.vida = carrera.vidaBase = 1;
+        carrera.vida = carrera.vidaBase = vidaInicial = 1;
         Log::warn("juego400mts", "no current car in the profile");
     }
 }

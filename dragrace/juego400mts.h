@@ -38,6 +38,8 @@ public:
     std::vector<float> presicionCambioOponente;
     int idCarro = 0;
     int dificultad = 0;
+    // The car's life at the start, for the HUD to show what the race has taken.
+    int vidaInicial = 0;
 
     void awake() override;
     void start() override;

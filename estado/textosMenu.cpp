@@ -90,6 +90,7 @@ constexpr Entrada entradas[] = {
     {"ganastePique",   {"¡Ganaste el arrancón!", "You won the drag race!", "Course gagnée !", "Você venceu a arrancada!", "Rennen gewonnen!"}},
     {"perdistePique",  {"Perdiste el arrancón", "You lost the drag race", "Course perdue",   "Você perdeu a arrancada", "Rennen verloren"}},
     {"sinApuesta",     {"Te faltan créditos para apostar: la apuesta menor es de", "Not enough credits to bet: the smallest bet is", "Pas assez de crédits pour miser : la plus petite mise est de", "Créditos insuficientes para apostar: a menor aposta é de", "Zu wenig Geld für eine Wette: der kleinste Einsatz ist"}},
+    {"motorPasado",    {"El motor se pasó de vueltas: saca la aguja de la zona roja", "The engine over-revved: keep the needle out of the red zone", "Le moteur a pris trop de tours : sors l'aiguille de la zone rouge", "O motor passou do giro: tire o ponteiro da zona vermelha", "Der Motor hat überdreht: halte die Nadel aus dem roten Bereich"}},
     {"carroDestruido", {"Carro destruido",    "Car destroyed",     "Voiture détruite",    "Carro destruído",     "Auto zerstört"}},
     {"objetivoNoCumplido", {"Objetivo no cumplido", "Objective not met", "Objectif non atteint", "Objetivo não cumprido", "Ziel nicht erreicht"}},
     {"meta",           {"META",               "FINISH",            "ARRIVÉE",             "CHEGADA",             "ZIEL"}},

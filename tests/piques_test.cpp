@@ -10,6 +10,7 @@
 #include "estado/PerfilJugador.h"
 #include "estado/Pique.h"
 #include "estado/costo.h"
+#include "estado/textosMenu.h"
 #include "estado/variablesGolbales.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
@@ -27,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -505,6 +508,41 @@ TEST_F(PiquesPantalla, EveryEndingLeavesAWayBackAndBackPausesARunningRace) {
         Engine::runFrames(1);
         EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
     }
+}
+
+TEST_F(PiquesPantalla, TheHudShowsTheLifeFlashesTheRedZoneAndTheResultSaysWhyTheCarWasWrecked) {
+    abrir(5000);
+    Image* exceso = en<Image>("Canvas/Tacometro/Exceso");
+    ASSERT_NE(exceso, nullptr);
+    auto colores = [exceso](float porcentaje) {
+        std::set<std::tuple<float, float, float>> vistos;
+        for (int i = 0; i < 30; ++i) {
+            pique.porcentajeTacometro = porcentaje;
+            Engine::step();
+            vistos.insert({exceso->color.r, exceso->color.g, exceso->color.b});
+        }
+        return vistos.size();
+    };
+    EXPECT_EQ(colores(0.9f), 1u) << "steady below full scale";
+    EXPECT_GT(colores(1.1f), 1u) << "flashing past it";
+
+    pulsar("MenuApuesta/Caja/ApuestaBajaAutomatica");
+    pique.tiempoParaIniciar = -0.1f;
+    Engine::step();
+    Label* vida = en<Label>("Canvas/Marcador/Vida/Texto");
+    ASSERT_NE(vida, nullptr);
+    const std::string entera = vida->text;
+    EXPECT_EQ(entera, textosMenu::texto("vida") + " " + std::to_string(carrera.vida));
+    const Color blanco = vida->color;
+    carrera.danoDeChoque(3);
+    Engine::step();
+    EXPECT_NE(vida->text, entera);
+    EXPECT_NE(vida->color, blanco) << "the life turns red once the engine has taken some";
+
+    carrera.vida = 0;
+    Engine::runFor(1.0f);
+    ASSERT_TRUE(carrera.finJuego);
+    EXPECT_EQ(en<Label>("Canvas/Resultado_Piques/Caja/Porque/Texto")->text, textosMenu::texto("motorPasado"));
 }
 
 TEST_F(PiquesPantalla, ClutchPedalWorksOnlyWithTheManualBet) {
