@@ -248,7 +248,8 @@ std::string dosDecimales(float v) {
 
 void construirComparacion(Scene& s, GameObject* canvas) {
     GameObject* panel = panelSi(s, canvas, "Comparacion", hayComparacion);
-    GameObject* caja = elemento(s, panel, "Caja", izq, izq, {20, -40}, {340, 170});
+    // Under the credits, clear of the left arrow.
+    GameObject* caja = elemento(s, panel, "Caja", arribaIzq, arribaIzq, {20, 90}, {340, 170});
     panelGaraje(caja, panelOscuro).raycastTarget = false;
     textoVivo(etiqueta(s, elemento(s, caja, "Titulo", arribaIzq, arribaIzq, {14, 6}, {312, 36}), "Texto", "",
                        22, TextAnchor::MiddleLeft, textoSuave),
@@ -296,11 +297,11 @@ void construirComparacion(Scene& s, GameObject* canvas) {
 
 // What the last refused tap means, over the car for a few seconds.
 void construirAviso(Scene& s, GameObject* canvas) {
-    GameObject* aviso = elemento(s, canvas, "Aviso", arriba, arriba, {0, 140}, {640, 56});
+    GameObject* aviso = elemento(s, canvas, "Aviso", arriba, arriba, {0, 140}, {560, 56});
     auto* g = &aviso->addComponent<CanvasGroup>();
     g->blocksRaycasts = false;
     panelGaraje(aviso, {0.45f, 0.1f, 0.08f, 0.92f}).raycastTarget = false;
-    textoVivo(etiqueta(s, aviso, "Texto", "", 26), [] { return garaje.aviso; });
+    textoVivo(etiqueta(s, aviso, "Texto", "", 22), [] { return garaje.aviso; }).wrap = true;
     regla(aviso, [g] { g->alpha = garaje.avisoVisible() ? 1.0f : 0.0f; });
 }
 
