@@ -164,6 +164,8 @@ void botonConfigura::tocar() {
     // An id outside any table is never written into the car.
     if (!valido(i) || !c || c->bloqueado) return;
     global.puedeComprar = !bloqueado(i);
+    // A locked item is shown on the car all the same; the player learns at once how to get it.
+    if (!global.puedeComprar) garaje.avisar(porQueBloqueado(i));
     *campo(*c, i.modo) = i.k;
     global.costoEquipar = precio(i);
     const float t = garaje.tiempo;
