@@ -197,7 +197,11 @@ void ConfigurarCarros::jugar() {
         garaje.mensajeCompra = 2;
         return;
     }
-    perfil.modeloCarro = c->id;
+    // Saved at once, so the garage opens on this car after a restart even if no race ends.
+    if (perfil.modeloCarro != c->id) {
+        perfil.modeloCarro = c->id;
+        garaje.guardarPerfil();
+    }
     const char* siguiente = nullptr;
     if (global.modoJuego == ModoJuego::Historia) {
         if (c->resitenciaActual <= 0) return;

@@ -660,8 +660,7 @@ TEST_F(Garaje, AfterARestartTheGarageOpensOnTheCarLastPlayed) {
     tocar("MenuCompra/Caja/menuCompra_buttonComprar");
     tocar("Principal/ButtonJugar");
     ASSERT_EQ(perfil.modeloCarro, 5);
-    PerfilJugador::guardarPerfil();
-    // A new process on the same store.
+    // A new process on the same store, with no race ended in between.
     Engine::reset();
     restablecerTodo();
     Clock::fixDayOfWeek(1);
