@@ -68,6 +68,9 @@ void ConfigurarCarros::awake() {
     garaje.tipoPendiente = 0;
     garaje.tiempo = 0;
     garaje.limiteDeTiempo = 0;
+    // The clock starts again, so a notice from an earlier visit would show again.
+    garaje.aviso.clear();
+    garaje.avisoHasta = 0;
     global.costoEquipar = 0;
     global.estado = "menuCarro";
     // Quick play has no garage; a garage opened in that mode (or the development one)

@@ -618,8 +618,13 @@ TEST_F(Garaje, ATapThatDoesNothingSaysWhy) {
         EXPECT_EQ(garaje.mensajeCompra, 0);
         EXPECT_FALSE(garaje.menuReparacionVisible);
     }
-    // The notice goes after a few seconds.
+    // The notice goes after a few seconds, and does not come back with the next visit.
     Engine::runFor(3.5f);
+    EXPECT_EQ(aviso(), "");
+    tocar("Principal/ButtonJugar");
+    ASSERT_NE(aviso(), "");
+    Scenes::load("MenuCarro");
+    Engine::runFrames(3);
     EXPECT_EQ(aviso(), "");
 }
 
