@@ -23,6 +23,7 @@
 #include "estado/Garaje.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
+#include "estado/Pantallas.h"
 #include "estado/Perfil.h"
 #include "estado/Pique.h"
 #include "estado/Precios.h"
@@ -164,8 +165,9 @@ void juego400mts::crearCarro() {
     if (c) {
         carrera.vidaBase = truncToInt(c->resitencia);
         carrera.vida = truncToInt(c->resitenciaActual);
+        vidaInicial = carrera.vida;
     } else {
-        carrera.vida = carrera.vidaBase = 1;
+        carrera.vida = carrera.vidaBase = vidaInicial = 1;
         Log::warn("juego400mts", "no current car in the profile");
     }
 }
@@ -212,7 +214,7 @@ void juego400mts::update() {
 
     if (!pique.ApuestaAceptada) return;
     motorEncendido();
-    if (pique.tiempoParaIniciar > 0) {
+    if (!pique.salidaDada()) {
         pique.tiempoParaIniciar -= dt;
         return;
     }
@@ -276,7 +278,7 @@ void juego400mts::motorEncendido() {
 }
 
 void juego400mts::subirVelocidad() {
-    if (pique.tiempoParaIniciar >= 0) return;
+    if (!pique.salidaDada()) return;
     const registroCarro* c = garaje.carroSeleccionado();
     if (!c) return;
     const int g = pique.velocidadCaja;
@@ -379,7 +381,11 @@ void juego400mts::verificaFinDejuego() {
         pique.resultadoPique = false;
         pique.puntosPartida = carrera.calcularPuntos();
         const float puntos = static_cast<float>(pique.puntosPartida);
-        if (global.modoJuego == ModoJuego::JuegoRapido) return;
+        if (global.modoJuego == ModoJuego::JuegoRapido) {
+            // Quick play pays and saves nothing, but the wreck still leaves a way on.
+            abrirMenu(resultado);
+            return;
+        }
         if (global.modoJuego == ModoJuego::Historia) {
             if (c) c->resitenciaActual = static_cast<float>(carrera.vida);
             pagar(truncToInt(0.092f * puntos));
@@ -481,6 +487,42 @@ void juego400mts::abrirMenuResultado() {
 
 void juego400mts::cerrarMenuResultado() {
     carrera.menuResultadoVisible = false;
+}
+
+bool juego400mts::puedeApostar() {
+    for (int id = 0; id < static_cast<int>(precios.apuestaPique.size()); ++id)
+        if (perfil.alcanzaPara(apuestaDe(id))) return true;
+    return false;
+}
+
+void juego400mts::salirDeApuesta() {
+    if (pique.ApuestaAceptada) return;
+    const char* destino =
+        global.modoJuego == ModoJuego::Historia && Scenes::has(pantallas::menuSeleccionNivel)
+            ? pantallas::menuSeleccionNivel
+            : pantallas::menuPrincipal;
+    if (Scenes::load(destino)) Time::timeScale = 1;
+}
+
+bool juego400mts::alPulsarAtras() {
+    if (carrera.finJuego) {
+        GameObject* r = resultado.get();
+        if (r && !r->activeSelf()) {
+            abrirMenu(resultado);
+        } else if (Scenes::load(pantallas::menuPrincipal)) {
+            Time::timeScale = 1;
+        }
+        return false;
+    }
+    if (!pique.ApuestaAceptada) {
+        salirDeApuesta();
+        return false;
+    }
+    if (Time::timeScale == 0)
+        continuar();
+    else
+        pausa();
+    return false;
 }
 
 std::string juego400mts::resumen() {

@@ -7,6 +7,7 @@
 #include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/BackKey.h"
 
 #include "estado/Pique.h"
 #include "estado/registroCarro.h"
@@ -17,7 +18,7 @@
 class carro;
 class tacometro;
 
-class juego400mts : public Component {
+class juego400mts : public Component, public BackHandler {
 public:
     // Scene values.
     ObjectRef navegarCarros;
@@ -37,6 +38,8 @@ public:
     std::vector<float> presicionCambioOponente;
     int idCarro = 0;
     int dificultad = 0;
+    // The car's life at the start, for the HUD to show what the race has taken.
+    int vidaInicial = 0;
 
     void awake() override;
     void start() override;
@@ -66,6 +69,13 @@ public:
     void repetirConOtroCarro();
     void abrirMenuResultado();
     void cerrarMenuResultado();
+    // Back from the bet screen: to the level list in story mode, else the main menu.
+    void salirDeApuesta();
+    // The back key: leaves the bet screen, pauses or resumes a running race, and after the
+    // end opens the result menu, or leaves it for the main menu.
+    bool alPulsarAtras() override;
+    // Whether the profile can pay at least one bet of the table.
+    static bool puedeApostar();
 
     static void expose(Operations<juego400mts>& ops) {
         ops.add("apuestaBaja", &juego400mts::apuestaBaja)
@@ -86,6 +96,7 @@ public:
             .add("repetirConOtroCarro", &juego400mts::repetirConOtroCarro)
             .add("abrirMenuResultado", &juego400mts::abrirMenuResultado)
             .add("cerrarMenuResultado", &juego400mts::cerrarMenuResultado)
+            .add("salirDeApuesta", &juego400mts::salirDeApuesta)
             .add("crearCarro", &juego400mts::crearCarro);
     }
 

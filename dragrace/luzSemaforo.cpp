@@ -27,7 +27,7 @@ void luzSemaforo::update() {
         if (c < 1) encender(verde);
         break;
     case 0:
-        if (c < 0) encender(rojo);
+        if (pique.salidaDada()) encender(rojo);
         break;
     default:
         break;

@@ -11,7 +11,7 @@ void to_json(nlohmann::json& nlohmann_json_j, const EstadoGaraje& nlohmann_json_
     VOLCAR_CAMPOS(listaIdCArros, actual, mensajeCompra, mensajeAyuda, modoActual, MensajeConfirma,
                   limiteDeTiempo, tiempo, colorFijo, rinFijo, reparacionFijo, nitroFijo, parachoquesFijo,
                   materialParacFijo, idCarroFijo, tipoPendiente, menuReparacionVisible, cambiarRin,
-                  totalRuedas, cambiarParachoques)
+                  totalRuedas, cambiarParachoques, aviso, avisoHasta)
 }
 
 bool registrarGaraje() {
@@ -55,6 +55,23 @@ registroCarro* EstadoGaraje::carroSeleccionado() {
 bool EstadoGaraje::tieneModelo(int idCarro) {
     return std::find(std::begin(carrosConModelo), std::end(carrosConModelo), idCarro) !=
            std::end(carrosConModelo);
+}
+
+std::string EstadoGaraje::nombreCarro(int idCarro) {
+    struct Nombre {
+        int id;
+        const char* nombre;
+    };
+    static constexpr Nombre nombres[] = {
+        {3, "Colibrí"},   {5, "Sereno"},     {7, "Arriero"}, {10, "Mulita"}, {11, "Halcón"},
+        {12, "Tapir"},    {15, "Veterano"},  {16, "Búfalo"}, {18, "Alpaca"}, {19, "Brisa"},
+        {20, "Baqueano"}, {22, "Relámpago"}, {25, "Cóndor"},
+    };
+    const bool variante = idCarro >= 30;
+    const int base = variante ? idCarro - 30 : idCarro;
+    for (const Nombre& n : nombres)
+        if (n.id == base) return std::string(n.nombre) + (variante ? " R" : "");
+    return "";
 }
 
 std::span<const int> EstadoGaraje::idsConModelo() {
@@ -102,4 +119,9 @@ void EstadoGaraje::guardarPerfil() {
     c->idReparacion = vista.idReparacion;
     c->idNitro = vista.idNitro;
     c->idMateriaParachoques = vista.idMateriaParachoques;
+}
+
+void EstadoGaraje::avisar(std::string texto) {
+    aviso = std::move(texto);
+    avisoHasta = tiempo + 3;
 }

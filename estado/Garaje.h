@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "estado/registroCarro.h"
@@ -47,6 +48,10 @@ struct EstadoGaraje {
     // parachoques
     // Set by the garage when the bumper shown must be rebuilt.
     bool cambiarParachoques = false;
+    // Why the garage's last tap did nothing, in the player's language, shown until the
+    // garage clock passes `avisoHasta`.
+    std::string aviso;
+    float avisoHasta = 0;
 
     // The current car, PerfilJugador.MiCarro[listaIdCArros[actual]], owned or not; nullptr
     // when the browser lists none. The garage, both races and the repair screens act on it.
@@ -57,11 +62,17 @@ struct EstadoGaraje {
     // Whether a car id has a model to show: the stand and the races build only those.
     static bool tieneModelo(int idCarro);
     static std::span<const int> idsConModelo();
+    // The model's name on the garage stand; a variant won by the kilometres is its base
+    // model's name with " R".
+    static std::string nombreCarro(int idCarro);
     // Copies the current car's committed equipment; an unpaid preview on it is put back
     // first, so a snapshot never commits anything for free.
     void tomarSnapshot();
     // The current car's six equipment fields back from the snapshot.
     void restaurarSnapshot();
+    // Shows `texto` on the garage screen for a few seconds.
+    void avisar(std::string texto);
+    bool avisoVisible() const { return !aviso.empty() && tiempo < avisoHasta; }
     // Saves the profile with the committed equipment in place of any unpaid preview.
     void guardarPerfil();
 };

@@ -39,10 +39,7 @@ struct EstadoPerfil {
     int limiteDeColores = 20;
     int limiteDeRines = 20;
     int credito = 0;
-    // What the credits pay for. The garage sells a car, an item or an item's upgrade only
-    // to credits strictly above its price; every other price (a repair, a bet, a car or
-    // skill upgrade) is paid by credits that reach it.
-    bool sobraPara(int precio) const { return credito > precio; }
+    // What the credits pay for: every screen that sells takes credits that reach the price.
     bool alcanzaPara(int precio) const { return credito >= precio; }
     int nivelPerfil = 0;
     float porcentajeNivel = 0;

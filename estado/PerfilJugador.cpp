@@ -175,6 +175,8 @@ const ValorGuardado kValoresGuardados[] = {
     {.clave = "transporte1", CAMPO(transporte1), .creado = 1, .minimo = 0, .maximo = kTiposDeCarga - 1, .siFalta = Queda},
     {.clave = "transporte2", CAMPO(transporte2), .creado = 2, .minimo = 0, .maximo = kTiposDeCarga - 1, .siFalta = Queda},
     {.clave = "transporte3", CAMPO(transporte3), .creado = 3, .minimo = 0, .maximo = kTiposDeCarga - 1, .siFalta = Queda},
+    // The car last played, so the garage opens on it after a restart.
+    {.clave = "modeloCarro", CAMPO(modeloCarro), .minimo = 0, .maximo = 59, .siFalta = Queda},
 };
 #undef CAMPO
 // clang-format on

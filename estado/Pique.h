@@ -33,6 +33,10 @@ struct EstadoPique {
     // Credits the ending paid (the win's double stake, a wreck's consolation), for the
     // result panel; the stake itself is not counted.
     int premioPique = 0;
+
+    // The countdown is over and the race runs: the start, the gear changes, the red light
+    // and the engine's damage all read this one rule, whatever the frame time.
+    bool salidaDada() const { return tiempoParaIniciar <= 0; }
 };
 
 inline EstadoPique pique;

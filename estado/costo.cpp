@@ -203,6 +203,10 @@ int costo::vidaMaxima(const registroCarro& c) {
     return addSaturated(truncToInt(vida), perfil.vidaCuenta);
 }
 
+int costo::vidaReparada(const registroCarro& c) {
+    return truncToInt(c.resitencia * (1 + 0.25f * static_cast<float>(c.nivelResistencia)));
+}
+
 float costo::manejoEnCarrera(const registroCarro& c) {
     return c.manejo + c.manejo * static_cast<float>(c.nivelManejo) * 0.25f;
 }

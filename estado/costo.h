@@ -29,6 +29,9 @@ public:
 
     // Effective values from the upgrade levels.
     static int vidaMaxima(const registroCarro& c);
+    // The life a repair restores, in the garage or as a race's retry: the maximum without
+    // the skill's extra points, which the mechanics add one by one.
+    static int vidaReparada(const registroCarro& c);
     static float manejoEnCarrera(const registroCarro& c);
     static int velocidadMaximaEnCarrera(const registroCarro& c);
     // Upgrade prices; -1 when the level is already the maximum.

@@ -5,15 +5,19 @@
 #include "estado/Perfil.h"
 #include "estado/PerfilJugador.h"
 #include "estado/Precios.h"
+#include "estado/costo.h"
 #include "platform/core/Scene.h"
 
 #include <algorithm>
 
 namespace {
 
+// The car comes back as the garage's repair leaves it, upgrades included, whichever race
+// offers the retry.
 void repararCarro() {
-    carrera.vida = carrera.vidaBase;
-    if (registroCarro* c = garaje.carroSeleccionado()) c->resitenciaActual = static_cast<float>(carrera.vida);
+    registroCarro* c = garaje.carroSeleccionado();
+    carrera.vida = c ? costo::vidaReparada(*c) : carrera.vidaBase;
+    if (c) c->resitenciaActual = static_cast<float>(carrera.vida);
 }
 
 // The load replaces the race screen at once when asked between frames, so it comes last.

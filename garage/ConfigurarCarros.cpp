@@ -68,6 +68,9 @@ void ConfigurarCarros::awake() {
     garaje.tipoPendiente = 0;
     garaje.tiempo = 0;
     garaje.limiteDeTiempo = 0;
+    // The clock starts again, so a notice from an earlier visit would show again.
+    garaje.aviso.clear();
+    garaje.avisoHasta = 0;
     global.costoEquipar = 0;
     global.estado = "menuCarro";
     // Quick play has no garage; a garage opened in that mode (or the development one)
@@ -93,6 +96,9 @@ void ConfigurarCarros::onDestroy() {
 }
 
 void ConfigurarCarros::update() {
+    // The screen's own global-state object starts after this controller and writes its
+    // start-up word; the bumper preview only follows the garage while the word says so.
+    if (global.estado != "menuCarro") global.estado = "menuCarro";
     // The preview clock runs on the physics step, so a preview lasts as long whatever the
     // frame rate.
     garaje.tiempo += Time::fixedDeltaTime;
@@ -173,6 +179,12 @@ void ConfigurarCarros::atras() {
         global.costoEquipar = 0;
     } else if (garaje.menuReparacionVisible) {
         garaje.menuReparacionVisible = false;
+    } else if (garaje.MensajeConfirma == 2) {
+        // Back on the question keeps the preview and the sub-menu, as its "no" does.
+        noEquipar();
+    } else if (garaje.modoActual != 0 && garaje.MensajeConfirma == 1) {
+        // An unpaid preview is not thrown away without asking.
+        garaje.MensajeConfirma = 2;
     } else if (garaje.modoActual != 0) {
         salir_a_menu_principal();
     } else {
@@ -188,7 +200,11 @@ void ConfigurarCarros::jugar() {
         garaje.mensajeCompra = 2;
         return;
     }
-    perfil.modeloCarro = c->id;
+    // Saved at once, so the garage opens on this car after a restart even if no race ends.
+    if (perfil.modeloCarro != c->id) {
+        perfil.modeloCarro = c->id;
+        garaje.guardarPerfil();
+    }
     const char* siguiente = nullptr;
     if (global.modoJuego == ModoJuego::Historia) {
         if (c->resitenciaActual <= 0) return;

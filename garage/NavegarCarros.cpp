@@ -56,7 +56,7 @@ void NavegarCarros::comprarCarro() {
     // The price of the day of the car on the stand, not whatever another screen left in
     // the pending price since play was pressed.
     const std::optional<int> precio = precios.precioCarro(c->id);
-    if (!precio || !perfil.sobraPara(*precio)) return;
+    if (!precio || !perfil.alcanzaPara(*precio)) return;
     PerfilJugador::sumarCredito(-static_cast<long long>(*precio));
     global.costoEquipar = 0;
     c->bloqueado = false;

@@ -2,6 +2,7 @@
 
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
+#include "estado/textosMenu.h"
 #include "estado/variablesGolbales.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/Mensajes.h"
@@ -19,6 +20,7 @@
 #include "estado/Perfil.h"
 #include "estado/Precios.h"
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -162,6 +164,8 @@ void botonConfigura::tocar() {
     // An id outside any table is never written into the car.
     if (!valido(i) || !c || c->bloqueado) return;
     global.puedeComprar = !bloqueado(i);
+    // A locked item is shown on the car all the same; the player learns at once how to get it.
+    if (!global.puedeComprar) garaje.avisar(porQueBloqueado(i));
     *campo(*c, i.modo) = i.k;
     global.costoEquipar = precio(i);
     const float t = garaje.tiempo;
@@ -199,10 +203,32 @@ void botonConfigura::tocar() {
             b->actualizarBoton();
 }
 
-bool botonConfigura::puedeEquipar() {
+bool botonConfigura::hayCambio() {
     const registroCarro* c = ConfigurarCarros::carroActual();
-    return c && !c->bloqueado && c->id == garaje.idCarroFijo && garaje.tipoPendiente != 0 &&
-           global.puedeComprar && perfil.sobraPara(global.costoEquipar);
+    return c && !c->bloqueado && c->id == garaje.idCarroFijo && garaje.tipoPendiente != 0;
+}
+
+bool botonConfigura::puedeEquipar() {
+    return hayCambio() && global.puedeComprar && perfil.alcanzaPara(global.costoEquipar);
+}
+
+std::string botonConfigura::porQueBloqueado(Item i) {
+    // Kits and bumpers are each the reward of one story level; paints and rims are drawn at
+    // random from the rewards of many.
+    struct Premio {
+        int modo, k, nivel;
+    };
+    static constexpr Premio premios[] = {
+        {kNitro, 1, 4},       {kNitro, 2, 11},       {kNitro, 3, 18},       {kNitro, 5, 39},
+        {kParachoques, 1, 5}, {kParachoques, 2, 12}, {kParachoques, 3, 22}, {kParachoques, 4, 35},
+        {kReparacion, 1, 6},  {kReparacion, 2, 13},  {kReparacion, 3, 24},  {kReparacion, 4, 28},
+        {kReparacion, 5, 32}, {kReparacion, 6, 37},
+    };
+    for (const Premio& p : premios)
+        if (p.modo == i.modo && p.k == i.k)
+            return textosMenu::texto("desbloqueaNivel") + " " + std::to_string(p.nivel);
+    if (i.modo == kPintura || i.modo == kRin) return textosMenu::texto("bloqueadoHistoria");
+    return textosMenu::texto("bloqueado");
 }
 
 void botonConfigura::equipar() {
@@ -223,9 +249,17 @@ void botonConfigura::equipar() {
         garaje.guardarPerfil();
         return;
     }
+    // The player is told why before the preview goes, while the item is still on the car.
+    if (hayCambio()) {
+        const Item pendiente{garaje.tipoPendiente, *campo(*c, garaje.tipoPendiente)};
+        garaje.avisar(!global.puedeComprar ? porQueBloqueado(pendiente)
+                                           : textosMenu::texto("faltanCreditos"));
+    }
     carrera.reparacionActivo = carrera.paraChoquesActivo = carrera.nitroActivo = false;
     garaje.restaurarSnapshot();
     garaje.tipoPendiente = 0;
+    // Nothing is pending any more, so leaving the sub-menu has nothing to confirm.
+    garaje.MensajeConfirma = 0;
     global.costoEquipar = 0;
     reconstruirRines();
     garaje.cambiarParachoques = true;
@@ -239,7 +273,7 @@ int botonConfigura::precioMejora() {
 
 bool botonConfigura::puedeMejorar() {
     const int p = precioMejora();
-    return p >= 0 && perfil.sobraPara(p);
+    return p >= 0 && perfil.alcanzaPara(p);
 }
 
 void botonConfigura::mejorar() {

@@ -5,6 +5,7 @@
 // and try controls act on what the buttons chose.
 #include "garage/Mensajes.h"
 #include "platform/core/Component.h"
+#include <string>
 
 class Image;
 
@@ -28,6 +29,9 @@ public:
 
     // Whether the controls would act now (the disabled look follows these).
     static bool puedeEquipar();
+    // A paid or unpaid item is previewed on an owned car: equip either commits it or puts
+    // the committed one back and says why.
+    static bool hayCambio();
     static bool puedeMejorar();
     // The next level's price of the open sub-menu's committed item; -1 when there is none.
     static int precioMejora();
@@ -44,6 +48,8 @@ public:
     // Upgrade level of kits and bumpers; 0 for paint and rims.
     static int nivel(Item i);
     static int precio(Item i);
+    // What a locked item's padlock means, in the player's language.
+    static std::string porQueBloqueado(Item i);
 
     static void expose(Operations<botonConfigura>& ops) {
         ops.add(mensajes::actualizarBoton, &botonConfigura::actualizarBoton)

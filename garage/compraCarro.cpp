@@ -25,7 +25,7 @@ std::optional<int> precioDelDia(const registroCarro& c) {
 
 bool alcanza(const registroCarro& c) {
     const auto precio = precioDelDia(c);
-    return c.bloqueado && precio && perfil.sobraPara(*precio);
+    return c.bloqueado && precio && perfil.alcanzaPara(*precio);
 }
 
 } // namespace

@@ -187,19 +187,22 @@ const std::unordered_map<std::string, Lector>& tabla() {
         {"soloRecorrido", [] { return Texto(n(aEntero(carrera.recorrido)) + textos.mts); }},
         // The scale starts at 8 world units a second: slower than that, as the car pulls away
         // at the start, reads 0 rather than a speed below zero.
+        // Single precision, as the speeds are kept: in double, 30 with nitro 1.2 reads 203.
         {"infoVelocidad",
          [] {
-             const double v = carrera.velocidadActual;
-             if (!carrera.nitroActivo) return Texto(n(std::max(0, aEntero((v - 8) * 10))) + textos.km_h);
-             if ((v - 16) * 10 > 300) return Texto("Max !!!");
-             return Texto(n(std::max(0, aEntero((v - 8.0 * carrera.nitro) * 10))) + textos.km_h);
+             const float v = carrera.velocidadActual;
+             if (!carrera.nitroActivo)
+                 return Texto(n(std::max(0, aEntero((v - 8.0f) * 10.0f))) + textos.km_h);
+             if ((v - 16.0f) * 10.0f > 300.0f) return Texto("Max !!!");
+             return Texto(n(std::max(0, aEntero((v - 8.0f * carrera.nitro) * 10.0f))) + textos.km_h);
          }},
+        // The drag race's nitro is its own, not the lane race's (0 there).
         {"infoVelocidadPique",
          [] {
-             const double v = carrera.velocidadActual;
-             if (!carrera.nitroActivo) return Texto(n(aEntero(v * 4)) + textos.km_h);
-             if (v * 4 > 300) return Texto("Max !!!");
-             return Texto(n(aEntero(v * 4 * carrera.nitro)) + textos.km_h);
+             const float v = carrera.velocidadActual;
+             if (!carrera.nitroActivo) return Texto(n(aEntero(v * 4.0f)) + textos.km_h);
+             if (v * 4.0f > 300.0f) return Texto("Max !!!");
+             return Texto(n(aEntero(v * 4.0f * pique.nitro)) + textos.km_h);
          }},
         // Before any race the base life is 0: the share is 0, not 0/0.
         {"infoVida",

@@ -41,7 +41,7 @@ void mejoraPerfil::colorear() {
 
 void mejoraPerfil::seleccionar() {
     // A button that shows no skill would index the price, icon and text tables.
-    if (!valida(idMejora)) return;
+    if (!ofrecida(idMejora)) return;
     perfil.idIcono = idMejora;
     global.costoEquipar = precios.mejoraPerfil[static_cast<size_t>(idMejora)];
     perfil.mensajeMejora = 2;
@@ -49,7 +49,7 @@ void mejoraPerfil::seleccionar() {
 
 void mejoraPerfil::comprarMejora() {
     const int k = perfil.idIcono;
-    if (!valida(k) || comprada(k)) return;
+    if (!ofrecida(k) || comprada(k)) return;
     const int precio = precios.mejoraPerfil[static_cast<size_t>(k)];
     if (!perfil.alcanzaPara(precio)) return;
     perfil.mejoraPerfil[static_cast<size_t>(k)].bloqueado = false;

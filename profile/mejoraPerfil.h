@@ -20,6 +20,9 @@ public:
     static bool comprada(int k);
     // Whether k names one of the skills.
     static bool valida(int k);
+    // Skills from this index on change nothing in the game: they are neither shown nor sold.
+    static constexpr int conEfecto = 26;
+    static bool ofrecida(int k) { return valida(k) && k < conEfecto; }
 
     static void expose(Operations<mejoraPerfil>& ops) {
         ops.add("seleccionar", &mejoraPerfil::seleccionar);

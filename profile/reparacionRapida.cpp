@@ -6,11 +6,11 @@
 #include "estado/PerfilJugador.h"
 #include "estado/Precios.h"
 #include "estado/costo.h"
+#include "estado/textosMenu.h"
 #include "platform/core/Numeric.h"
 
 float reparacionRapida::vidaReparada(const registroCarro& c) {
-    return static_cast<float>(
-        truncToInt(c.resitencia * (1 + 0.25f * static_cast<float>(c.nivelResistencia))));
+    return static_cast<float>(costo::vidaReparada(c));
 }
 
 // A car that a repair would not improve takes none: it would only cost a repair or credits.
@@ -39,8 +39,19 @@ void reparacionRapida::repararRapido() {
     sendMessage(mensajes::hideMenu);
 }
 
+std::string reparacionRapida::porQueNoRepara() {
+    const registroCarro* c = garaje.carroSeleccionado();
+    if (!c) return "";
+    if (c->bloqueado) return textosMenu::texto("compraPrimero");
+    if (!necesitaReparacion()) return textosMenu::texto("sinDano");
+    return "";
+}
+
 void reparacionRapida::tocar() {
-    if (!necesitaReparacion()) return;
+    if (!necesitaReparacion()) {
+        garaje.avisar(porQueNoRepara());
+        return;
+    }
     if (puedeRepararRapido())
         reparar();
     else

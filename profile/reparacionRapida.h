@@ -3,6 +3,8 @@
 // fully for credits. A tap on the quick repair with none to spend opens the repair menu.
 #include "platform/core/Component.h"
 
+#include <string>
+
 class reparacionRapida : public Component {
 public:
     // The quick-repair control.
@@ -17,6 +19,8 @@ public:
     static bool puedeRepararConCreditos();
     // The current car is owned and below the life a repair restores.
     static bool necesitaReparacion();
+    // Why a tap on the quick repair does nothing now ("" when it would repair).
+    static std::string porQueNoRepara();
     // The life a repair restores: full life without the skill's extra points.
     static float vidaReparada(const class registroCarro& c);
 

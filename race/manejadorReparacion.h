@@ -1,5 +1,6 @@
 #pragma once
-// Mounts the effect of the car's repair kit, again whenever the garage asks for it.
+// Mounts the effect of the car's repair kit, again whenever the garage asks for it, and
+// lets it sparkle only while a repair runs.
 #include "platform/core/Component.h"
 
 #include <vector>
@@ -14,6 +15,11 @@ public:
     void start() override;
     void update() override;
     void cambiarReparacion();
+
+private:
+    // The kit's sparkles follow the repair: on while it runs, off otherwise.
+    void seguirReparacion();
+    bool reparando_ = false;
 
     static void expose(Operations<manejadorReparacion>& ops) {
         ops.add("cambiarReparacion", &manejadorReparacion::cambiarReparacion);

@@ -43,6 +43,7 @@
 #include "estado/Pique.h"
 #include "estado/Precios.h"
 #include "estado/Textos.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -134,7 +135,7 @@ void construirApuesta(Scene& s, GameObject* canvas) {
     GameObject* m = cubrir(s, canvas, "MenuApuesta");
     m->addComponent<CanvasGroup>();
     m->addComponent<menuApuesta>();
-    GameObject* c = caja(s, m, {720, 600});
+    GameObject* c = caja(s, m, {720, 680});
     etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {660, 56}), "Texto", "Pique de 400 m", 42);
     textoVivo(etiqueta(s, elemento(s, c, "Oponente", arriba, arriba, {0, 78}, {660, 40}), "Texto", "", 28),
               [] { return textosMenu::texto("rival") + ": " + pique.nombreOponente; });
@@ -174,8 +175,24 @@ void construirApuesta(Scene& s, GameObject* canvas) {
         }
         y += 112;
     }
-    etiqueta(s, elemento(s, c, "Ayuda", abajo, abajo, {0, -16}, {680, 40}), "Texto",
+    etiqueta(s, elemento(s, c, "Ayuda", abajo, abajo, {0, -86}, {680, 40}), "Texto",
              "Gana y cobras el doble de tu apuesta", 22, TextAnchor::MiddleCenter, textoSuave);
+    // A player who cannot pay the smallest bet is told so in place of the help, and the way
+    // back stands out.
+    GameObject* sin = elemento(s, c, "SinCreditos", abajo, abajo, {0, -86}, {680, 40});
+    imagen(sin, "panel", {0.45f, 0.1f, 0.08f, 1}).raycastTarget = false;
+    auto* grupo = &sin->addComponent<CanvasGroup>();
+    grupo->blocksRaycasts = false;
+    textoVivo(etiqueta(s, sin, "Texto", "", 22), [] {
+        return textosMenu::texto("sinApuesta") + " " + std::to_string(juego400mts::apuestaDe(0)) + " C";
+    });
+    regla(sin, [grupo] { grupo->alpha = juego400mts::puedeApostar() ? 0.0f : 1.0f; });
+    Button& atras = boton(s, c, "ButtonAtrasApuesta", abajo, abajo, {0, -20}, {300, 56}, acentoGris, "x",
+                          [] { alDirector("salirDeApuesta"); });
+    rotular(atras, [] { return textosMenu::texto("atras"); });
+    auto* imagenAtras = atras.gameObject()->getComponent<Image>();
+    regla(atras.gameObject(),
+          [imagenAtras] { imagenAtras->color = juego400mts::puedeApostar() ? acentoGris : acentoVerde; });
 }
 
 void construirSemaforo(Scene& s, GameObject* canvas) {
@@ -205,9 +222,14 @@ void construirSemaforo(Scene& s, GameObject* canvas) {
         });
 }
 
+int vidaAlSalir() {
+    const juego400mts* d = juego400mts::director();
+    return d ? d->vidaInicial : carrera.vida;
+}
+
 void construirMarcador(Scene& s, GameObject* canvas) {
     // Wide enough for the longest lead line ("Vorsprung +400.0 mts"); it ends left of the lights.
-    GameObject* info = elemento(s, canvas, "Marcador", arribaIzq, arribaIzq, {24, 20}, {380, 150});
+    GameObject* info = elemento(s, canvas, "Marcador", arribaIzq, arribaIzq, {24, 20}, {380, 196});
     imagen(info, "panel", panelOscuro).raycastTarget = false;
     textoVivo(etiqueta(s, elemento(s, info, "Rival", arriba, arriba, {0, 8}, {360, 40}), "Texto", "", 26),
               [] { return "vs " + pique.nombreOponente; });
@@ -221,6 +243,13 @@ void construirMarcador(Scene& s, GameObject* canvas) {
     textoVivo(
         etiqueta(s, elemento(s, info, "Diferencia", arriba, arriba, {0, 100}, {360, 40}), "Texto", "", 26),
         [] { return textosMenu::texto("ventaja") + " " + conSigno(-pique.distanciaEntreCarros); });
+    // The life the engine's over-revving takes, red once it has taken any.
+    Label& vida = textoVivo(
+        etiqueta(s, elemento(s, info, "Vida", arriba, arriba, {0, 146}, {360, 40}), "Texto", "", 26),
+        [] { return textosMenu::texto("vida") + " " + std::to_string(std::max(carrera.vida, 0)); });
+    regla(vida.gameObject(), [&vida] {
+        vida.color = carrera.vida < vidaAlSalir() ? Color{1, 0.35f, 0.3f, 1} : textoClaro;
+    });
 
     GameObject* vel = elemento(s, canvas, "Velocidad", arribaDer, arribaDer, {-132, 20}, {200, 64});
     imagen(vel, "panel", panelOscuro).raycastTarget = false;
@@ -233,15 +262,16 @@ void construirTacometro(Scene& s, GameObject* canvas, juego400mts& director) {
     // The needle turns clockwise from straight up, 70 degrees at full scale. The scale is
     // three fans from straight up laid over each other, longest first, so what shows is the
     // plain range, the green window of a good change and the red over-rev band.
-    auto banda = [&](const char* nombre, float hasta, Color color) {
+    auto banda = [&](const char* nombre, float hasta, Color color) -> Image& {
         GameObject* b = elemento(s, t, nombre, centro, centro, {0, 0}, {220, 220});
         auto& img = imagen(b, "circulo", color);
         img.type = Image::Type::Filled;
         img.fillMethod = Image::FillMethod::Radial360;
         img.setFillAmount(hasta * 70 / 360);
         img.raycastTarget = false;
+        return img;
     };
-    banda("Exceso", 1.2f, {0.85f, 0.1f, 0.1f, 1});
+    Image& exceso = banda("Exceso", 1.2f, {0.85f, 0.1f, 0.1f, 1});
     banda("Ventana", 1, {0.1f, 0.8f, 0.2f, 1});
     banda("Escala", 0.85f, {0.35f, 0.35f, 0.4f, 1});
     GameObject* tapa = elemento(s, t, "Tapa", centro, centro, {0, 0}, {170, 170});
@@ -250,6 +280,7 @@ void construirTacometro(Scene& s, GameObject* canvas, juego400mts& director) {
     auto& img = imagen(aguja, "", {1, 1, 0, 1});
     img.raycastTarget = false;
     auto& tac = t->addComponent<tacometro>();
+    tac.zonaRoja = &exceso;
     tac.aguja = &img;
     tac.agujaRect = aguja->getComponent<RectTransform>();
     director.tacometroHud = &tac;
@@ -315,6 +346,11 @@ void construirPausaPique(Scene& s, GameObject* canvas) {
         s, canvas, [] { alDirector("continuar"); }, [] { alDirector("repetirNivel"); });
 }
 
+// Why the car was wrecked: the drag race's only damage is the engine held past full scale.
+std::string porQueDestruido() {
+    return carrera.vida <= 0 ? textosMenu::texto("motorPasado") : "";
+}
+
 std::string tituloResultado() {
     if (carrera.vida <= 0) return textosMenu::texto("carroDestruido");
     return textosMenu::texto(pique.resultadoPique ? "ganastePique" : "perdistePique");
@@ -326,6 +362,10 @@ void construirResultado(Scene& s, GameObject* canvas) {
     GameObject* c = caja(s, m, {600, 700});
     textoVivo(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {560, 60}), "Texto", "", 40),
               tituloResultado);
+    Label& porque = textoVivo(etiqueta(s, elemento(s, c, "Porque", arriba, arriba, {0, 76}, {560, 26}),
+                                       "Texto", "", 20, TextAnchor::MiddleCenter, {1, 0.55f, 0.45f, 1}),
+                              porQueDestruido);
+    porque.wrap = true;
     struct Dato {
         const char* nombre;
         const char* texto;
@@ -343,7 +383,7 @@ void construirResultado(Scene& s, GameObject* canvas) {
          }},
         {"Rival", "Rival", [] { return pique.nombreOponente; }},
     };
-    float y = 84;
+    float y = 118;
     for (const Dato& d : datos) {
         Label& v = fila(s, c, d.nombre, d.texto, y);
         y += 40;
@@ -370,7 +410,7 @@ void construirResultado(Scene& s, GameObject* canvas) {
          [] { return carrera.vida <= 0 && perfil.reparacionRapida > 0.99f; }},
         {"buttonContinuarConOtroCarro", "Otro carro", "repetirConOtroCarro", acentoAzul, [] { return true; }},
     };
-    y = 292;
+    y = 324;
     for (const Accion& a : acciones) {
         const char* op = a.operacion;
         Button& b = boton(s, c, a.nombre, arriba, arriba, {0, y}, {460, 52}, a.color, a.texto,

@@ -41,6 +41,8 @@
 #include "estado/Perfil.h"
 #include "estado/Precios.h"
 #include "estado/Textos.h"
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,15 +71,31 @@ Image& panelGaraje(GameObject* o, Color color) {
 }
 
 // A garage button: its caption follows `t`, and it looks disabled whenever `activo` says it
-// would be refused.
+// would be refused; a tap on it then shows `porque`, so the player learns why.
 Button& botonGaraje(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote, Vec2 pos,
                     Vec2 tam, Color color, Leer t, std::function<void()> accion,
-                    std::function<bool()> activo = nullptr) {
+                    std::function<bool()> activo = nullptr, Leer porque = nullptr) {
     Button& b = boton(s, padre, nombre, ancla, pivote, pos, tam, color, "", std::move(accion));
     b.gameObject()->getComponent<Image>()->sliceSize = 16;
     if (t) textoVivo(etiqueta(s, b.gameObject(), "Texto", "", 26), std::move(t));
     if (activo) regla(b.gameObject(), [pb = &b, activo = std::move(activo)] { pb->interactable = activo(); });
+    if (porque)
+        b.onRefusedTap.push_back([porque = std::move(porque)] {
+            const std::string texto = porque();
+            if (!texto.empty()) garaje.avisar(texto);
+        });
     return b;
+}
+
+std::string compraPrimero() {
+    return ConfigurarCarros::carroPropio() ? "" : textosMenu::texto("compraPrimero");
+}
+
+// Why a car upgrade of the statistics is refused.
+std::string porQueNoMejora(int cual) {
+    if (!ConfigurarCarros::carroPropio()) return textosMenu::texto("compraPrimero");
+    if (ConfigurarCarros::precioMejora(cual) < 0) return textosMenu::texto("nivelMaximo");
+    return textosMenu::texto("faltanCreditos");
 }
 
 // A whole panel shown exactly while `abierto` holds.
@@ -187,6 +205,122 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
         return garaje + "  " + std::to_string(::garaje.actual + 1) + "/" +
                std::to_string(perfil.limiteCarrosDesbloqueados);
     });
+
+    // The model's name, and whether the player has it.
+    GameObject* nombre = elemento(s, canvas, "NombreCarro", arriba, arriba, {0, 80}, {420, 48});
+    panelGaraje(nombre, panelOscuro).raycastTarget = false;
+    textoVivo(etiqueta(s, nombre, "Texto", "", 26), [] {
+        const registroCarro* c = ConfigurarCarros::carroActual();
+        if (!c) return std::string();
+        return EstadoGaraje::nombreCarro(c->id) + "  ·  " +
+               textosMenu::texto(c->bloqueado ? "enVenta" : "propio");
+    });
+}
+
+// The car on the stand against the one the player drives now, for a car that is not it.
+// The car last played, or before any race the first one owned.
+const registroCarro* carroDelJugador() {
+    const int id = perfil.modeloCarro;
+    if (id >= 0 && id < static_cast<int>(perfil.MiCarro.size()) &&
+        !perfil.MiCarro[static_cast<std::size_t>(id)].bloqueado)
+        return &perfil.MiCarro[static_cast<std::size_t>(id)];
+    for (const registroCarro& c : perfil.MiCarro)
+        if (!c.bloqueado && c.visible) return &c;
+    return nullptr;
+}
+
+bool hayComparacion() {
+    const registroCarro* c = ConfigurarCarros::carroActual();
+    const registroCarro* mio = carroDelJugador();
+    return enPrincipal() && c && mio && c->id != mio->id;
+}
+
+std::string conSigno(int d) {
+    return d > 0 ? "+" + std::to_string(d) : std::to_string(d);
+}
+
+std::string dosDecimales(float v) {
+    const int n = static_cast<int>(std::lround(v * 100));
+    const int a = std::abs(n);
+    return std::string(n < 0 ? "-" : "") + std::to_string(a / 100) + "." + std::to_string(a / 10 % 10) +
+           std::to_string(a % 10);
+}
+
+void construirComparacion(Scene& s, GameObject* canvas) {
+    GameObject* panel = panelSi(s, canvas, "Comparacion", hayComparacion);
+    // Under the credits, clear of the left arrow.
+    GameObject* caja = elemento(s, panel, "Caja", arribaIzq, arribaIzq, {20, 90}, {340, 170});
+    panelGaraje(caja, panelOscuro).raycastTarget = false;
+    textoVivo(etiqueta(s, elemento(s, caja, "Titulo", arribaIzq, arribaIzq, {14, 6}, {312, 36}), "Texto", "",
+                       22, TextAnchor::MiddleLeft, textoSuave),
+              [] {
+                  const registroCarro* mio = carroDelJugador();
+                  return textosMenu::texto("tuCarro") + ": " +
+                         (mio ? EstadoGaraje::nombreCarro(mio->id) : "");
+              });
+    struct Fila {
+        const char* nombre;
+        const char* texto;
+        std::function<std::string(const registroCarro&, const registroCarro&)> valor;
+    };
+    const Fila filas[] = {
+        {"Vida", "vida",
+         [](const registroCarro& c, const registroCarro& mio) {
+             const int v = costo::vidaMaxima(c);
+             return std::to_string(v) + "  (" + conSigno(v - costo::vidaMaxima(mio)) + ")";
+         }},
+        {"Velocidad", "velocidad",
+         [](const registroCarro& c, const registroCarro& mio) {
+             const int v = costo::velocidadMaximaEnCarrera(c);
+             return std::to_string(v) + "  (" + conSigno(v - costo::velocidadMaximaEnCarrera(mio)) + ")";
+         }},
+        {"Manejo", "manejo",
+         [](const registroCarro& c, const registroCarro& mio) {
+             const float d = costo::manejoEnCarrera(c) - costo::manejoEnCarrera(mio);
+             return dosDecimales(costo::manejoEnCarrera(c)) + "  (" + (d > 0.005f ? "+" : "") +
+                    dosDecimales(d) + ")";
+         }},
+    };
+    float y = 44;
+    for (const Fila& f : filas) {
+        GameObject* fila = elemento(s, caja, f.nombre, arribaIzq, arribaIzq, {14, y}, {312, 36});
+        textoVivo(etiqueta(s, fila, "Nombre", "", 22, TextAnchor::MiddleLeft), palabraMenu(f.texto));
+        auto valor = f.valor;
+        textoVivo(etiqueta(s, fila, "Valor", "", 22, TextAnchor::MiddleRight), [valor] {
+            const registroCarro* c = ConfigurarCarros::carroActual();
+            const registroCarro* mio = carroDelJugador();
+            return c && mio ? valor(*c, *mio) : std::string();
+        });
+        y += 40;
+    }
+}
+
+// What the last refused tap means, over the car for a few seconds.
+void construirAviso(Scene& s, GameObject* canvas) {
+    GameObject* aviso = elemento(s, canvas, "Aviso", arriba, arriba, {0, 140}, {560, 56});
+    auto* g = &aviso->addComponent<CanvasGroup>();
+    g->blocksRaycasts = false;
+    panelGaraje(aviso, {0.45f, 0.1f, 0.08f, 0.92f}).raycastTarget = false;
+    textoVivo(etiqueta(s, aviso, "Texto", "", 22), [] { return garaje.aviso; }).wrap = true;
+    regla(aviso, [g] { g->alpha = garaje.avisoVisible() ? 1.0f : 0.0f; });
+}
+
+// Asked when the player leaves a sub-menu with a change on the car that is not paid for.
+void construirConfirmacion(Scene& s, GameObject* canvas) {
+    GameObject* panel = panelSi(s, canvas, "MensajeConfirma", [] { return garaje.MensajeConfirma == 2; });
+    imagen(cubrir(s, panel, "Fondo"), "", {0, 0, 0, 0.6f});
+    GameObject* m = elemento(s, panel, "Caja", centro, centro, {0, 0}, {560, 260});
+    panelGaraje(m, panelOscuro);
+    textoVivo(etiqueta(s, elemento(s, m, "Titulo", arriba, arriba, {0, 20}, {520, 60}), "Texto", "", 30),
+              palabraMenu("confirmarCambio"));
+    textoVivo(etiqueta(s, elemento(s, m, "Detalle", arriba, arriba, {0, 84}, {520, 50}), "Texto", "", 22,
+                       TextAnchor::MiddleCenter, textoSuave),
+              palabraMenu("cambioSinPagar"));
+    // Yes puts the committed items back and leaves; no stays with the preview to equip it.
+    botonGaraje(s, m, "ButtonSi", abajo, abajo, {-135, -24}, {240, 68}, acentoNaranja, campo(&textos.si),
+                [] { alControlador(&ConfigurarCarros::salir_a_menu_principal); });
+    botonGaraje(s, m, "ButtonNo", abajo, abajo, {135, -24}, {240, 68}, acentoGris, campo(&textos.no),
+                [] { alControlador(&ConfigurarCarros::noEquipar); });
 }
 
 void construirPrincipal(Scene& s, GameObject* canvas) {
@@ -226,10 +360,14 @@ void construirPrincipal(Scene& s, GameObject* canvas) {
     for (const Entrada& e : entradas) {
         auto op = e.op;
         std::function<bool()> activo = nullptr;
-        if (e.necesitaPropio) activo = [] { return ConfigurarCarros::carroPropio(); };
+        Leer porque = nullptr;
+        if (e.necesitaPropio) {
+            activo = [] { return ConfigurarCarros::carroPropio(); };
+            porque = compraPrimero;
+        }
         botonGaraje(
             s, principal, e.nombre, arribaDer, arribaDer, {-130, y}, {210, 56}, acentoAzul, e.texto,
-            [op] { alControlador(op); }, activo);
+            [op] { alControlador(op); }, activo, porque);
         y += 66;
     }
 
@@ -251,7 +389,8 @@ void construirPrincipal(Scene& s, GameObject* canvas) {
 
     botonGaraje(
         s, principal, "ButtonJugar", abajo, abajo, {0, -24}, {260, 72}, acentoVerde, nullptr,
-        [] { alControlador(&ConfigurarCarros::jugar); }, jugarActua);
+        [] { alControlador(&ConfigurarCarros::jugar); }, jugarActua,
+        [] { return jugarActua() ? std::string() : textosMenu::texto("repararPrimero"); });
     textoVivo(etiqueta(s, principal->transform().find("ButtonJugar")->gameObject(), "Etiqueta", "", 30), [] {
         return ConfigurarCarros::carroPropio() ? textosMenu::texto("jugar") : textos.comprar_carro;
     });
@@ -280,7 +419,7 @@ void construirReparaciones(Scene& s, GameObject* canvas, ConfigurarCarros& contr
                                  if (GameObject* o = GameObject::find("Reparaciones"))
                                      o->getComponent<reparacionRapida>()->tocar();
                              },
-                             reparacionRapida::necesitaReparacion)
+                             reparacionRapida::necesitaReparacion, reparacionRapida::porQueNoRepara)
                              .gameObject();
     control.TiempoProximaReparacion = &rotulado(elemento(s, rapida, "Fila", izq, izq, {12, 0}, {296, 46}), 22,
                                                 campo(&textos.reparacionRapida), textoClaro);
@@ -365,7 +504,7 @@ void construirSubMenu(Scene& s, GameObject* canvas, const std::string& nombre, i
     GameObject* controles = elemento(s, menu, "Controles", abajo, abajo, {0, -40 - alto}, {720, 64});
     Button& equipar = botonGaraje(
         s, controles, "ButtonEquipar", izq, izq, {0, 0}, {230, 64}, acentoVerde, nullptr,
-        [] { botonConfigura::equipar(); }, botonConfigura::puedeEquipar);
+        [] { botonConfigura::equipar(); }, botonConfigura::hayCambio);
     textoVivo(etiqueta(s, equipar.gameObject(), "Texto", "", 26), [] {
         return global.costoEquipar > 0 || garaje.tipoPendiente != 0 ? textosMenu::texto("equipar")
                                                                     : textos.montado;
@@ -379,7 +518,13 @@ void construirSubMenu(Scene& s, GameObject* canvas, const std::string& nombre, i
     if (modo >= 4) {
         botonGaraje(
             s, controles, "ButtonMejorar", centro, centro, {0, 0}, {230, 64}, acentoAzul, nullptr,
-            [] { botonConfigura::mejorar(); }, botonConfigura::puedeMejorar);
+            [] { botonConfigura::mejorar(); }, botonConfigura::puedeMejorar,
+            [] {
+                if (botonConfigura::precioMejora() >= 0) return textosMenu::texto("faltanCreditos");
+                // Only the committed item takes upgrades; a preview is equipped first.
+                return botonConfigura::hayCambio() ? textosMenu::texto("cambioSinPagar")
+                                                   : textosMenu::texto("nivelMaximo");
+            });
         textoVivo(etiqueta(s, controles->transform().find("ButtonMejorar")->gameObject(), "Texto", "", 24),
                   [] { return "+1  " + precioTexto(botonConfigura::precioMejora()); });
         botonGaraje(s, controles, "ButtonProbar", der, der, {0, 0}, {230, 64}, acentoNaranja,
@@ -462,7 +607,7 @@ void construirEstadisticas(Scene& s, GameObject* canvas) {
         botonGaraje(
             s, fila, std::string("ButtonMejorar") + f.nombre, arribaDer, arribaDer, {0, 8}, {180, 64},
             acentoVerde, nullptr, [op] { alControlador(op); },
-            [cual] { return ConfigurarCarros::puedeMejorar(cual); });
+            [cual] { return ConfigurarCarros::puedeMejorar(cual); }, [cual] { return porQueNoMejora(cual); });
         textoVivo(etiqueta(s, fila->transform().find(std::string("ButtonMejorar") + f.nombre)->gameObject(),
                            "Texto", "", 24),
                   [cual] { return "+1  " + precioTexto(ConfigurarCarros::precioMejora(cual)); });
@@ -567,6 +712,7 @@ void construirMenuCarro(Scene& escena) {
     auto& gestor = escena.create("menuManager")->addComponent<menuManager>();
     construirCompra(escena, canvas, gestor);
     construirBarraSuperior(escena, canvas);
+    construirComparacion(escena, canvas);
     // Back, in every view: a sub-menu or message first, then the main menu. The grey of the
     // other screens' back buttons is the garage wall's grey, so it sits on a dark frame like
     // the rest of the top bar; bare, it looked switched off.
@@ -575,4 +721,6 @@ void construirMenuCarro(Scene& escena) {
         .raycastTarget = false;
     botonGaraje(escena, canvas, "ButtonAtras", arribaDer, arribaDer, {-20, 20}, {100, 56}, acentoGris,
                 fijo("<"), [] { alControlador(&ConfigurarCarros::atras); });
+    construirAviso(escena, canvas);
+    construirConfirmacion(escena, canvas);
 }

@@ -22,7 +22,8 @@ using namespace pantallaPerfil;
 namespace {
 
 constexpr int kColumnas = 10;
-constexpr int kMejoras = 30;
+// Only the skills that do something are offered.
+constexpr int kMejoras = mejoraPerfil::conEfecto;
 constexpr float kLado = 100, kPaso = 112;
 
 void construirNivel(Scene& s, GameObject* canvas) {

@@ -60,6 +60,22 @@ TEST_F(Etiquetas, EachKeyShowsItsValueInTheCurrentLanguage) {
              carrera.nitroActivo = true;
          },
          "Max !!!", "Max !!!"},
+        // Worked in single precision like the speeds themselves.
+        {"infoVelocidad",
+         [] {
+             carrera.velocidadActual = 30;
+             carrera.nitro = 1.2f;
+             carrera.nitroActivo = true;
+         },
+         "204km/h", "204km/h"},
+        // The drag race reads its own nitro; the lane race's is 0 there.
+        {"infoVelocidadPique",
+         [] {
+             carrera.velocidadActual = 30;
+             carrera.nitroActivo = true;
+             pique.nitro = 1.2f;
+         },
+         "144km/h", "144km/h"},
         // Pulling away from the start, below the scale's first speed.
         {"infoVelocidad", [] { carrera.velocidadActual = 3; }, "0km/h", "0km/h"},
         {"infoRecorrido",

@@ -360,6 +360,17 @@ TEST(App, LevelAloneStartsTheRaceOfItsOwnScreen) {
     EXPECT_NE(arrastre.texto.find("drag: result="), std::string::npos) << arrastre.texto;
 }
 
+TEST(App, TheDragRaceNamesItsOpponentInTheLogNotOnTheTerminal) {
+    TempDir dir;
+    const Salida s =
+        ejecutar("--headless --mode 1 --level 10 --autoplay --seed 1 --data-dir " + dir.path().string());
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.texto.find("oponente"), std::string::npos) << s.texto;
+    std::ifstream log(dir.path() / "carril.log");
+    const std::string texto((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texto.find("oponente: "), std::string::npos);
+}
+
 TEST(App, RaceSummaryComesWhenTheRaceEndsInEveryBackend) {
     TempDir dir;
     const std::string d = " --data-dir " + dir.path().string();

@@ -2,6 +2,7 @@
 // read back from the profile, the saved store and the interface.
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
+#include "estado/textosMenu.h"
 #include "estado/variablesGolbales.h"
 #include "garage/ConfigurarCarros.h"
 #include "garage/Mensajes.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Ui.h"
 #include "profile/reparacionRapida.h"
 #include "race/carro.h"
+#include "race/parachoques.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 
@@ -31,6 +33,8 @@
 #include "estado/Perfil.h"
 #include "estado/Precios.h"
 #include <cmath>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,13 +109,13 @@ protected:
     }
 };
 
-TEST_F(Garaje, BuyingCarThreeNeedsOneCreditMoreThanItsPrice) {
+TEST_F(Garaje, BuyingCarThreeTakesCreditsThatReachItsPrice) {
     struct Caso {
         int creditos;
         bool compra;
         int quedan;
     };
-    for (const Caso& c : {Caso{4200, false, 4200}, Caso{4201, true, 1}}) {
+    for (const Caso& c : {Caso{4199, false, 4199}, Caso{4200, true, 0}}) {
         SCOPED_TRACE(c.creditos);
         coche().bloqueado = true;
         perfil.credito = c.creditos;
@@ -126,7 +130,7 @@ TEST_F(Garaje, BuyingCarThreeNeedsOneCreditMoreThanItsPrice) {
         EXPECT_EQ(garaje.mensajeCompra, 0);
     }
     EXPECT_EQ(guardado(), PerfilJugador::ToStringCarro(3));
-    EXPECT_EQ(Prefs::getInt("credito"), 1);
+    EXPECT_EQ(Prefs::getInt("credito"), 0);
 }
 
 TEST_F(Garaje, PurchaseChargesTheCarsPriceOfTheDayNotAnyPendingPrice) {
@@ -159,9 +163,9 @@ TEST_F(Garaje, ACarThatCannotBePaidIsNeitherChargedNorUnlocked) {
         int creditos;
         int idAnunciado;
     };
-    // Exactly the price is not enough; an announcement for another car than the one on
+    // One credit short is not enough; an announcement for another car than the one on
     // offer is not a purchase of it, whatever the credits.
-    for (const Caso c : {Caso{4200, 3}, Caso{100, 3}, Caso{90000, 5}}) {
+    for (const Caso c : {Caso{4199, 3}, Caso{100, 3}, Caso{90000, 5}}) {
         SCOPED_TRACE(c.creditos);
         perfil.credito = c.creditos;
         tocar("Principal/ButtonJugar");
@@ -296,17 +300,19 @@ TEST_F(Garaje, LockedRimCanBePreviewedNotBoughtAndBackPutsTheCommittedOneBack) {
     EXPECT_EQ(garaje.modoActual, 3);
     tocar("MenuRines/Opciones/Opcion25");
     EXPECT_EQ(coche().idRin, 5) << "the car shows the locked rim";
-    EXPECT_FALSE(activo("MenuRines/Controles/ButtonEquipar"));
-    botonConfigura::equipar();
+    EXPECT_TRUE(activo("MenuRines/Controles/ButtonEquipar")) << "equip answers, to say why it refuses";
+    tocar("MenuRines/Controles/ButtonEquipar");
     EXPECT_EQ(coche().idRin, 0);
     tocar("MenuRines/Opciones/Opcion25");
     atras();
+    // Leaving with the preview on asks first; yes leaves the car as it was.
+    tocar("MensajeConfirma/Caja/ButtonSi");
     EXPECT_EQ(garaje.modoActual, 0);
     EXPECT_EQ(coche().idRin, 0);
     EXPECT_EQ(perfil.credito, 800);
 }
 
-TEST_F(Garaje, EquipNeedsMoreCreditsThanThePrice) {
+TEST_F(Garaje, EquipTakesCreditsThatReachThePrice) {
     comprarCoche3();
     tocar("Principal/ButtonPintura");
     struct Caso {
@@ -314,7 +320,7 @@ TEST_F(Garaje, EquipNeedsMoreCreditsThanThePrice) {
         int color;
         int quedan;
     };
-    for (const Caso& c : {Caso{100, 0, 100}, Caso{101, 3, 1}}) {
+    for (const Caso& c : {Caso{99, 0, 99}, Caso{100, 3, 0}}) {
         SCOPED_TRACE(c.creditos);
         perfil.credito = c.creditos;
         tocar("MenuPintura/Opciones/Opcion3");
@@ -486,6 +492,190 @@ TEST_F(Garaje, PlayTakesTheCarWithItsLooksIntoTheStoryRace) {
         pintado |= m.name.find("carroseria") != std::string::npos &&
                    m.getColor("_BaseColor") == global.colorPintura[3];
     EXPECT_TRUE(pintado) << "the race shows the paint bought in the garage";
+}
+
+// The bumper mounted on the stand's car ("" when none).
+std::string defensaEnElSoporte() {
+    GameObject* modelo = objeto("Soporte")->getComponent<NavegarCarros>()->carroActual.get();
+    if (!modelo) return "";
+    for (parachoques* p : modelo->getComponentsInChildren<parachoques>())
+        if (GameObject* m = p->tmp.get(); m && !m->isDestroyed()) return m->name;
+    return "";
+}
+
+TEST_F(Garaje, TheBumperPreviewFollowsTheLastBumperTapped) {
+    EXPECT_EQ(global.estado, "menuCarro") << "the screen's own start-up word is not the last one";
+    comprarCoche3();
+    perfil.MiParaChoques[1].bloqueado = perfil.MiParaChoques[2].bloqueado = false;
+    tocar("Principal/ButtonParachoques");
+    tocar("MenuParachoques/Opciones/Opcion81");
+    EXPECT_EQ(defensaEnElSoporte(), "skinParachoque2");
+    // The second tap comes while the first preview is still on.
+    tocar("MenuParachoques/Opciones/Opcion82");
+    EXPECT_EQ(coche().idParachoques, 2);
+    EXPECT_EQ(defensaEnElSoporte(), "skinParachoque3");
+}
+
+std::string aviso() {
+    return garaje.avisoVisible() ? garaje.aviso : "";
+}
+
+TEST_F(Garaje, EquipThatCannotBuyPutsTheCommittedItemBackAndSaysWhy) {
+    struct Caso {
+        const char* subMenu;
+        const char* opcion;
+        int creditos;
+        int registroCarro::*campo;
+        std::string porque;
+    };
+    const Caso casos[] = {
+        {"Pintura", "MenuPintura/Opciones/Opcion3", 99, &registroCarro::idColor,
+         textosMenu::texto("faltanCreditos")},
+        {"Rines", "MenuRines/Opciones/Opcion25", 90000, &registroCarro::idRin,
+         textosMenu::texto("bloqueadoHistoria")},
+        {"Nitro", "MenuNitro/Opciones/Opcion71", 90000, &registroCarro::idNitro,
+         textosMenu::texto("desbloqueaNivel") + " 4"},
+    };
+    comprarCoche3();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        perfil.credito = c.creditos;
+        tocar(std::string("Principal/Button") + c.subMenu);
+        tocar(c.opcion);
+        ASSERT_NE(coche().*c.campo, 0) << "previewed";
+        if (c.creditos == 90000) EXPECT_EQ(aviso(), c.porque) << "a locked item says how it is won";
+        tocar(std::string("Menu") + c.subMenu + "/Controles/ButtonEquipar");
+        EXPECT_EQ(coche().*c.campo, 0) << "the committed item is back on the car";
+        EXPECT_EQ(perfil.credito, c.creditos);
+        EXPECT_EQ(aviso(), c.porque);
+        EXPECT_EQ(garaje.MensajeConfirma, 0) << "nothing is left to confirm";
+        atras();
+        EXPECT_EQ(garaje.modoActual, 0);
+    }
+}
+
+TEST_F(Garaje, LeavingASubMenuWithAnUnpaidPreviewAsksFirst) {
+    struct Caso {
+        const char* respuesta; // a button of the question, or "" for the back key
+        int modo;
+        int color;
+    };
+    comprarCoche3();
+    for (const Caso& c : {Caso{"ButtonSi", 0, 0}, Caso{"ButtonNo", 2, 3}, Caso{"", 2, 3}}) {
+        SCOPED_TRACE(c.respuesta);
+        tocar("Principal/ButtonPintura");
+        tocar("MenuPintura/Opciones/Opcion3");
+        atras();
+        EXPECT_EQ(garaje.MensajeConfirma, 2);
+        EXPECT_EQ(garaje.modoActual, 2) << "the question comes before leaving";
+        EXPECT_EQ(coche().idColor, 3);
+        if (*c.respuesta)
+            tocar(std::string("MensajeConfirma/Caja/") + c.respuesta);
+        else
+            atras();
+        EXPECT_EQ(garaje.MensajeConfirma, 0);
+        EXPECT_EQ(garaje.modoActual, c.modo);
+        EXPECT_EQ(coche().idColor, c.color);
+        if (garaje.modoActual != 0) {
+            // The kept preview can still be paid for.
+            tocar("MenuPintura/Controles/ButtonEquipar");
+            EXPECT_EQ(garaje.colorFijo, 3);
+            garaje.colorFijo = coche().idColor = 0;
+            atras();
+        }
+        EXPECT_EQ(garaje.modoActual, 0);
+    }
+    EXPECT_EQ(perfil.credito, 800 - 2 * precios.pintura[3]);
+}
+
+TEST_F(Garaje, ATapThatDoesNothingSaysWhy) {
+    struct Caso {
+        const char* boton;
+        std::function<void()> preparar;
+        std::string porque;
+    };
+    const Caso casos[] = {
+        {"Principal/ButtonPintura", [] {}, textosMenu::texto("compraPrimero")},
+        {"PanelReparacion/Caja/ButtonReparacionRapida", [] {}, textosMenu::texto("compraPrimero")},
+        {"PanelReparacion/Caja/ButtonReparacionRapida", [] { perfil.MiCarro[3].bloqueado = false; },
+         textosMenu::texto("sinDano")},
+        {"Principal/ButtonJugar",
+         [] {
+             perfil.MiCarro[3].bloqueado = false;
+             perfil.MiCarro[3].resitenciaActual = 0;
+         },
+         textosMenu::texto("repararPrimero")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton);
+        perfil.MiCarro[3].bloqueado = true;
+        perfil.MiCarro[3].resitenciaActual = 20;
+        garaje.aviso.clear();
+        c.preparar();
+        tocar(c.boton);
+        EXPECT_EQ(aviso(), c.porque);
+        EXPECT_EQ(garaje.modoActual, 0);
+        EXPECT_EQ(garaje.mensajeCompra, 0);
+        EXPECT_FALSE(garaje.menuReparacionVisible);
+    }
+    // The notice goes after a few seconds, and does not come back with the next visit.
+    Engine::runFor(3.5f);
+    EXPECT_EQ(aviso(), "");
+    tocar("Principal/ButtonJugar");
+    ASSERT_NE(aviso(), "");
+    Scenes::load("MenuCarro");
+    Engine::runFrames(3);
+    EXPECT_EQ(aviso(), "");
+}
+
+TEST_F(Garaje, TheStandNamesTheCarSaysWhetherItIsOwnedAndComparesItWithTheCarDriven) {
+    auto texto = [this](const std::string& ruta) {
+        Engine::runFrames(1);
+        return objeto("Canvas/" + ruta)->getComponent<Label>()->text;
+    };
+    auto visible = [this] {
+        Engine::runFrames(1);
+        return objeto("Canvas/Comparacion")->getComponent<CanvasGroup>()->alpha > 0;
+    };
+    EXPECT_EQ(texto("NombreCarro/Texto"),
+              EstadoGaraje::nombreCarro(3) + "  ·  " + textosMenu::texto("enVenta"));
+    EXPECT_FALSE(visible()) << "no car of the player's to compare with";
+    comprarCoche3();
+    EXPECT_EQ(texto("NombreCarro/Texto"),
+              EstadoGaraje::nombreCarro(3) + "  ·  " + textosMenu::texto("propio"));
+    EXPECT_FALSE(visible()) << "the car driven is the one on the stand";
+    tocar("Principal/ButtonSiguienteCarro");
+    ASSERT_EQ(garaje.idCarroActual(), 5);
+    EXPECT_TRUE(visible());
+    const int vida = costo::vidaMaxima(perfil.MiCarro[5]) - costo::vidaMaxima(perfil.MiCarro[3]);
+    const std::string signo = vida > 0 ? "+" : "";
+    EXPECT_EQ(texto("Comparacion/Caja/Vida/Valor"), std::to_string(costo::vidaMaxima(perfil.MiCarro[5])) +
+                                                        "  (" + signo + std::to_string(vida) + ")");
+    // Every listed model has a name of its own.
+    std::set<std::string> nombres;
+    for (int id : EstadoGaraje::idsConModelo()) nombres.insert(EstadoGaraje::nombreCarro(id));
+    EXPECT_EQ(nombres.size(), EstadoGaraje::idsConModelo().size());
+    EXPECT_FALSE(nombres.contains(""));
+}
+
+TEST_F(Garaje, AfterARestartTheGarageOpensOnTheCarLastPlayed) {
+    perfil.credito = 90000;
+    tocar("Principal/ButtonSiguienteCarro");
+    tocar("Principal/ButtonJugar");
+    tocar("MenuCompra/Caja/menuCompra_buttonComprar");
+    tocar("Principal/ButtonJugar");
+    ASSERT_EQ(perfil.modeloCarro, 5);
+    // A new process on the same store, with no race ended in between.
+    Engine::reset();
+    restablecerTodo();
+    Clock::fixDayOfWeek(1);
+    registerGameScenes();
+    headless = &Engine::useHeadless(1.0f / 60);
+    global.modoJuego = ModoJuego::Historia;
+    Scenes::load("MenuCarro");
+    Engine::runFrames(3);
+    EXPECT_EQ(garaje.idCarroActual(), 5);
+    EXPECT_FALSE(perfil.MiCarro[5].bloqueado);
 }
 
 // The garage in a real window: a car for sale shows its padlock and price panel in gold

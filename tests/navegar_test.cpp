@@ -168,23 +168,23 @@ TEST_F(Navegar, RandomCarIsAlwaysAnOwnedOne) {
     EXPECT_EQ(vistos, (std::set<int>{7, 19, 52}));
 }
 
-TEST_F(Navegar, BuyingNeedsMoreCreditsThanThePrice) {
+TEST_F(Navegar, BuyingTakesCreditsThatReachThePrice) {
     Clock::fixDayOfWeek(1); // car 3 is 4200 on a Monday
     costo::Inicializar();
     montar();
-    perfil.credito = 4200;
+    perfil.credito = 4199;
     navegador->comprarCarro();
     EXPECT_TRUE(perfil.MiCarro[3].bloqueado);
-    EXPECT_EQ(perfil.credito, 4200);
+    EXPECT_EQ(perfil.credito, 4199);
 
-    perfil.credito = 4201;
+    perfil.credito = 4200;
     const int antes = panel->actualizaciones;
     navegador->comprarCarro();
     EXPECT_FALSE(perfil.MiCarro[3].bloqueado);
-    EXPECT_EQ(perfil.credito, 1);
+    EXPECT_EQ(perfil.credito, 0);
     EXPECT_EQ(global.costoEquipar, 0);
     EXPECT_EQ(panel->actualizaciones, antes + 1);
-    EXPECT_EQ(Prefs::getInt("credito"), 1);
+    EXPECT_EQ(Prefs::getInt("credito"), 0);
     EXPECT_EQ(Prefs::getString("carro3"), PerfilJugador::ToStringCarro(3));
 
     // An owned car is not sold again.

@@ -90,6 +90,9 @@ protected:
         // As the garage's play button leaves it: the car chosen there is the profile's.
         perfil.modeloCarro = chocado;
         car(chocado).bloqueado = false;
+        // Two resistance upgrades: the retry must give back the 30 the garage's repair gives,
+        // not the model's 20.
+        car(chocado).nivelResistencia = 2;
         car(otro).bloqueado = !hayOtroCarro;
         Engine::step();
         ASSERT_EQ(garaje.idCarroActual(), chocado);
@@ -117,7 +120,6 @@ TEST_P(OfertaResultado, EachRaceRepairsOrChangesTheCarAsOffered) {
     perfil.reparacionRapida = k.reparacionRapida;
     const int credito = perfil.credito;
     const int modeloAntes = perfil.modeloCarro;
-    const int vidaBase = carrera.vidaBase;
     GameObject::create("marcaDeLaPantallaChocada");
 
     tocar(k.boton);
@@ -127,8 +129,7 @@ TEST_P(OfertaResultado, EachRaceRepairsOrChangesTheCarAsOffered) {
     EXPECT_EQ(GameObject::find("marcaDeLaPantallaChocada") == nullptr, recarga) << "screen reloaded";
     EXPECT_EQ(credito - perfil.credito, k.cobra ? precios.costoReparar : 0) << "credits charged";
     EXPECT_FLOAT_EQ(perfil.reparacionRapida, k.reparacionRapida - (k.usaReparacionRapida ? 1.0f : 0.0f));
-    EXPECT_FLOAT_EQ(car(chocado).resitenciaActual, k.repara ? static_cast<float>(vidaBase) : 0)
-        << "car repaired";
+    EXPECT_FLOAT_EQ(car(chocado).resitenciaActual, k.repara ? 30.0f : 0) << "car repaired as the garage does";
     const int esperado = k.cambiaCarro ? otro : chocado;
     EXPECT_EQ(garaje.idCarroActual(), esperado) << "current car";
     EXPECT_EQ(perfil.modeloCarro, k.cambiaCarro ? otro : modeloAntes) << "car recorded in the profile";

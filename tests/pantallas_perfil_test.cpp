@@ -74,6 +74,21 @@ TEST_F(PantallasPerfil, SkillIsBoughtThroughItsMessage) {
     EXPECT_FALSE(mejoraPerfil::comprada(1));
 }
 
+TEST_F(PantallasPerfil, SkillsWithoutAnEffectAreNotOffered) {
+    abrir("MenuMejoras");
+    EXPECT_NE(GameObject::find("Mejora25"), nullptr);
+    perfil.credito = 5000;
+    for (int k = 26; k < 30; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(GameObject::find(("Mejora" + std::to_string(k)).c_str()), nullptr) << "no button";
+        // Not even an old selection buys one.
+        perfil.idIcono = k;
+        mejoraPerfil::comprarMejora();
+        EXPECT_FALSE(mejoraPerfil::comprada(k));
+    }
+    EXPECT_EQ(perfil.credito, 5000);
+}
+
 TEST_F(PantallasPerfil, ContractIsTakenAndStartsTheDelivery) {
     abrir("MenuTransporte");
     const int credito = perfil.credito;

@@ -165,6 +165,7 @@ const CasoClave kClavesDelPerfil[] = {
     {"transporte1", "int", "4"},
     {"transporte2", "int", "5"},
     {"transporte3", "int", "0"},
+    {"modeloCarro", "int", "5"},
 };
 
 const ValorGuardado* filaDe(std::string_view clave) {

@@ -10,9 +10,11 @@
 #include "estado/PerfilJugador.h"
 #include "estado/Pique.h"
 #include "estado/costo.h"
+#include "estado/textosMenu.h"
 #include "estado/variablesGolbales.h"
 #include "garage/NavegarCarros.h"
 #include "levels/Nivel.h"
+#include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -22,10 +24,13 @@
 #include "race/juego.h"
 #include "scenes/EstadoGlobal.h"
 #include "support.h"
+#include "tools/sesionCarrera.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -172,7 +177,8 @@ TEST_F(Piques, ChangesAreRefusedBeforeTheStartInTopGearAndWithoutTheClutch) {
     d().apuestaBaja(false);
     pique.embrague = true;
     pique.porcentajeTacometro = 0.9f;
-    pique.tiempoParaIniciar = 0;
+    // A countdown at exactly 0 has ended: the race is running then.
+    pique.tiempoParaIniciar = 0.01f;
     d().subirVelocidad();
     EXPECT_EQ(pique.velocidadCaja, 0) << "before the start";
     pique.tiempoParaIniciar = -0.1f;
@@ -320,6 +326,17 @@ TEST_F(Piques, WreckInStoryPaysOnPointsAndSaves) {
     EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
 }
 
+TEST_F(Piques, TheSummaryGivesTheDragRacesOwnPoints) {
+    arrancar();
+    carrera.tiempo = 10;
+    carrera.recorrido = 100;
+    carrera.puntosPartida = 7; // the lane race's, from an earlier race
+    carrera.vida = 0;
+    d().verificaFinDejuego();
+    ASSERT_EQ(pique.puntosPartida, 200);
+    EXPECT_NE(sesionCarrera::resumen(sesionCarrera::resultado()).find(" points=200 "), std::string::npos);
+}
+
 TEST_F(Piques, WreckInQuickPlayLeavesTheProfileUnsaved) {
     global.modoJuego = ModoJuego::JuegoRapido;
     arrancar();
@@ -436,6 +453,98 @@ TEST_F(PiquesPantalla, BetMenuStaysOpenWhenNoBetCanBePaid) {
     EXPECT_EQ(perfil.credito, 90);
 }
 
+// The back key, through the headless keyboard as a player presses it.
+void atras(HeadlessBackend& h) {
+    h.script({{0.0f, InputEvent::press(KeyBack)}});
+    Engine::runFrames(2);
+}
+
+TEST_F(PiquesPantalla, TheBetScreenAnswersBackAndTellsAPlayerWhoCannotBet) {
+    struct Caso {
+        int credito;
+        bool avisa;
+        bool conBoton; // the screen's back button, else the back key
+    };
+    for (const Caso c : {Caso{50, true, false}, Caso{5000, false, false}, Caso{50, true, true}}) {
+        SCOPED_TRACE(c.credito);
+        HeadlessBackend& h = Engine::useHeadless(1.0f / 60);
+        abrir(c.credito);
+        Engine::runFrames(2);
+        EXPECT_EQ(en<CanvasGroup>("Canvas/MenuApuesta/Caja/SinCreditos")->alpha, c.avisa ? 1 : 0);
+        if (c.conBoton) {
+            const Rect r = en<RectTransform>("Canvas/MenuApuesta/Caja/ButtonAtrasApuesta")->screenRect();
+            h.script({{0.0f, InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2)}});
+            Engine::runFrames(2);
+        } else
+            atras(h);
+        Engine::runFrames(1);
+        EXPECT_EQ(Scenes::activeName(), "MenuSeleccionNivel") << "back to the level the player chose";
+        EXPECT_EQ(perfil.credito, c.credito);
+    }
+}
+
+TEST_F(PiquesPantalla, EveryEndingLeavesAWayBackAndBackPausesARunningRace) {
+    for (ModoJuego modo : {ModoJuego::JuegoRapido, ModoJuego::Historia}) {
+        SCOPED_TRACE(modo);
+        HeadlessBackend& h = Engine::useHeadless(1.0f / 60);
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar("carreras400mts", numeroDeModo(modo), 10, error)) << error;
+        perfil.credito = 5000;
+        Engine::step();
+        pulsar("MenuApuesta/Caja/ApuestaBajaAutomatica");
+        pique.tiempoParaIniciar = -0.1f;
+        Engine::runFrames(2);
+        atras(h);
+        EXPECT_EQ(Time::timeScale, 0) << "back pauses the race";
+        atras(h);
+        EXPECT_EQ(Time::timeScale, 1) << "and resumes it";
+        carrera.vida = 0;
+        Engine::runFor(1.0f);
+        ASSERT_TRUE(carrera.finJuego);
+        GameObject* resultado = juego400mts::director()->resultado.get();
+        ASSERT_NE(resultado, nullptr);
+        EXPECT_TRUE(resultado->activeSelf()) << "the result menu opens";
+        atras(h);
+        Engine::runFrames(1);
+        EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
+    }
+}
+
+TEST_F(PiquesPantalla, TheHudShowsTheLifeFlashesTheRedZoneAndTheResultSaysWhyTheCarWasWrecked) {
+    abrir(5000);
+    Image* exceso = en<Image>("Canvas/Tacometro/Exceso");
+    ASSERT_NE(exceso, nullptr);
+    auto colores = [exceso](float porcentaje) {
+        std::set<std::tuple<float, float, float>> vistos;
+        for (int i = 0; i < 30; ++i) {
+            pique.porcentajeTacometro = porcentaje;
+            Engine::step();
+            vistos.insert({exceso->color.r, exceso->color.g, exceso->color.b});
+        }
+        return vistos.size();
+    };
+    EXPECT_EQ(colores(0.9f), 1u) << "steady below full scale";
+    EXPECT_GT(colores(1.1f), 1u) << "flashing past it";
+
+    pulsar("MenuApuesta/Caja/ApuestaBajaAutomatica");
+    pique.tiempoParaIniciar = -0.1f;
+    Engine::step();
+    Label* vida = en<Label>("Canvas/Marcador/Vida/Texto");
+    ASSERT_NE(vida, nullptr);
+    const std::string entera = vida->text;
+    EXPECT_EQ(entera, textosMenu::texto("vida") + " " + std::to_string(carrera.vida));
+    const Color blanco = vida->color;
+    carrera.danoDeChoque(3);
+    Engine::step();
+    EXPECT_NE(vida->text, entera);
+    EXPECT_NE(vida->color, blanco) << "the life turns red once the engine has taken some";
+
+    carrera.vida = 0;
+    Engine::runFor(1.0f);
+    ASSERT_TRUE(carrera.finJuego);
+    EXPECT_EQ(en<Label>("Canvas/Resultado_Piques/Caja/Porque/Texto")->text, textosMenu::texto("motorPasado"));
+}
+
 TEST_F(PiquesPantalla, ClutchPedalWorksOnlyWithTheManualBet) {
     for (bool manual : {false, true}) {
         abrir(5000);
@@ -542,6 +651,25 @@ TEST_F(PiquesPantalla, WholeRacesWonAndLostPayAndSave) {
         (pique.resultadoPique ? gano : perdio) = true;
     }
     EXPECT_TRUE(gano && perdio);
+}
+
+// A countdown that lands exactly on zero (1/64 s frames do) starts the race like any other:
+// the gear changes and the red light follow the same end of the countdown.
+TEST_F(PiquesPantalla, TheCountdownsEndAndTheGearRuleAgreeOnEveryFrameTime) {
+    for (float paso : {1.0f / 60, 1.0f / 64, 1.0f / 50, 1.0f / 32, 0.025f}) {
+        SCOPED_TRACE(paso);
+        Engine::reset();
+        pique = {};
+        Engine::useHeadless(paso);
+        registerGameScenes();
+        Random::seed(1);
+        abrir(1000);
+        GameObject::create("pilotoPiques")->addComponent<pilotoPiques>();
+        const ResultadoCarrera r = sesionCarrera::correr(120, 0);
+        EXPECT_EQ(r.final, "finish");
+        EXPECT_EQ(pique.velocidadCaja, 3) << "car 3 has four gears";
+        EXPECT_EQ(luz(0), luzSemaforo::rojo);
+    }
 }
 
 TEST_F(PiquesPantalla, ManualDriverChangesWithTheClutch) {

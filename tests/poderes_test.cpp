@@ -341,6 +341,36 @@ TEST_F(PoderTest, RepairEffectStaysInsideTheKitList) {
     EXPECT_FALSE(carrera.nuevoReparacion);
 }
 
+TEST_F(PoderTest, TheKitsSparklesPlayOnlyWhileARepairRuns) {
+    global.modoJuego = ModoJuego::Historia;
+    seleccionado().idReparacion = 0;
+    GameObject* punto = GameObject::create("reparador");
+    auto& m = punto->addComponent<manejadorReparacion>();
+    // Like the game's kit effects, it plays as soon as it is made.
+    m.particulas.push_back(
+        Template{"efecto0", [](GameObject& o) { o.addComponent<ParticleSystem>().playOnAwake = true; }});
+    auto chispas = [punto] {
+        for (Transform* t : punto->transform().children())
+            if (auto* ps = t->gameObject()->getComponent<ParticleSystem>();
+                ps && !t->gameObject()->isDestroyed())
+                return ps->isPlaying();
+        return false;
+    };
+    struct Paso {
+        bool reparacionActivo;
+        bool nuevoReparacion;
+        bool chispas;
+    };
+    // Mounted at the start, remounted by the garage, a repair on and off.
+    for (const Paso& p : {Paso{false, false, false}, Paso{false, true, false}, Paso{true, false, true},
+                          Paso{true, true, true}, Paso{false, false, false}}) {
+        carrera.reparacionActivo = p.reparacionActivo;
+        carrera.nuevoReparacion = p.nuevoReparacion;
+        Engine::runFrames(2);
+        EXPECT_EQ(chispas(), p.chispas) << p.reparacionActivo << " " << p.nuevoReparacion;
+    }
+}
+
 class PoderParachoquesTest : public PoderTest {
 protected:
     GameObject* punto = nullptr;

@@ -17,6 +17,7 @@
 #include "estado/NivelEnCurso.h"
 #include "estado/Pantallas.h"
 #include "estado/Perfil.h"
+#include "estado/Pique.h"
 #include "estado/Transporte.h"
 #include <cstdio>
 
@@ -96,7 +97,8 @@ ResultadoCarrera sesionCarrera::resultado() {
     r.toques = carrera.toquesPartida;
     r.poderes = carrera.poderesPartida;
     r.monedas = carrera.creditosPartida;
-    r.puntos = carrera.puntosPartida;
+    // The drag race keeps its points in its own block; the lane race's stay at 0 there.
+    r.puntos = juego400mts::director() ? pique.puntosPartida : carrera.puntosPartida;
     r.creditosGanados = perfil.credito - creditoInicial;
     return r;
 }
