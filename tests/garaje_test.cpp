@@ -543,7 +543,9 @@ TEST_F(Garaje, EquipThatCannotBuyPutsTheCommittedItemBackAndSaysWhy) {
         tocar(std::string("Principal/Button") + c.subMenu);
         tocar(c.opcion);
         ASSERT_NE(coche().*c.campo, 0) << "previewed";
-        if (c.creditos == 90000) EXPECT_EQ(aviso(), c.porque) << "a locked item says how it is won";
+        if (c.creditos == 90000) {
+            EXPECT_EQ(aviso(), c.porque) << "a locked item says how it is won";
+        }
         tocar(std::string("Menu") + c.subMenu + "/Controles/ButtonEquipar");
         EXPECT_EQ(coche().*c.campo, 0) << "the committed item is back on the car";
         EXPECT_EQ(perfil.credito, c.creditos);
