@@ -416,6 +416,31 @@ CLI::Validator segundos() {
         "S");
 }
 
+// Seconds per frame in a range, said so in words (a range check lets NaN through).
+CLI::Validator segundosPorCuadro(float minimo, float maximo) {
+    return CLI::Validator(
+        [=](std::string& texto) -> std::string {
+            float x = 0;
+            const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), x);
+            if (ec == std::errc() && p == texto.data() + texto.size() && x >= minimo && x <= maximo)
+                return {};
+            return "'" + texto + "' is not a number of seconds from 0.0001 to 1";
+        },
+        "S");
+}
+
+// A seed is a whole number that fits 64 bits; a larger one would be cut without a word.
+CLI::Validator semilla() {
+    return CLI::Validator(
+        [](std::string& texto) -> std::string {
+            uint64_t n = 0;
+            const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+            if (ec == std::errc() && p == texto.data() + texto.size()) return {};
+            return "'" + texto + "' is not a seed (a whole number from 0 to 18446744073709551615)";
+        },
+        "N");
+}
+
 // Only PNG is written, so a name that promises another format is refused rather than filled
 // with PNG bytes.
 CLI::Validator archivoPng() {
@@ -457,7 +482,8 @@ int main(int argc, char** argv) {
     app.add_option("--max-seconds", o.maxSeconds,
                    "Stop a race after this many seconds of game time, pauses included (default: 1800)")
         ->check(segundos());
-    app.add_option("--seed", o.seed, "Seed of the random generator, so a run can be repeated exactly");
+    app.add_option("--seed", o.seed, "Seed of the random generator, so a run can be repeated exactly")
+        ->check(semilla());
     app.add_option("--data-dir", o.dataDir,
                    "Folder of the save data (default: $CARRIL_DATA_DIR, else $XDG_DATA_HOME/carril, else "
                    "~/.local/share/carril)");
@@ -467,7 +493,7 @@ int main(int argc, char** argv) {
     app.add_option("--dump-state", o.dumpState,
                    "At the end, write the game state as JSON to FILE (- for stdout)");
     app.add_option("--frame-time", o.frameTime, "Seconds per headless frame (default: 1/60)")
-        ->check(CLI::Range(0.0001f, 1.0f));
+        ->check(segundosPorCuadro(0.0001f, 1.0f));
 
     app.add_option("--window", o.windowSize, "Window size as WIDTHxHEIGHT (default: 1280x720)");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
@@ -525,7 +551,9 @@ int main(int argc, char** argv) {
                       << " Use list, get KEY, set KEY TYPE VALUE or reset [--yes].\n";
             return 2;
         }
-        return app.exit(e);
+        // Every refused command line ends as the game's own refusals do, with 2.
+        const int codigo = app.exit(e);
+        return codigo == 0 ? 0 : 2;
     }
     Log::setVerbose(o.verbose);
 

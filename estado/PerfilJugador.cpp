@@ -22,6 +22,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -163,7 +164,7 @@ using enum ValorGuardado::SiFalta;
 const ValorGuardado kValoresGuardados[] = {
     {.clave = "supersonicID", CAMPO(supersonicID), .siFalta = Queda, .nuevo = idNuevo},
     {.clave = "maximoPoderes", CAMPO(maximoPoderes), .creado = 4, .minimo = 0, .maximo = 1000, .siFalta = Cero},
-    {.clave = "credito", CAMPO(credito), .creado = 5000},
+    {.clave = "credito", CAMPO(credito), .creado = 5000, .minimo = 0, .acotar = true},
     {.clave = "idioma", CAMPO(miIdioma), .creado = 1, .minimo = 0, .maximo = kIdiomas - 1},
     {.clave = "velocidadMecanico", CAMPO(velocidadMecanido), .creado = 30, .minimo = 1, .siFalta = Queda},
     {.clave = "numeroMecanicos", CAMPO(numeroMecanicos), .creado = 1, .minimo = 1, .maximo = 1000},
@@ -233,8 +234,23 @@ template <class T> T siFalta(const ValorGuardado& v, T actual) {
     return actual;
 }
 
+// A stored whole number of the right type but out of range, brought into it.
+std::optional<int> acotado(const ValorGuardado& v) {
+    const auto g = Prefs::stored(v.clave);
+    if (!v.acotar || !g || g->type != "int" || !g->sound) return std::nullopt;
+    const long long n = std::clamp(g->i, static_cast<long long>(v.minimo), static_cast<long long>(v.maximo));
+    if (n == g->i) return std::nullopt;
+    Log::warn("cargarPerfil", std::string(v.clave) + " = " + std::to_string(g->i) +
+                                  " is out of range, using " + std::to_string(n));
+    return static_cast<int>(n);
+}
+
 void cargar(const ValorGuardado& v) {
     std::visit(PorTipo{[&](int EstadoPerfil::*c) {
+                           if (const auto n = acotado(v)) {
+                               perfil.*c = *n;
+                               return;
+                           }
                            perfil.*c =
                                leerEnteroGuardado(v.clave, siFalta(v, perfil.*c), static_cast<int>(v.creado),
                                                   static_cast<int>(v.minimo), static_cast<int>(v.maximo));
@@ -291,6 +307,26 @@ void cargarItems(const ItemsGuardados& items) {
         const std::string base = items.palabra + std::to_string(k);
         lista[k].bloqueado = Prefs::getString(base + "bloqueado") == "True";
         if (items.conNivel) lista[k].nivel = leerEnteroGuardado(base + "nivel", 0, 0, 0, kNivelMaximoMejora);
+    }
+}
+
+// A stored life outside the car's range (0 to its full life, skills counted) is damage: it
+// would overflow the garage's sums and keep the mechanic busy for millions of passes.
+void acotarVidas() {
+    const int velocidad = perfil.velocidadMecanido;
+    const int mecanicos = perfil.numeroMecanicos;
+    PerfilJugador::calcularMejorasCuenta();
+    perfil.velocidadMecanido = velocidad;
+    perfil.numeroMecanicos = mecanicos;
+    const int coches = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
+    for (int id = 0; id < coches; ++id) {
+        registroCarro& c = perfil.MiCarro[id];
+        const float maximo = static_cast<float>(costo::vidaMaxima(c));
+        const float vida = std::clamp(c.resitenciaActual, 0.0f, maximo);
+        if (vida == c.resitenciaActual) continue;
+        Log::warn("cargarPerfil", "carro" + std::to_string(id) + " life " + texto(c.resitenciaActual) +
+                                      " is outside 0 to " + texto(maximo) + ", using " + texto(vida));
+        c.resitenciaActual = vida;
     }
 }
 
@@ -396,6 +432,7 @@ void PerfilJugador::cargarPerfil() {
         for (const ItemsGuardados& i : kItemsGuardados) cargarItems(i);
         load.commit();
     }
+    acotarVidas();
     mecanicoRepara();
     calcularMejorasCuenta();
 }

@@ -456,6 +456,11 @@ TEST(App, CommandLineMistakesGetMessagesAPersonCanRead) {
         {"--headless --frames abc", "--frames: 'abc' is not a number of frames"},
         {"--headless --frames 1.5", "--frames: '1.5' is not a number of frames"},
         {"--headless --max-seconds abc", "--max-seconds: 'abc' is not a number of seconds"},
+        {"--headless --frame-time nan", "--frame-time: 'nan' is not a number of seconds from 0.0001 to 1"},
+        {"--headless --frame-time 0", "--frame-time: '0' is not a number of seconds"},
+        {"--headless --seed 18446744073709551616", "--seed: '18446744073709551616' is not a seed"},
+        {"--headless --seed -1", "--seed: '-1' is not a seed"},
+        {"--headless --autoplay --input /dev/zero", "--input /dev/zero: the file is larger than 16 MB"},
         {"--screenshot shot.jpg", "give a file name ending in .png (not 'shot.jpg')"},
         {"--screenshot shot", "give a file name ending in .png"},
         {"prefs frob",
@@ -465,7 +470,7 @@ TEST(App, CommandLineMistakesGetMessagesAPersonCanRead) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.args);
         const Salida s = ejecutar(c.args + d);
-        EXPECT_NE(s.codigo, 0);
+        EXPECT_EQ(s.codigo, 2);
         EXPECT_NE(s.texto.find(c.dice), std::string::npos) << s.texto;
         EXPECT_LT(s.texto.size(), 200u) << s.texto;
     }
