@@ -52,6 +52,15 @@ float valorDe(const std::vector<float>& tabla, int indice) {
 }
 
 // A race only ever pays.
+// A delivery's metres are paid once: a crash after a repair pays only for those since the
+// last payment.
+int puntosDeLaPartida() {
+    if (nivelEnCurso.nivelID != nivelTransporte) return carrera.calcularPuntos();
+    const float metros = std::max(0.0f, carrera.recorrido - transporte.recorridoPagado);
+    transporte.recorridoPagado = std::max(transporte.recorridoPagado, carrera.recorrido);
+    return carrera.calcularPuntos(metros);
+}
+
 void sumarCreditoPorPuntos(float factor) {
     PerfilJugador::sumarCredito(
         static_cast<long long>(std::max(0, truncToInt(static_cast<float>(carrera.puntosPartida) * factor))));
@@ -76,7 +85,10 @@ void juego::reiniciarCarrera() {
     carrera.tiempoEfectoChoque = carrera.tiempoEfectoNitro = carrera.tiempoEfectoRepacion =
         carrera.tiempoEfectoParachoques = 0;
     // A delivery keeps its distance across the reloads of a repair.
-    if (nivelEnCurso.nivelID != nivelTransporte || !(carrera.recorrido >= 0)) carrera.recorrido = 0;
+    if (nivelEnCurso.nivelID != nivelTransporte || !(carrera.recorrido >= 0)) {
+        carrera.recorrido = 0;
+        transporte.recorridoPagado = 0;
+    }
     carrera.restanteEstatico = static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido;
     carrera.creditosPartida = 0;
     carrera.velocidadActual = 0;
@@ -343,8 +355,9 @@ void juego::verificaFinDejuego() {
 
 int juego::pagoEntrega() {
     if (!(transporte.vidaTrasporte > 0)) return 0;
+    // A cargo wrecked below nothing costs its share: the pay is then a penalty.
     const float pago = transporte.vidaActualTrasporte / transporte.vidaTrasporte * transporte.pagoTeorico;
-    return std::max(0, truncToInt(pago));
+    return truncToInt(pago);
 }
 
 ::registroNivel* juego::registroNivel() {
@@ -352,10 +365,10 @@ int juego::pagoEntrega() {
 }
 
 void juego::evaluarChoque() {
-    carrera.puntosPartida = carrera.calcularPuntos();
+    carrera.puntosPartida = puntosDeLaPartida();
     registroCarro* car = garaje.carroSeleccionado();
     if (car) car->kilometraje += carrera.recorrido / 1000;
-    if (nivelEnCurso.nivelID < primeraZonaArcade && nivelEnCurso.nivelID >= perfil.nivelPerfil) {
+    if (esCarreraDeHistoria(nivelEnCurso.nivelID) && nivelEnCurso.nivelID >= perfil.nivelPerfil) {
         perfil.nivelPerfil = nivelEnCurso.nivelID;
         if (nivelEnCurso.distanciaEstatica > 0)
             perfil.porcentajeNivel =
@@ -396,7 +409,7 @@ void juego::evaluarChoque() {
 
 void juego::evaluarFinal() {
     PerfilJugador::desbloquearRecompensaNivel();
-    carrera.puntosPartida = carrera.calcularPuntos();
+    carrera.puntosPartida = puntosDeLaPartida();
     const int id = nivelEnCurso.nivelID;
     if (global.modoJuego == ModoJuego::Historia) {
         if (registroCarro* car = garaje.carroSeleccionado())
@@ -407,7 +420,11 @@ void juego::evaluarFinal() {
         }
         PerfilJugador::sumarCredito(static_cast<long long>(
             std::max(0, truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092))));
-        if (id == nivelTransporte) PerfilJugador::sumarCredito(static_cast<long long>(pagoEntrega()));
+        if (id == nivelTransporte) {
+            PerfilJugador::sumarCredito(static_cast<long long>(pagoEntrega()));
+            // The penalty of a wrecked cargo takes at most every credit, never more.
+            perfil.credito = std::max(perfil.credito, 0);
+        }
     }
 
     if (nivelEnCurso.objetivoMinMonedas != -1 && carrera.creditosPartida < nivelEnCurso.objetivoMinMonedas)

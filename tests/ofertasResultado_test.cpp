@@ -65,12 +65,14 @@ protected:
         ASSERT_NE(b, nullptr) << nombre;
         b->click();
     }
-    // A tap in the middle of a button, in a frame, as the player's finger gives it.
-    static void tocar(const std::string& nombre) {
+    // A tap in the middle of a button, in a frame, as the player's finger gives it; with more
+    // fingers, each taps it in that same frame.
+    static void tocar(const std::string& nombre, int dedos = 1) {
         GameObject* o = objetoLlamado(nombre);
         ASSERT_NE(o, nullptr) << nombre;
         const Rect r = o->getComponent<RectTransform>()->screenRect();
-        Input::inject(InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2));
+        for (int dedo = 1; dedo <= dedos; ++dedo)
+            Input::inject(InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2, dedo));
         Engine::step();
     }
     static int carroEnPantalla(Pista c) {
@@ -107,26 +109,41 @@ protected:
         // The result menu has opened and settled.
         Engine::runFor(1.0f);
     }
+
+    void tomarOferta(int dedos);
 };
 
 TEST_P(OfertaResultado, EachRaceRepairsOrChangesTheCarAsOffered) {
+    tomarOferta(1);
+}
+
+// Two fingers on the offer in one frame take it once: one charge, one quick repair.
+TEST_P(OfertaResultado, TwoFingersInOneFrameTakeTheOfferOnce) {
+    tomarOferta(2);
+}
+
+void OfertaResultado::tomarOferta(int dedos) {
     const CasoOferta k = GetParam();
     chocar(k.pista, k.hayOtroCarro);
     if (HasFatalFailure()) return;
-    perfil.credito = precios.costoReparar + k.creditoSobreReparar;
-    perfil.reparacionRapida = k.reparacionRapida;
+    // With more fingers, enough for a second charge: only the rule can refuse it.
+    const bool sobra = dedos > 1;
+    perfil.credito = precios.costoReparar + k.creditoSobreReparar +
+                     (sobra && k.creditoSobreReparar >= 0 ? precios.costoReparar : 0);
+    perfil.reparacionRapida = k.reparacionRapida + (sobra && k.reparacionRapida > 0.99f ? 1.0f : 0.0f);
+    const float reparacionesAntes = perfil.reparacionRapida;
     const int credito = perfil.credito;
     const int modeloAntes = perfil.modeloCarro;
     const int vidaBase = carrera.vidaBase;
     GameObject::create("marcaDeLaPantallaChocada");
 
-    tocar(k.boton);
+    tocar(k.boton, dedos);
     Engine::step();
 
     const bool recarga = k.cobra || k.usaReparacionRapida || k.cambiaCarro;
     EXPECT_EQ(GameObject::find("marcaDeLaPantallaChocada") == nullptr, recarga) << "screen reloaded";
     EXPECT_EQ(credito - perfil.credito, k.cobra ? precios.costoReparar : 0) << "credits charged";
-    EXPECT_FLOAT_EQ(perfil.reparacionRapida, k.reparacionRapida - (k.usaReparacionRapida ? 1.0f : 0.0f));
+    EXPECT_FLOAT_EQ(perfil.reparacionRapida, reparacionesAntes - (k.usaReparacionRapida ? 1.0f : 0.0f));
     EXPECT_FLOAT_EQ(car(chocado).resitenciaActual, k.repara ? static_cast<float>(vidaBase) : 0)
         << "car repaired";
     const int esperado = k.cambiaCarro ? otro : chocado;

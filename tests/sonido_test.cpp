@@ -333,6 +333,8 @@ TEST(SonidoPantallas, EveryButtonOfEveryScreenClicks) {
     Engine::reset();
     registerGameScenes();
     Engine::useHeadless(1.0f / 60);
+    // A player who owns the first car reaches every screen, the delivery's too.
+    Prefs::setString("carro3", "True,False,0,0,0,0,0,0,0,0,1,0,20,");
     for (const std::string& nombre : Scenes::names()) {
         std::string error;
         ASSERT_TRUE(sesionCarrera::preparar(nombre, std::nullopt, std::nullopt, error))
