@@ -226,6 +226,14 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         return 2;
     }
     abrirCarpetaDeDatos(dir);
+    // One game per data folder: a second one would save over the first one's progress.
+    if (std::string ocupada; !DataDir::lock(dir, ocupada)) {
+        std::cerr << "carril: " << ocupada << '\n';
+        Log::info("app", ocupada);
+        if (w) w->ask("Carril", ocupada, {"OK"});
+        Log::closeFile();
+        return 2;
+    }
     Prefs::open(dir / Prefs::fileName);
     auto terminar = [&](int rc) {
         if (rc == 0 && !o.dumpState.empty() && !escribirEstado(o.dumpState)) rc = 1;
