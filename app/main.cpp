@@ -5,6 +5,7 @@
 #include "estado/Acciones.h"
 #include "estado/Pantallas.h"
 #include "estado/PerfilJugador.h"
+#include "estado/textosMenu.h"
 #include "levels/Nivel.h"
 #include "menus/manejadorMenu.h"
 #include "platform/audio/Audio.h"
@@ -141,6 +142,17 @@ std::unique_ptr<SdlBackend> abrirVentana(const Options& o) {
     return nullptr;
 }
 
+// Quitting saves what is pending (a race left early keeps its damage as its screen closes);
+// progress that still cannot reach the disk is tried again as often as the player asks,
+// and the player is told, once, before it is lost.
+void guardarAlSalir(SdlBackend* w) {
+    if (Prefs::status() == Prefs::Status::Unavailable || Prefs::flushPending(2000)) return;
+    const std::string aviso = PerfilJugador::avisoDeGuardado();
+    while (w->ask("Carril", aviso, {textosMenu::texto("reintentar"), textosMenu::texto("salirSinGuardar")}) ==
+           0)
+        if (Prefs::flushPending(5000)) return;
+}
+
 bool escribirEstado(const std::string& destino) {
     const std::string text = volcarEstado().dump(2) + "\n";
     if (destino == "-") {
@@ -211,6 +223,8 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         Audio::setOutput(mezcla.get());
     }
     registerGameScenes();
+    // Whatever screen is up says so when progress is not reaching the disk.
+    if (w) Engine::addDrawHook(&PerfilJugador::dibujarAvisoDeGuardado);
     // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
     // picture and the first screen does not wait for all of them.
     if (w) Pictures::drawAheadOfUse();
@@ -235,6 +249,7 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         return 2;
     }
     Prefs::open(dir / Prefs::fileName);
+    bool alSalirPreguntar = false;
     auto terminar = [&](int rc) {
         if (rc == 0 && !o.dumpState.empty() && !escribirEstado(o.dumpState)) rc = 1;
         if (mezcla) {
@@ -256,6 +271,7 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
                                        porSegundo(mezcla->rmsPerSecond(g)));
         }
         Engine::reset();
+        if (alSalirPreguntar) guardarAlSalir(w);
         Prefs::close();
         Log::closeFile();
         return rc;
@@ -309,6 +325,7 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     }
     if (!porLotes) {
         while (!w->quitRequested()) Engine::step();
+        alSalirPreguntar = true;
         return terminar(0);
     }
     if (!o.screenshotAt.empty()) {

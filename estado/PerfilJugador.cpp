@@ -2,11 +2,13 @@
 
 #include "estado/costo.h"
 #include "estado/idioma.h"
+#include "estado/textosMenu.h"
 #include "estado/variablesGolbales.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Utf8.h"
+#include "platform/render/Draw2D.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
@@ -684,6 +686,46 @@ std::span<const ValorGuardado> valoresGuardados() {
 bool PerfilJugador::guardadoEnDisco() {
     return ultimoGuardadoEnDisco && !Prefs::hasPending() && Prefs::status() != Prefs::Status::Unavailable &&
            Prefs::status() != Prefs::Status::ReadOnly;
+}
+
+std::string PerfilJugador::avisoDeGuardado() {
+    if (Prefs::status() == Prefs::Status::Unavailable && Prefs::path() != std::filesystem::path())
+        return textosMenu::texto("guardadoIlegible") + ": " + textosMenu::texto("volveraIntacta");
+    if (guardadoEnDisco() || Prefs::status() == Prefs::Status::Memory) return "";
+    const char* porque = nullptr;
+    switch (Prefs::problem()) {
+    case Prefs::Problem::DiskFull:
+        porque = "discoLleno";
+        break;
+    case Prefs::Problem::ReadOnly:
+        porque = "soloLectura";
+        break;
+    case Prefs::Problem::NoPermission:
+        porque = "sinPermiso";
+        break;
+    case Prefs::Problem::Busy:
+        porque = "otroPrograma";
+        break;
+    case Prefs::Problem::InputOutput:
+        porque = "errorDisco";
+        break;
+    default:
+        break;
+    }
+    const std::string razon = porque ? textosMenu::texto(porque) : validUtf8(Prefs::lastError());
+    return textosMenu::texto("sinGuardar") + (razon.empty() ? "" : ": " + razon);
+}
+
+void PerfilJugador::dibujarAvisoDeGuardado() {
+    const std::string aviso = avisoDeGuardado();
+    if (aviso.empty()) return;
+    const Vec2 pantalla = Draw2D::screenSize();
+    const float alto = std::max(28.0f, pantalla.y * 0.045f);
+    const float letra = alto * 0.62f;
+    float ancho = Draw2D::measureText(aviso, letra).x;
+    const float escala = ancho > pantalla.x * 0.96f ? pantalla.x * 0.96f / ancho : 1.0f;
+    Draw2D::quad({0, 0, pantalla.x, alto}, {0.55f, 0.08f, 0.06f, 0.92f});
+    Draw2D::text(aviso, {pantalla.x / 2, alto / 2}, letra * escala, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
 }
 
 void PerfilJugador::sumarCredito(long long cantidad) {

@@ -108,6 +108,7 @@ void juego::start() {
     carrera.humoActivo = carrera.finJuego = carrera.ObjetivoCompletado = carrera.menuResultadoVisible = false;
     carrera.paraChoquesActivo = carrera.nitroActivo = carrera.reparacionActivo = false;
     crearCarro();
+    arrancada = true;
 
     menuPausa = buscar("PausaMenu");
     resultadoHistoria = buscar("Resultado_Historia");
@@ -156,6 +157,14 @@ void juego::update() {
 void juego::onDestroy() {
     // Only the pause stops time on a race screen; the next screen must not open frozen.
     if (Time::timeScale == 0) Time::timeScale = 1;
+    // A story race left before its end (the pause menu, the back key, a closed window) keeps
+    // the damage it did: the car's life is saved as the race left it.
+    if (arrancada && !carrera.finJuego && global.modoJuego == ModoJuego::Historia)
+        if (registroCarro* car = garaje.carroSeleccionado();
+            car && !car->bloqueado && static_cast<float>(carrera.vida) < car->resitenciaActual) {
+            car->resitenciaActual = static_cast<float>(std::max(carrera.vida, 0));
+            garaje.guardarPerfil();
+        }
     if (activo == this) activo = nullptr;
 }
 

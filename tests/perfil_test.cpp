@@ -15,6 +15,9 @@
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
 #include "estado/Textos.h"
+#include "estado/textosMenu.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Draw2D.h"
 #include "tools/sesionCarrera.h"
 
 namespace {
@@ -451,6 +454,33 @@ TEST_F(Perfil, AFailedSaveSaysSoOnceAndTheRaceSummaryToo) {
     EXPECT_EQ(lineas, 1);
     EXPECT_FALSE(PerfilJugador::guardadoEnDisco());
     EXPECT_NE(sesionCarrera::resumen({}).find("credits not saved"), std::string::npos);
+}
+
+// Progress that does not reach the disk is said on whatever screen is up, with its reason,
+// and the notice goes once the save gets through.
+TEST_F(Perfil, ProgressNotSavedIsShownOnScreenUntilItIsSaved) {
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60);
+    Engine::addDrawHook(&PerfilJugador::dibujarAvisoDeGuardado);
+    PerfilJugador::iniciar();
+    auto avisoEnPantalla = [] {
+        Engine::step();
+        for (const Draw2D::Command& c : Draw2D::commands())
+            if (c.kind == Draw2D::Kind::Text && c.text.find(textosMenu::texto("sinGuardar")) == 0)
+                return c.text;
+        return std::string();
+    };
+    EXPECT_EQ(avisoEnPantalla(), "");
+    {
+        OtroEscritor otro(Prefs::path());
+        perfil.credito = 9;
+        PerfilJugador::guardarPerfil();
+        EXPECT_EQ(avisoEnPantalla(),
+                  textosMenu::texto("sinGuardar") + ": " + textosMenu::texto("otroPrograma"));
+    }
+    EXPECT_TRUE(Prefs::flushPending(100));
+    EXPECT_EQ(avisoEnPantalla(), "");
+    Engine::reset();
 }
 
 struct CasoCarro {
