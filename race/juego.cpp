@@ -160,9 +160,9 @@ void juego::onDestroy() {
     // A story race left before its end (the pause menu, the back key, a closed window) keeps
     // the damage it did: the car's life is saved as the race left it.
     if (arrancada && !carrera.finJuego && global.modoJuego == ModoJuego::Historia)
-        if (registroCarro* car = garaje.carroSeleccionado();
-            car && !car->bloqueado && static_cast<float>(carrera.vida) < car->resitenciaActual) {
-            car->resitenciaActual = static_cast<float>(std::max(carrera.vida, 0));
+        if (registroCarro* car = garaje.carroSeleccionado(); car && !car->bloqueado) {
+            car->resitenciaActual =
+                std::min(car->resitenciaActual, static_cast<float>(std::max(carrera.vida, 0)));
             garaje.guardarPerfil();
         }
     if (activo == this) activo = nullptr;

@@ -15,6 +15,7 @@
 
 #include "estado/Carrera.h"
 #include "estado/Garaje.h"
+#include "estado/Pantallas.h"
 #include "estado/Perfil.h"
 #include "estado/Pique.h"
 #include "estado/Precios.h"
@@ -181,5 +182,46 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOferta{"DragNoOtherCar", Pista::Pique, "buttonContinuarConOtroCarro", 0, 1, false,
                                  false, false, false, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// A story race left before its end keeps the damage it did: the car's life is in the store
+// however the race was left, as it would be at the race's end.
+TEST(CarreraAbandonada, LeavingAStoryRaceEarlySavesTheCarsLife) {
+    struct Caso {
+        const char* nombre;
+        int dano;
+        void (*salir)();
+    };
+    const Caso casos[] = {
+        {"to the menu", 7, [] { Scenes::load(pantallas::menuPrincipal); }},
+        {"to the garage", 7, [] { Scenes::load(pantallas::menuCarro); }},
+        {"repeated from the pause", 7, [] { juego::pulsarBoton("ButtonRepetirNivelDesdePausa"); }},
+        {"the window closed", 7, [] { Engine::reset(); }},
+        {"no hit", 0, [] { Scenes::load(pantallas::menuPrincipal); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FreshGame fresco;
+        Engine::reset();
+        Engine::useHeadless(1.0f / 60);
+        registerGameScenes();
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar("autopista", 1, 0, error)) << error;
+        perfil.MiCarro[3].bloqueado = false;
+        perfil.modeloCarro = 3;
+        Engine::runFrames(3);
+        ASSERT_EQ(garaje.idCarroActual(), 3);
+        const float vida = perfil.MiCarro[3].resitenciaActual;
+        if (c.dano > 0) carrera.danoDeChoque(c.dano);
+        Engine::step();
+        ASSERT_FALSE(carrera.finJuego);
+        c.salir();
+        Engine::step();
+        const std::string guardado = Prefs::getString("carro3");
+        const std::string esperado = c.dano > 0 ? std::to_string(static_cast<int>(vida) - c.dano)
+                                                : std::to_string(static_cast<int>(vida));
+        EXPECT_EQ(guardado.substr(guardado.rfind(',', guardado.size() - 2) + 1), esperado + ",") << guardado;
+        Engine::reset();
+    }
+}
 
 } // namespace
