@@ -5,6 +5,7 @@
 #include "estado/Acciones.h"
 #include "estado/Pantallas.h"
 #include "estado/PerfilJugador.h"
+#include "estado/textosMenu.h"
 #include "levels/Nivel.h"
 #include "menus/manejadorMenu.h"
 #include "platform/audio/Audio.h"
@@ -141,6 +142,17 @@ std::unique_ptr<SdlBackend> abrirVentana(const Options& o) {
     return nullptr;
 }
 
+// Quitting saves what is pending (a race left early keeps its damage as its screen closes);
+// progress that still cannot reach the disk is tried again as often as the player asks,
+// and the player is told, once, before it is lost.
+void guardarAlSalir(SdlBackend* w) {
+    if (Prefs::status() == Prefs::Status::Unavailable || Prefs::flushPending(2000)) return;
+    const std::string aviso = PerfilJugador::avisoDeGuardado();
+    while (w->ask("Carril", aviso, {textosMenu::texto("reintentar"), textosMenu::texto("salirSinGuardar")}) ==
+           0)
+        if (Prefs::flushPending(5000)) return;
+}
+
 bool escribirEstado(const std::string& destino) {
     const std::string text = volcarEstado().dump(2) + "\n";
     if (destino == "-") {
@@ -211,6 +223,8 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         Audio::setOutput(mezcla.get());
     }
     registerGameScenes();
+    // Whatever screen is up says so when progress is not reaching the disk.
+    if (w) Engine::addDrawHook(&PerfilJugador::dibujarAvisoDeGuardado);
     // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
     // picture and the first screen does not wait for all of them.
     if (w) Pictures::drawAheadOfUse();
@@ -226,7 +240,16 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         return 2;
     }
     abrirCarpetaDeDatos(dir);
+    // One game per data folder: a second one would save over the first one's progress.
+    if (std::string ocupada; !DataDir::lock(dir, ocupada)) {
+        std::cerr << "carril: " << ocupada << '\n';
+        Log::info("app", ocupada);
+        if (w) w->ask("Carril", ocupada, {"OK"});
+        Log::closeFile();
+        return 2;
+    }
     Prefs::open(dir / Prefs::fileName);
+    bool alSalirPreguntar = false;
     auto terminar = [&](int rc) {
         if (rc == 0 && !o.dumpState.empty() && !escribirEstado(o.dumpState)) rc = 1;
         if (mezcla) {
@@ -248,6 +271,7 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
                                        porSegundo(mezcla->rmsPerSecond(g)));
         }
         Engine::reset();
+        if (alSalirPreguntar) guardarAlSalir(w);
         Prefs::close();
         Log::closeFile();
         return rc;
@@ -301,6 +325,7 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     }
     if (!porLotes) {
         while (!w->quitRequested()) Engine::step();
+        alSalirPreguntar = true;
         return terminar(0);
     }
     if (!o.screenshotAt.empty()) {
@@ -416,6 +441,31 @@ CLI::Validator segundos() {
         "S");
 }
 
+// Seconds per frame in a range, said so in words (a range check lets NaN through).
+CLI::Validator segundosPorCuadro(float minimo, float maximo) {
+    return CLI::Validator(
+        [=](std::string& texto) -> std::string {
+            float x = 0;
+            const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), x);
+            if (ec == std::errc() && p == texto.data() + texto.size() && x >= minimo && x <= maximo)
+                return {};
+            return "'" + texto + "' is not a number of seconds from 0.0001 to 1";
+        },
+        "S");
+}
+
+// A seed is a whole number that fits 64 bits; a larger one would be cut without a word.
+CLI::Validator semilla() {
+    return CLI::Validator(
+        [](std::string& texto) -> std::string {
+            uint64_t n = 0;
+            const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+            if (ec == std::errc() && p == texto.data() + texto.size()) return {};
+            return "'" + texto + "' is not a seed (a whole number from 0 to 18446744073709551615)";
+        },
+        "N");
+}
+
 // Only PNG is written, so a name that promises another format is refused rather than filled
 // with PNG bytes.
 CLI::Validator archivoPng() {
@@ -457,7 +507,8 @@ int main(int argc, char** argv) {
     app.add_option("--max-seconds", o.maxSeconds,
                    "Stop a race after this many seconds of game time, pauses included (default: 1800)")
         ->check(segundos());
-    app.add_option("--seed", o.seed, "Seed of the random generator, so a run can be repeated exactly");
+    app.add_option("--seed", o.seed, "Seed of the random generator, so a run can be repeated exactly")
+        ->check(semilla());
     CLI::Option* carpeta =
         app.add_option("--data-dir", o.dataDir,
                        "Folder of the save data (default: $CARRIL_DATA_DIR, else $XDG_DATA_HOME/carril, else "
@@ -468,7 +519,7 @@ int main(int argc, char** argv) {
     app.add_option("--dump-state", o.dumpState,
                    "At the end, write the game state as JSON to FILE (- for stdout)");
     app.add_option("--frame-time", o.frameTime, "Seconds per headless frame (default: 1/60)")
-        ->check(CLI::Range(0.0001f, 1.0f));
+        ->check(segundosPorCuadro(0.0001f, 1.0f));
 
     app.add_option("--window", o.windowSize, "Window size as WIDTHxHEIGHT (default: 1280x720)");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
@@ -526,7 +577,9 @@ int main(int argc, char** argv) {
                       << " Use list, get KEY, set KEY TYPE VALUE or reset [--yes].\n";
             return 2;
         }
-        return app.exit(e);
+        // Every refused command line ends as the game's own refusals do, with 2.
+        const int codigo = app.exit(e);
+        return codigo == 0 ? 0 : 2;
     }
     Log::setVerbose(o.verbose);
     // An empty name (an unset shell variable, say) would otherwise fall back to the home folder's save.

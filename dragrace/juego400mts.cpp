@@ -395,7 +395,7 @@ void juego400mts::verificaFinDejuego() {
         }
         if (c) c->kilometraje += carrera.recorrido / 1000;
         pagar(truncToInt(0.25f * puntos));
-        if (nivelEnCurso.nivelID >= perfil.nivelPerfil) {
+        if (esCarreraDeHistoria(nivelEnCurso.nivelID) && nivelEnCurso.nivelID >= perfil.nivelPerfil) {
             perfil.nivelPerfil = nivelEnCurso.nivelID;
             if (distancia > 0)
                 perfil.porcentajeNivel = std::max(perfil.porcentajeNivel, carrera.recorrido / distancia);
@@ -460,7 +460,8 @@ void juego400mts::repetirNivel() {
 }
 
 void juego400mts::cambiarOponente() {
-    if (!perfil.alcanzaPara(costoCambiarOponente)) return;
+    // Spent by its first tap until the new rival's screen is up: a second finger pays nothing.
+    if (Scenes::loadPending() || !perfil.alcanzaPara(costoCambiarOponente)) return;
     PerfilJugador::sumarCredito(-static_cast<long long>(costoCambiarOponente));
     PerfilJugador::guardarPerfil();
     recargarEscena();

@@ -73,7 +73,11 @@ void EstadoCarrera::activarHumo() {
 }
 
 int EstadoCarrera::calcularPuntos() const {
-    const float puntos = tiempo * 10.0f + recorrido + static_cast<float>(toquesPartida * 50LL) +
+    return calcularPuntos(recorrido);
+}
+
+int EstadoCarrera::calcularPuntos(float metros) const {
+    const float puntos = tiempo * 10.0f + metros + static_cast<float>(toquesPartida * 50LL) +
                          static_cast<float>(poderesPartida * 60LL) +
                          static_cast<float>(creditosPartida * 100LL);
     return std::max(0, truncToInt(puntos));

@@ -66,6 +66,8 @@ struct EstadoCarrera {
     void activarHumo();
     // Points of the race from its counters.
     int calcularPuntos() const;
+    // The same with `metros` in place of the distance travelled.
+    int calcularPuntos(float metros) const;
 };
 
 inline EstadoCarrera carrera;

@@ -26,6 +26,11 @@ inline constexpr const char* escenasZonaArcade[] = {pantallas::autopista, pantal
 inline std::string escenaZonaArcade(int nivelId) {
     return esZonaArcade(nivelId) ? escenasZonaArcade[nivelId - primeraZonaArcade] : "";
 }
+// A lane race of the story: neither the drag race nor a delivery.
+inline bool esCarreraDeHistoria(int nivelId) {
+    return nivelId >= 0 && nivelId <= ultimoNivelHistoria && nivelId != nivelPiques &&
+           nivelId != nivelTransporte;
+}
 // Story levels and the arcade zones.
 inline bool existeNivel(int nivelId) {
     return (nivelId >= 0 && nivelId <= ultimoNivelHistoria) || esZonaArcade(nivelId);

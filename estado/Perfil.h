@@ -85,6 +85,9 @@ struct ValorGuardado {
     double minimo = INT_MIN;
     double maximo = INT_MAX;
     SiFalta siFalta = SiFalta::Creado;
+    // Whole numbers only: a stored whole number outside [minimo, maximo] is damage brought to
+    // the nearer end, not a new start.
+    bool acotar = false;
     // Text only: how a new profile makes its value; a stored value that is not text reads as
     // the missing one.
     std::string (*nuevo)() = nullptr;

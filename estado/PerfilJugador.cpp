@@ -2,11 +2,13 @@
 
 #include "estado/costo.h"
 #include "estado/idioma.h"
+#include "estado/textosMenu.h"
 #include "estado/variablesGolbales.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Utf8.h"
+#include "platform/render/Draw2D.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
@@ -22,6 +24,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -163,7 +166,7 @@ using enum ValorGuardado::SiFalta;
 const ValorGuardado kValoresGuardados[] = {
     {.clave = "supersonicID", CAMPO(supersonicID), .siFalta = Queda, .nuevo = idNuevo},
     {.clave = "maximoPoderes", CAMPO(maximoPoderes), .creado = 4, .minimo = 0, .maximo = 1000, .siFalta = Cero},
-    {.clave = "credito", CAMPO(credito), .creado = 5000},
+    {.clave = "credito", CAMPO(credito), .creado = 5000, .minimo = 0, .acotar = true},
     {.clave = "idioma", CAMPO(miIdioma), .creado = 1, .minimo = 0, .maximo = kIdiomas - 1},
     {.clave = "velocidadMecanico", CAMPO(velocidadMecanido), .creado = 30, .minimo = 1, .siFalta = Queda},
     {.clave = "numeroMecanicos", CAMPO(numeroMecanicos), .creado = 1, .minimo = 1, .maximo = 1000},
@@ -237,8 +240,23 @@ template <class T> T siFalta(const ValorGuardado& v, T actual) {
     return actual;
 }
 
+// A stored whole number of the right type but out of range, brought into it.
+std::optional<int> acotado(const ValorGuardado& v) {
+    const auto g = Prefs::stored(v.clave);
+    if (!v.acotar || !g || g->type != "int" || !g->sound) return std::nullopt;
+    const long long n = std::clamp(g->i, static_cast<long long>(v.minimo), static_cast<long long>(v.maximo));
+    if (n == g->i) return std::nullopt;
+    Log::warn("cargarPerfil", std::string(v.clave) + " = " + std::to_string(g->i) +
+                                  " is out of range, using " + std::to_string(n));
+    return static_cast<int>(n);
+}
+
 void cargar(const ValorGuardado& v) {
     std::visit(PorTipo{[&](int EstadoPerfil::*c) {
+                           if (const auto n = acotado(v)) {
+                               perfil.*c = *n;
+                               return;
+                           }
                            perfil.*c =
                                leerEnteroGuardado(v.clave, siFalta(v, perfil.*c), static_cast<int>(v.creado),
                                                   static_cast<int>(v.minimo), static_cast<int>(v.maximo));
@@ -295,6 +313,26 @@ void cargarItems(const ItemsGuardados& items) {
         const std::string base = items.palabra + std::to_string(k);
         lista[k].bloqueado = Prefs::getString(base + "bloqueado") == "True";
         if (items.conNivel) lista[k].nivel = leerEnteroGuardado(base + "nivel", 0, 0, 0, kNivelMaximoMejora);
+    }
+}
+
+// A stored life outside the car's range (0 to its full life, skills counted) is damage: it
+// would overflow the garage's sums and keep the mechanic busy for millions of passes.
+void acotarVidas() {
+    const int velocidad = perfil.velocidadMecanido;
+    const int mecanicos = perfil.numeroMecanicos;
+    PerfilJugador::calcularMejorasCuenta();
+    perfil.velocidadMecanido = velocidad;
+    perfil.numeroMecanicos = mecanicos;
+    const int coches = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
+    for (int id = 0; id < coches; ++id) {
+        registroCarro& c = perfil.MiCarro[id];
+        const float maximo = static_cast<float>(costo::vidaMaxima(c));
+        const float vida = std::clamp(c.resitenciaActual, 0.0f, maximo);
+        if (vida == c.resitenciaActual) continue;
+        Log::warn("cargarPerfil", "carro" + std::to_string(id) + " life " + texto(c.resitenciaActual) +
+                                      " is outside 0 to " + texto(maximo) + ", using " + texto(vida));
+        c.resitenciaActual = vida;
     }
 }
 
@@ -400,6 +438,7 @@ void PerfilJugador::cargarPerfil() {
         for (const ItemsGuardados& i : kItemsGuardados) cargarItems(i);
         load.commit();
     }
+    acotarVidas();
     mecanicoRepara();
     calcularMejorasCuenta();
 }
@@ -651,6 +690,46 @@ std::span<const ValorGuardado> valoresGuardados() {
 bool PerfilJugador::guardadoEnDisco() {
     return ultimoGuardadoEnDisco && !Prefs::hasPending() && Prefs::status() != Prefs::Status::Unavailable &&
            Prefs::status() != Prefs::Status::ReadOnly;
+}
+
+std::string PerfilJugador::avisoDeGuardado() {
+    if (Prefs::status() == Prefs::Status::Unavailable && Prefs::path() != std::filesystem::path())
+        return textosMenu::texto("guardadoIlegible") + ": " + textosMenu::texto("volveraIntacta");
+    if (guardadoEnDisco() || Prefs::status() == Prefs::Status::Memory) return "";
+    const char* porque = nullptr;
+    switch (Prefs::problem()) {
+    case Prefs::Problem::DiskFull:
+        porque = "discoLleno";
+        break;
+    case Prefs::Problem::ReadOnly:
+        porque = "soloLectura";
+        break;
+    case Prefs::Problem::NoPermission:
+        porque = "sinPermiso";
+        break;
+    case Prefs::Problem::Busy:
+        porque = "otroPrograma";
+        break;
+    case Prefs::Problem::InputOutput:
+        porque = "errorDisco";
+        break;
+    default:
+        break;
+    }
+    const std::string razon = porque ? textosMenu::texto(porque) : validUtf8(Prefs::lastError());
+    return textosMenu::texto("sinGuardar") + (razon.empty() ? "" : ": " + razon);
+}
+
+void PerfilJugador::dibujarAvisoDeGuardado() {
+    const std::string aviso = avisoDeGuardado();
+    if (aviso.empty()) return;
+    const Vec2 pantalla = Draw2D::screenSize();
+    const float alto = std::max(28.0f, pantalla.y * 0.045f);
+    const float letra = alto * 0.62f;
+    float ancho = Draw2D::measureText(aviso, letra).x;
+    const float escala = ancho > pantalla.x * 0.96f ? pantalla.x * 0.96f / ancho : 1.0f;
+    Draw2D::quad({0, 0, pantalla.x, alto}, {0.55f, 0.08f, 0.06f, 0.92f});
+    Draw2D::text(aviso, {pantalla.x / 2, alto / 2}, letra * escala, {1, 1, 1, 1}, TextAnchor::MiddleCenter);
 }
 
 void PerfilJugador::sumarCredito(long long cantidad) {

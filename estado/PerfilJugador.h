@@ -43,6 +43,11 @@ public:
     // Whether the last save reached the disk (false while it waits to be tried again, or when
     // the save file cannot be written in this run).
     static bool guardadoEnDisco();
+    // What the player is told while progress is not reaching the disk, and why, in their
+    // language; empty when every save is on the disk.
+    static std::string avisoDeGuardado();
+    // Draws that notice over whatever screen is up (an engine draw hook).
+    static void dibujarAvisoDeGuardado();
 
     // The store type ("string", "int" or "float") of a key the game reads or writes, or
     // nullptr for a key it does not know.

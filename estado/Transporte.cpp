@@ -4,7 +4,7 @@
 
 void to_json(nlohmann::json& nlohmann_json_j, const EstadoTransporte& nlohmann_json_t) {
     VOLCAR_CAMPOS(pagoTeorico, costoReal, distanciaTransporte, vidaTrasporte, vidaActualTrasporte, cargaUsada,
-                  numeroDeCajas)
+                  recorridoPagado, numeroDeCajas)
 }
 
 bool registrarTransporte() {

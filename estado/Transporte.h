@@ -17,6 +17,9 @@ struct EstadoTransporte {
     std::string cargaUsada;
     // Boxes shown on the car.
     int numeroDeCajas = 0;
+    // The delivery's metres its crashes have already paid for: the distance outlives a
+    // repair's reload, and each crash pays only for what came after the last payment.
+    float recorridoPagado = 0;
 };
 
 inline EstadoTransporte transporte;

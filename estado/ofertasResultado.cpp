@@ -30,21 +30,24 @@ void guardarYRecargar(const std::string& escena) {
 
 namespace ofertasResultado {
 
+// Each offer is spent by its first tap until the screen it reloads is shown: two fingers in
+// one frame pay once.
 void repetirConCreditos(std::string escena) {
-    if (!perfil.alcanzaPara(precios.costoReparar)) return;
+    if (Scenes::loadPending() || !perfil.alcanzaPara(precios.costoReparar)) return;
     repararCarro();
     PerfilJugador::sumarCredito(-static_cast<long long>(precios.costoReparar));
     guardarYRecargar(escena);
 }
 
 void repetirConReparacion(std::string escena) {
-    if (!(perfil.reparacionRapida > 0.99f)) return;
+    if (Scenes::loadPending() || !(perfil.reparacionRapida > 0.99f)) return;
     repararCarro();
     perfil.reparacionRapida -= 1;
     guardarYRecargar(escena);
 }
 
 void repetirConOtroCarro(std::string escena) {
+    if (Scenes::loadPending()) return;
     const auto& lista = garaje.listaIdCArros;
     const int limite = std::min(perfil.limiteCarrosDesbloqueados, static_cast<int>(lista.size()));
     for (int i = 0; i < limite; ++i) {

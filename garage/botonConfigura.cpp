@@ -287,6 +287,8 @@ void botonConfigura::mejorar() {
     else
         perfil.MiParaChoques[i.k].nivel += 1;
     PerfilJugador::sumarCredito(-static_cast<long long>(p));
+    // Saved when bought, as every purchase is: a quit right after must not lose it.
+    garaje.guardarPerfil();
 }
 
 void botonConfigura::probar() {

@@ -67,12 +67,41 @@ bool trasporte::sorteoPendiente() {
     return static_cast<float>(s) >= global.tiempoEntreTrasporte;
 }
 
+registroCarro* trasporte::carroDeEntrega() {
+    garaje.construirLista();
+    auto propio = [](int id) {
+        return id >= 0 && id < static_cast<int>(perfil.MiCarro.size()) && !perfil.MiCarro[id].bloqueado;
+    };
+    if (!propio(garaje.idCarroActual())) {
+        const int n =
+            std::min(perfil.limiteCarrosDesbloqueados, static_cast<int>(garaje.listaIdCArros.size()));
+        for (int k = 0; k < n; ++k)
+            if (propio(garaje.listaIdCArros[k])) {
+                garaje.actual = k;
+                break;
+            }
+    }
+    registroCarro* c = garaje.carroSeleccionado();
+    if (!c || c->bloqueado) return nullptr;
+    perfil.modeloCarro = c->id;
+    return c;
+}
+
+bool trasporte::hayCarroPropio() {
+    const int n = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
+    for (int id = 0; id < n; ++id)
+        if (perfil.MiCarro[id].visible && !perfil.MiCarro[id].bloqueado) return true;
+    return false;
+}
+
 void trasporte::abrir() {
+    carroDeEntrega();
     transporte.pagoTeorico = 0;
     transporte.costoReal = 0;
     transporte.vidaTrasporte = 1;
     transporte.vidaActualTrasporte = 1;
     transporte.distanciaTransporte = 0;
+    transporte.recorridoPagado = 0;
     if (!sorteoPendiente()) return;
     const int n = std::max(1, static_cast<int>(precios.carga.size()));
     // Written in range even if the two tables ever differ in length.
@@ -137,10 +166,19 @@ void trasporte::trasporteGrande() {
 }
 
 bool trasporte::iniciarTransporte(ElegirNivel elegirNivel) {
+    // Spent by its first tap until the delivery's screen is up: a second finger pays nothing.
+    if (Scenes::loadPending()) return false;
     // Opening the screen clears the pay, so only an offer prepared since then can start.
     if (!(transporte.costoReal <= static_cast<float>(perfil.credito)) || !(transporte.pagoTeorico > 0))
         return false;
+    if (!carroDeEntrega()) {
+        Log::info("trasporte", "no car of the player's own: the delivery does not start");
+        return false;
+    }
     perfil.credito -= truncToInt(transporte.costoReal);
+    transporte.recorridoPagado = 0;
+    // Saved now, as a bet is: leaving during the delivery never gives the cost back.
+    garaje.guardarPerfil();
     // The delivery's distance becomes the level's, so its parameters are built now, as the
     // level screen does for every other level.
     if (!elegirNivel || !elegirNivel(nivelTransporte)) nivelEnCurso.nivelID = nivelTransporte;

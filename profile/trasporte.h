@@ -3,6 +3,7 @@
 // opening the screen draws new cargo kinds when they are due, the offer buttons prepare
 // one of three contracts for the selected car, and the start button pays for it and opens
 // the delivery race.
+#include "estado/registroCarro.h"
 #include "platform/core/Component.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,11 @@ public:
     static void abrir();
     // Whether a new draw is due now.
     static bool sorteoPendiente();
+    // Points the garage's selection at the player's own car for the delivery, as a race is
+    // driven in it: the car last played, else the first owned one. nullptr when none is owned.
+    static registroCarro* carroDeEntrega();
+    // Whether the player owns a car a delivery can be driven in.
+    static bool hayCarroPropio();
     static void trasportePequeno();
     static void trasporteMediano();
     static void trasporteGrande();

@@ -52,6 +52,15 @@ float valorDe(const std::vector<float>& tabla, int indice) {
 }
 
 // A race only ever pays.
+// A delivery's metres are paid once: a crash after a repair pays only for those since the
+// last payment.
+int puntosDeLaPartida() {
+    if (nivelEnCurso.nivelID != nivelTransporte) return carrera.calcularPuntos();
+    const float metros = std::max(0.0f, carrera.recorrido - transporte.recorridoPagado);
+    transporte.recorridoPagado = std::max(transporte.recorridoPagado, carrera.recorrido);
+    return carrera.calcularPuntos(metros);
+}
+
 void sumarCreditoPorPuntos(float factor) {
     PerfilJugador::sumarCredito(
         static_cast<long long>(std::max(0, truncToInt(static_cast<float>(carrera.puntosPartida) * factor))));
@@ -76,7 +85,10 @@ void juego::reiniciarCarrera() {
     carrera.tiempoEfectoChoque = carrera.tiempoEfectoNitro = carrera.tiempoEfectoRepacion =
         carrera.tiempoEfectoParachoques = 0;
     // A delivery keeps its distance across the reloads of a repair.
-    if (nivelEnCurso.nivelID != nivelTransporte || !(carrera.recorrido >= 0)) carrera.recorrido = 0;
+    if (nivelEnCurso.nivelID != nivelTransporte || !(carrera.recorrido >= 0)) {
+        carrera.recorrido = 0;
+        transporte.recorridoPagado = 0;
+    }
     carrera.restanteEstatico = static_cast<float>(nivelEnCurso.distanciaEstatica) - carrera.recorrido;
     carrera.creditosPartida = 0;
     carrera.velocidadActual = 0;
@@ -98,6 +110,7 @@ void juego::start() {
     carrera.humoActivo = carrera.finJuego = carrera.ObjetivoCompletado = carrera.menuResultadoVisible = false;
     carrera.paraChoquesActivo = carrera.nitroActivo = carrera.reparacionActivo = false;
     crearCarro();
+    arrancada = true;
 
     menuPausa = buscar("PausaMenu");
     resultadoHistoria = buscar("Resultado_Historia");
@@ -146,6 +159,14 @@ void juego::update() {
 void juego::onDestroy() {
     // Only the pause stops time on a race screen; the next screen must not open frozen.
     if (Time::timeScale == 0) Time::timeScale = 1;
+    // A story race left before its end (the pause menu, the back key, a closed window) keeps
+    // the damage it did: the car's life is saved as the race left it.
+    if (arrancada && !carrera.finJuego && global.modoJuego == ModoJuego::Historia)
+        if (registroCarro* car = garaje.carroSeleccionado(); car && !car->bloqueado) {
+            car->resitenciaActual =
+                std::min(car->resitenciaActual, static_cast<float>(std::max(carrera.vida, 0)));
+            garaje.guardarPerfil();
+        }
     if (activo == this) activo = nullptr;
 }
 
@@ -345,8 +366,9 @@ void juego::verificaFinDejuego() {
 
 int juego::pagoEntrega() {
     if (!(transporte.vidaTrasporte > 0)) return 0;
+    // A cargo wrecked below nothing costs its share: the pay is then a penalty.
     const float pago = transporte.vidaActualTrasporte / transporte.vidaTrasporte * transporte.pagoTeorico;
-    return std::max(0, truncToInt(pago));
+    return truncToInt(pago);
 }
 
 ::registroNivel* juego::registroNivel() {
@@ -354,10 +376,10 @@ int juego::pagoEntrega() {
 }
 
 void juego::evaluarChoque() {
-    carrera.puntosPartida = carrera.calcularPuntos();
+    carrera.puntosPartida = puntosDeLaPartida();
     registroCarro* car = garaje.carroSeleccionado();
     if (car) car->kilometraje += carrera.recorrido / 1000;
-    if (nivelEnCurso.nivelID < primeraZonaArcade && nivelEnCurso.nivelID >= perfil.nivelPerfil) {
+    if (esCarreraDeHistoria(nivelEnCurso.nivelID) && nivelEnCurso.nivelID >= perfil.nivelPerfil) {
         perfil.nivelPerfil = nivelEnCurso.nivelID;
         if (nivelEnCurso.distanciaEstatica > 0)
             perfil.porcentajeNivel =
@@ -402,7 +424,7 @@ void juego::evaluarFinal() {
     PerfilJugador::desbloquearRecompensaNivel();
     if (recompensaPendiente && antes->desbloqueadaRecompensa1 == 1)
         carrera.recompensaNueva = nivelEnCurso.recompensa1;
-    carrera.puntosPartida = carrera.calcularPuntos();
+    carrera.puntosPartida = puntosDeLaPartida();
     const int id = nivelEnCurso.nivelID;
     if (global.modoJuego == ModoJuego::Historia) {
         if (registroCarro* car = garaje.carroSeleccionado())
@@ -413,7 +435,11 @@ void juego::evaluarFinal() {
         }
         PerfilJugador::sumarCredito(static_cast<long long>(
             std::max(0, truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092))));
-        if (id == nivelTransporte) PerfilJugador::sumarCredito(static_cast<long long>(pagoEntrega()));
+        if (id == nivelTransporte) {
+            PerfilJugador::sumarCredito(static_cast<long long>(pagoEntrega()));
+            // The penalty of a wrecked cargo takes at most every credit, never more.
+            perfil.credito = std::max(perfil.credito, 0);
+        }
     }
 
     if (nivelEnCurso.objetivoMinMonedas != -1 && carrera.creditosPartida < nivelEnCurso.objetivoMinMonedas)

@@ -86,7 +86,7 @@ public:
     // The director of the race screen now loaded, or nullptr.
     static juego* director() { return activo; }
 
-    // What a delivery pays for the cargo health left; never negative.
+    // What a delivery pays for the cargo health left; below zero, what a wrecked cargo costs.
     static int pagoEntrega();
 
 private:
@@ -96,6 +96,9 @@ private:
     void abrirMenu(const ObjectRef& menu, bool conShowMenu);
     static void recargarEscena();
     static ::registroNivel* registroNivel();
+
+    // Set once the race has its car, so that leaving it before its end can keep the damage.
+    bool arrancada = false;
 
     static inline juego* activo = nullptr;
 };

@@ -314,6 +314,20 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
                           {296, 42}),
                  "Texto", "", 21, TextAnchor::MiddleLeft)
             .wrap = true;
+    if (nivelEnCurso.nivelID == nivelTransporte) {
+        // What the delivered cargo paid, or what its wreck cost, so a penalty is understood.
+        Label& v = fila(s, c, "Entrega", textosMenu::texto("entrega"), y);
+        Label* valor = &v;
+        textoVivo(v, [] {
+            if (!carrera.ObjetivoCompletado || global.modoJuego != ModoJuego::Historia) return std::string();
+            const int pago = juego::pagoEntrega();
+            if (pago >= 0) return "+" + std::to_string(pago);
+            return std::to_string(pago) + " (" + textosMenu::texto("cargaDestrozada") + ")";
+        });
+        regla(v.gameObject(), [valor] {
+            valor->color = juego::pagoEntrega() < 0 ? Color{1, 0.35f, 0.3f, 1} : textoClaro;
+        });
+    }
     // After a finish.
     botonDirector(s, c, "ButtonHistoriaSiguienteNivel", {0, 80}, {440, 72}, acentoVerde, "Siguiente nivel");
     boton(s, c, "ButtonRepetirNivelHistoria", centro, centro, {0, 166}, {440, 72}, acentoAzul, "Repetir",

@@ -110,7 +110,8 @@ void construirInicio(Scene& s, GameObject* canvas) {
     Button* boton = &b;
     regla(o, [boton, grupo] {
         grupo->alpha = hayOferta() ? 1.0f : 0.0f;
-        boton->interactable = hayOferta() && transporte.costoReal <= static_cast<float>(perfil.credito);
+        boton->interactable = hayOferta() && transporte.costoReal <= static_cast<float>(perfil.credito) &&
+                              trasporte::hayCarroPropio();
     });
 }
 
@@ -128,9 +129,14 @@ void construirMenuTransporte(Scene& escena) {
     textoVivo(*general, [] { return textos.entrega_mercancia_sin_dano; });
     Label* elegida = &clave(etiqueta(escena, objetivo, "Carga", "", 28, TextAnchor::MiddleCenter, textoSuave),
                             "cargaUsada");
-    regla(objetivo, [general, elegida] {
-        general->color.a = hayOferta() ? 0.0f : 1.0f;
-        elegida->color.a = hayOferta() ? 1.0f : 0.0f;
+    // A delivery is driven in the player's own car: with none, that is what the screen says.
+    Label* sinCarro = &etiqueta(escena, objetivo, "SinCarro", "", 28, TextAnchor::MiddleCenter, rojo);
+    textoVivo(*sinCarro, [] { return textosMenu::texto("sinCarroPropio"); });
+    regla(objetivo, [general, elegida, sinCarro] {
+        const bool conCarro = trasporte::hayCarroPropio();
+        general->color.a = conCarro && !hayOferta() ? 1.0f : 0.0f;
+        elegida->color.a = conCarro && hayOferta() ? 1.0f : 0.0f;
+        sinCarro->color.a = conCarro ? 0.0f : 1.0f;
     });
     creditos(escena, canvas);
     volver(escena, canvas);

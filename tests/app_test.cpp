@@ -340,6 +340,43 @@ TEST(App, CtrlCAndTermEndTheGameAtOnceAndKeepTheSave) {
     }
 }
 
+// One game per data folder: a second start beside a running game says so in one line and
+// leaves, so neither saves over the other; the prefs commands still work beside it, and once
+// the first game has ended, however it ended, the next one starts.
+TEST(App, OneGamePerDataFolder) {
+    struct Caso {
+        const char* nombre;
+        int fin; // how the first game ends
+    };
+    for (const Caso& c : {Caso{"the first one quits", SIGTERM}, Caso{"the first one is killed", SIGKILL}}) {
+        SCOPED_TRACE(c.nombre);
+        TempDir dir;
+        const std::string d = " --data-dir " + dir.path().string();
+        ASSERT_EQ(ejecutar("--headless" + d).codigo, 0);
+        std::filesystem::remove(dir / "carril.log");
+        Proceso primero({"--data-dir", dir.path().string(), "--frames", "100000000", "--headless"}, {},
+                        false);
+        ASSERT_GT(primero.pid, 0);
+        for (int i = 0; i < 600 && leerArchivo(dir / "carril.log").find("cargarPerfil") == std::string::npos;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+        const Salida segundo = ejecutar("--headless --frames 1" + d);
+        EXPECT_EQ(segundo.codigo, 2);
+        EXPECT_NE(segundo.texto.find("another Carril is already playing with the saved game in " +
+                                     dir.path().string() + " (process " + std::to_string(primero.pid) + ")"),
+                  std::string::npos)
+            << segundo.texto;
+        EXPECT_EQ(std::count(segundo.texto.begin(), segundo.texto.end(), '\n'), 1) << segundo.texto;
+        EXPECT_EQ(ejecutar("prefs set credito int 777" + d).codigo, 0) << "the commands work beside a game";
+        EXPECT_EQ(ejecutar("prefs get credito" + d).texto, "777\n");
+
+        kill(primero.pid, c.fin);
+        ASSERT_TRUE(primero.esperar(15));
+        EXPECT_EQ(ejecutar("--headless --frames 1" + d).codigo, 0) << "the folder is free again";
+    }
+}
+
 TEST(App, LevelAloneStartsTheRaceOfItsOwnScreen) {
     TempDir dir;
     const std::string d = " --data-dir " + dir.path().string();
@@ -490,6 +527,11 @@ TEST(App, CommandLineMistakesGetMessagesAPersonCanRead) {
         {"--headless --frames abc", "--frames: 'abc' is not a number of frames"},
         {"--headless --frames 1.5", "--frames: '1.5' is not a number of frames"},
         {"--headless --max-seconds abc", "--max-seconds: 'abc' is not a number of seconds"},
+        {"--headless --frame-time nan", "--frame-time: 'nan' is not a number of seconds from 0.0001 to 1"},
+        {"--headless --frame-time 0", "--frame-time: '0' is not a number of seconds"},
+        {"--headless --seed 18446744073709551616", "--seed: '18446744073709551616' is not a seed"},
+        {"--headless --seed -1", "--seed: '-1' is not a seed"},
+        {"--headless --autoplay --input /dev/zero", "--input /dev/zero: the file is larger than 16 MB"},
         {"--screenshot shot.jpg", "give a file name ending in .png (not 'shot.jpg')"},
         {"--screenshot shot", "give a file name ending in .png"},
         {"prefs frob",
@@ -499,7 +541,7 @@ TEST(App, CommandLineMistakesGetMessagesAPersonCanRead) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.args);
         const Salida s = ejecutar(c.args + d);
-        EXPECT_NE(s.codigo, 0);
+        EXPECT_EQ(s.codigo, 2);
         EXPECT_NE(s.texto.find(c.dice), std::string::npos) << s.texto;
         EXPECT_LT(s.texto.size(), 200u) << s.texto;
     }

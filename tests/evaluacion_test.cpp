@@ -200,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(EvaluacionNiveles, EvaluacionPorcentaje,
                                            CasoPorcentaje{4, 2, 600, 4, 0.75f},
                                            CasoPorcentaje{1, 2, 700, 2, 0.7f},  // an older level
                                            CasoPorcentaje{81, 2, 700, 2, 0.7f}, // an arcade zone
-                                           CasoPorcentaje{80, 2, 700, 80, 0.875f}));
+                                           // only a lane race of the story moves the profile level
+                                           CasoPorcentaje{80, 2, 700, 2, 0.7f},
+                                           CasoPorcentaje{20, 2, 700, 2, 0.7f}, // a delivery
+                                           CasoPorcentaje{10, 2, 700, 2, 0.7f}, // the drag race
+                                           CasoPorcentaje{21, 2, 700, 21, 0.875f}));
 
 struct CasoObjetivo {
     const char* que;
@@ -349,17 +353,50 @@ TEST_P(EvaluacionEntrega, DeliveryPaysForTheCargoLeft) {
 
     const int antes = perfil.credito;
     terminar(Final::Meta);
-    EXPECT_EQ(perfil.credito - antes,
-              truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092) + c.pago);
+    // A wrecked cargo's penalty takes the credits down to 0 at most.
+    EXPECT_EQ(perfil.credito,
+              std::max(0, antes + truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092) + c.pago));
 }
 
 INSTANTIATE_TEST_SUITE_P(EvaluacionCargas, EvaluacionEntrega,
                          ::testing::Values(CasoEntrega{80, 80, 1392, 1392}, CasoEntrega{80, 40, 1392, 696},
                                            CasoEntrega{50, 17, 396, 134},
                                            // a fall: five million off the cargo
-                                           CasoEntrega{80, 80 - 5000000, 1392, 0},
+                                           CasoEntrega{80, 80 - 5000000, 1392, -86998608},
+                                           // a cargo wrecked below nothing costs its share
+                                           CasoEntrega{50, -16, 396, -126},
                                            // no contract was prepared
                                            CasoEntrega{0, 0, 0, 0}));
+
+// A delivery's distance outlives each repair's reload; each crash pays only for the metres
+// driven since the last payment, and the arrival for those after the last crash.
+TEST_F(Evaluacion, EachCrashOfADeliveryPaysOnlyTheMetresSinceTheLastPayment) {
+    global.modoJuego = ModoJuego::Historia;
+    nivelEnCurso.nivelID = 20;
+    nivelEnCurso.distanciaEstatica = 1500;
+    transporte.vidaTrasporte = transporte.vidaActualTrasporte = 80;
+    transporte.pagoTeorico = 1392;
+    carrera.recorrido = 0;
+    float pagado = 0;
+    for (const float metros : {360.0f, 650.0f, 954.0f, 1245.0f}) {
+        SCOPED_TRACE(metros);
+        juego recarga;
+        recarga.awake();
+        ASSERT_FLOAT_EQ(carrera.recorrido, pagado) << "the distance is kept across the reload";
+        carrera.recorrido = metros;
+        const int antes = perfil.credito;
+        terminar(Final::Choque);
+        EXPECT_EQ(carrera.puntosPartida, truncToInt(metros - pagado));
+        EXPECT_EQ(perfil.credito - antes,
+                  truncToInt(static_cast<float>(truncToInt(metros - pagado)) * 0.137f));
+        pagado = metros;
+    }
+    juego recarga;
+    recarga.awake();
+    carrera.recorrido = 1501;
+    terminar(Final::Meta);
+    EXPECT_EQ(carrera.puntosPartida, truncToInt(1501 - pagado));
+}
 
 TEST_F(Evaluacion, DeliveryIsPaidOnlyInStory) {
     global.modoJuego = ModoJuego::Arcade;

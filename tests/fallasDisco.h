@@ -1,4 +1,5 @@
 #pragma once
+#include <cerrno>
 // A file layer under SQLite that fails chosen I/O calls, the way a real device does: one EIO
 // in the middle of a load, a disk that fills up during a save. Installed as the default VFS
 // while a test wants it, it passes every call through to the real one and counts them.
@@ -81,6 +82,8 @@ private:
         if (objetivo_ <= 0) return false;
         const bool si = cuenta_ == objetivo_ || (siempre_ && cuenta_ > objetivo_);
         fallos_ += si;
+        // As the failed system call would leave it, for whoever asks the system why.
+        if (si) errno = tipo_ == Tipo::DiscoLleno ? ENOSPC : EIO;
         return si;
     }
     static int codigo(int eio) { return tipo_ == Tipo::DiscoLleno ? SQLITE_FULL : eio; }

@@ -423,6 +423,9 @@ TEST_F(Garaje, BumperAndFinishArePricedTogetherAndCommittedTogether) {
     tocar("MenuParachoques/Controles/ButtonMejorar");
     EXPECT_EQ(perfil.MiParaChoques[2].nivel, 1);
     EXPECT_EQ(perfil.credito, antes - precios.parachoques[2] - precios.materialp[2] - precio);
+    // Saved when bought: a quit right after keeps the upgrade and its price.
+    EXPECT_EQ(Prefs::getInt("parachoques2nivel"), 1);
+    EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
 }
 
 TEST_F(Garaje, RepairsSpendAQuickRepairOrCreditsAndGrantNoReward) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "estado/Perfil.h"
+#include "estado/textosMenu.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -146,6 +147,49 @@ INSTANTIATE_TEST_SUITE_P(GuardadoFallas, TablaDeFallas,
                                     (c.tipo == FallasDisco::Tipo::ErrorES ? "EIO" : "ENOSPC") +
                                     (c.siempre ? "FromThenOn" : "Once");
                          });
+
+// Whenever a fault keeps progress from the disk, the player is told on screen, with the
+// fault's own reason: never the text of the rollback that followed it, never a full disk
+// called something else.
+TEST_P(TablaDeFallas, ProgressNotSavedIsShownWithItsRealReason) {
+    const CasoFalla& caso = GetParam();
+    restaurar();
+    arranqueConFalla(file, caso, 0);
+    const int llamadas = FallasDisco::cuenta();
+    FallasDisco::desarmar();
+    int sinGuardar = 0, bienDichos = 0;
+    const Prefs::Problem esperado =
+        caso.tipo == FallasDisco::Tipo::ErrorES ? Prefs::Problem::InputOutput : Prefs::Problem::DiskFull;
+    const std::string razon =
+        textosMenu::texto(esperado == Prefs::Problem::DiskFull ? "discoLleno" : "errorDisco");
+    for (int k = 1; k <= llamadas; ++k) {
+        SCOPED_TRACE(caso.nombre() + ", k = " + std::to_string(k));
+        restaurar();
+        restablecerTodo();
+        FallasDisco::instalar();
+        if (caso.fase == Fase::Carga) FallasDisco::armar(caso.tipo, k, caso.siempre);
+        Prefs::open(file);
+        PerfilJugador::iniciar();
+        if (caso.fase == Fase::Guardado) FallasDisco::armar(caso.tipo, k, caso.siempre);
+        guardarGeneracion(kViejo + 1);
+        const std::string aviso = PerfilJugador::avisoDeGuardado();
+        if (PerfilJugador::guardadoEnDisco()) {
+            EXPECT_EQ(aviso, "");
+        } else {
+            ++sinGuardar;
+            EXPECT_EQ(Prefs::lastError().find("rollback"), std::string::npos) << Prefs::lastError();
+            const bool ilegible = Prefs::status() == Prefs::Status::Unavailable &&
+                                  aviso.find(textosMenu::texto("guardadoIlegible")) == 0;
+            const bool conRazon = Prefs::problem() == esperado && aviso.find(razon) != std::string::npos;
+            EXPECT_TRUE(ilegible || conRazon) << aviso << " / " << Prefs::lastError();
+            bienDichos += ilegible || conRazon;
+        }
+        FallasDisco::desarmar();
+        Prefs::close();
+    }
+    std::printf("| %s: progress not saved in %d of %d, told with the real reason in %d |\n",
+                caso.nombre().c_str(), sinGuardar, llamadas, bienDichos);
+}
 
 // Another connection of another program, on the same file.
 class OtraConexion {

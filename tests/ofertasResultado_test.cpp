@@ -15,6 +15,7 @@
 
 #include "estado/Carrera.h"
 #include "estado/Garaje.h"
+#include "estado/Pantallas.h"
 #include "estado/Perfil.h"
 #include "estado/Pique.h"
 #include "estado/Precios.h"
@@ -65,12 +66,14 @@ protected:
         ASSERT_NE(b, nullptr) << nombre;
         b->click();
     }
-    // A tap in the middle of a button, in a frame, as the player's finger gives it.
-    static void tocar(const std::string& nombre) {
+    // A tap in the middle of a button, in a frame, as the player's finger gives it; with more
+    // fingers, each taps it in that same frame.
+    static void tocar(const std::string& nombre, int dedos = 1) {
         GameObject* o = objetoLlamado(nombre);
         ASSERT_NE(o, nullptr) << nombre;
         const Rect r = o->getComponent<RectTransform>()->screenRect();
-        Input::inject(InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2));
+        for (int dedo = 1; dedo <= dedos; ++dedo)
+            Input::inject(InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2, dedo));
         Engine::step();
     }
     static int carroEnPantalla(Pista c) {
@@ -110,25 +113,40 @@ protected:
         // The result menu has opened and settled.
         Engine::runFor(1.0f);
     }
+
+    void tomarOferta(int dedos);
 };
 
 TEST_P(OfertaResultado, EachRaceRepairsOrChangesTheCarAsOffered) {
+    tomarOferta(1);
+}
+
+// Two fingers on the offer in one frame take it once: one charge, one quick repair.
+TEST_P(OfertaResultado, TwoFingersInOneFrameTakeTheOfferOnce) {
+    tomarOferta(2);
+}
+
+void OfertaResultado::tomarOferta(int dedos) {
     const CasoOferta k = GetParam();
     chocar(k.pista, k.hayOtroCarro);
     if (HasFatalFailure()) return;
-    perfil.credito = precios.costoReparar + k.creditoSobreReparar;
-    perfil.reparacionRapida = k.reparacionRapida;
+    // With more fingers, enough for a second charge: only the rule can refuse it.
+    const bool sobra = dedos > 1;
+    perfil.credito = precios.costoReparar + k.creditoSobreReparar +
+                     (sobra && k.creditoSobreReparar >= 0 ? precios.costoReparar : 0);
+    perfil.reparacionRapida = k.reparacionRapida + (sobra && k.reparacionRapida > 0.99f ? 1.0f : 0.0f);
+    const float reparacionesAntes = perfil.reparacionRapida;
     const int credito = perfil.credito;
     const int modeloAntes = perfil.modeloCarro;
     GameObject::create("marcaDeLaPantallaChocada");
 
-    tocar(k.boton);
+    tocar(k.boton, dedos);
     Engine::step();
 
     const bool recarga = k.cobra || k.usaReparacionRapida || k.cambiaCarro;
     EXPECT_EQ(GameObject::find("marcaDeLaPantallaChocada") == nullptr, recarga) << "screen reloaded";
     EXPECT_EQ(credito - perfil.credito, k.cobra ? precios.costoReparar : 0) << "credits charged";
-    EXPECT_FLOAT_EQ(perfil.reparacionRapida, k.reparacionRapida - (k.usaReparacionRapida ? 1.0f : 0.0f));
+    EXPECT_FLOAT_EQ(perfil.reparacionRapida, reparacionesAntes - (k.usaReparacionRapida ? 1.0f : 0.0f));
     EXPECT_FLOAT_EQ(car(chocado).resitenciaActual, k.repara ? 30.0f : 0) << "car repaired as the garage does";
     const int esperado = k.cambiaCarro ? otro : chocado;
     EXPECT_EQ(garaje.idCarroActual(), esperado) << "current car";
@@ -165,5 +183,46 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOferta{"DragNoOtherCar", Pista::Pique, "buttonContinuarConOtroCarro", 0, 1, false,
                                  false, false, false, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// A story race left before its end keeps the damage it did: the car's life is in the store
+// however the race was left, as it would be at the race's end.
+TEST(CarreraAbandonada, LeavingAStoryRaceEarlySavesTheCarsLife) {
+    struct Caso {
+        const char* nombre;
+        int dano;
+        void (*salir)();
+    };
+    const Caso casos[] = {
+        {"to the menu", 7, [] { Scenes::load(pantallas::menuPrincipal); }},
+        {"to the garage", 7, [] { Scenes::load(pantallas::menuCarro); }},
+        {"repeated from the pause", 7, [] { juego::pulsarBoton("ButtonRepetirNivelDesdePausa"); }},
+        {"the window closed", 7, [] { Engine::reset(); }},
+        {"no hit", 0, [] { Scenes::load(pantallas::menuPrincipal); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FreshGame fresco;
+        Engine::reset();
+        Engine::useHeadless(1.0f / 60);
+        registerGameScenes();
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar("autopista", 1, 0, error)) << error;
+        perfil.MiCarro[3].bloqueado = false;
+        perfil.modeloCarro = 3;
+        Engine::runFrames(3);
+        ASSERT_EQ(garaje.idCarroActual(), 3);
+        const float vida = perfil.MiCarro[3].resitenciaActual;
+        if (c.dano > 0) carrera.danoDeChoque(c.dano);
+        Engine::step();
+        ASSERT_FALSE(carrera.finJuego);
+        c.salir();
+        Engine::step();
+        const std::string guardado = Prefs::getString("carro3");
+        const std::string esperado = c.dano > 0 ? std::to_string(static_cast<int>(vida) - c.dano)
+                                                : std::to_string(static_cast<int>(vida));
+        EXPECT_EQ(guardado.substr(guardado.rfind(',', guardado.size() - 2) + 1), esperado + ",") << guardado;
+        Engine::reset();
+    }
+}
 
 } // namespace

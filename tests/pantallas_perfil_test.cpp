@@ -9,10 +9,14 @@
 #include "scenes/Escenas.h"
 #include "support.h"
 
+#include "estado/Carrera.h"
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include "estado/Pique.h"
 #include "estado/Transporte.h"
+#include "tools/sesionCarrera.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,12 +40,16 @@ protected:
         Scenes::load(escena);
         for (int i = 0; i < 3; ++i) Engine::step();
     }
-    // Taps the middle of the named object, as the window delivers a tap.
-    void tocar(const char* nombre) {
+    // Taps the middle of the named object, as the window delivers a tap; with more fingers,
+    // each taps it in the same frame.
+    void tocar(const char* nombre, int dedos = 1) {
         GameObject* o = GameObject::find(nombre);
         ASSERT_NE(o, nullptr) << nombre;
         const Rect r = o->getComponent<RectTransform>()->screenRect();
-        headless->script({{0.0f, InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2)}});
+        std::vector<TimedInputEvent> toques;
+        for (int dedo = 1; dedo <= dedos; ++dedo)
+            toques.push_back({0.0f, InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2, dedo)});
+        headless->script(toques);
         Engine::runFrames(2);
     }
     HeadlessBackend* headless = nullptr;
@@ -90,6 +98,7 @@ TEST_F(PantallasPerfil, SkillsWithoutAnEffectAreNotOffered) {
 }
 
 TEST_F(PantallasPerfil, ContractIsTakenAndStartsTheDelivery) {
+    perfil.MiCarro[3].bloqueado = false;
     abrir("MenuTransporte");
     const int credito = perfil.credito;
     tocar("IniciarTransporte"); // nothing prepared yet
@@ -101,6 +110,59 @@ TEST_F(PantallasPerfil, ContractIsTakenAndStartsTheDelivery) {
     EXPECT_EQ(Scenes::activeName(), "transCiudad");
     EXPECT_EQ(perfil.credito, credito - precio);
     EXPECT_EQ(nivelEnCurso.distanciaEstatica, transporte.distanciaTransporte);
+}
+
+// A control that charges and opens a screen is spent by its first tap: two fingers on it in
+// one frame pay once.
+TEST_F(PantallasPerfil, TwoFingersOnAControlThatChargesPayOnce) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> llegar;
+        const char* boton;
+        const char* pantalla; // the screen it leads to
+        std::function<int()> precio;
+    };
+    const Caso casos[] = {
+        {"delivery",
+         [this] {
+             perfil.MiCarro[3].bloqueado = false;
+             abrir("MenuTransporte");
+             tocar("Oferta1");
+         },
+         "IniciarTransporte", "transCiudad", [] { return static_cast<int>(transporte.costoReal); }},
+        {"another rival",
+         [] {
+             perfil.MiCarro[3].bloqueado = false;
+             perfil.modeloCarro = 3;
+             std::string error;
+             ASSERT_TRUE(sesionCarrera::preparar("carreras400mts", 1, 10, error)) << error;
+             Engine::runFrames(3);
+             perfil.credito = 5000;
+             GameObject::find("ApuestaBajaAutomatica")->getComponent<Button>()->click();
+             pique.tiempoParaIniciar = -0.1f;
+             Engine::step();
+             carrera.recorrido = 1000;
+             Engine::step();
+             ASSERT_TRUE(carrera.finJuego);
+             Engine::runFor(1.0f);
+         },
+         "ButtonCambiarOponente", "carreras400mts", [] { return 30; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.llegar();
+        if (HasFatalFailure()) return;
+        const int credito = perfil.credito;
+        const int precio = c.precio();
+        ASSERT_GT(precio, 0);
+        GameObject::create("marcaDeLaPantallaAnterior");
+        tocar(c.boton, 2);
+        EXPECT_EQ(GameObject::find("marcaDeLaPantallaAnterior"), nullptr)
+            << "the screen it leads to is shown";
+        EXPECT_EQ(Scenes::activeName(), c.pantalla);
+        EXPECT_EQ(credito - perfil.credito, precio);
+        EXPECT_EQ(Prefs::getInt("credito"), perfil.credito) << "the charge is saved";
+    }
 }
 
 } // namespace

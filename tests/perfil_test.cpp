@@ -15,6 +15,9 @@
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
 #include "estado/Textos.h"
+#include "estado/textosMenu.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Draw2D.h"
 #include "tools/sesionCarrera.h"
 
 namespace {
@@ -342,8 +345,10 @@ TEST_P(ValorGuardado, IsCheckedBeforeUseAndSaidOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Perfil, ValorGuardado,
-    ::testing::Values(CasoValorGuardado{"credito", "int", "4294967296", "credito", 5000},
-                      CasoValorGuardado{"credito", "int", "-9999999999", "credito", 5000},
+    ::testing::Values(CasoValorGuardado{"credito", "int", "4294967296", "credito",
+                                        static_cast<float>(INT_MAX)},
+                      CasoValorGuardado{"credito", "int", "-9999999999", "credito", 0},
+                      CasoValorGuardado{"credito", "int", "-5", "credito", 0},
                       CasoValorGuardado{"credito", "string", "'lots'", "credito", 5000},
                       CasoValorGuardado{"credito", "int", "'123'", "credito", 5000},
                       CasoValorGuardado{"ReparacionesRapidas", "float", "1e10", "reparacionRapida", 3},
@@ -354,6 +359,38 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoValorGuardado{"velocidadMecanico", "string", "'x'", "velocidadMecanido", 30},
                       CasoValorGuardado{"maximoPoderes", "float", "2.5", "maximoPoderes", 4}),
     [](const auto& info) { return std::string(info.param.clave) + std::to_string(info.index); });
+
+// A stored life outside the car's range is brought into it before the garage or the mechanic
+// use it: below 0 it overflowed the repair time and kept the mechanic going for seconds.
+TEST_F(Perfil, StoredLivesOutsideTheCarsRangeAreBroughtIntoIt) {
+    struct Caso {
+        const char* vida;
+        float esperada; // with the skill of 4 more life bought
+        bool dicho;
+    };
+    const Caso casos[] = {
+        {"-1e30", 0, true}, {"-3", 0, true},   {"1e30", 24, true},
+        {"25", 24, true},   {"24", 24, false}, {"7.5", 7.5f, false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.vida);
+        PerfilJugador::iniciar();
+        perfil.mejoraPerfil[12].bloqueado = false;
+        PerfilJugador::guardarPerfil();
+        const auto file = Prefs::path();
+        guardarCrudo("carro3", "string", std::string("'True,False,0,0,0,0,0,0,0,0,1,0,") + k.vida + ",'");
+        Prefs::open(file);
+        Log::startCapture();
+        reiniciarProceso();
+        EXPECT_EQ(perfil.MiCarro[3].resitenciaActual, k.esperada);
+        EXPECT_EQ(Log::contains("carro3 life"), k.dicho);
+        Log::stopCapture();
+        Prefs::deleteAll();
+        Prefs::close();
+        restablecerTodo();
+        Prefs::open(file);
+    }
+}
 
 TEST_F(Perfil, ADamagedMarkAmongAProfileIsRepairedNotAFirstRun) {
     PerfilJugador::iniciar();
@@ -418,6 +455,33 @@ TEST_F(Perfil, AFailedSaveSaysSoOnceAndTheRaceSummaryToo) {
     EXPECT_EQ(lineas, 1);
     EXPECT_FALSE(PerfilJugador::guardadoEnDisco());
     EXPECT_NE(sesionCarrera::resumen({}).find("credits not saved"), std::string::npos);
+}
+
+// Progress that does not reach the disk is said on whatever screen is up, with its reason,
+// and the notice goes once the save gets through.
+TEST_F(Perfil, ProgressNotSavedIsShownOnScreenUntilItIsSaved) {
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60);
+    Engine::addDrawHook(&PerfilJugador::dibujarAvisoDeGuardado);
+    PerfilJugador::iniciar();
+    auto avisoEnPantalla = [] {
+        Engine::step();
+        for (const Draw2D::Command& c : Draw2D::commands())
+            if (c.kind == Draw2D::Kind::Text && c.text.find(textosMenu::texto("sinGuardar")) == 0)
+                return c.text;
+        return std::string();
+    };
+    EXPECT_EQ(avisoEnPantalla(), "");
+    {
+        OtroEscritor otro(Prefs::path());
+        perfil.credito = 9;
+        PerfilJugador::guardarPerfil();
+        EXPECT_EQ(avisoEnPantalla(),
+                  textosMenu::texto("sinGuardar") + ": " + textosMenu::texto("otroPrograma"));
+    }
+    EXPECT_TRUE(Prefs::flushPending(100));
+    EXPECT_EQ(avisoEnPantalla(), "");
+    Engine::reset();
 }
 
 struct CasoCarro {

@@ -10,6 +10,8 @@
 #include "contenido/Sonidos.h"
 #include "estado/Carrera.h"
 #include "estado/NivelEnCurso.h"
+#include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
 #include "estado/Sonido.h"
 #include "platform/audio/Mixdown.h"
 #include "platform/audio/Synth.h"
@@ -335,6 +337,8 @@ TEST(SonidoPantallas, EveryButtonOfEveryScreenClicks) {
     Engine::reset();
     registerGameScenes();
     Engine::useHeadless(1.0f / 60);
+    // A player who owns the first car reaches every screen, the delivery's too.
+    Prefs::setString("carro3", "True,False,0,0,0,0,0,0,0,0,1,0,20,");
     for (const std::string& nombre : Scenes::names()) {
         std::string error;
         ASSERT_TRUE(sesionCarrera::preparar(nombre, std::nullopt, std::nullopt, error))
@@ -452,6 +456,16 @@ TEST_F(SonidoCarrera, EveryKindOfRaceEndsWithOneSting) {
         Engine::useHeadless(1.0f / 60);
         Audio::setOutput(&mezcla);
         Random::seed(3);
+        if (c.nivel == nivelTransporte) {
+            // A delivery is driven in a car of the player's own.
+            PerfilJugador::crearPerfil();
+            for (auto& car : perfil.MiCarro)
+                if (car.visible) {
+                    car.bloqueado = false;
+                    break;
+                }
+            PerfilJugador::guardarPerfil();
+        }
         std::string error;
         ASSERT_TRUE(sesionCarrera::preparar(c.escena, c.modo, c.nivel, error)) << error;
         if (c.pique)

@@ -5,6 +5,7 @@
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
 #include "profile/cargaVisible.h"
+#include "profile/trasporte.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 #include "tools/pilotoAutomatico.h"
@@ -18,7 +19,9 @@
 #include "estado/Perfil.h"
 #include "estado/Transporte.h"
 #include <algorithm>
+#include <sqlite3.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,8 @@ protected:
         // The first screen brings up the profile, the tables and the selected car.
         Scenes::load(primeraEscena);
         Engine::step();
+        // A delivery is driven in a car of the player's own: the first one for sale, bought.
+        perfil.MiCarro[3].bloqueado = false;
     }
     ~Transporte() override { Engine::reset(); }
     void TearDown() override { todoMensajeTuvoReceptor(); }
@@ -148,6 +153,64 @@ TEST_F(Transporte, StartNeedsAPreparedOfferAndTheCredits) {
     EXPECT_EQ(Scenes::activeName(), "transCiudad");
 }
 
+// A delivery is driven in the player's own car, as a race is: the one last played, else the
+// first owned; with none owned it does not start and the screen says so.
+TEST_F(Transporte, ADeliveryIsDrivenInThePlayersOwnCar) {
+    struct Caso {
+        const char* nombre;
+        std::vector<int> propios;
+        int ultimoJugado;
+        int hojeado;  // the car last browsed in the garage
+        int esperado; // -1: none
+    };
+    const Caso casos[] = {
+        {"last played", {3, 5}, 5, 7, 5},
+        {"browsed and owned, last played not", {5, 7}, 0, 7, 7},
+        {"first owned", {5}, 0, 3, 5},
+        {"none owned", {}, 0, 3, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (registroCarro& r : perfil.MiCarro) r.bloqueado = true;
+        for (int id : c.propios) perfil.MiCarro[id].bloqueado = false;
+        perfil.modeloCarro = c.hojeado;
+        garaje.construirLista();
+        perfil.modeloCarro = c.ultimoJugado;
+        ASSERT_EQ(garaje.idCarroActual(), c.hojeado);
+        trasporte::abrir();
+        trasporte::trasportePequeno();
+        const int credito = perfil.credito;
+        EXPECT_EQ(trasporte::hayCarroPropio(), c.esperado >= 0);
+        EXPECT_EQ(trasporte::iniciarTransporte(nullptr), c.esperado >= 0);
+        if (c.esperado >= 0) {
+            EXPECT_EQ(garaje.idCarroActual(), c.esperado) << "the car the delivery takes";
+            EXPECT_EQ(perfil.modeloCarro, c.esperado);
+        } else {
+            EXPECT_EQ(perfil.credito, credito) << "nothing is charged";
+        }
+        perfil.credito = 5000;
+    }
+}
+
+// The contract's cost is in the file from the delivery's start, as a bet is: neither a quit
+// nor a kill during the delivery gives it back.
+TEST_F(Transporte, TheCostIsSavedWhenTheDeliveryStarts) {
+    trasporte::abrir();
+    perfil.transporte1 = 0;
+    trasporte::trasportePequeno();
+    perfil.credito = 1000;
+    ASSERT_TRUE(trasporte::iniciarTransporte(nullptr));
+    EXPECT_EQ(perfil.credito, 1000 - 198);
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(Prefs::path().c_str(), &otro), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(otro, "SELECT value FROM prefs WHERE key = 'credito'", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1000 - 198) << "as another program reads the file";
+    sqlite3_finalize(st);
+    sqlite3_close(otro);
+}
+
 TEST_F(Transporte, DeliveryIsPaidByTheCargoLeftAndSaved) {
     // The built-in driver takes more hits in the city than a player who reaches the delivery:
     // the car gets life to spare, so the run ends at the distance and the cargo tells the pay.
@@ -164,11 +227,12 @@ TEST_F(Transporte, DeliveryIsPaidByTheCargoLeftAndSaved) {
     const ResultadoCarrera r = sesionCarrera::correr(900, 0);
     ASSERT_EQ(r.final, "finish") << sesionCarrera::resumen(r);
     EXPECT_GE(r.recorrido, static_cast<float>(transporte.distanciaTransporte));
-    // The share of the pay the cargo kept; a cargo beaten below nothing is paid nothing.
-    const int esperado = std::max(
-        0, truncToInt(transporte.vidaActualTrasporte / transporte.vidaTrasporte * transporte.pagoTeorico));
+    // The share of the pay the cargo kept; a cargo beaten below nothing costs its share, down
+    // to no credits at all.
+    const int esperado =
+        truncToInt(transporte.vidaActualTrasporte / transporte.vidaTrasporte * transporte.pagoTeorico);
     const int pagoCarrera = truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092);
-    EXPECT_EQ(perfil.credito - trasCobro, pagoCarrera + esperado) << sesionCarrera::resumen(r);
+    EXPECT_EQ(perfil.credito, std::max(0, trasCobro + pagoCarrera + esperado)) << sesionCarrera::resumen(r);
     EXPECT_NE(sesionCarrera::resumen(r).find("pay=" + std::to_string(esperado)), std::string::npos);
     EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
     EXPECT_EQ(Prefs::getInt("nivelPerfil"), perfil.nivelPerfil);
@@ -178,7 +242,8 @@ TEST_F(Transporte, DeliveryIsPaidByTheCargoLeftAndSaved) {
 TEST_F(Transporte, PayIsTheShareOfTheCargoLeft) {
     transporte.pagoTeorico = 397;
     transporte.vidaTrasporte = 50;
-    for (const auto& [queda, pago] : {std::pair{50.0f, 397}, {25.0f, 198}, {1.0f, 7}, {0.0f, 0}}) {
+    for (const auto& [queda, pago] :
+         {std::pair{50.0f, 397}, {25.0f, 198}, {1.0f, 7}, {0.0f, 0}, {-16.0f, -127}, {-65.0f, -516}}) {
         transporte.vidaActualTrasporte = queda;
         EXPECT_EQ(juego::pagoEntrega(), pago) << queda;
     }

@@ -147,9 +147,18 @@ std::optional<std::vector<guionEntrada::Accion>> guionEntrada::leerArchivo(const
         error = "cannot read " + ruta;
         return std::nullopt;
     }
-    std::stringstream s;
-    s << f.rdbuf();
-    return leer(s.str(), error);
+    // Read in pieces up to a limit: a device such as /dev/zero never ends.
+    constexpr size_t kLimite = 16u << 20;
+    std::string texto;
+    char trozo[65536];
+    while (f.read(trozo, sizeof trozo) || f.gcount() > 0) {
+        texto.append(trozo, static_cast<size_t>(f.gcount()));
+        if (texto.size() > kLimite) {
+            error = "the file is larger than 16 MB, too large for a script of player actions";
+            return std::nullopt;
+        }
+    }
+    return leer(texto, error);
 }
 
 void guionEntrada::start() {

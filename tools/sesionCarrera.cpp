@@ -51,6 +51,11 @@ bool sesionCarrera::preparar(const std::string& escena, std::optional<int> modo,
             trasporte::abrir();
             trasporte::trasportePequeno();
         }
+        if (!trasporte::hayCarroPropio()) {
+            error = "a delivery is driven in a car of the player's own, and this profile owns none (buy one "
+                    "in the garage first)";
+            return false;
+        }
         if (!trasporte::iniciarTransporte(&mnivel::elegirNivel)) {
             error = "the delivery contract costs " + std::to_string(truncToInt(transporte.costoReal)) +
                     " credits and the profile has " + std::to_string(perfil.credito);

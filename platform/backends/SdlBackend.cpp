@@ -533,6 +533,28 @@ void SdlBackend::chooseRenderScale() {
     lastFrameEnd_ = now;
 }
 
+int SdlBackend::ask(const std::string& title, const std::string& text,
+                    const std::vector<std::string>& buttons) {
+    if (offscreen_ || fixedFrameTime_ > 0 || buttons.empty()) return -1;
+    std::vector<SDL_MessageBoxButtonData> data;
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        Uint32 flags = 0;
+        if (k == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (k + 1 == buttons.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        data.push_back({flags, static_cast<int>(k), buttons[k].c_str()});
+    }
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING,
+                                 static_cast<SDL_Window*>(window_),
+                                 title.c_str(),
+                                 text.c_str(),
+                                 static_cast<int>(data.size()),
+                                 data.data(),
+                                 nullptr};
+    int chosen = -1;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) return -1;
+    return chosen;
+}
+
 void SdlBackend::present() {
     ++presented_;
     if (minimised_ && screenshotPath_.empty() && !keepFrames_) {

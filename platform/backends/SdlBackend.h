@@ -103,6 +103,11 @@ public:
     SdlAudioOutput* audio() const { return audio_.get(); }
     long long framesPresented() const { return presented_; }
 
+    // A box over the window that the player answers before the game goes on: `buttons` from
+    // left to right, and the one chosen comes back (-1 when closed). Only a window the
+    // player sees shows one; a batch or offscreen run has nobody to answer and gets -1.
+    int ask(const std::string& title, const std::string& text, const std::vector<std::string>& buttons);
+
 private:
     SdlBackend() = default;
     void updateSize();

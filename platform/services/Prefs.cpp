@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -42,6 +43,7 @@ Prefs::Status state = Prefs::Status::Memory;
 std::optional<fs::path> lastMovedAside;
 int lastRecovered = 0;
 std::string errorText;
+Prefs::Problem problemKind = Prefs::Problem::None;
 
 // What the file holds, as of dataVersion; valid only while knownValid.
 std::unordered_map<std::string, Value> known;
@@ -76,6 +78,38 @@ std::string message(sqlite3* handle, int rc) {
         if (detail != m && detail != "not an error") m = detail;
     }
     return m;
+}
+
+// What went wrong, from the result code and what the system said: SQLite reports a full
+// disk met by an fsync, or a failed read, under other names.
+Prefs::Problem kindOf(sqlite3* handle, int rc) {
+    const int primary = rc & 0xff;
+    const int e = handle ? sqlite3_system_errno(handle) : 0;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Prefs::Problem::Busy;
+    if (primary == SQLITE_FULL || e == ENOSPC || e == EDQUOT) return Prefs::Problem::DiskFull;
+    if (primary == SQLITE_READONLY || e == EROFS) return Prefs::Problem::ReadOnly;
+    if (primary == SQLITE_PERM || primary == SQLITE_AUTH || e == EACCES || e == EPERM)
+        return Prefs::Problem::NoPermission;
+    if (e == EIO || primary == SQLITE_IOERR) return Prefs::Problem::InputOutput;
+    return Prefs::Problem::Other;
+}
+
+std::string reasonText(sqlite3* handle, int rc) {
+    switch (kindOf(handle, rc)) {
+    case Prefs::Problem::DiskFull:
+        return "the disk is full";
+    case Prefs::Problem::ReadOnly:
+        return "the file or its disk is read-only";
+    case Prefs::Problem::NoPermission:
+        return "no permission to write the file";
+    case Prefs::Problem::Busy:
+        return "another program holds the file";
+    case Prefs::Problem::InputOutput:
+        return std::string("the disk failed to read or write: ") +
+               std::strerror(sqlite3_system_errno(handle) ? sqlite3_system_errno(handle) : EIO);
+    default:
+        return message(handle, rc);
+    }
 }
 
 int run(sqlite3* handle, const char* sql) {
@@ -247,7 +281,11 @@ int writeBatch(const Batch& batch, bool clearFirst, int waitMs) {
     sqlite3_busy_timeout(db, waitMs);
     int rc = run(db, "BEGIN IMMEDIATE");
     sqlite3_busy_timeout(db, Prefs::defaultWaitMs);
-    if (rc != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK) {
+        errorText = reasonText(db, rc);
+        problemKind = kindOf(db, rc);
+        return rc;
+    }
     // Under the write lock: if anyone else wrote meanwhile, compare against what they left.
     const long long v = queryDataVersion(db, rc);
     if (rc == SQLITE_OK && (!fresh || !knownValid || v != dataVersion)) {
@@ -276,6 +314,9 @@ int writeBatch(const Batch& batch, bool clearFirst, int waitMs) {
     }
     if (rc == SQLITE_OK) rc = run(db, "COMMIT");
     if (rc != SQLITE_OK) {
+        // Read before the rollback, whose own message would take its place.
+        errorText = reasonText(db, rc);
+        problemKind = kindOf(db, rc);
         run(db, "ROLLBACK");
         // What reached the file is not known for sure: compare against the file next time.
         knownValid = false;
@@ -307,7 +348,15 @@ bool flush(int waitMs) {
         reopenForWriting();
         Prefs::openWaitMs = startWait;
     }
+    const std::string whyNotWritable = errorText;
+    const Prefs::Problem kindNotWritable = problemKind;
     const int rc = writeBatch(pending, pendingClear, waitMs);
+    // A connection that only reads refuses every write as read-only: the reason is why it
+    // could not be opened for writing.
+    if (rc != SQLITE_OK && state == Prefs::Status::ReadOnly && kindNotWritable != Prefs::Problem::None) {
+        errorText = whyNotWritable;
+        problemKind = kindNotWritable;
+    }
     if (state == Prefs::Status::Unavailable) {
         // The file could not be read: nothing of this run may replace it. Memory keeps the writes.
         if (rc == SQLITE_OK) {
@@ -321,9 +370,10 @@ bool flush(int waitMs) {
         pendingClear = false;
         if (failureSaid) Log::warn("prefs", "the save reached " + dbPath.string() + " after all");
         failureSaid = false;
+        problemKind = Prefs::Problem::None;
+        errorText.clear();
         return true;
     }
-    errorText = message(db, rc);
     if (!failureSaid)
         Log::warn("prefs", "the save did not reach " + dbPath.string() + " (" + errorText +
                                "); it is kept and tried again at the next save");
@@ -389,6 +439,7 @@ struct Attempt {
     Verdict verdict = Verdict::Ok;
     std::string why;
     int rc = SQLITE_OK;
+    Prefs::Problem kind = Prefs::Problem::None;
     sqlite3* handle = nullptr; // left open when damaged, so it can be set aside and read first
 };
 
@@ -418,7 +469,8 @@ Attempt attemptOpen(const fs::path& file, bool readOnly) {
     auto fail = [&](const std::string& what, int code) {
         a.rc = code;
         a.verdict = classify(code);
-        a.why = what + ": " + message(h, code);
+        a.kind = kindOf(h, code);
+        a.why = what + ": " + (a.kind == Prefs::Problem::Other ? message(h, code) : reasonText(h, code));
         if (a.verdict == Verdict::Damaged) {
             a.handle = h;
         } else {
@@ -450,6 +502,7 @@ Attempt attemptOpen(const fs::path& file, bool readOnly) {
     if (!readOnly && sqlite3_db_readonly(h, "main") == 1) {
         a.rc = SQLITE_READONLY;
         a.verdict = Verdict::Error;
+        a.kind = Prefs::Problem::ReadOnly;
         a.why = "the file is read-only";
         sqlite3_close(h);
         return a;
@@ -507,6 +560,9 @@ void reopenForWriting() {
     if (a.verdict == Verdict::Damaged) {
         sqlite3_db_config(a.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close(a.handle);
+    } else {
+        errorText = a.why;
+        problemKind = a.kind;
     }
     db = old;
     cached = oldCached;
@@ -666,6 +722,7 @@ bool Prefs::open(const fs::path& file, Mode mode) {
     lastMovedAside.reset();
     lastRecovered = 0;
     errorText.clear();
+    problemKind = Problem::None;
     pending.clear();
     pendingClear = false;
     dbPath = file;
@@ -716,6 +773,7 @@ bool Prefs::open(const fs::path& file, Mode mode) {
             if (ro.verdict == Verdict::Ok) {
                 state = Status::ReadOnly;
                 errorText = a.why;
+                problemKind = a.kind;
                 Log::warn("prefs", file.string() + " cannot be written now (" + a.why +
                                        "); the stored profile is played, and saves are tried again later");
                 return true;
@@ -738,6 +796,7 @@ bool Prefs::open(const fs::path& file, Mode mode) {
                   file.string() + " is damaged (" + a.why + "); the game repairs it at its next start");
         openInMemory();
         state = Status::Unavailable;
+        problemKind = Problem::Unreadable;
         return false;
     }
     if (a.verdict == Verdict::Damaged) {
@@ -772,6 +831,7 @@ bool Prefs::open(const fs::path& file, Mode mode) {
                           ") and could not be set aside; it is left as it is and this run is not saved");
             openInMemory();
             state = Status::Unavailable;
+            problemKind = Problem::Unreadable;
             return false;
         }
         Attempt again = attemptOpen(file, false);
@@ -792,11 +852,14 @@ bool Prefs::open(const fs::path& file, Mode mode) {
                            "); the game plays on without saving and leaves the file as it is");
     openInMemory();
     state = Status::Unavailable;
+    problemKind = Problem::Unreadable;
     return false;
 }
 
 void Prefs::close() {
-    if (db && state != Status::Unavailable && (!pending.empty() || pendingClear)) flush(2000);
+    if (db && state != Status::Unavailable && (!pending.empty() || pendingClear) && !flush(2000))
+        Log::warn("prefs", "the progress of this run did not reach " + dbPath.string() + " (" + errorText +
+                               ") and is lost");
     staged.clear();
     stagedClear = false;
     transactionDepth = 0;
@@ -830,6 +893,9 @@ int Prefs::recoveredRows() {
 }
 const std::string& Prefs::lastError() {
     return errorText;
+}
+Prefs::Problem Prefs::problem() {
+    return problemKind;
 }
 sqlite3* Prefs::database() {
     if (!db) openInMemory();

@@ -49,6 +49,18 @@ public:
     static int recoveredRows();
     // Why the last failed open or commit failed, for people.
     static const std::string& lastError();
+    // The kind of that failure, for a message in the player's language.
+    enum class Problem {
+        None,
+        DiskFull, // no room left on the disk
+        ReadOnly, // a read-only file, folder or disk
+        NoPermission,
+        Busy,        // another program holds the file
+        InputOutput, // the disk failed to read or write
+        Unreadable,  // the file cannot be read now (it is left as it is)
+        Other,
+    };
+    static Problem problem();
 
     static std::string getString(std::string_view key, std::string_view def = "");
     static int getInt(std::string_view key, int def = 0);
