@@ -5,6 +5,7 @@
 // refused look disabled.
 #include "contenido/Ensamblaje.h"
 #include "contenido/ModelosCarros.h"
+#include "estado/Pantallas.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
 #include "estado/idioma.h"
@@ -28,12 +29,15 @@
 #include "localisation/textoIdiomaV2.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
+#include "monetisation/ControladorAnunciosPandel2019.h"
+#include "monetisation/anunciosPantalla.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
 #include "profile/reparacionRapida.h"
 #include "race/carro.h"
 #include "scenes/Estilo.h"
+#include "scenes/Monetizacion.h"
 #include "scenes/PanelesMenu.h"
 
 #include "estado/Garaje.h"
@@ -255,6 +259,18 @@ void construirPrincipal(Scene& s, GameObject* canvas) {
     textoVivo(etiqueta(s, principal->transform().find("ButtonJugar")->gameObject(), "Etiqueta", "", 30), [] {
         return ConfigurarCarros::carroPropio() ? textosMenu::texto("jugar") : textos.comprar_carro;
     });
+}
+
+// The garage's ad object asks for the banner; the rewarded video pays the offer it names, and
+// the shop is one tap away.
+void construirAnuncios(Scene& s, GameObject* canvas) {
+    GameObject* principal = canvas->transform().find("Principal")->gameObject();
+    auto& anuncios = monetizacion::publicidad(s, nullptr, true);
+    anuncios.gameObject()->addComponent<anunciosPantalla>();
+    monetizacion::botonVideo(s, principal, anuncios, abajoDer, abajoDer, {-20, -24}, {360, 72});
+    botonGaraje(
+        s, principal, "ButtonTienda", arribaDer, arribaDer, {-130, 496}, {210, 56}, acentoVerde,
+        [] { return std::string("Tienda"); }, [] { monetizacion::abrirTienda(pantallas::menuCarro); });
 }
 
 void construirReparaciones(Scene& s, GameObject* canvas, ConfigurarCarros& control) {
@@ -556,6 +572,7 @@ void construirMenuCarro(Scene& escena) {
     canvas->addComponent<RectTransform>();
 
     construirPrincipal(escena, canvas);
+    construirAnuncios(escena, canvas);
     construirReparaciones(escena, canvas, control);
     construirEstadisticas(escena, canvas);
     construirSubMenu(escena, canvas, "MenuPintura", 2, 0, 20, "");

@@ -17,6 +17,7 @@
 #include "platform/ui/Ui.h"
 #include "scenes/EstadoGlobal.h"
 #include "scenes/Estilo.h"
+#include "scenes/Monetizacion.h"
 #include "scenes/PanelSonido.h"
 #include "scenes/PanelesMenu.h"
 
@@ -65,6 +66,8 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
     rotular(boton(s, panel, "ButtonAjustesSonido", arribaDer, arribaDer, {-24, 96}, {300, 64}, acentoAzul,
                   "x", [&m, panelAjustes] { m.ShowMenu(panelDe(panelAjustes)); }),
             [] { return textosMenu::texto("ajustesSonido"); });
+    boton(s, panel, "ButtonTienda", arribaIzq, arribaIzq, {24, 96}, {300, 64}, acentoVerde, "Tienda",
+          [] { monetizacion::abrirTienda(pantallas::menuPrincipal); });
 
     // The profile upgrades and the transport offers.
     GameObject* fila2 = elemento(s, columna, "Perfil", arriba, arriba, {0, 384}, {520, 84});

@@ -1,0 +1,62 @@
+// The first start's question about ads and privacy. What the player answers is kept in the
+// preference store and is what the ad service is told; nothing is told before they answer.
+#include "estado/Pantallas.h"
+#include "menus/manejadorMenu.h"
+#include "monetisation/ControladorAnunciosPandel2019.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/BackKey.h"
+#include "platform/ui/Ui.h"
+#include "scenes/EstadoGlobal.h"
+#include "scenes/Estilo.h"
+
+#include <memory>
+
+using namespace estilo;
+
+namespace {
+void elegir(bool acepta, bool mayor) {
+    AdsTrakingTerminosYCondiciones::elegir(acepta, mayor);
+    Scenes::load(pantallas::menuPrincipal);
+}
+
+// Back on this screen is the cautious answer, not a way round the question.
+class atrasConsentimiento : public Component, public BackHandler {
+public:
+    std::shared_ptr<bool> mayor;
+    bool alPulsarAtras() override {
+        elegir(false, mayor && *mayor);
+        return false;
+    }
+};
+} // namespace
+
+void construirConsentimiento(Scene& escena) {
+    crearEstadoGlobal(escena);
+    GameObject* canvas = lienzo(escena);
+    auto mayor = std::make_shared<bool>(false);
+    escena.create("atras")->addComponent<atrasConsentimiento>().mayor = mayor;
+    titulo(escena, canvas, "Anuncios y privacidad");
+    GameObject* c = elemento(escena, canvas, "Caja", centro, centro, {0, 30}, {900, 520});
+    imagen(c, "panel", panelOscuro).raycastTarget = false;
+    Label& texto =
+        etiqueta(escena, elemento(escena, c, "Texto", arriba, arriba, {0, 24}, {820, 190}), "Texto",
+                 "Carril es gratis y muestra anuncios entre carreras. Con tu permiso, el servicio de "
+                 "anuncios puede usar datos de este dispositivo para elegir anuncios que te interesen. "
+                 "Sin él verás anuncios igual, pero no personalizados. Puedes quitar los anuncios en la "
+                 "tienda.",
+                 28, TextAnchor::UpperLeft, textoClaro);
+    texto.wrap = true;
+
+    Button& edad =
+        boton(escena, c, "ButtonMayorDeEdad", centro, centro, {0, 40}, {700, 72}, acentoGris, "x", {});
+    edad.addListener([mayor, &edad] {
+        *mayor = !*mayor;
+        edad.gameObject()->getComponent<Image>()->color = *mayor ? acentoAzul : acentoGris;
+    });
+    rotular(edad, [mayor] { return std::string(*mayor ? "[x]" : "[  ]") + "  Tengo 16 años o más"; });
+
+    boton(escena, c, "ButtonAceptarAnuncios", abajo, abajo, {-200, -32}, {360, 88}, acentoVerde, "Acepto",
+          [mayor] { elegir(true, *mayor); });
+    boton(escena, c, "ButtonRechazarAnuncios", abajo, abajo, {200, -32}, {360, 88}, acentoGris, "No, gracias",
+          [mayor] { elegir(false, *mayor); });
+}
