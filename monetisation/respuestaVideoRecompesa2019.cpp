@@ -15,4 +15,6 @@ void respuestaVideoRecompesa2019::videoRecompensaCompleto(const std::string& rec
         return;
     }
     PerfilJugador::sumarCredito(static_cast<long long>(*n));
+    // A reward the player sat through is not left for a later save to keep.
+    PerfilJugador::guardarPerfil();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Pays a rewarded video that the ad controller beside it saw to the end. Where a screen's
-// offer promises the profile's video reward (credits and a quick repair), it pays that.
+// offer promises the profile's video reward (credits and a quick repair), it pays that. Either
+// way the profile is saved at once.
 #include "monetisation/Mensajes.h"
 #include "platform/core/Component.h"
 

@@ -3,6 +3,7 @@
 #include "estado/Pantallas.h"
 #include "menus/manejadorMenu.h"
 #include "monetisation/ControladorAnunciosPandel2019.h"
+#include "monetisation/textosAnuncios.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Ui.h"
@@ -35,16 +36,12 @@ void construirConsentimiento(Scene& escena) {
     GameObject* canvas = lienzo(escena);
     auto mayor = std::make_shared<bool>(false);
     escena.create("atras")->addComponent<atrasConsentimiento>().mayor = mayor;
-    titulo(escena, canvas, "Anuncios y privacidad");
+    textoVivo(titulo(escena, canvas, ""), [] { return textosAnuncios::texto("consentTitulo"); });
     GameObject* c = elemento(escena, canvas, "Caja", centro, centro, {0, 30}, {900, 520});
     imagen(c, "panel", panelOscuro).raycastTarget = false;
-    Label& texto =
-        etiqueta(escena, elemento(escena, c, "Texto", arriba, arriba, {0, 24}, {820, 190}), "Texto",
-                 "Carril es gratis y muestra anuncios entre carreras. Con tu permiso, el servicio de "
-                 "anuncios puede usar datos de este dispositivo para elegir anuncios que te interesen. "
-                 "Sin él verás anuncios igual, pero no personalizados. Puedes quitar los anuncios en la "
-                 "tienda.",
-                 28, TextAnchor::UpperLeft, textoClaro);
+    Label& texto = etiqueta(escena, elemento(escena, c, "Texto", arriba, arriba, {0, 32}, {820, 240}),
+                            "Texto", "", 28, TextAnchor::MiddleCenter, textoClaro);
+    textoVivo(texto, [] { return textosAnuncios::texto("consentTexto"); });
     texto.wrap = true;
 
     Button& edad =
@@ -53,10 +50,13 @@ void construirConsentimiento(Scene& escena) {
         *mayor = !*mayor;
         edad.gameObject()->getComponent<Image>()->color = *mayor ? acentoAzul : acentoGris;
     });
-    rotular(edad, [mayor] { return std::string(*mayor ? "[x]" : "[  ]") + "  Tengo 16 años o más"; });
+    rotular(edad,
+            [mayor] { return std::string(*mayor ? "✓  " : "○  ") + textosAnuncios::texto("mayorDeEdad"); });
 
-    boton(escena, c, "ButtonAceptarAnuncios", abajo, abajo, {-200, -32}, {360, 88}, acentoVerde, "Acepto",
-          [mayor] { elegir(true, *mayor); });
-    boton(escena, c, "ButtonRechazarAnuncios", abajo, abajo, {200, -32}, {360, 88}, acentoGris, "No, gracias",
-          [mayor] { elegir(false, *mayor); });
+    rotular(boton(escena, c, "ButtonAceptarAnuncios", abajo, abajo, {-200, -32}, {360, 88}, acentoVerde, "x",
+                  [mayor] { elegir(true, *mayor); }),
+            [] { return textosAnuncios::texto("acepto"); });
+    rotular(boton(escena, c, "ButtonRechazarAnuncios", abajo, abajo, {200, -32}, {360, 88}, acentoGris, "x",
+                  [mayor] { elegir(false, *mayor); }),
+            [] { return textosAnuncios::texto("noGracias"); });
 }

@@ -31,6 +31,7 @@
 #include "menus/menuManager.h"
 #include "monetisation/ControladorAnunciosPandel2019.h"
 #include "monetisation/anunciosPantalla.h"
+#include "monetisation/textosAnuncios.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
@@ -270,7 +271,8 @@ void construirAnuncios(Scene& s, GameObject* canvas) {
     monetizacion::botonVideo(s, principal, anuncios, abajoDer, abajoDer, {-20, -24}, {360, 72});
     botonGaraje(
         s, principal, "ButtonTienda", arribaDer, arribaDer, {-130, 496}, {210, 56}, acentoVerde,
-        [] { return std::string("Tienda"); }, [] { monetizacion::abrirTienda(pantallas::menuCarro); });
+        [] { return textosAnuncios::texto("tienda"); },
+        [] { monetizacion::abrirTienda(pantallas::menuCarro); });
 }
 
 void construirReparaciones(Scene& s, GameObject* canvas, ConfigurarCarros& control) {

@@ -6,6 +6,7 @@
 #include "monetisation/ItemIAPPandel2019.h"
 #include "monetisation/respuestaVideoRecompesa2019.h"
 #include "monetisation/tarjetaAnuncio.h"
+#include "monetisation/textosAnuncios.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Purchases.h"
@@ -46,10 +47,18 @@ struct Invitacion {
     Color color;
 };
 constexpr Invitacion kInvitaciones[] = {
-    {"Pique de 400 metros", "Cambia de marcha a tiempo y gánale la apuesta al rival.", acentoNaranja},
-    {"Montaña nevada", "Curvas, hielo y tráfico: la zona más difícil de la historia.", acentoAzul},
-    {"Modo arcade", "Una carrera sin final por zona. ¿Hasta dónde llegas?", acentoVerde},
+    {"piqueTitulo", "piqueTexto", acentoNaranja},
+    {"nevadaTitulo", "nevadaTexto", acentoAzul},
+    {"arcadeTitulo", "arcadeTexto", acentoVerde},
 };
+
+Label& traducida(Label& l, std::string clave) {
+    return textoVivo(l, [clave] { return textosAnuncios::texto(clave); });
+}
+
+std::string cantidadOferta() {
+    return std::to_string(5LL * precios.costoReparar);
+}
 
 GameObject* lienzoTarjeta(Scene& s, const std::string& nombre, int orden) {
     GameObject* canvas = s.create(nombre);
@@ -69,17 +78,14 @@ GameObject* tarjeta(const LocalAds::Show& show) {
     GameObject* caja = elemento(s, canvas, "Caja", centro, centro, {0, 0}, {880, 520});
     imagen(caja, "panel", panelOscuro).raycastTarget = false;
     GameObject* marca = elemento(s, caja, "Marca", arribaIzq, arribaIzq, {20, 16}, {420, 36});
-    etiqueta(s, marca, "Texto", "Anuncio · proveedor local de Carril", 22, TextAnchor::MiddleLeft,
-             textoSuave);
+    traducida(etiqueta(s, marca, "Texto", "", 22, TextAnchor::MiddleLeft, textoSuave), "anuncioLocal");
     if (show.kind == LocalAds::Kind::Rewarded) {
-        etiqueta(s, elemento(s, caja, "Titulo", arriba, arriba, {0, 70}, {800, 64}), "Texto",
-                 "Video con recompensa", 48);
+        traducida(
+            etiqueta(s, elemento(s, caja, "Titulo", arriba, arriba, {0, 70}, {800, 64}), "Texto", "", 48),
+            "videoTitulo");
         Label& oferta = etiqueta(s, elemento(s, caja, "Oferta", arriba, arriba, {0, 140}, {800, 48}), "Texto",
                                  "", 30, TextAnchor::MiddleCenter, acentoVerde);
-        textoVivo(oferta, [] {
-            return "Míralo hasta el final: +" + std::to_string(5LL * precios.costoReparar) +
-                   " créditos y una reparación rápida";
-        });
+        textoVivo(oferta, [] { return textosAnuncios::texto("videoOferta", cantidadOferta()); });
         t.cuenta = &etiqueta(s, elemento(s, caja, "Cuenta", centro, centro, {0, 10}, {400, 120}), "Texto", "",
                              96, TextAnchor::MiddleCenter, textoClaro);
         t.textoCuenta = [](int n) { return std::to_string(n); };
@@ -91,21 +97,26 @@ GameObject* tarjeta(const LocalAds::Show& show) {
         relleno.raycastTarget = false;
         t.progreso = &relleno;
         Button& saltar = boton(s, caja, "ButtonSaltarVideo", abajo, abajo, {0, -24}, {460, 80}, acentoGris,
-                               "Saltar (sin recompensa)", [&t] { t.saltar(); });
+                               "x", [&t] { t.saltar(); });
+        rotular(saltar, [] { return textosAnuncios::texto("saltar"); });
         t.cerrar = saltar.gameObject();
     } else {
         const Invitacion& inv = kInvitaciones[static_cast<size_t>(show.id) % std::size(kInvitaciones)];
         GameObject* franja = elemento(s, caja, "Franja", arriba, arriba, {0, 64}, {880, 200});
         imagen(franja, "", inv.color).raycastTarget = false;
-        etiqueta(s, franja, "Texto", inv.titulo, 64);
+        traducida(etiqueta(s, franja, "Texto", "", 64), inv.titulo);
         Label& texto = etiqueta(s, elemento(s, caja, "Invitacion", centro, centro, {0, 60}, {760, 80}),
-                                "Texto", inv.texto, 30, TextAnchor::MiddleCenter, textoSuave);
+                                "Texto", "", 30, TextAnchor::MiddleCenter, textoSuave);
+        traducida(texto, inv.texto);
         texto.wrap = true;
         t.cuenta = &etiqueta(s, elemento(s, caja, "Cuenta", abajo, abajo, {0, -40}, {600, 60}), "Texto", "",
                              26, TextAnchor::MiddleCenter, textoSuave);
-        t.textoCuenta = [](int n) { return n > 0 ? "Podrás cerrarlo en " + std::to_string(n) + " s" : ""; };
+        t.textoCuenta = [](int n) {
+            return n > 0 ? textosAnuncios::texto("cerrarEn", std::to_string(n)) : std::string();
+        };
         Button& cerrar = boton(s, caja, "ButtonCerrarAnuncio", abajo, abajo, {0, -24}, {320, 80}, acentoAzul,
-                               "Cerrar", [&t] { t.cerrarAnuncio(); });
+                               "x", [&t] { t.cerrarAnuncio(); });
+        rotular(cerrar, [] { return textosAnuncios::texto("cerrar"); });
         t.cerrar = cerrar.gameObject();
         t.cerrar->setActive(false);
     }
@@ -119,10 +130,12 @@ GameObject* franjaBanner() {
     imagen(franja, "panel", panelOscuro).raycastTarget = false;
     imagen(elemento(s, franja, "Acento", izq, izq, {0, 0}, {10, 64}), "", acentoNaranja).raycastTarget =
         false;
-    etiqueta(s, elemento(s, franja, "Marca", izq, izq, {24, 0}, {120, 64}), "Texto", "Anuncio", 20,
-             TextAnchor::MiddleLeft, textoSuave);
-    etiqueta(s, elemento(s, franja, "Texto", centro, centro, {40, 0}, {560, 64}), "Texto",
-             "Carril · Prueba el pique de 400 metros", 26, TextAnchor::MiddleCenter, acentoNaranja);
+    traducida(etiqueta(s, elemento(s, franja, "Marca", izq, izq, {24, 0}, {120, 64}), "Texto", "", 20,
+                       TextAnchor::MiddleLeft, textoSuave),
+              "anuncio");
+    traducida(etiqueta(s, elemento(s, franja, "Texto", centro, centro, {40, 0}, {560, 64}), "Texto", "", 26,
+                       TextAnchor::MiddleCenter, acentoNaranja),
+              "bannerTexto");
     return canvas;
 }
 
@@ -166,7 +179,7 @@ Button& botonVideo(Scene& s, GameObject* padre, ControladorAnunciosPandel2019& c
                    Vec2 pos, Vec2 tam) {
     Button& b = boton(s, padre, "ButtonVideoRecompensa", ancla, pivote, pos, tam, acentoVerde, "x",
                       [&c] { c.OnClickShowRewaredAds(); });
-    rotular(b, [] { return "Ver video: +" + std::to_string(5LL * precios.costoReparar) + " créditos"; });
+    rotular(b, [] { return textosAnuncios::texto("verVideo", cantidadOferta()); });
     b.gameObject()->addComponent<CanvasGroup>();
     c.VideoRecompensaButton = &b;
     return b;

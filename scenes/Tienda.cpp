@@ -5,6 +5,7 @@
 #include "monetisation/ControladorAnunciosPandel2019.h"
 #include "monetisation/ControladorIAPPandel2019.h"
 #include "monetisation/dialogoTiendaLocal.h"
+#include "monetisation/textosAnuncios.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Ui.h"
@@ -27,10 +28,18 @@ std::string miles(const std::string& n) {
 }
 
 std::string pregunta(const std::string& producto) {
-    if (producto == monetizacion::productoSinAnuncios()) return "¿Quitar los anuncios para siempre?";
+    if (producto == monetizacion::productoSinAnuncios()) return textosAnuncios::texto("preguntaSinAnuncios");
     for (const auto& p : monetizacion::paquetes())
-        if (p.kProductId == producto) return "¿Comprar el paquete de " + miles(p.value) + " créditos?";
-    return "¿Comprar " + producto + "?";
+        if (p.kProductId == producto) return textosAnuncios::texto("preguntaPaquete", miles(p.value));
+    return producto;
+}
+
+Label& traducida(Label& l, std::string clave) {
+    return textoVivo(l, [clave] { return textosAnuncios::texto(clave); });
+}
+
+void rotularCon(Button& b, std::string clave) {
+    rotular(b, [clave] { return textosAnuncios::texto(clave); });
 }
 
 } // namespace
@@ -39,11 +48,11 @@ void construirTienda(Scene& escena) {
     crearEstadoGlobal(escena);
     paneles::controlador(escena, monetizacion::tiendaVuelveA());
     GameObject* canvas = lienzo(escena);
-    titulo(escena, canvas, "Tienda");
+    traducida(titulo(escena, canvas, ""), "tienda");
     contadorCreditos(escena, canvas);
-    etiqueta(escena, elemento(escena, canvas, "Aviso", arriba, arriba, {0, 100}, {1000, 40}), "Texto",
-             "Tienda local de prueba: confirmas cada compra y nunca se cobra dinero.", 24,
-             TextAnchor::MiddleCenter, textoSuave);
+    traducida(etiqueta(escena, elemento(escena, canvas, "Aviso", arriba, arriba, {0, 100}, {1000, 40}),
+                       "Texto", "", 24, TextAnchor::MiddleCenter, textoSuave),
+              "avisoTienda");
 
     GameObject* tienda = escena.create("tienda");
     auto& iap = tienda->addComponent<ControladorIAPPandel2019>();
@@ -63,27 +72,32 @@ void construirTienda(Scene& escena) {
             .raycastTarget = false;
         etiqueta(escena, elemento(escena, tarjeta, "Cantidad", arriba, arriba, {0, 124}, {320, 56}), "Texto",
                  miles(p.value), 44);
-        etiqueta(escena, elemento(escena, tarjeta, "Creditos", arriba, arriba, {0, 176}, {320, 32}), "Texto",
-                 "créditos", 24, TextAnchor::MiddleCenter, textoSuave);
+        traducida(etiqueta(escena, elemento(escena, tarjeta, "Creditos", arriba, arriba, {0, 176}, {320, 32}),
+                           "Texto", "", 24, TextAnchor::MiddleCenter, textoSuave),
+                  "creditos");
         const std::string id = p.kProductId;
-        boton(escena, tarjeta, "ButtonComprar" + p.value, abajo, abajo, {0, -20}, {280, 68}, colores[k % 3],
-              "Comprar", [&iap, id] { iap.OnClickBuyProductID(id); });
+        rotularCon(boton(escena, tarjeta, "ButtonComprar" + p.value, abajo, abajo, {0, -20}, {280, 68},
+                         colores[k % 3], "x", [&iap, id] { iap.OnClickBuyProductID(id); }),
+                   "comprar");
         ++k;
     }
 
     GameObject* abajoFila = elemento(escena, canvas, "Opciones", abajo, abajo, {0, -40}, {1120, 80});
     Button& quitar =
         boton(escena, abajoFila, "ButtonQuitarAnuncios", centro, centro, {0, 0}, {420, 80}, acentoNaranja,
-              "Quitar anuncios", [&iap] { iap.OnClickBuyProductID(monetizacion::productoSinAnuncios()); });
+              "x", [&iap] { iap.OnClickBuyProductID(monetizacion::productoSinAnuncios()); });
+    rotularCon(quitar, "quitarAnuncios");
     anuncios.RemoveAdsButton = quitar.gameObject();
     GameObject* sinAnuncios = elemento(escena, abajoFila, "SinAnuncios", centro, centro, {0, 0}, {420, 80});
-    etiqueta(escena, sinAnuncios, "Texto", "Sin anuncios ✓", 30, TextAnchor::MiddleCenter, acentoVerde);
+    traducida(etiqueta(escena, sinAnuncios, "Texto", "", 30, TextAnchor::MiddleCenter, acentoVerde),
+              "sinAnuncios");
     regla(sinAnuncios, [sinAnuncios, q = quitar.gameObject()] {
         if (Transform* t = sinAnuncios->transform().find("Texto"))
             t->gameObject()->setActive(!q->activeSelf());
     });
-    boton(escena, abajoFila, "ButtonRestaurar", der, der, {0, 0}, {300, 80}, acentoGris, "Restaurar compras",
-          [&iap] { iap.RestorePurchases(); });
+    rotularCon(boton(escena, abajoFila, "ButtonRestaurar", der, der, {0, 0}, {300, 80}, acentoGris, "x",
+                     [&iap] { iap.RestorePurchases(); }),
+               "restaurar");
     rotular(boton(escena, abajoFila, "ButtonAtras", izq, izq, {0, 0}, {240, 80}, acentoGris, "x",
                   [] { Scenes::load(monetizacion::tiendaVuelveA()); }),
             [] { return textosMenu::texto("atras"); });
@@ -91,19 +105,23 @@ void construirTienda(Scene& escena) {
     // The local store's own dialog, over the shop.
     GameObject* panel = cubrir(escena, canvas, "DialogoCompra");
     GameObject* c = caja(escena, panel, {700, 360});
-    etiqueta(escena, elemento(escena, c, "Marca", arriba, arriba, {0, 20}, {640, 36}), "Texto",
-             "Tienda local de Carril", 24, TextAnchor::MiddleCenter, textoSuave);
+    traducida(etiqueta(escena, elemento(escena, c, "Marca", arriba, arriba, {0, 20}, {640, 36}), "Texto", "",
+                       24, TextAnchor::MiddleCenter, textoSuave),
+              "tiendaLocal");
     auto& dialogo = escena.create("dialogoTienda")->addComponent<dialogoTiendaLocal>();
     dialogo.panel = panel;
     dialogo.pregunta = &etiqueta(escena, elemento(escena, c, "Pregunta", centro, centro, {0, -50}, {640, 80}),
                                  "Texto", "", 36);
     dialogo.pregunta->wrap = true;
     dialogo.textoPregunta = &pregunta;
-    etiqueta(escena, elemento(escena, c, "SinCobro", centro, centro, {0, 20}, {640, 40}), "Texto",
-             "Es una compra de prueba: no se cobra dinero.", 24, TextAnchor::MiddleCenter, textoSuave);
-    boton(escena, c, "ButtonConfirmarCompra", abajo, abajo, {-160, -24}, {280, 80}, acentoVerde, "Comprar",
-          [&dialogo] { dialogo.confirmar(); });
-    boton(escena, c, "ButtonCancelarCompra", abajo, abajo, {160, -24}, {280, 80}, acentoGris, "Cancelar",
-          [&dialogo] { dialogo.cancelar(); });
+    traducida(etiqueta(escena, elemento(escena, c, "SinCobro", centro, centro, {0, 20}, {640, 40}), "Texto",
+                       "", 24, TextAnchor::MiddleCenter, textoSuave),
+              "sinCobro");
+    rotularCon(boton(escena, c, "ButtonConfirmarCompra", abajo, abajo, {-160, -24}, {280, 80}, acentoVerde,
+                     "x", [&dialogo] { dialogo.confirmar(); }),
+               "comprar");
+    rotularCon(boton(escena, c, "ButtonCancelarCompra", abajo, abajo, {160, -24}, {280, 80}, acentoGris, "x",
+                     [&dialogo] { dialogo.cancelar(); }),
+               "cancelar");
     panel->setActive(false);
 }

@@ -69,8 +69,7 @@ void LocalAds::show(const std::string& placement, ShowDone done) {
         });
         return;
     }
-    // A shown placement must be loaded again before the next show, as with a network.
-    loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), placement), loaded_.end());
+    // Nothing was downloaded, so a placement stays ready after it is shown.
     const Placement p = placementOf(placement);
     current_ = Show{nextShow_++, placement, p.kind, p.seconds, 0};
     currentDone_ = std::move(done);
