@@ -127,7 +127,8 @@ GameObject* franjaBanner() {
     Scene s("banner");
     GameObject* canvas = lienzoTarjeta(s, "BannerAnuncio", 800);
     GameObject* franja = elemento(s, canvas, "Franja", arriba, arriba, {0, 0}, {728, 64});
-    imagen(franja, "panel", panelOscuro).raycastTarget = false;
+    // Opaque, so the screen's own top bar under it does not show through the words.
+    imagen(franja, "panel", {panelOscuro.r, panelOscuro.g, panelOscuro.b, 1}).raycastTarget = false;
     imagen(elemento(s, franja, "Acento", izq, izq, {0, 0}, {10, 64}), "", acentoNaranja).raycastTarget =
         false;
     traducida(etiqueta(s, elemento(s, franja, "Marca", izq, izq, {24, 0}, {120, 64}), "Texto", "", 20,
@@ -180,6 +181,8 @@ Button& botonVideo(Scene& s, GameObject* padre, ControladorAnunciosPandel2019& c
     Button& b = boton(s, padre, "ButtonVideoRecompensa", ancla, pivote, pos, tam, acentoVerde, "x",
                       [&c] { c.OnClickShowRewaredAds(); });
     rotular(b, [] { return textosAnuncios::texto("verVideo", cantidadOferta()); });
+    if (Transform* t = b.transform().find("Texto"))
+        if (auto* l = t->gameObject()->getComponent<Label>()) l->fontSize = 26;
     b.gameObject()->addComponent<CanvasGroup>();
     c.VideoRecompensaButton = &b;
     return b;

@@ -690,6 +690,9 @@ TEST_F(PantallasMonetizacion, TheGaragesVideoPaysWhenWatchedAndNothingWhenSkippe
         EXPECT_EQ(perfil.credito, esperado);
         EXPECT_EQ(Scenes::activeName(), "MenuCarro");
     }
+    Scenes::load("MenuPrincipal");
+    Engine::runFrames(3);
+    EXPECT_FALSE(objetoLlamado("BannerAnuncio")) << "the garage's banner leaves with it";
 }
 
 TEST_F(PantallasMonetizacion, TheConsentScreenKeepsTheChoiceAndLeadsToTheMainMenu) {
