@@ -9,6 +9,7 @@
 #include "platform/ui/Ui.h"
 #include "scenes/EstadoGlobal.h"
 #include "scenes/Estilo.h"
+#include "scenes/Monetizacion.h"
 
 #include <memory>
 
@@ -33,6 +34,7 @@ public:
 
 void construirConsentimiento(Scene& escena) {
     crearEstadoGlobal(escena);
+    monetizacion::compras(escena, "compras");
     GameObject* canvas = lienzo(escena);
     auto mayor = std::make_shared<bool>(false);
     escena.create("atras")->addComponent<atrasConsentimiento>().mayor = mayor;

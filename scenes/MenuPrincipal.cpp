@@ -101,6 +101,7 @@ void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* 
 
 void construirMenuPrincipal(Scene& escena) {
     crearEstadoGlobal(escena);
+    monetizacion::compras(escena, "compras");
 
     menuManager& m = controlador(escena, pantallas::salir);
     GameObject* canvas = lienzo(escena);

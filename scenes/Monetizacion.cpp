@@ -3,6 +3,7 @@
 #include "estado/Pantallas.h"
 #include "estado/Precios.h"
 #include "monetisation/ControladorAnunciosPandel2019.h"
+#include "monetisation/ControladorIAPPandel2019.h"
 #include "monetisation/ItemIAPPandel2019.h"
 #include "monetisation/respuestaVideoRecompesa2019.h"
 #include "monetisation/tarjetaAnuncio.h"
@@ -200,6 +201,16 @@ const std::vector<ItemIAPPandel2019>& paquetes() {
 const std::string& productoSinAnuncios() {
     static const std::string id = "carril.sin_anuncios";
     return id;
+}
+
+ControladorIAPPandel2019& compras(Scene& s, const std::string& nombre) {
+    GameObject* o = s.create(nombre);
+    auto& iap = o->addComponent<ControladorIAPPandel2019>();
+    iap.kProductIdConsumableList = paquetes();
+    iap.kProductIDRemoveAds = productoSinAnuncios();
+    o->addComponent<respuestaIAPQLM2019>();
+    publicidad(s, o, false);
+    return iap;
 }
 
 void abrirTienda(const std::string& volverA) {

@@ -7,6 +7,7 @@
 
 class Button;
 class ControladorAnunciosPandel2019;
+class ControladorIAPPandel2019;
 class GameObject;
 class Scene;
 struct ItemIAPPandel2019;
@@ -23,6 +24,10 @@ Button& botonVideo(Scene& s, GameObject* padre, ControladorAnunciosPandel2019& c
 // The shop's credit packs and the ad removal's product id.
 const std::vector<ItemIAPPandel2019>& paquetes();
 const std::string& productoSinAnuncios();
+// The purchase controller with the shop's products, its receiver and an ad controller (for
+// the ad removal) on one new object. The first screen has one too, so a purchase the last run
+// could not save is granted at the next start, not only when the shop opens.
+ControladorIAPPandel2019& compras(Scene& s, const std::string& nombre);
 // Opens the shop; its back key returns to `volverA`.
 void abrirTienda(const std::string& volverA);
 const std::string& tiendaVuelveA();

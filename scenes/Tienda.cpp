@@ -54,12 +54,8 @@ void construirTienda(Scene& escena) {
                        "Texto", "", 24, TextAnchor::MiddleCenter, textoSuave),
               "avisoTienda");
 
-    GameObject* tienda = escena.create("tienda");
-    auto& iap = tienda->addComponent<ControladorIAPPandel2019>();
-    iap.kProductIdConsumableList = monetizacion::paquetes();
-    iap.kProductIDRemoveAds = monetizacion::productoSinAnuncios();
-    tienda->addComponent<respuestaIAPQLM2019>();
-    auto& anuncios = monetizacion::publicidad(escena, tienda, false);
+    auto& iap = monetizacion::compras(escena, "tienda");
+    auto& anuncios = *iap.gameObject()->getComponent<ControladorAnunciosPandel2019>();
 
     GameObject* fila = elemento(escena, canvas, "Paquetes", centro, centro, {0, -30}, {1120, 300});
     const Color colores[] = {acentoVerde, acentoAzul, acentoNaranja};

@@ -99,8 +99,8 @@ TEST(ComprasCaida, AKilledGameGrantsEveryCompletedPurchaseOnceAtTheNextStart) {
                      ms);
         const int completadas = completadasPorLaTienda(dir.path());
         matadasConCompras += completadas > 0;
-        // The next start hands over what the killed one did not finish.
-        salidaDe("--headless --scene Tienda --frames 5 --data-dir " + dir.path().string());
+        // The next start hands over what the killed one did not finish, without the shop.
+        salidaDe("--headless --scene MenuPrincipal --frames 5 --data-dir " + dir.path().string());
         const Libro libro = leerLibro(dir.path());
         EXPECT_EQ(libro.filas, completadas);
         EXPECT_EQ(libro.otorgadas, completadas);
