@@ -1,6 +1,6 @@
 // The game killed (SIGKILL) at moments spread over a run of purchases in the shop: after the
 // next start, every transaction the local store completed is granted exactly once, and the
-// ledger, the store's record and the saved credits agree.
+// ledger, the store's record and the saved credits agree; and `carril ledger`, which shows them.
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -108,6 +109,42 @@ TEST(ComprasCaida, AKilledGameGrantsEveryCompletedPurchaseOnceAtTheNextStart) {
     }
     // The kills must have landed among the purchases for the check to mean anything.
     EXPECT_GT(matadasConCompras, 0);
+}
+
+bool hayTabla(const std::filesystem::path& archivo, const char* tabla) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, tabla, -1, SQLITE_STATIC);
+    const bool hay = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return hay;
+}
+
+TEST(ComandoLedger, ShowsEveryTransactionAndOnlyLooks) {
+    TempDir dir;
+    const std::string datos = " --data-dir " + dir.path().string();
+    EXPECT_EQ(salidaDe("ledger" + datos), "transaction\tproduct\ttime\tgranted\n") << "no save data yet";
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3"));
+    salidaDe("--headless --scene MenuPrincipal" + datos);
+    EXPECT_EQ(salidaDe("ledger" + datos), "transaction\tproduct\ttime\tgranted\n");
+    EXPECT_FALSE(hayTabla(dir / "prefs.sqlite3", "ledger")) << "looking creates nothing";
+    const auto guion = dir / "compra.txt";
+    std::ofstream(guion) << "0.3 tap ButtonComprar5000\n0.6 tap ButtonConfirmarCompra\n";
+    salidaDe("--headless --scene Tienda --frames 60 --input " + guion.string() + datos);
+    std::istringstream in(salidaDe("ledger" + datos));
+    std::string cabecera, fila, resto;
+    std::getline(in, cabecera);
+    std::getline(in, fila);
+    EXPECT_EQ(fila.substr(0, fila.find('\t')), "local-1");
+    EXPECT_NE(fila.find("\tcarril.creditos.5000\t"), std::string::npos) << fila;
+    EXPECT_EQ(fila.substr(fila.rfind('\t') + 1), "yes");
+    EXPECT_FALSE(std::getline(in, resto));
 }
 
 } // namespace
