@@ -46,11 +46,12 @@ struct Invitacion {
     const char* titulo;
     const char* texto;
     Color color;
+    const char* dibujo;
 };
 constexpr Invitacion kInvitaciones[] = {
-    {"piqueTitulo", "piqueTexto", acentoNaranja},
-    {"nevadaTitulo", "nevadaTexto", acentoAzul},
-    {"arcadeTitulo", "arcadeTexto", acentoVerde},
+    {"piqueTitulo", "piqueTexto", acentoNaranja, "nitro"},
+    {"nevadaTitulo", "nevadaTexto", acentoAzul, "desafio"},
+    {"arcadeTitulo", "arcadeTexto", acentoVerde, "trofeo"},
 };
 
 Label& traducida(Label& l, std::string clave) {
@@ -105,7 +106,11 @@ GameObject* tarjeta(const LocalAds::Show& show) {
         const Invitacion& inv = kInvitaciones[static_cast<size_t>(show.id) % std::size(kInvitaciones)];
         GameObject* franja = elemento(s, caja, "Franja", arriba, arriba, {0, 64}, {880, 200});
         imagen(franja, "", inv.color).raycastTarget = false;
-        traducida(etiqueta(s, franja, "Texto", "", 64), inv.titulo);
+        imagen(elemento(s, franja, "Dibujo", izq, izq, {40, 0}, {128, 128}), inv.dibujo, {1, 1, 1, 1})
+            .raycastTarget = false;
+        traducida(etiqueta(s, elemento(s, franja, "Titulo", izq, izq, {190, 0}, {650, 200}), "Texto", "", 60,
+                           TextAnchor::MiddleLeft),
+                  inv.titulo);
         Label& texto = etiqueta(s, elemento(s, caja, "Invitacion", centro, centro, {0, 60}, {760, 80}),
                                 "Texto", "", 30, TextAnchor::MiddleCenter, textoSuave);
         traducida(texto, inv.texto);
