@@ -1,4 +1,5 @@
 // carril: the game, its headless runner and the save-data tool.
+#include "app/LedgerCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
 #include "dragrace/juego400mts.h"
@@ -8,6 +9,7 @@
 #include "estado/textosMenu.h"
 #include "levels/Nivel.h"
 #include "menus/manejadorMenu.h"
+#include "monetisation/ControladorAnunciosPandel2019.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Mixdown.h"
 #include "platform/backends/Headless.h"
@@ -18,11 +20,13 @@
 #include "platform/render/Pictures.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataDir.h"
+#include "platform/services/Links.h"
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "race/juego.h"
 #include "scenes/Escenas.h"
+#include "scenes/Monetizacion.h"
 #include "tools/guionEntrada.h"
 #include "tools/medicionDibujo.h"
 #include "tools/pilotoAutomatico.h"
@@ -249,6 +253,8 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         return 2;
     }
     Prefs::open(dir / Prefs::fileName);
+    monetizacion::instalarProveedores(dir);
+    if (w) Links::setOpener(&SdlBackend::openUrl);
     bool alSalirPreguntar = false;
     auto terminar = [&](int rc) {
         if (rc == 0 && !o.dumpState.empty() && !escribirEstado(o.dumpState)) rc = 1;
@@ -287,6 +293,9 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
             std::cerr << "carril: " << error << '\n';
             return terminar(2);
         }
+    } else if (!o.sceneGiven && !AdsTrakingTerminosYCondiciones::consentimientoElegido()) {
+        // The first start asks about ads before anything else, unless a screen was asked for.
+        Scenes::load(pantallas::consentimiento);
     } else {
         Scenes::load(o.scene);
     }
@@ -562,6 +571,9 @@ int main(int argc, char** argv) {
     CLI::App* reset = prefs->add_subcommand("reset", "Delete all save data (asks first)");
     reset->add_flag("--yes,-y", pc.yes, "Do not ask for confirmation");
     for (CLI::App* sub : prefs->get_subcommands({})) sub->fallthrough();
+    CLI::App* ledger =
+        app.add_subcommand("ledger", "Show every purchase and offer credit received (read-only)");
+    ledger->fallthrough();
 
     try {
         app.parse(argc, argv);
@@ -595,6 +607,10 @@ int main(int argc, char** argv) {
         Log::setEcho(true);
         for (auto* sub : prefs->get_subcommands()) pc.action = sub->get_name();
         return runPrefsCommand(pc, dir / Prefs::fileName, std::cin, std::cout, std::cerr);
+    }
+    if (ledger->parsed()) {
+        Log::setEcho(true);
+        return runLedgerCommand(dir / Prefs::fileName, std::cout, std::cerr);
     }
     o.sceneGiven = escena->count() > 0;
     // As the level screen does, the level's own screen opens unless --scene names another.

@@ -30,10 +30,10 @@ inline const Mensaje setTextoID{"setTextoID"};
 // To the translation service, with the game's language number: its keyed texts follow the
 // language chosen with the game's language button.
 inline const Mensaje seguirIdiomaDelJuego{"seguirIdiomaDelJuego"};
-// To the ad controller beside the sender, which the game does not have yet.
-inline const Mensaje showInterstitial{"showInterstitial", noReceiverYet};
-inline const Mensaje hideBanner{"hideBanner", noReceiverYet};
-inline const Mensaje showBanner{"showBanner", noReceiverYet};
+// To the ad controller beside the sender.
+inline const Mensaje showInterstitial{"showInterstitial"};
+inline const Mensaje hideBanner{"hideBanner"};
+inline const Mensaje showBanner{"showBanner"};
 // To an object's sound effects: play (every effect, or those of one id), and stop.
 inline const Mensaje activarEfecto{"activarEfecto"};
 inline const Mensaje sensorImpulsoID{"sensorImpulsoID"};

@@ -11,6 +11,9 @@ inline constexpr const char* menuSeleccionZona = "MenuSeleccionZona";
 inline constexpr const char* menuMejoras = "MenuMejoras";
 inline constexpr const char* menuTransporte = "MenuTransporte";
 inline constexpr const char* desarrollo = "desarrollo";
+// The shop (from the main menu and the garage) and the first start's question about ads.
+inline constexpr const char* tienda = "Tienda";
+inline constexpr const char* consentimiento = "Consentimiento";
 inline constexpr const char* desarrolloModo = "desarrolloModo";
 
 // The race screens: one per zone, the delivery through the city and the drag strip.

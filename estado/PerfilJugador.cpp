@@ -672,8 +672,10 @@ const char* PerfilJugador::tipoDeClave(std::string_view clave) {
         if (i.conNivel && esClaveNumerada(clave, i.palabra, i.cuantos, "nivel")) return "int";
     }
     // Outside the profile: the adverts' switch, the chosen language and the sound settings
-    // (with the old on/off switch, still read once from older stores).
+    // (with the old on/off switch, still read once from older stores), the privacy choices and
+    // the purchases granted.
     if (clave == "MostrarAds" || clave == "idiomaV2" || clave == "configuracionAudio") return "string";
+    if (clave == "consentimiento" || clave == "mayorDeEdad" || clave == "comprasOtorgadas") return "string";
     if (clave == "sonido") return "int";
     // The legacy seed keys.
     if (clave == "limiteDeCarros" || esClaveNumerada(clave, "c", perfil.limiteDeCarros)) return "int";

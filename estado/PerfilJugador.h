@@ -14,10 +14,6 @@
 class PerfilJugador : public Component {
 public:
     void awake() override { iniciar(); }
-    static void expose(Operations<PerfilJugador>& ops) {
-        ops.add("cobrarVideoRecompensa", &PerfilJugador::cobrarVideoRecompensaBoton);
-    }
-    void cobrarVideoRecompensaBoton() { cobrarVideoRecompensa(); }
 
     // What the profile component does when it is created: load, or create and save once.
     static void iniciar();
@@ -32,6 +28,8 @@ public:
     static void desbloquearRecompensaNivel();
     static void colorRandom();
     static void rinRandom();
+    // The video reward: only the rewarded-video receiver calls it, after a video watched to the
+    // end; no button reaches it by name.
     static void cobrarVideoRecompensa();
     static void mecanicoRepara();
     static void calcularMejorasCuenta();

@@ -35,6 +35,7 @@
 #include "race/ranuraPoder.h"
 #include "scenes/EscenaCarrera.h"
 #include "scenes/HudCarrera.h"
+#include "scenes/Monetizacion.h"
 #include "scenes/PanelesMenu.h"
 
 #include "estado/Carrera.h"
@@ -465,6 +466,7 @@ void construirCarreras400mts(Scene& escena) {
 
     GameObject* director = escena.create("juego400mts");
     auto& d = director->addComponent<juego400mts>();
+    monetizacion::publicidad(escena, director, true);
     d.navegarCarros = navegador;
     d.camara = camara;
 

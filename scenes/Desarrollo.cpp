@@ -5,7 +5,10 @@
 #include "menus/manejadorMenu.h"
 #include "menus/mjuego.h"
 #include "menus/principal.h"
+#include "monetisation/supersonic.h"
 #include "platform/core/Scene.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Offerwall.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
 
@@ -29,6 +32,22 @@ void construirDesarrollo(Scene& escena) {
     estilo::boton(escena, herramientas, "ButtonBorrarTodo", estilo::abajo, estilo::abajo, {0, 0}, {420, 90},
                   estilo::acentoNaranja, "Borrar datos guardados", [&dev] { dev.OnClickClearAll(); });
     herramientas->setActive(DevFunctions::habilitado());
+
+    // The local offerwall: a credit event of 250 with an id of its own, as an offer would pay.
+    auto& ofertas = escena.create("supersonic")->addComponent<supersonic>();
+    GameObject* fila = estilo::elemento(escena, canvas, "Ofertas", estilo::arribaDer, estilo::arribaDer,
+                                        {-24, 24}, {300, 150});
+    estilo::boton(escena, fila, "ButtonOfertaPrueba", estilo::arriba, estilo::arriba, {0, 0}, {300, 80},
+                  estilo::acentoVerde, "Oferta: +250", [] {
+                      static int n = 0;
+                      Offerwall::deliverCredit(
+                          {"dev-" + Clock::utcNowText() + "-" + std::to_string(++n), {{"Creditsd", "250"}}});
+                  });
+    estilo::textoVivo(estilo::etiqueta(escena,
+                                       estilo::elemento(escena, fila, "UltimoEvento", estilo::abajo,
+                                                        estilo::abajo, {0, 0}, {300, 60}),
+                                       "Texto", "", 20, TextAnchor::MiddleCenter, estilo::textoSuave),
+                      [&ofertas] { return ofertas._lastEvent; });
 }
 
 void construirDesarrolloModo(Scene& escena) {

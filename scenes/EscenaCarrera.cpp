@@ -26,6 +26,7 @@
 #include "race/sensorMuertePorCaida.h"
 #include "scenes/EstadoGlobal.h"
 #include "scenes/HudCarrera.h"
+#include "scenes/Monetizacion.h"
 
 void llenarNavegador(NavegarCarros& n) {
     // The browser's fields by name; each model knows its own field name.
@@ -94,6 +95,7 @@ void construirCarrera(Scene& escena, Zona zona) {
 
     GameObject* director = escena.create("juego");
     director->addComponent<juego>().navegarCarros = navegador;
+    monetizacion::publicidad(escena, director, true);
 
     GameObject* trafico = escena.create("generarEnemigos");
     trafico->transform().setPosition({xTrafico, 0, 0});

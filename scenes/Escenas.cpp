@@ -23,6 +23,8 @@ void construirCarreras400mts(Scene& escena);
 void construirMenuMejoras(Scene& escena);
 void construirMenuTransporte(Scene& escena);
 void construirPrototipo(Scene& escena);
+void construirTienda(Scene& escena);
+void construirConsentimiento(Scene& escena);
 
 namespace {
 enum class Musica { Ninguna, Menu, Garaje, Carrera, Pique };
@@ -61,4 +63,6 @@ void registerGameScenes() {
     Scenes::add(pantallas::menuMejoras, conSonido(&construirMenuMejoras, Musica::Garaje));
     Scenes::add(pantallas::menuTransporte, conSonido(&construirMenuTransporte, Musica::Garaje));
     Scenes::add(pantallas::prototipo, conSonido(&construirPrototipo, Musica::Carrera));
+    Scenes::add(pantallas::tienda, conSonido(&construirTienda, Musica::Menu));
+    Scenes::add(pantallas::consentimiento, conSonido(&construirConsentimiento, Musica::Menu));
 }

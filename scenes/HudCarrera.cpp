@@ -13,6 +13,7 @@
 #include "estado/variablesGolbales.h"
 #include "levels/Nivel.h"
 #include "menus/menu.h"
+#include "monetisation/ControladorAnunciosPandel2019.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
@@ -35,6 +36,7 @@
 #include "race/seguirJugador.h"
 #include "race/textoDinamico.h"
 #include "race/vistaResultadoHistoria.h"
+#include "scenes/Monetizacion.h"
 #include "scenes/PanelSonido.h"
 
 #include "estado/Carrera.h"
@@ -336,6 +338,10 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
     botonDirector(s, c, "ReparacionRapida", {0, 46}, {440, 62}, acentoVerde, "Reparación rápida");
     botonDirector(s, c, "PagarReparacion", {0, 116}, {440, 62}, acentoNaranja, "Reparar");
     botonDirector(s, c, "buttonContinuarConOtroCarro", {0, 186}, {440, 62}, acentoAzul, "Otro carro");
+    // The rewarded video, beside the box: the ad controller sits on the director's object.
+    if (GameObject* d = GameObject::find("juego"))
+        if (auto* anuncios = d->getComponent<ControladorAnunciosPandel2019>())
+            monetizacion::botonVideo(s, m, *anuncios, der, der, {-24, 0}, {300, 120});
     boton(s, c, "ButtonGarajeHistoria", abajo, abajo, {-115, -16}, {210, 56}, acentoGris, "Garaje", [] {
         aInterfaz("garaje");
     }).interactable = hayGaraje();

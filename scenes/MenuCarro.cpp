@@ -5,6 +5,7 @@
 // refused look disabled.
 #include "contenido/Ensamblaje.h"
 #include "contenido/ModelosCarros.h"
+#include "estado/Pantallas.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
 #include "estado/idioma.h"
@@ -28,12 +29,16 @@
 #include "localisation/textoIdiomaV2.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
+#include "monetisation/ControladorAnunciosPandel2019.h"
+#include "monetisation/anunciosPantalla.h"
+#include "monetisation/textosAnuncios.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
 #include "profile/reparacionRapida.h"
 #include "race/carro.h"
 #include "scenes/Estilo.h"
+#include "scenes/Monetizacion.h"
 #include "scenes/PanelesMenu.h"
 
 #include "estado/Garaje.h"
@@ -396,6 +401,19 @@ void construirPrincipal(Scene& s, GameObject* canvas) {
     });
 }
 
+// The garage's ad object asks for the banner; the rewarded video pays the offer it names, and
+// the shop is one tap away.
+void construirAnuncios(Scene& s, GameObject* canvas) {
+    GameObject* principal = canvas->transform().find("Principal")->gameObject();
+    auto& anuncios = monetizacion::publicidad(s, nullptr, true);
+    anuncios.gameObject()->addComponent<anunciosPantalla>();
+    monetizacion::botonVideo(s, principal, anuncios, abajoDer, abajoDer, {-20, -24}, {360, 72});
+    botonGaraje(
+        s, principal, "ButtonTienda", arribaDer, arribaDer, {-130, 496}, {210, 56}, acentoVerde,
+        [] { return textosAnuncios::texto("tienda"); },
+        [] { monetizacion::abrirTienda(pantallas::menuCarro); });
+}
+
 void construirReparaciones(Scene& s, GameObject* canvas, ConfigurarCarros& control) {
     GameObject* rep = panelSi(s, canvas, "PanelReparacion", enPrincipal);
     GameObject* caja = elemento(s, rep, "Caja", abajoIzq, abajoIzq, {20, -110}, {340, 190});
@@ -701,6 +719,7 @@ void construirMenuCarro(Scene& escena) {
     canvas->addComponent<RectTransform>();
 
     construirPrincipal(escena, canvas);
+    construirAnuncios(escena, canvas);
     construirReparaciones(escena, canvas, control);
     construirEstadisticas(escena, canvas);
     construirSubMenu(escena, canvas, "MenuPintura", 2, 0, 20, "");

@@ -13,10 +13,12 @@
 #include "menus/manejadorMenu.h"
 #include "menus/menu.h"
 #include "menus/menuManager.h"
+#include "monetisation/textosAnuncios.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "scenes/EstadoGlobal.h"
 #include "scenes/Estilo.h"
+#include "scenes/Monetizacion.h"
 #include "scenes/PanelSonido.h"
 #include "scenes/PanelesMenu.h"
 
@@ -65,6 +67,9 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
     rotular(boton(s, panel, "ButtonAjustesSonido", arribaDer, arribaDer, {-24, 96}, {300, 64}, acentoAzul,
                   "x", [&m, panelAjustes] { m.ShowMenu(panelDe(panelAjustes)); }),
             [] { return textosMenu::texto("ajustesSonido"); });
+    rotular(boton(s, panel, "ButtonTienda", arribaIzq, arribaIzq, {24, 96}, {300, 64}, acentoVerde, "x",
+                  [] { monetizacion::abrirTienda(pantallas::menuPrincipal); }),
+            [] { return textosAnuncios::texto("tienda"); });
 
     // The profile upgrades and the transport offers.
     GameObject* fila2 = elemento(s, columna, "Perfil", arriba, arriba, {0, 384}, {520, 84});
@@ -98,6 +103,7 @@ void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* 
 
 void construirMenuPrincipal(Scene& escena) {
     crearEstadoGlobal(escena);
+    monetizacion::compras(escena, "compras");
 
     menuManager& m = controlador(escena, pantallas::salir);
     GameObject* canvas = lienzo(escena);

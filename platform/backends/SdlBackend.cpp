@@ -133,6 +133,10 @@ void pinGlLibraries() {
 
 } // namespace
 
+bool SdlBackend::openUrl(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 bool SdlBackend::displayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return realDriver();
     skipAbsentDisplays();

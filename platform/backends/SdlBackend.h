@@ -67,6 +67,8 @@ public:
     static std::unique_ptr<SdlBackend> create(const WindowOptions& options, std::string& error);
     // True if SDL can open a window on this machine without the offscreen driver.
     static bool displayAvailable();
+    // Hands a web address to the desktop's handler (Links checks it first).
+    static bool openUrl(const std::string& url);
     ~SdlBackend() override;
 
     void pollInput(Input& input) override;
