@@ -15,6 +15,7 @@
 #include "menus/menuManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
+#include "scenes/CamaraInclinada.h"
 #include "scenes/EstadoGlobal.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelSonido.h"
@@ -117,4 +118,5 @@ void construirMenuPrincipal(Scene& escena) {
     construirInicio(escena, inicio, m, creditos, ajustes);
     construirCreditos(escena, creditos, m, inicio);
     m.menuActual = panelDe(inicio);
+    camaraMenuInclinada(escena);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSdl.h"
+#include "platform/core/FrameRate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Actions.h"
@@ -549,10 +550,16 @@ void SdlBackend::present() {
 }
 
 void SdlBackend::pace() {
-    if (!paceFrames_) return;
+    // A target below the display's rate is waited out even with vertical sync, so an idle
+    // menu sleeps instead of drawing frames nobody needs.
+    const bool belowTarget = FrameRate::target > 0 && FrameRate::target < 60 && fixedFrameTime_ <= 0;
+    if (!paceFrames_ && !belowTarget) return;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
-    const double left = 1.0 / 60 - spent;
+    const double left = (belowTarget ? 1.0 / FrameRate::target : 1.0 / 60) - spent;
+    const uint64_t before = SDL_GetPerformanceCounter();
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     lastPresent_ = SDL_GetPerformanceCounter();
+    // Waiting for a low target is not a long frame for the render scale.
+    if (belowTarget && lastFrameEnd_) lastFrameEnd_ += lastPresent_ - before;
 }
