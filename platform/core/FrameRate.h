@@ -4,7 +4,7 @@
 // headless and fixed-frame-time runs keep it only as a value to read.
 class FrameRate {
 public:
-    // Frames a second; 0 or less means as the display allows (60 when the window paces itself).
+    // Frames a second, at most 60; 0 or less leaves the pace to the display's vertical sync.
     static inline int target = 60;
     static void reset() { target = 60; }
 };
