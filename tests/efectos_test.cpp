@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -406,6 +407,52 @@ TEST_F(EfectosCarrera, ACollectedCoinFliesIntoTheCarAndTheRaceIsTheSameWithoutTh
     EXPECT_LT(escala, 0.5f) << "and shrank on the way";
     const std::string sinKit = correr(false);
     EXPECT_EQ(conKit, sinKit);
+}
+
+} // namespace
+
+namespace {
+
+// The developer's effects bench: a ball tagged as the player rolls over pads made only of
+// the kit, and each piece reacts as a designer wired it.
+TEST(BancoEfectos, EveryPadReactsToTheBallAsItRollsOver) {
+    FreshGame juego;
+    Engine::reset();
+    registerGameScenes();
+    Engine::useHeadless(0.02f);
+    ASSERT_TRUE(Scenes::load("BancoEfectos"));
+    auto* chispas = GameObject::find("Fuente")->getComponent<ParticleSystem>();
+    auto* tapa = GameObject::find("Tapa")->getComponent<MeshRenderer>();
+    GameObject* lateral = GameObject::find("CamaraLateral");
+    GameObject* plataforma = GameObject::find("Plataforma");
+    const float alturaPlataforma = plataforma->transform().position().y;
+    bool chispasVistas = false, tapaOculta = false, lateralVista = false, plataformaCayo = false;
+    float minimoBarra = 1, maximoBarra = 0;
+    for (int i = 0; i < 400; ++i) {
+        Engine::step();
+        chispasVistas |= chispas->isPlaying();
+        tapaOculta |= !tapa->enabled;
+        lateralVista |= lateral->getComponent<Camera>()->enabled;
+        plataformaCayo |= plataforma->transform().position().y < alturaPlataforma - 0.5f;
+        const float a = GameObject::find("Canvas")
+                            ->transform()
+                            .find("Barra/Luz5")
+                            ->gameObject()
+                            ->getComponent<Image>()
+                            ->color.a;
+        minimoBarra = std::min(minimoBarra, a);
+        maximoBarra = std::max(maximoBarra, a);
+    }
+    EXPECT_TRUE(chispasVistas);
+    EXPECT_TRUE(tapaOculta);
+    EXPECT_TRUE(tapa->enabled) << "shown again once the ball left";
+    EXPECT_TRUE(lateralVista);
+    EXPECT_FALSE(lateral->getComponent<Camera>()->enabled) << "and the view given back";
+    EXPECT_TRUE(plataformaCayo);
+    EXPECT_EQ(minimoBarra, 0);
+    EXPECT_EQ(maximoBarra, 1);
+    EXPECT_LT(GameObject::find("Moneda")->transform().localScale().x, 0.1f) << "pulled into the ball";
+    todoMensajeTuvoReceptor();
 }
 
 } // namespace
