@@ -13,20 +13,22 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace {
-// FNV-1a over the bytes of what is drawn.
+// A running mix of what is drawn, a 32-bit word at a time.
 struct Firma {
     uint64_t h = 1469598103934665603ull;
-    void bytes(const void* p, std::size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    void palabra(uint32_t w) { h = (h ^ w) * 1099511628211ull; }
+    void f(float v) {
+        uint32_t w = 0;
+        std::memcpy(&w, &v, sizeof w);
+        palabra(w);
     }
-    void f(float v) { bytes(&v, sizeof v); }
     void v3(Vec3 v) { f(v.x), f(v.y), f(v.z); }
     void v2(Vec2 v) { f(v.x), f(v.y); }
     void c(Color k) { f(k.r), f(k.g), f(k.b), f(k.a); }
-    void s(const std::string& t) { bytes(t.data(), t.size()); }
+    void s(const std::string& t) { palabra(static_cast<uint32_t>(std::hash<std::string>{}(t))); }
 };
 } // namespace
 
@@ -91,18 +93,18 @@ bool ConfiguracionRendimientoV1::pantallaSeMueve() {
     for (GameObject* o : Engine::objects()) {
         // The counter changes every frame by design.
         if (!o->activeInHierarchy() || (fps && o == fps->gameObject())) continue;
+        // Local values only: a parent that moves is itself in the list, and world values
+        // would cost a walk up the hierarchy for every object.
         const Transform& t = o->transform();
-        if (auto* r = o->getComponent<MeshRenderer>(); r && r->enabled) {
-            f.v3(t.position()), f.v3(t.eulerAngles()), f.v3(t.lossyScale());
+        const Quat q = t.localRotation();
+        f.v3(t.localPosition()), f.v3(t.localScale()), f.f(q.x), f.f(q.y), f.f(q.z), f.f(q.w);
+        auto* rt = o->getComponent<RectTransform>();
+        if (!rt) {
+            if (auto* ps = o->getComponent<ParticleSystem>(); ps && ps->isPlaying()) particulas = true;
+            continue;
         }
-        if (auto* cam = o->getComponent<Camera>(); cam && cam->enabled) {
-            f.v3(t.position()), f.v3(t.eulerAngles()), f.f(cam->fieldOfView);
-        }
-        if (auto* ps = o->getComponent<ParticleSystem>(); ps && ps->isPlaying()) particulas = true;
+        f.v2(rt->anchoredPosition), f.v2(rt->sizeDelta), f.v2(rt->scale), f.f(rt->rotation);
         if (auto* g = o->getComponent<CanvasGroup>()) f.f(g->alpha);
-        if (auto* rt = o->getComponent<RectTransform>()) {
-            f.v2(rt->anchoredPosition), f.v2(rt->sizeDelta), f.v2(rt->scale), f.f(rt->rotation);
-        }
         if (auto* img = o->getComponent<Image>(); img && img->enabled) {
             f.c(img->color), f.f(img->fillAmount()), f.s(img->picture);
         }
@@ -115,7 +117,11 @@ bool ConfiguracionRendimientoV1::pantallaSeMueve() {
 }
 
 void ConfiguracionRendimientoV1::update() {
-    if (huboEntrada() || pantallaSeMueve() || perfil.juegoActivo) MaxFPS();
+    // Awake, a look every fifth frame is enough to stay awake; asleep, every frame,
+    // so a screen that starts moving is back at full speed at once.
+    const bool mirar = reposo_ || ++sinMirar_ >= framesEntreMiradas;
+    if (mirar) sinMirar_ = 0;
+    if (huboEntrada() || (mirar && pantallaSeMueve()) || perfil.juegoActivo) MaxFPS();
     if (reposoEn_ >= 0 && Time::unscaledTime >= reposoEn_) MinFPS();
     if (Time::unscaledTime >= cuentaEn_) {
         fpsUpdate();

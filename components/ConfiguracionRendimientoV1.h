@@ -52,6 +52,8 @@ private:
     // Unscaled times: the race pause stops scaled time, and the menus must still sleep.
     float reposoEn_ = 0;
     float cuentaEn_ = 0;
+    static constexpr int framesEntreMiradas = 5;
+    int sinMirar_ = 0;
     uint64_t firma_ = 0;
     bool primeraFirma_ = true;
     std::array<bool, 16> mando_{};

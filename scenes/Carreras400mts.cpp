@@ -216,6 +216,8 @@ void construirSemaforo(Scene& s, GameObject* canvas) {
 // Ten lights across the top that come on as the player covers the strip.
 void construirProgreso(Scene& s, GameObject* canvas) {
     GameObject* barra = elemento(s, canvas, "Progreso", arriba, arriba, {0, 24}, {10 * 40.0f, 24});
+    // The strip stays in view while its lights are out.
+    imagen(barra, "panel", panelOscuro).raycastTarget = false;
     auto& progreso = barra->addComponent<barraProgresoConImagenes>();
     for (int i = 1; i <= 10; ++i) {
         GameObject* tramo =

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FrameRate.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Actions.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Escenas.h"
@@ -167,20 +168,24 @@ public:
 TEST_F(Controles, TheGovernorSlowsOnlyAStillUntouchedMenu) {
     struct Caso {
         const char* nombre;
+        const char* pantalla;
         std::function<void()> preparar;
         int a4s, a7s;
     };
     const Caso casos[] = {
-        {"quieto", [] {}, 60, 14},
-        {"menus suaves", [] { ajustesJuego.menusSuaves = true; }, 60, 60},
-        {"algo se mueve",
+        {"quieto", "MenuPrincipal", [] {}, 60, 14},
+        {"menus suaves", "MenuPrincipal", [] { ajustesJuego.menusSuaves = true; }, 60, 60},
+        {"algo se mueve", "MenuPrincipal",
          [] {
-             GameObject* o = GameObject::create("parpadeo");
+             GameObject* o = GameObject::create("parpadeo", &objetoLlamado("Canvas")->transform());
+             o->addComponent<RectTransform>().stretch();
              o->addComponent<CanvasGroup>();
              o->addComponent<parpadeo>();
          },
          60, 60},
-        {"una carrera en marcha", [] { perfil.juegoActivo = true; }, 60, 60},
+        {"una carrera en marcha", "MenuPrincipal", [] { perfil.juegoActivo = true; }, 60, 60},
+        // The stand turns the car it shows for as long as the garage is open.
+        {"el garaje gira", "MenuCarro", [] {}, 60, 60},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -188,7 +193,8 @@ TEST_F(Controles, TheGovernorSlowsOnlyAStillUntouchedMenu) {
         Engine::reset();
         registerGameScenes();
         headless = &Engine::useHeadless(1.0f / 60);
-        Scenes::load("MenuPrincipal");
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar(c.pantalla, std::nullopt, std::nullopt, error)) << error;
         c.preparar();
         Engine::runFor(4);
         EXPECT_EQ(FrameRate::target, c.a4s);
@@ -201,21 +207,58 @@ TEST_F(Controles, AnyInputWakesTheGovernorAndARaceStartsAtFullSpeed) {
     Scenes::load("MenuPrincipal");
     Engine::runFor(6);
     ASSERT_EQ(FrameRate::target, 14);
-    const InputEvent entradas[] = {InputEvent::tap(5, 700), InputEvent::press(Key::A),
-                                   InputEvent::pointerDown(5, 700)};
-    for (const InputEvent& e : entradas) {
-        headless->script({{0.0f, e}});
+    struct Entrada {
+        const char* nombre;
+        std::function<void(HeadlessBackend&)> dar, soltar;
+    };
+    const Entrada entradas[] = {
+        {"tap",
+         [](HeadlessBackend& h) {
+             h.script({{0.0f, InputEvent::tap(5, 700)}});
+         },
+         {}},
+        {"key",
+         [](HeadlessBackend& h) {
+             h.script({{0.0f, InputEvent::press(Key::A)}});
+         },
+         {}},
+        {"touch",
+         [](HeadlessBackend& h) {
+             h.script({{0.0f, InputEvent::pointerDown(5, 700, 1)}});
+         },
+         [](HeadlessBackend& h) {
+             h.script({{0.0f, InputEvent::pointerUp(5, 700, 1)}});
+         }},
+        {"gamepad", [](HeadlessBackend&) { Actions::setPadButton(PadButton::Y, true); },
+         [](HeadlessBackend&) { Actions::setPadButton(PadButton::Y, false); }},
+    };
+    for (const Entrada& e : entradas) {
+        SCOPED_TRACE(e.nombre);
+        e.dar(*headless);
         Engine::runFrames(2);
         EXPECT_EQ(FrameRate::target, 60);
         Engine::runFor(5.5f);
         EXPECT_EQ(FrameRate::target, 14) << "asleep again 5 s later";
-        headless->script({{0.0f, InputEvent::pointerUp(5, 700)}});
+        if (e.soltar) e.soltar(*headless);
         Engine::runFor(5.5f);
+        ASSERT_EQ(FrameRate::target, 14);
     }
     std::string error;
     ASSERT_TRUE(sesionCarrera::preparar("autopista", 1, 0, error)) << error;
     Engine::runFor(10);
     EXPECT_EQ(FrameRate::target, 60);
+}
+
+TEST_F(Controles, TheFrameCounterShowsOnlyWithTheDeveloperSetting) {
+    for (bool desarrollador : {false, true}) {
+        SCOPED_TRACE(desarrollador);
+        Prefs::setInt("desarrollador", desarrollador ? 1 : 0);
+        Scenes::load("MenuPrincipal");
+        Engine::runFor(2);
+        GameObject* fps = objetoLlamado("fps");
+        ASSERT_EQ(fps != nullptr, desarrollador);
+        if (fps) EXPECT_EQ(fps->getComponentInChildren<Label>()->text, "60|60");
+    }
 }
 
 TEST(ConfiguracionRendimiento, TheCounterWritesWholeNumbersAndNothingForZero) {
