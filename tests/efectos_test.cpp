@@ -2,20 +2,25 @@
 // the mover, on the engine's fixed step; and in a whole race, where the kit only shows.
 #include "components/CamaraMovimientoGiroscopioAcelerometro.h"
 #include "components/ObjetoCapturableEfectoMasSonido.h"
+#include "components/activarAnimatorConMensaje.h"
+#include "components/activarAnimatorImpulso.h"
 #include "components/activarParticulasConImpulso.h"
 #include "components/barraProgresoConImagenes.h"
 #include "components/efectoMagnetico.h"
+#include "components/efectoParabolaDropPandel.h"
 #include "components/efectoParticulas.h"
 #include "components/iconoDinamico.h"
 #include "components/impulsoPandel.h"
 #include "components/interpolarPandel.h"
 #include "components/sensorEnviaMensaje.h"
+#include "components/velocidadAnimatorPersonalizadaPandel.h"
 #include "estado/Carrera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
+#include "platform/services/Random.h"
 #include "platform/ui/Ui.h"
 #include "race/oponente.h"
 #include "race/poder.h"
@@ -28,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -261,6 +267,65 @@ TEST_F(Efectos, MoverEndsOnItsEndPoseAndAZeroDurationJumpsThere) {
         EXPECT_FALSE(m.interpolarActivo);
         EXPECT_EQ(Log::contains("jumps to the end"), duracion == 0);
     }
+}
+
+TEST_F(Efectos, PopUpThrowGoesUpWithASideOfMinusTwoToOneAndLeavesTheGameDrawsAlone) {
+    Random::seed(5);
+    const uint64_t sinLanzar = Random::next();
+    Random::seed(5);
+    std::set<int> lados;
+    std::vector<RigidBody*> cuerpos;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* o = Component::instantiate(Template{"pieza", [](GameObject& g) {
+                                                            g.addComponent<RigidBody>().useGravity = false;
+                                                            g.addComponent<efectoParabolaDropPandel>();
+                                                        }});
+        cuerpos.push_back(o->getComponent<RigidBody>());
+    }
+    Engine::step();
+    for (RigidBody* b : cuerpos) {
+        const Vec3 v = b->velocity();
+        EXPECT_FLOAT_EQ(v.y, 15);
+        EXPECT_EQ(v.x, std::round(v.x));
+        lados.insert(static_cast<int>(v.x));
+    }
+    EXPECT_EQ(lados, (std::set<int>{-2, -1, 0, 1}));
+    EXPECT_EQ(Random::next(), sinLanzar) << "debris drew nothing from the race's generator";
+}
+
+TEST_F(Efectos, AnimationSwitchesDriveTheAnimatorThroughItsStatesAndParameters) {
+    auto construir = [](bool constante) {
+        return Component::instantiate(
+            Template{"animado", [constante](GameObject& g) {
+                         g.addComponent<Animator>()
+                             .addState("Quieto")
+                             .addState("UnaVez")
+                             .addState("Siempre")
+                             .addTransition("*", "Siempre", "estado", Animator::Condition::Equals, 2);
+                         g.addComponent<activarAnimatorImpulso>().constante = constante;
+                         g.addComponent<velocidadAnimatorPersonalizadaPandel>();
+                     }});
+    };
+    GameObject* unaVez = construir(false);
+    GameObject* siempre = construir(true);
+    for (GameObject* o : {unaVez, siempre}) o->sendMessage(mensajes::sensorImpulso);
+    Engine::step();
+    EXPECT_EQ(unaVez->getComponent<Animator>()->currentState(), "UnaVez");
+    EXPECT_EQ(siempre->getComponent<Animator>()->currentState(), "Siempre") << "held by its parameter";
+    siempre->sendMessage(mensajes::setNuevaVelocidadAnimator, 0.25f);
+    Engine::step();
+    EXPECT_EQ(siempre->getComponent<Animator>()->speed, 0.25f);
+
+    // "activar" plays a named state of an animator below the switch.
+    GameObject* padre =
+        Component::instantiate(Template{"puerta", [](GameObject& g) {
+                                            GameObject* h = GameObject::create("bisagra", &g.transform());
+                                            h->addComponent<Animator>().addState("Cerrada").addState("Abrir");
+                                            g.addComponent<activarAnimatorConMensaje>().NombreAnimacion =
+                                                "Abrir";
+                                        }});
+    padre->sendMessage(mensajes::activar);
+    EXPECT_EQ(padre->getComponentInChildren<Animator>()->currentState(), "Abrir");
 }
 
 TEST_F(Efectos, IconAndPictureBarFollowTheirMessages) {
