@@ -165,6 +165,32 @@ public:
     }
 };
 
+// A menu screen with nothing on it that moves by itself, whatever the game's menus come to show.
+void pantallaQuieta(Scene& s) {
+    GameObject* canvas = s.create("Canvas");
+    canvas->addComponent<Canvas>();
+    canvas->addComponent<RectTransform>().stretch();
+    GameObject* texto = s.create("Texto", &canvas->transform());
+    texto->addComponent<RectTransform>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 60});
+    texto->addComponent<Label>().text = "menu";
+    s.create("ConfiguracionRendimiento")->addComponent<ConfiguracionRendimientoV1>();
+}
+
+TEST_F(Controles, EveryMenuScreenHasTheGovernorAndNoRaceDoes) {
+    for (const char* pantalla :
+         {"MenuPrincipal", "menuModoJuego", "MenuCarro", "MenuSeleccionNivel", "MenuSeleccionZona",
+          "MenuMejoras", "MenuTransporte", "autopista", "transCiudad", "carreras400mts"}) {
+        SCOPED_TRACE(pantalla);
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar(pantalla, std::nullopt, std::nullopt, error)) << error;
+        bool gobernador = false;
+        for (GameObject* o : Engine::objects())
+            gobernador |= o->getComponent<ConfiguracionRendimientoV1>() != nullptr;
+        const std::string nombre = pantalla;
+        EXPECT_EQ(gobernador, nombre.rfind("Menu", 0) == 0 || nombre.rfind("menu", 0) == 0);
+    }
+}
+
 TEST_F(Controles, TheGovernorSlowsOnlyAStillUntouchedMenu) {
     struct Caso {
         const char* nombre;
@@ -173,9 +199,9 @@ TEST_F(Controles, TheGovernorSlowsOnlyAStillUntouchedMenu) {
         int a4s, a7s;
     };
     const Caso casos[] = {
-        {"quieto", "MenuPrincipal", [] {}, 60, 14},
-        {"menus suaves", "MenuPrincipal", [] { ajustesJuego.menusSuaves = true; }, 60, 60},
-        {"algo se mueve", "MenuPrincipal",
+        {"quieto", "PantallaQuieta", [] {}, 60, 14},
+        {"menus suaves", "PantallaQuieta", [] { ajustesJuego.menusSuaves = true; }, 60, 60},
+        {"algo se mueve", "PantallaQuieta",
          [] {
              GameObject* o = GameObject::create("parpadeo", &objetoLlamado("Canvas")->transform());
              o->addComponent<RectTransform>().stretch();
@@ -183,7 +209,7 @@ TEST_F(Controles, TheGovernorSlowsOnlyAStillUntouchedMenu) {
              o->addComponent<parpadeo>();
          },
          60, 60},
-        {"una carrera en marcha", "MenuPrincipal", [] { perfil.juegoActivo = true; }, 60, 60},
+        {"una carrera en marcha", "PantallaQuieta", [] { perfil.juegoActivo = true; }, 60, 60},
         // The stand turns the car it shows for as long as the garage is open.
         {"el garaje gira", "MenuCarro", [] {}, 60, 60},
     };
@@ -192,6 +218,7 @@ TEST_F(Controles, TheGovernorSlowsOnlyAStillUntouchedMenu) {
         restablecerTodo();
         Engine::reset();
         registerGameScenes();
+        Scenes::add("PantallaQuieta", &pantallaQuieta);
         headless = &Engine::useHeadless(1.0f / 60);
         std::string error;
         ASSERT_TRUE(sesionCarrera::preparar(c.pantalla, std::nullopt, std::nullopt, error)) << error;
@@ -204,7 +231,8 @@ TEST_F(Controles, TheGovernorSlowsOnlyAStillUntouchedMenu) {
 }
 
 TEST_F(Controles, AnyInputWakesTheGovernorAndARaceStartsAtFullSpeed) {
-    Scenes::load("MenuPrincipal");
+    Scenes::add("PantallaQuieta", &pantallaQuieta);
+    Scenes::load("PantallaQuieta");
     Engine::runFor(6);
     ASSERT_EQ(FrameRate::target, 14);
     struct Entrada {
