@@ -14,7 +14,8 @@ public:
     void update() override;
 
 private:
-    // Fingers already used for a lane change, or that began on a button, until they lift.
-    std::vector<PointerId> usados_;
+    // Fingers that went down beside the buttons, and those of them that changed lane
+    // already, until they lift.
     std::vector<PointerId> propios_;
+    std::vector<PointerId> usados_;
 };
