@@ -51,10 +51,21 @@ void areasCarril(GameObject& raiz) {
     }
 }
 
+// The layout's own picture in a corner, faint, so the player sees how this race steers.
+void recordatorio(GameObject& raiz, const char* dibujo) {
+    Scene s("controles");
+    GameObject* o =
+        elemento(s, &lienzoControles(raiz), "Recordatorio", abajoIzq, abajoIzq, {24, -24}, {72, 72});
+    imagen(o, dibujo, {1, 1, 1, 0.4f}).raycastTarget = false;
+}
+
 } // namespace
 
 Template plantillaControlInclinar() {
-    return Template{"ControlInclinar", [](GameObject& raiz) { raiz.addComponent<inclinarCarril>(); }};
+    return Template{"ControlInclinar", [](GameObject& raiz) {
+                        raiz.addComponent<inclinarCarril>();
+                        recordatorio(raiz, "control_inclinar");
+                    }};
 }
 
 Template plantillaControlBotones() {
@@ -62,7 +73,10 @@ Template plantillaControlBotones() {
 }
 
 Template plantillaControlArrastrar() {
-    return Template{"ControlArrastrar", [](GameObject& raiz) { raiz.addComponent<arrastrarCarril>(); }};
+    return Template{"ControlArrastrar", [](GameObject& raiz) {
+                        raiz.addComponent<arrastrarCarril>();
+                        recordatorio(raiz, "control_arrastrar");
+                    }};
 }
 
 void construirControlesCarrera(Scene& escena) {
