@@ -1,5 +1,7 @@
 #include "contenido/MetaFinal.h"
 
+#include "components/efectoParticulas.h"
+#include "components/impulsoPandel.h"
 #include "contenido/Ensamblaje.h"
 #include "estado/textosMenu.h"
 #include "platform/physics/Physics.h"
@@ -43,5 +45,14 @@ Template plantillaMeta() {
             ensamblaje::ponerCaja(*arco, {0, 3, 0}, {1, 6, 14}, true);
             arco->addComponent<movimientoObjetos>();
             arco->addComponent<DestruirDetras>().limiteDetras = -60;
+            // The arch flashes sparks from its top twice a second.
+            GameObject* pulso = ensamblaje::hijo(*arco, "Pulso", {0, 6.9f, 0}, {270, 0, 0});
+            auto& chispas = pulso->addComponent<efectoParticulas>();
+            chispas.v_particulas =
+                &ensamblaje::ponerParticulas(*pulso, {1, 0.85f, 0.2f, 1}, 120, 0.7f, 0.3f, 6, 0.15f);
+            chispas.sePuedeInterrumpir = true;
+            auto& latido = pulso->addComponent<impulsoPandel>();
+            latido.v_mensaje = mensajes::activarEfecto.name;
+            latido.v_frecuencia = 0.5f;
         }};
 }

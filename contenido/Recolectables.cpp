@@ -1,6 +1,8 @@
 #include "contenido/Recolectables.h"
 
+#include "components/ObjetoCapturableEfectoMasSonido.h"
 #include "components/contenedorDeAudio.h"
+#include "components/efectoMagnetico.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/Sonidos.h"
 #include "contenido/Trafico.h"
@@ -28,7 +30,8 @@ void construirRecolectable(GameObject& raiz, int id, const std::string& clave, C
                            "recolectable_" + clave, {1, 1, 1, 1});
 
     GameObject* efecto = ensamblaje::hijo(raiz, "Chispas", {0, 0.4f, 0});
-    ensamblaje::ponerParticulas(*efecto, chispas, 40, 0.6f, 0.25f, 4, 0.5f);
+    auto& particulas = efecto->addComponent<efectoParticulas>();
+    particulas.v_particulas = &ensamblaje::ponerParticulas(*efecto, chispas, 40, 0.6f, 0.25f, 4, 0.5f);
 
     auto& fuente = raiz.addComponent<AudioSource>();
     // Each kind has its own sound; one the game does not know yet keeps a plain chirp.
@@ -41,6 +44,14 @@ void construirRecolectable(GameObject& raiz, int id, const std::string& clave, C
                                 : ensamblaje::sonido("recoger_" + clave, 0.3f, tono, tono * 1.8f, 0.05f);
     fuente.mixerGroup = contenedorDeAudio{}.audioGroupSfxEfectos;
     fuente.playOnAwake = false;
+    auto& sonido = raiz.addComponent<efectoSonidoV1>();
+    sonido.v_audioSource = &fuente;
+    sonido.buscaAudioMixerAutomatico = false;
+    auto& efectos = raiz.addComponent<ObjetoCapturableEfectoMasSonido>();
+    efectos.particulas = &particulas;
+    efectos.sonidos = &sonido;
+    // A collected coin flies into the car and shrinks instead of vanishing where it was.
+    if (id == 100) raiz.addComponent<efectoMagnetico>().objetoBase = &m->transform();
 
     auto& p = raiz.addComponent<poder>();
     p.id = id;

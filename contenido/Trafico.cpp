@@ -3,6 +3,7 @@
 #include "contenido/Sonidos.h"
 
 #include "contenido/Ensamblaje.h"
+#include "contenido/Escombros.h"
 #include "contenido/ModelosCarros.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
@@ -75,6 +76,7 @@ void construirTrafico(GameObject& raiz, int skin) {
     o.sonidos = {sonidos::efecto("golpeFuerte"), sonidos::efecto("golpeLeve")};
     o.grupoSonidos = contenedorDeAudio{}.audioGroupSfxEfectos;
     o.TextoFlotante = plantillaTextoFlotante();
+    o.escombros = plantillaEscombro();
     // Behind the camera, or so far ahead that the player never catches it again.
     auto& limpieza = raiz.addComponent<DestruirDetras>();
     limpieza.limiteDetras = -30;

@@ -27,6 +27,8 @@ inline constexpr const char* transCiudad = "transCiudad";
 inline constexpr const char* carreras400mts = "carreras400mts";
 // The lane-runner prototype, reached from the developer screen.
 inline constexpr const char* prototipo = "prototipo";
+// The effects kit's bench, reached from the developer screen.
+inline constexpr const char* bancoEfectos = "BancoEfectos";
 
 // The development end panel leads to the test track, a screen the game does not build.
 inline constexpr const char* pruebas = "pruebas";

@@ -20,6 +20,7 @@ void mjuego::onGui() {
     if (button("Random")) global.modoJuego = ModoJuego::Desarrollo;
     endHorizontal();
     if (button("Prototipo")) Scenes::load(pantallas::prototipo);
+    if (button("Efectos")) Scenes::load(pantallas::bancoEfectos);
     if (button("Atras")) Scenes::load(pantallas::menuPrincipal);
     endArea();
 }

@@ -205,6 +205,9 @@ void juego::crearCarro() {
         modelo->transform().translate(-2.5f, 0, 0);
         carroScript = modelo->getComponent<carro>();
         if (!carroScript) carroScript = modelo->getComponentInChildren<carro>();
+        // What the effects kit pulls pickups toward.
+        modelo->tag = "Player";
+        if (carroScript) carroScript->gameObject()->tag = "Player";
     }
 
     const registroCarro* car = garaje.carroSeleccionado();

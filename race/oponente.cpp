@@ -54,6 +54,7 @@ void oponente::contactoDelantero() {
         }
         carrera.danoDeChoque(dano);
         activo = false;
+        soltarEscombros();
         carrera.toquesPartida += 1;
         carrera.tiempoEfectoChoque = carrera.tiempo + 3;
         mostrarToques();
@@ -67,9 +68,20 @@ void oponente::contactoTracero() {
     sonar(1);
     carrera.danoDeChoque(1);
     activo = false;
+    soltarEscombros();
     salirDespedido(false);
     carrera.toquesPartida += 1;
     mostrarToques();
+}
+
+void oponente::soltarEscombros() const {
+    if (!escombros) return;
+    // Long enough to rise and fall back past the road.
+    constexpr float vidaEscombro = 1.6f;
+    const Vec3 aqui = transform().position() + Vec3::up();
+    for (int i = 0; i < 3; ++i)
+        if (GameObject* pieza = instantiate(escombros, aqui, Vec3{0, 40.0f * static_cast<float>(i), 0}))
+            destroy(pieza, vidaEscombro);
 }
 
 void oponente::destruir() {

@@ -29,6 +29,8 @@ public:
     // The mixer group its sounds go through.
     std::string grupoSonidos;
     Template TextoFlotante;
+    // Pieces thrown up by a hit, only to be seen; optional.
+    Template escombros;
     GameObject* tmp = nullptr;
 
     void start() override;
@@ -51,6 +53,7 @@ public:
 private:
     void sonar(std::size_t indice) const;
     void mostrarToques() const;
+    void soltarEscombros() const;
     void salirDespedido(bool girando);
     bool muerteProgramada_ = false;
 };

@@ -1,5 +1,7 @@
 #include "race/poder.h"
 
+#include "components/ObjetoCapturableEfectoMasSonido.h"
+#include "components/efectoMagnetico.h"
 #include "estado/PerfilJugador.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
@@ -22,6 +24,8 @@ void poder::start() {
 
 void poder::update() {
     if (!perfil.juegoActivo) return;
+    // A coin on its way into the car no longer rides with the road.
+    if (capturado && getComponent<efectoMagnetico>()) return;
     transform().translate(Vec3::left() * ((carrera.velocidadActual + velocidadPoder) * Time::deltaTime));
 }
 
@@ -42,9 +46,16 @@ void poder::capturar() {
     capturado = true;
     juego::capturaPoder(id);
     destruir();
-    if (auto* r = getComponentInChildren<MeshRenderer>()) r->enabled = false;
-    if (auto* ps = getComponentInChildren<ParticleSystem>(); ps && !ps->isPlaying()) ps->play();
-    if (auto* sonido = getComponent<AudioSource>()) sonido->play();
+    if (auto* iman = getComponent<efectoMagnetico>())
+        iman->activo = true;
+    else if (auto* r = getComponentInChildren<MeshRenderer>())
+        r->enabled = false;
+    if (auto* efectos = getComponent<ObjetoCapturableEfectoMasSonido>()) {
+        efectos->activarEfectos();
+    } else {
+        if (auto* ps = getComponentInChildren<ParticleSystem>(); ps && !ps->isPlaying()) ps->play();
+        if (auto* sonido = getComponent<AudioSource>()) sonido->play();
+    }
     if (id != idCredito || !TextoFlotante) return;
     GameObject* texto =
         instantiate(TextoFlotante, transform().position() + Vec3::up(), TextoFlotante.eulerAngles);

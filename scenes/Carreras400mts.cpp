@@ -1,14 +1,18 @@
 // The drag race screen: two cars side by side on a straight strip with a finish line at
 // 400 m, the bet menu, the start lights, the pedals, tachometer, gear lever and nitro
 // slots, and the result menu.
+#include "components/barraProgresoConImagenes.h"
 #include "components/efectoSonidoV1.h"
+#include "components/impulsoPandel.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/MetaFinal.h"
 #include "contenido/Sonidos.h"
+#include "dragrace/Mensajes.h"
 #include "dragrace/acelerador.h"
 #include "dragrace/embrague.h"
 #include "dragrace/iconoVelocidades.h"
 #include "dragrace/juego400mts.h"
+#include "dragrace/latidoLuz.h"
 #include "dragrace/luzSemaforo.h"
 #include "dragrace/menuApuesta.h"
 #include "dragrace/mostrarSemaforoPiques.h"
@@ -208,6 +212,10 @@ void construirSemaforo(Scene& s, GameObject* canvas) {
                                    {24 + i * 84.0f, -8}, {64, 64});
         imagen(luz, "circulo", luzSemaforo::gris);
         luz->addComponent<luzSemaforo>().id = ids[i];
+        luz->addComponent<latidoLuz>();
+        auto& pulso = luz->addComponent<impulsoPandel>();
+        pulso.v_mensaje = mensajes::latido.name;
+        pulso.v_frecuencia = 0.5f;
         // Three beeps and a higher one for the green; the red says nothing.
         if (ids[i] >= 1) {
             auto& pitido = luz->addComponent<efectoSonidoV1>();
@@ -226,6 +234,24 @@ void construirSemaforo(Scene& s, GameObject* canvas) {
 int vidaAlSalir() {
     const juego400mts* d = juego400mts::director();
     return d ? d->vidaInicial : carrera.vida;
+}
+
+// Ten lights across the top that come on as the player covers the strip.
+void construirProgreso(Scene& s, GameObject* canvas) {
+    GameObject* barra = elemento(s, canvas, "Progreso", arriba, arriba, {0, 24}, {10 * 40.0f, 24});
+    // The strip stays in view while its lights are out.
+    imagen(barra, "panel", panelOscuro).raycastTarget = false;
+    auto& progreso = barra->addComponent<barraProgresoConImagenes>();
+    for (int i = 1; i <= 10; ++i) {
+        GameObject* tramo =
+            elemento(s, barra, "Tramo" + std::to_string(i), izq, izq, {(i - 1) * 40.0f, 0}, {34, 20});
+        imagen(tramo, "panel", acentoVerde).raycastTarget = false;
+        tramo->addComponent<controladorImagenConId>().id = i;
+    }
+    regla(barra, [&progreso] {
+        const float total = static_cast<float>(nivelEnCurso.distanciaEstatica);
+        progreso.actualizarBarra(total > 0 ? static_cast<int>(carrera.recorrido / total * 10) : 0);
+    });
 }
 
 void construirMarcador(Scene& s, GameObject* canvas) {
@@ -479,6 +505,7 @@ void construirCarreras400mts(Scene& escena) {
     construirTacometro(escena, canvas, d);
     construirMandos(escena, canvas, director);
     construirSemaforo(escena, canvas);
+    construirProgreso(escena, canvas);
     construirApuesta(escena, canvas);
     construirPausaPique(escena, canvas);
     construirResultado(escena, canvas);

@@ -24,6 +24,7 @@
 #include "race/juego.h"
 #include "race/manejarCamara.h"
 #include "race/sensorMuertePorCaida.h"
+#include "scenes/ControlesCarrera.h"
 #include "scenes/EstadoGlobal.h"
 #include "scenes/HudCarrera.h"
 #include "scenes/Monetizacion.h"
@@ -156,6 +157,7 @@ void construirCarrera(Scene& escena, Zona zona) {
 
     // The race screen's interface; the director finds its menus and buttons by name.
     construirHudCarrera(escena);
+    construirControlesCarrera(escena);
 
     GameObject* camara = escena.create("Main Camera");
     camara->tag = "MainCamera";

@@ -1,8 +1,13 @@
 #include "scenes/Escenas.h"
 
+#include "components/ConfiguracionRendimientoV1.h"
 #include "contenido/Dibujos.h"
+#include "contenido/DibujosControles.h"
 #include "estado/Pantallas.h"
+#include "menus/DevFunctions.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Ui.h"
+#include "scenes/Estilo.h"
 #include "scenes/SonidoEscena.h"
 
 void construirMenuPrincipal(Scene& escena);
@@ -25,9 +30,25 @@ void construirMenuTransporte(Scene& escena);
 void construirPrototipo(Scene& escena);
 void construirTienda(Scene& escena);
 void construirConsentimiento(Scene& escena);
+void construirBancoEfectos(Scene& escena);
 
 namespace {
 enum class Musica { Ninguna, Menu, Garaje, Carrera, Pique };
+
+// The menu screens slow down when idle; the developer setting shows the frame counter.
+void gobernador(Scene& s) {
+    auto& g = s.create("ConfiguracionRendimiento")->addComponent<ConfiguracionRendimientoV1>();
+    if (!DevFunctions::habilitado()) return;
+    GameObject* lienzo = s.create("CanvasRendimiento");
+    auto& c = lienzo->addComponent<Canvas>();
+    c.screenMatch = Canvas::ScreenMatch::Expand;
+    c.sortingOrder = 100;
+    lienzo->addComponent<RectTransform>().stretch();
+    GameObject* o =
+        estilo::elemento(s, lienzo, "fps", estilo::abajoIzq, estilo::abajoIzq, {8, -8}, {140, 28});
+    g.fps = &estilo::etiqueta(s, o, "Texto", "", 20, TextAnchor::MiddleLeft, estilo::textoSuave);
+    g.fps->raycastTarget = false;
+}
 
 // Every screen's buttons click, whoever built them, and each screen has its music.
 SceneBuilder conSonido(void (*construir)(Scene&), Musica musica) {
@@ -39,12 +60,14 @@ SceneBuilder conSonido(void (*construir)(Scene&), Musica musica) {
         if (musica == Musica::Carrera || musica == Musica::Pique) sonidoEscena::musicaCarrera(s);
         if (musica == Musica::Carrera) sonidoEscena::motorCarrera(s);
         if (musica == Musica::Pique) sonidoEscena::motorPique(s);
+        if (musica == Musica::Menu || musica == Musica::Garaje || musica == Musica::Ninguna) gobernador(s);
     };
 }
 } // namespace
 
 void registerGameScenes() {
     registrarDibujos();
+    registrarDibujosControles();
     Scenes::add(pantallas::menuPrincipal, conSonido(&construirMenuPrincipal, Musica::Menu));
     Scenes::add(pantallas::menuModoJuego, conSonido(&construirMenuModoJuego, Musica::Menu));
     Scenes::add(pantallas::menuSeleccionNivel, conSonido(&construirMenuSeleccionNivel, Musica::Menu));
@@ -65,4 +88,5 @@ void registerGameScenes() {
     Scenes::add(pantallas::prototipo, conSonido(&construirPrototipo, Musica::Carrera));
     Scenes::add(pantallas::tienda, conSonido(&construirTienda, Musica::Menu));
     Scenes::add(pantallas::consentimiento, conSonido(&construirConsentimiento, Musica::Menu));
+    Scenes::add(pantallas::bancoEfectos, conSonido(&construirBancoEfectos, Musica::Ninguna));
 }

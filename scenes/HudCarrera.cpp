@@ -19,7 +19,6 @@
 #include "platform/ui/Ui.h"
 #include "race/atrasCarrera.h"
 #include "race/barraDinamica.h"
-#include "race/botonMultiToque.h"
 #include "race/botonPoder.h"
 #include "race/efectoCamara.h"
 #include "race/efectoParticulasChoque.h"
@@ -227,27 +226,6 @@ void construirRanuras(Scene& s, GameObject* canvas) {
 }
 
 void construirBotones(Scene& s, GameObject* canvas) {
-    // The lane areas lie under everything else, so a tap on a button never changes lane.
-    for (int lado = 0; lado < 2; ++lado) {
-        const bool derecha = lado == 1;
-        GameObject* o = s.create(derecha ? "CarrilDerecho" : "CarrilIzquierdo", &canvas->transform());
-        auto& rt = o->addComponent<RectTransform>();
-        rt.anchorMin = {derecha ? 0.5f : 0.0f, 0};
-        rt.anchorMax = {derecha ? 1.0f : 0.5f, 1};
-        rt.sizeDelta = {0, 0};
-        imagen(o, "", {1, 1, 1, 0});
-        o->addComponent<botonMultiToque>().modoBoton = derecha ? "derecha" : "izquierda";
-        // A larger lane index is further right as the race cameras look.
-        auto& b = o->addComponent<Button>();
-        b.addListener([derecha] { alDirector(derecha ? "moverDerecha" : "moverIzquierda"); });
-        b.pressedTint = b.normalTint;
-        GameObject* flecha =
-            elemento(s, o, "Flecha", {derecha ? 1.0f : 0.0f, 0.5f}, {derecha ? 1.0f : 0.0f, 0.5f},
-                     {derecha ? -24.0f : 24.0f, 60}, {88, 88});
-        imagen(flecha, derecha ? "flecha_derecha" : "flecha_izquierda", {1, 1, 1, 0.45f}).raycastTarget =
-            false;
-    }
-
     boton(s, canvas, "ButtonPausaJuego", arribaDer, arribaDer, {-24, 20}, {96, 96}, {1, 1, 1, 1}, "",
           [] { juego::pulsarBoton("ButtonPausaJuego"); });
     canvas->transform().find("ButtonPausaJuego")->gameObject()->getComponent<Image>()->picture = "pausa";

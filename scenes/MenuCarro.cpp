@@ -37,6 +37,7 @@
 #include "platform/ui/Ui.h"
 #include "profile/reparacionRapida.h"
 #include "race/carro.h"
+#include "scenes/CamaraInclinada.h"
 #include "scenes/Estilo.h"
 #include "scenes/Monetizacion.h"
 #include "scenes/PanelesMenu.h"
@@ -159,6 +160,7 @@ void construirMundo(Scene& s) {
     cam.fieldOfView = 50;
     cam.farClipPlane = 200;
     cam.backgroundColor = {0.13f, 0.14f, 0.17f, 1};
+    inclinarConElTelefono(*camara);
 
     GameObject* sol = s.create("Directional Light");
     sol->transform().setEulerAngles({45, 30, 0});

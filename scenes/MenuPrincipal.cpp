@@ -16,6 +16,7 @@
 #include "monetisation/textosAnuncios.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
+#include "scenes/CamaraInclinada.h"
 #include "scenes/EstadoGlobal.h"
 #include "scenes/Estilo.h"
 #include "scenes/Monetizacion.h"
@@ -125,4 +126,5 @@ void construirMenuPrincipal(Scene& escena) {
     construirInicio(escena, inicio, m, creditos, ajustes);
     construirCreditos(escena, creditos, m, inicio);
     m.menuActual = panelDe(inicio);
+    camaraMenuInclinada(escena);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
+#include "scenes/PanelConduccion.h"
 #include "scenes/PanelesMenu.h"
 
 using namespace estilo;
@@ -47,10 +48,11 @@ GameObject* controlesSonido(Scene& s, GameObject* padre, Vec2 pos) {
 
 GameObject* panelSonido(Scene& s, GameObject* canvas, std::function<void()> alCerrar) {
     GameObject* p = panelMenu(s, canvas, "PanelSonido", false);
-    GameObject* c = caja(s, p, {560, 440});
+    GameObject* c = caja(s, p, {1040, 480});
     palabra(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {500, 56}), "Texto", "", 40),
-            "sonido");
-    controlesSonido(s, c, {0, -4});
+            "ajustes");
+    controlesSonido(s, c, {-256, -4});
+    controlesConduccion(s, c, {250, 0});
     rotular(boton(s, c, "ButtonCerrarSonido", abajo, abajo, {0, -20}, {280, 72}, acentoAzul, "x",
                   std::move(alCerrar)),
             [] { return textosMenu::texto("cerrar"); });

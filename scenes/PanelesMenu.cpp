@@ -1,5 +1,6 @@
 #include "scenes/PanelesMenu.h"
 
+#include "components/barraProgresoConImagenes.h"
 #include "estado/Textos.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
@@ -11,6 +12,8 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
+
+#include <cmath>
 
 using namespace estilo;
 
@@ -38,6 +41,18 @@ GameObject* panelCarga(Scene& s, GameObject* canvas, std::function<void()> alCon
     auto& relleno = imagen(barra, "barra", acentoVerde);
     relleno.type = Image::Type::Filled;
     relleno.fillMethod = Image::FillMethod::Horizontal;
+    // Ten lights under the bar count the tenths as it fills.
+    GameObject* luces = elemento(s, c, "LucesCarga", centro, centro, {-40, 44}, {440, 18});
+    auto& progreso = luces->addComponent<barraProgresoConImagenes>();
+    for (int i = 1; i <= 10; ++i) {
+        GameObject* luz =
+            elemento(s, luces, "Luz" + std::to_string(i), izq, izq, {(i - 1) * 44.0f + 4, 0}, {36, 12});
+        imagen(luz, "panel", acentoVerde).raycastTarget = false;
+        luz->addComponent<controladorImagenConId>().id = i;
+    }
+    regla(luces, [&progreso, &relleno] {
+        progreso.actualizarBarra(static_cast<int>(std::lround(relleno.fillAmount() * 10)));
+    });
     auto& pantalla = panel->addComponent<PantallaCarga>();
     pantalla.CargandoImage = &relleno;
     pantalla.PorcentajeText =

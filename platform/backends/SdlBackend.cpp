@@ -2,6 +2,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSdl.h"
+#include "platform/core/FrameRate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Actions.h"
@@ -587,10 +588,17 @@ void SdlBackend::present() {
 }
 
 void SdlBackend::pace() {
-    if (!paceFrames_) return;
+    // On the real clock the frame is waited out at the game's target rate, vertical sync or
+    // not, so a low target (an idle menu) really leaves the processor idle.
+    if (fixedFrameTime_ > 0) return;
+    const int target = FrameRate::target > 0 ? std::min(FrameRate::target, 60) : (paceFrames_ ? 60 : 0);
+    if (target <= 0) return;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
-    const double left = 1.0 / 60 - spent;
+    const double left = 1.0 / target - spent;
+    const uint64_t before = SDL_GetPerformanceCounter();
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     lastPresent_ = SDL_GetPerformanceCounter();
+    // Waiting for a low target is not a long frame for the render scale.
+    if (target < 60 && lastFrameEnd_) lastFrameEnd_ += lastPresent_ - before;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/backends/Headless.h"
 #include "platform/core/EngineState.h"
+#include "platform/core/FrameRate.h"
 #include "platform/services/Log.h"
 
 #include <algorithm>
@@ -542,6 +543,7 @@ void Engine::reset() {
     maxFixedStepsPerFrame = 20;
     logUnhandledMessages = false;
     Time::reset();
+    FrameRate::reset();
     Input::current().clear();
     for (const Module& m : s.modules)
         if (m.reset) m.reset();

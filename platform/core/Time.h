@@ -23,6 +23,8 @@ public:
     static inline int frameCount = 0;
     // True while the engine is inside fixed steps (fixedUpdate and physics hooks).
     static inline bool inFixedTimeStep = false;
+    // The clock a rule means by "now": physics time inside a fixed step, else frame time.
+    static float now() { return inFixedTimeStep ? fixedTime : time; }
 
     static void reset() {
         deltaTime = unscaledDeltaTime = time = unscaledTime = fixedTime = 0;

@@ -91,6 +91,10 @@ void ParticleSystem::update() {
     if (!loop && time_ >= duration) playing_ = false;
 }
 
+void Animation::update() {
+    if (playing_) time_ += Time::deltaTime;
+}
+
 // ---------------------------------------------------------------- Animator
 
 Animator& Animator::addState(std::string name) {

@@ -161,6 +161,30 @@ private:
     float stateTime_ = 0;
 };
 
+// One looping clip on an object, played or stopped; nothing but its clock is kept.
+class Animation : public Component {
+public:
+    std::string clip;
+    bool playAutomatically = false;
+    void play() { playing_ = true; }
+    // Back to the clip's first frame.
+    void stop() {
+        playing_ = false;
+        time_ = 0;
+    }
+    bool isPlaying() const { return playing_; }
+    // Seconds played since the last play from a stop (scaled time).
+    float time() const { return time_; }
+    void awake() override {
+        if (playAutomatically) play();
+    }
+    void update() override;
+
+private:
+    bool playing_ = false;
+    float time_ = 0;
+};
+
 class Camera : public Component {
 public:
     // Vertical, degrees.
