@@ -31,6 +31,7 @@
 #include "race/menuResultado.h"
 #include "race/ocultarTiempo.h"
 #include "race/pausa.h"
+#include "race/pistasCarrera.h"
 #include "race/ranuraPoder.h"
 #include "race/seguirJugador.h"
 #include "race/textoDinamico.h"
@@ -160,17 +161,19 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     imagen(barra, "barra", {0, 1, 0, 1});
     barra->addComponent<barraDinamica>().modoBarra = "vidaActual";
 
-    GameObject* info = elemento(s, canvas, "Marcador", arriba, arriba, {0, 20}, {420, 64});
+    // Distance, speed and time sit in the left column, off the horizon where the traffic
+    // comes into view.
+    GameObject* info = elemento(s, canvas, "Marcador", arribaIzq, arribaIzq, {24, 144}, {360, 56});
     imagen(info, "panel", panelOscuro);
-    GameObject* dist = elemento(s, info, "Distancia", {0, 0.5f}, {0, 0.5f}, {0, 0}, {210, 64});
+    GameObject* dist = elemento(s, info, "Distancia", {0, 0.5f}, {0, 0.5f}, {0, 0}, {180, 56});
     // Still to go in a story race, run so far in the other modes.
     clave(etiqueta(s, dist, "Texto", "", 30), "infoRecorrido");
     dist->addComponent<textoDinamico>().tipoTexto = "distancia";
-    GameObject* vel = elemento(s, info, "Velocidad", {1, 0.5f}, {1, 0.5f}, {0, 0}, {210, 64});
+    GameObject* vel = elemento(s, info, "Velocidad", {1, 0.5f}, {1, 0.5f}, {0, 0}, {180, 56});
     clave(etiqueta(s, vel, "Texto", "", 30), "infoVelocidad");
     vel->addComponent<textoDinamico>().tipoTexto = "velocidad";
 
-    GameObject* tiempo = elemento(s, canvas, "Tiempo", arriba, arriba, {0, 92}, {200, 44});
+    GameObject* tiempo = elemento(s, canvas, "Tiempo", arribaIzq, arribaIzq, {24, 208}, {180, 44});
     tiempo->addComponent<CanvasGroup>();
     tiempo->addComponent<ocultarTiempo>();
     imagen(tiempo, "panel", panelOscuro).raycastTarget = false;
@@ -199,6 +202,19 @@ void construirCarga(Scene& s, GameObject* canvas) {
     GameObject* barra = elemento(s, fondo, "BarraCarga", {0, 0.5f}, {0, 0.5f}, {0, 0}, {108, 18});
     imagen(barra, "barra", {0.95f, 0.7f, 0.2f, 1});
     barra->addComponent<barraDinamica>().modoBarra = "vidaTrasporte";
+}
+
+// Over the road, under the top bar: where the first story race explains itself.
+void construirPistas(Scene& s, GameObject* canvas) {
+    GameObject* o = elemento(s, canvas, "Pistas", centro, centro, {0, -150}, {960, 84});
+    auto& grupo = o->addComponent<CanvasGroup>();
+    grupo.alpha = 0;
+    grupo.interactable = grupo.blocksRaycasts = false;
+    imagen(o, "panel", {0.05f, 0.06f, 0.09f, 0.82f}).raycastTarget = false;
+    auto& pistas = o->addComponent<pistasCarrera>();
+    pistas.grupo = &grupo;
+    pistas.texto = &etiqueta(s, o, "Texto", "", 26, TextAnchor::MiddleCenter);
+    pistas.texto->wrap = true;
 }
 
 void construirRanuras(Scene& s, GameObject* canvas) {
@@ -390,6 +406,7 @@ void construirHudCarrera(Scene& escena) {
     construirBarraSuperior(escena, canvas);
     if (nivelEnCurso.nivelID == nivelTransporte) construirCarga(escena, canvas);
     construirRanuras(escena, canvas);
+    construirPistas(escena, canvas);
     construirPausa(escena, canvas);
     construirResultadoHistoria(escena, canvas);
     construirResultadoArcade(escena, canvas);

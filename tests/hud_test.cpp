@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Actions.h"
 #include "platform/render/Render.h"
+#include "platform/services/Prefs.h"
 #include "platform/ui/Ui.h"
 #include "race/barraDinamica.h"
 #include "race/carro.h"
@@ -288,6 +289,38 @@ TEST_F(HudCarrera, NumberKeysAndSpaceUseTheSlotsWithKeyHints) {
     EXPECT_FALSE(pista(3)->enabled) << "a padlocked slot has no key";
     tocar({1180, 400});
     EXPECT_FALSE(pista(0)->enabled) << "a finger on the screen hides the keys";
+}
+
+// The first story race explains the lanes, the power-ups and its objectives, one hint after
+// another, and never again once the store says they were seen; other races never do.
+TEST_F(HudCarrera, FirstStoryRaceShowsItsHintsOnce) {
+    perfil.miIdioma = 1;
+    auto mostradas = [](int modo, int nivel) {
+        restablecerTodo();
+        Engine::reset();
+        registerGameScenes();
+        std::string error;
+        EXPECT_TRUE(sesionCarrera::preparar("autopista", modo, nivel, error)) << error;
+        std::vector<std::string> vistas;
+        for (int i = 0; i < 16; ++i) {
+            Engine::runFor(1.0f);
+            GameObject* o = objeto("Canvas/Pistas");
+            if (!o || o->getComponent<CanvasGroup>()->alpha < 1) continue;
+            const std::string t = en<Label>("Canvas/Pistas/Texto")->text;
+            if (vistas.empty() || vistas.back() != t) vistas.push_back(t);
+        }
+        return vistas;
+    };
+    EXPECT_TRUE(mostradas(2, 81).empty()) << "arcade";
+    EXPECT_TRUE(mostradas(1, 1).empty()) << "a later level";
+    EXPECT_EQ(Prefs::getInt("pistasVistas", 0), 0);
+    const std::vector<std::string> vistas = mostradas(1, 0);
+    ASSERT_EQ(vistas.size(), 3u);
+    EXPECT_EQ(vistas[0].rfind("Change lane: tap the left or right half", 0), 0u) << vistas[0];
+    EXPECT_NE(vistas[1].find("keys 1–4 or Space"), std::string::npos) << vistas[1];
+    EXPECT_EQ(vistas[2], "Objectives: " + nivelEnCurso.objetivo1 + " · " + nivelEnCurso.objetivo2);
+    EXPECT_EQ(Prefs::getInt("pistasVistas", 0), 1);
+    EXPECT_TRUE(mostradas(1, 0).empty()) << "seen once";
 }
 
 // A gamepad works the race through the same buttons a finger does: an empty slot does
