@@ -10,7 +10,8 @@
 #include <algorithm>
 
 bool pistasCarrera::tocan() {
-    return global.modoJuego == ModoJuego::Historia && nivelEnCurso.nivelID == 0 && Prefs::getInt(claveVistas, 0) == 0;
+    return global.modoJuego == ModoJuego::Historia && nivelEnCurso.nivelID == 0 &&
+           Prefs::getInt(claveVistas, 0) == 0;
 }
 
 std::vector<std::string> pistasCarrera::pistas() {

@@ -42,6 +42,8 @@
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Pantallas.h"
+#include "estado/Perfil.h"
+#include "estado/Precios.h"
 #include "estado/Textos.h"
 #include <cmath>
 #include <cstdio>
@@ -330,6 +332,21 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
                           {296, 42}),
                  "Texto", "", 21, TextAnchor::MiddleLeft)
             .wrap = true;
+    // After a finish with a damaged car: the repeat would keep the damage, so the panel says
+    // so and offers the repairs that repeat with the car mended.
+    GameObject* danos = elemento(s, m, "Danos", centro, centro, {465, -40}, {320, 330});
+    imagen(danos, "panel", panelOscuro).raycastTarget = false;
+    Label& aviso = etiqueta(s, elemento(s, danos, "Aviso", arriba, arriba, {0, 12}, {296, 130}), "Texto", "",
+                            22, TextAnchor::MiddleCenter, {1, 0.75f, 0.35f, 1});
+    aviso.wrap = true;
+    rotular(boton(s, danos, "ReparacionRapidaRepetir", arriba, arriba, {0, 156}, {296, 70}, acentoVerde, "x",
+                  [] { alDirector("repetirConReparacion"); }),
+            [] { return textos.reparacionRapida + " (" + entero(perfil.reparacionRapida) + ")"; });
+    rotular(
+        boton(s, danos, "PagarReparacionRepetir", arriba, arriba, {0, 240}, {296, 70}, acentoNaranja, "x",
+              [] { alDirector("repetirConCreditos"); }),
+        [] { return textosMenu::texto("reparar") + " (" + std::to_string(precios.costoReparar) + " C)"; });
+    danos->setActive(false);
     // After a finish.
     botonDirector(s, c, "ButtonHistoriaSiguienteNivel", {0, 80}, {440, 72}, acentoVerde, "Siguiente nivel");
     boton(s, c, "ButtonRepetirNivelHistoria", centro, centro, {0, 166}, {440, 72}, acentoAzul, "Repetir",

@@ -28,6 +28,7 @@
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include "estado/Precios.h"
 #include <algorithm>
 #include <string>
 
@@ -413,6 +414,37 @@ TEST_F(HudCarrera, StoryResultMarksEachObjectiveAndWhatWasUnlocked) {
             ASSERT_TRUE(l);
             EXPECT_EQ(l->text, c.lineas[i]) << i;
         }
+    }
+}
+
+// A finish with a damaged car says that a repeat keeps the damage, and its repair repeats
+// the level with the car mended; an undamaged car is not asked.
+TEST_F(HudCarrera, RepeatAfterDamageSaysSoAndOffersTheRepair) {
+    perfil.miIdioma = 1;
+    for (const bool danado : {false, true}) {
+        SCOPED_TRACE(danado ? "damaged" : "whole");
+        Engine::reset();
+        registerGameScenes();
+        empezar("autopista", 1, 0);
+        const int completa = carrera.vidaBase;
+        if (danado) carrera.vida = 7;
+        carrera.recorrido = static_cast<float>(nivelEnCurso.distanciaEstatica) + 1;
+        Engine::step();
+        ASSERT_TRUE(carrera.finJuego);
+        Engine::runFor(0.5f);
+        GameObject* panel = objeto("Canvas/Resultado_Historia/Danos");
+        ASSERT_TRUE(panel);
+        ASSERT_EQ(panel->activeInHierarchy(), danado);
+        if (!danado) continue;
+        EXPECT_EQ(en<Label>("Canvas/Resultado_Historia/Danos/Aviso/Texto")
+                      ->text.rfind("Your car has 7 of " + std::to_string(completa) + " life left", 0),
+                  0u);
+        const long long credito = perfil.credito;
+        tocar(centroDe("Canvas/Resultado_Historia/Danos/PagarReparacionRepetir"));
+        Engine::runFrames(3);
+        EXPECT_EQ(perfil.credito, credito - precios.costoReparar);
+        EXPECT_FALSE(carrera.finJuego) << "the level runs again";
+        EXPECT_EQ(carrera.vida, completa);
     }
 }
 
