@@ -403,6 +403,20 @@ void construirEfectos(Scene& s) {
     humoObj->addComponent<humo>();
     humoObj->addComponent<seguirJugador>().desplazamiento = {1.6f, 0.9f, 0};
 
+    // A light frame on the road round the player's car, so it stands apart from traffic of
+    // its own colour.
+    GameObject* marca = s.create("MarcaJugador");
+    auto malla = ensamblaje::mallaCompartida("marcaJugador", [](Mesh& m) {
+        constexpr float largo = 4.6f, ancho = 2.3f, grosor = 0.1f, alto = 0.02f;
+        const Color luz{0.4f, 0.95f, 1, 0.8f};
+        for (float lado : {-1.0f, 1.0f}) {
+            m.addBox({lado * (largo - grosor) * 0.5f, 0, 0}, {grosor, alto, ancho}, luz);
+            m.addBox({0, 0, lado * (ancho - grosor) * 0.5f}, {largo, alto, grosor}, luz);
+        }
+    });
+    ensamblaje::ponerMalla(*marca, malla, "marcaJugador", {1, 1, 1, 0.8f});
+    marca->addComponent<seguirJugador>().desplazamiento = {0, 0.03f, 0};
+
     GameObject* desafio = s.create("EfectoObjetivoDesafio");
     ensamblaje::ponerParticulas(*desafio, {1, 0.85f, 0.2f, 1}, 60, 1.2f, 1, 5, 1);
     desafio->addComponent<seguirJugador>().desplazamiento = {0, 2, 0};

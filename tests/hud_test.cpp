@@ -292,6 +292,26 @@ TEST_F(HudCarrera, NumberKeysAndSpaceUseTheSlotsWithKeyHints) {
     EXPECT_FALSE(pista(0)->enabled) << "a finger on the screen hides the keys";
 }
 
+// The light frame that tells the player's car from traffic of its colour stays round it as it
+// changes lane.
+TEST_F(HudCarrera, PlayersCarKeepsItsFrameAcrossLanes) {
+    empezar("autopista", 2, 81);
+    GameObject* marca = objeto("MarcaJugador");
+    ASSERT_TRUE(marca);
+    ASSERT_TRUE(marca->getComponent<MeshRenderer>());
+    const GameObject* coche = juego::director()->jugador.get();
+    ASSERT_TRUE(coche);
+    for (const char* lado : {"moverDerecha", "moverIzquierda", "moverIzquierda"}) {
+        SCOPED_TRACE(lado);
+        callOperation(*juego::director(), lado);
+        Engine::runFor(1.0f);
+        const Vec3 a = marca->transform().position(), b = coche->transform().position();
+        EXPECT_NEAR(a.x, b.x, 1e-4f);
+        EXPECT_NEAR(a.z, b.z, 1e-4f);
+        EXPECT_NEAR(a.y, b.y + 0.03f, 1e-4f);
+    }
+}
+
 // The first story race explains the lanes, the power-ups and its objectives, one hint after
 // another, and never again once the store says they were seen; other races never do.
 TEST_F(HudCarrera, FirstStoryRaceShowsItsHintsOnce) {
