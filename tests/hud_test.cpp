@@ -178,8 +178,10 @@ TEST_F(HudCarrera, CameraButtonCyclesTheTwoViews) {
 
     tocar(centroDe("Canvas/ButtonCamara"));
     EXPECT_EQ(carrera.modoCamara, 1);
-    EXPECT_EQ(cam->transform().position(), (Vec3{5, 24, -25}));
-    EXPECT_EQ(cam->fieldOfView, 20);
+    // The second view rises behind the car, looking down the road the traffic comes along.
+    EXPECT_EQ(cam->transform().position(), (Vec3{-17, 11, 0}));
+    EXPECT_EQ(cam->fieldOfView, 40);
+    EXPECT_GT(cam->transform().forward().x, 0.8f);
 
     tocar(centroDe("Canvas/ButtonCamara"));
     EXPECT_EQ(carrera.modoCamara, 0);
