@@ -208,14 +208,14 @@ void construirCarga(Scene& s, GameObject* canvas) {
 
 // Over the road, under the top bar: where the first story race explains itself.
 void construirPistas(Scene& s, GameObject* canvas) {
-    GameObject* o = elemento(s, canvas, "Pistas", centro, centro, {0, -150}, {960, 84});
+    GameObject* o = elemento(s, canvas, "Pistas", centro, centro, {130, -140}, {740, 100});
     auto& grupo = o->addComponent<CanvasGroup>();
     grupo.alpha = 0;
     grupo.interactable = grupo.blocksRaycasts = false;
     imagen(o, "panel", {0.05f, 0.06f, 0.09f, 0.82f}).raycastTarget = false;
     auto& pistas = o->addComponent<pistasCarrera>();
     pistas.grupo = &grupo;
-    pistas.texto = &etiqueta(s, o, "Texto", "", 26, TextAnchor::MiddleCenter);
+    pistas.texto = &etiqueta(s, o, "Texto", "", 24, TextAnchor::MiddleCenter);
     pistas.texto->wrap = true;
 }
 
