@@ -14,9 +14,10 @@ void manejarCamara::start() {
 
 void manejarCamara::definirCamaras() {
     numeroCamaras = 2;
-    posCamara = {{-14, 5, -0.5f}, {5, 24, -25}};
-    rotCamara = {{17, 90, 0}, {45, 0, 0}};
-    anguloCamara = {30, 20};
+    // The second view rises behind the car, so the traffic ahead stays in sight.
+    posCamara = {{-14, 5, -0.5f}, {-17, 11, 0}};
+    rotCamara = {{17, 90, 0}, {28, 90, 0}};
+    anguloCamara = {30, 40};
 }
 
 void manejarCamara::cambiarCamara() {

@@ -69,6 +69,26 @@ void vistaResultadoHistoria::update() {
     mostrar("ReparacionRapida", !vivo, perfil.reparacionRapida > 0.99f);
     mostrar("PagarReparacion", !vivo, perfil.alcanzaPara(precios.costoReparar));
     mostrar("buttonContinuarConOtroCarro", !vivo);
+    // A finish with the car damaged: the repeat would start with what is left.
+    const bool danado = vivo && carrera.finJuego && carrera.vida < carrera.vidaBase;
+    if (Transform* t = transform().find("Danos")) {
+        t->gameObject()->setActive(danado);
+        auto puede = [t](const char* nombre, bool si) {
+            if (Transform* b = t->find(nombre))
+                if (auto* btn = b->gameObject()->getComponent<Button>()) btn->interactable = si;
+        };
+        puede("ReparacionRapidaRepetir", perfil.reparacionRapida > 0.99f);
+        puede("PagarReparacionRepetir", perfil.alcanzaPara(precios.costoReparar));
+        if (Transform* a = t->find("Aviso/Texto"))
+            if (auto* l = a->gameObject()->getComponent<Label>()) {
+                std::string aviso = textosMenu::texto("avisoDanos");
+                for (const auto& [marca, valor] :
+                     {std::pair{"{a}", std::to_string(std::max(carrera.vida, 0))},
+                      {"{b}", std::to_string(carrera.vidaBase)}})
+                    if (const auto i = aviso.find(marca); i != std::string::npos) aviso.replace(i, 3, valor);
+                l->text = aviso;
+            }
+    }
     if (Transform* t = transform().find("Caja/PagarReparacion/Texto"))
         if (auto* l = t->gameObject()->getComponent<Label>())
             l->text = textosMenu::texto("reparar") + " (" + std::to_string(precios.costoReparar) + " C)";

@@ -168,6 +168,8 @@ void construirCarrera(Scene& escena, Zona zona) {
     cam.fieldOfView = 60;
     cam.farClipPlane = 600;
     cam.backgroundColor = estilo.cielo;
+    // A portrait window sees the road as wide across as a landscape one: all four lanes and the car.
+    cam.minAspect = 16.0f / 9.0f;
     // The race views replace this placement when the race starts.
     camara->addComponent<manejarCamara>();
 

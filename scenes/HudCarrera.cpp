@@ -31,6 +31,7 @@
 #include "race/menuResultado.h"
 #include "race/ocultarTiempo.h"
 #include "race/pausa.h"
+#include "race/pistasCarrera.h"
 #include "race/ranuraPoder.h"
 #include "race/seguirJugador.h"
 #include "race/textoDinamico.h"
@@ -42,6 +43,8 @@
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Pantallas.h"
+#include "estado/Perfil.h"
+#include "estado/Precios.h"
 #include "estado/Textos.h"
 #include <cmath>
 #include <cstdio>
@@ -161,17 +164,19 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     imagen(barra, "barra", {0, 1, 0, 1});
     barra->addComponent<barraDinamica>().modoBarra = "vidaActual";
 
-    GameObject* info = elemento(s, canvas, "Marcador", arriba, arriba, {0, 20}, {420, 64});
+    // Distance, speed and time sit in the left column, off the horizon where the traffic
+    // comes into view.
+    GameObject* info = elemento(s, canvas, "Marcador", arribaIzq, arribaIzq, {24, 144}, {360, 56});
     imagen(info, "panel", panelOscuro);
-    GameObject* dist = elemento(s, info, "Distancia", {0, 0.5f}, {0, 0.5f}, {0, 0}, {210, 64});
+    GameObject* dist = elemento(s, info, "Distancia", {0, 0.5f}, {0, 0.5f}, {0, 0}, {180, 56});
     // Still to go in a story race, run so far in the other modes.
     clave(etiqueta(s, dist, "Texto", "", 30), "infoRecorrido");
     dist->addComponent<textoDinamico>().tipoTexto = "distancia";
-    GameObject* vel = elemento(s, info, "Velocidad", {1, 0.5f}, {1, 0.5f}, {0, 0}, {210, 64});
+    GameObject* vel = elemento(s, info, "Velocidad", {1, 0.5f}, {1, 0.5f}, {0, 0}, {180, 56});
     clave(etiqueta(s, vel, "Texto", "", 30), "infoVelocidad");
     vel->addComponent<textoDinamico>().tipoTexto = "velocidad";
 
-    GameObject* tiempo = elemento(s, canvas, "Tiempo", arriba, arriba, {0, 92}, {200, 44});
+    GameObject* tiempo = elemento(s, canvas, "Tiempo", arribaIzq, arribaIzq, {24, 208}, {180, 44});
     tiempo->addComponent<CanvasGroup>();
     tiempo->addComponent<ocultarTiempo>();
     imagen(tiempo, "panel", panelOscuro).raycastTarget = false;
@@ -200,6 +205,19 @@ void construirCarga(Scene& s, GameObject* canvas) {
     GameObject* barra = elemento(s, fondo, "BarraCarga", {0, 0.5f}, {0, 0.5f}, {0, 0}, {108, 18});
     imagen(barra, "barra", {0.95f, 0.7f, 0.2f, 1});
     barra->addComponent<barraDinamica>().modoBarra = "vidaTrasporte";
+}
+
+// Over the road, under the top bar: where the first story race explains itself.
+void construirPistas(Scene& s, GameObject* canvas) {
+    GameObject* o = elemento(s, canvas, "Pistas", centro, centro, {130, -140}, {740, 100});
+    auto& grupo = o->addComponent<CanvasGroup>();
+    grupo.alpha = 0;
+    grupo.interactable = grupo.blocksRaycasts = false;
+    imagen(o, "panel", {0.05f, 0.06f, 0.09f, 0.82f}).raycastTarget = false;
+    auto& pistas = o->addComponent<pistasCarrera>();
+    pistas.grupo = &grupo;
+    pistas.texto = &etiqueta(s, o, "Texto", "", 24, TextAnchor::MiddleCenter);
+    pistas.texto->wrap = true;
 }
 
 void construirRanuras(Scene& s, GameObject* canvas) {
@@ -308,6 +326,21 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
             valor->color = juego::pagoEntrega() < 0 ? Color{1, 0.35f, 0.3f, 1} : textoClaro;
         });
     }
+    // After a finish with a damaged car: the repeat would keep the damage, so the panel says
+    // so and offers the repairs that repeat with the car mended.
+    GameObject* danos = elemento(s, m, "Danos", centro, centro, {465, -40}, {320, 330});
+    imagen(danos, "panel", panelOscuro).raycastTarget = false;
+    Label& aviso = etiqueta(s, elemento(s, danos, "Aviso", arriba, arriba, {0, 12}, {296, 130}), "Texto", "",
+                            22, TextAnchor::MiddleCenter, {1, 0.75f, 0.35f, 1});
+    aviso.wrap = true;
+    rotular(boton(s, danos, "ReparacionRapidaRepetir", arriba, arriba, {0, 156}, {296, 70}, acentoVerde, "x",
+                  [] { alDirector("repetirConReparacion"); }),
+            [] { return textos.reparacionRapida + " (" + entero(perfil.reparacionRapida) + ")"; });
+    rotular(
+        boton(s, danos, "PagarReparacionRepetir", arriba, arriba, {0, 240}, {296, 70}, acentoNaranja, "x",
+              [] { alDirector("repetirConCreditos"); }),
+        [] { return textosMenu::texto("reparar") + " (" + std::to_string(precios.costoReparar) + " C)"; });
+    danos->setActive(false);
     // After a finish.
     botonDirector(s, c, "ButtonHistoriaSiguienteNivel", {0, 80}, {440, 72}, acentoVerde, "Siguiente nivel");
     boton(s, c, "ButtonRepetirNivelHistoria", centro, centro, {0, 166}, {440, 72}, acentoAzul, "Repetir",
@@ -368,6 +401,20 @@ void construirEfectos(Scene& s) {
     humoObj->addComponent<humo>();
     humoObj->addComponent<seguirJugador>().desplazamiento = {1.6f, 0.9f, 0};
 
+    // A light frame on the road round the player's car, so it stands apart from traffic of
+    // its own colour.
+    GameObject* marca = s.create("MarcaJugador");
+    auto malla = ensamblaje::mallaCompartida("marcaJugador", [](Mesh& m) {
+        constexpr float largo = 4.6f, ancho = 2.3f, grosor = 0.1f, alto = 0.02f;
+        const Color luz{0.4f, 0.95f, 1, 0.8f};
+        for (float lado : {-1.0f, 1.0f}) {
+            m.addBox({lado * (largo - grosor) * 0.5f, 0, 0}, {grosor, alto, ancho}, luz);
+            m.addBox({0, 0, lado * (ancho - grosor) * 0.5f}, {largo, alto, grosor}, luz);
+        }
+    });
+    ensamblaje::ponerMalla(*marca, malla, "marcaJugador", {1, 1, 1, 0.8f});
+    marca->addComponent<seguirJugador>().desplazamiento = {0, 0.03f, 0};
+
     GameObject* desafio = s.create("EfectoObjetivoDesafio");
     ensamblaje::ponerParticulas(*desafio, {1, 0.85f, 0.2f, 1}, 60, 1.2f, 1, 5, 1);
     desafio->addComponent<seguirJugador>().desplazamiento = {0, 2, 0};
@@ -388,6 +435,7 @@ void construirHudCarrera(Scene& escena) {
     construirBarraSuperior(escena, canvas);
     if (nivelEnCurso.nivelID == nivelTransporte) construirCarga(escena, canvas);
     construirRanuras(escena, canvas);
+    construirPistas(escena, canvas);
     construirPausa(escena, canvas);
     construirResultadoHistoria(escena, canvas);
     construirResultadoArcade(escena, canvas);

@@ -87,11 +87,12 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
 }
 
 void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* panelInicio) {
-    GameObject* c = caja(s, panel, {640, 400});
+    // Tall enough for both names and their addresses above the Close button.
+    GameObject* c = caja(s, panel, {640, 480});
     palabra(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {560, 56}), "Texto", "", 40),
             "creditosJuego");
     Label& texto =
-        etiqueta(s, elemento(s, c, "Nombres", centro, centro, {0, -10}, {560, 200}), "Texto", "", 28);
+        etiqueta(s, elemento(s, c, "Nombres", centro, centro, {0, -6}, {560, 260}), "Texto", "", 26);
     textoVivo(texto, [] { return textos.desarrollador + "\n\n" + textos.disenno; });
     auto cerrar = [&m, panelInicio] { m.ShowMenu(panelDe(panelInicio)); };
     // The back key closes the panel as Cerrar does, instead of reaching the screen and quitting.

@@ -1,12 +1,11 @@
 // How the lane race is steered (the three layouts, chosen on the settings panel and kept in
 // the store) and the menus' frame-rate governor on the fake clock.
-#include "estado/Perfil.h"
-#include "estado/PerfilJugador.h"
 #include "components/ConfiguracionRendimientoV1.h"
 #include "components/controlMultiplexer.h"
 #include "estado/Ajustes.h"
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
+#include "estado/PerfilJugador.h"
 #include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameRate.h"

@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Actions.h"
 #include "platform/render/Render.h"
+#include "platform/services/Prefs.h"
 #include "platform/ui/Ui.h"
 #include "race/barraDinamica.h"
 #include "race/carro.h"
@@ -27,6 +28,7 @@
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include "estado/Precios.h"
 #include <algorithm>
 #include <string>
 
@@ -176,8 +178,10 @@ TEST_F(HudCarrera, CameraButtonCyclesTheTwoViews) {
 
     tocar(centroDe("Canvas/ButtonCamara"));
     EXPECT_EQ(carrera.modoCamara, 1);
-    EXPECT_EQ(cam->transform().position(), (Vec3{5, 24, -25}));
-    EXPECT_EQ(cam->fieldOfView, 20);
+    // The second view rises behind the car, looking down the road the traffic comes along.
+    EXPECT_EQ(cam->transform().position(), (Vec3{-17, 11, 0}));
+    EXPECT_EQ(cam->fieldOfView, 40);
+    EXPECT_GT(cam->transform().forward().x, 0.8f);
 
     tocar(centroDe("Canvas/ButtonCamara"));
     EXPECT_EQ(carrera.modoCamara, 0);
@@ -290,6 +294,58 @@ TEST_F(HudCarrera, NumberKeysAndSpaceUseTheSlotsWithKeyHints) {
     EXPECT_FALSE(pista(0)->enabled) << "a finger on the screen hides the keys";
 }
 
+// The light frame that tells the player's car from traffic of its colour stays round it as it
+// changes lane.
+TEST_F(HudCarrera, PlayersCarKeepsItsFrameAcrossLanes) {
+    empezar("autopista", 2, 81);
+    GameObject* marca = objeto("MarcaJugador");
+    ASSERT_TRUE(marca);
+    ASSERT_TRUE(marca->getComponent<MeshRenderer>());
+    const GameObject* coche = juego::director()->jugador.get();
+    ASSERT_TRUE(coche);
+    for (const char* lado : {"moverDerecha", "moverIzquierda", "moverIzquierda"}) {
+        SCOPED_TRACE(lado);
+        callOperation(*juego::director(), lado);
+        Engine::runFor(1.0f);
+        const Vec3 a = marca->transform().position(), b = coche->transform().position();
+        EXPECT_NEAR(a.x, b.x, 1e-4f);
+        EXPECT_NEAR(a.z, b.z, 1e-4f);
+        EXPECT_NEAR(a.y, b.y + 0.03f, 1e-4f);
+    }
+}
+
+// The first story race explains the lanes, the power-ups and its objectives, one hint after
+// another, and never again once the store says they were seen; other races never do.
+TEST_F(HudCarrera, FirstStoryRaceShowsItsHintsOnce) {
+    perfil.miIdioma = 1;
+    auto mostradas = [](int modo, int nivel) {
+        restablecerTodo();
+        Engine::reset();
+        registerGameScenes();
+        std::string error;
+        EXPECT_TRUE(sesionCarrera::preparar("autopista", modo, nivel, error)) << error;
+        std::vector<std::string> vistas;
+        for (int i = 0; i < 16; ++i) {
+            Engine::runFor(1.0f);
+            GameObject* o = objeto("Canvas/Pistas");
+            if (!o || o->getComponent<CanvasGroup>()->alpha < 1) continue;
+            const std::string t = en<Label>("Canvas/Pistas/Texto")->text;
+            if (vistas.empty() || vistas.back() != t) vistas.push_back(t);
+        }
+        return vistas;
+    };
+    EXPECT_TRUE(mostradas(2, 81).empty()) << "arcade";
+    EXPECT_TRUE(mostradas(1, 1).empty()) << "a later level";
+    EXPECT_EQ(Prefs::getInt("pistasVistas", 0), 0);
+    const std::vector<std::string> vistas = mostradas(1, 0);
+    ASSERT_EQ(vistas.size(), 3u);
+    EXPECT_EQ(vistas[0].rfind("Change lane: tap the left or right half", 0), 0u) << vistas[0];
+    EXPECT_NE(vistas[1].find("keys 1–4 or Space"), std::string::npos) << vistas[1];
+    EXPECT_EQ(vistas[2], "Objectives: " + nivelEnCurso.objetivo1 + " · " + nivelEnCurso.objetivo2);
+    EXPECT_EQ(Prefs::getInt("pistasVistas", 0), 1);
+    EXPECT_TRUE(mostradas(1, 0).empty()) << "seen once";
+}
+
 // A gamepad works the race through the same buttons a finger does: an empty slot does
 // nothing, a full one is used, Start pauses and resumes, the d-pad changes lane.
 TEST_F(HudCarrera, GamepadButtonsWorkTheSlotsThePauseAndTheLanes) {
@@ -380,6 +436,37 @@ TEST_F(HudCarrera, StoryResultMarksEachObjectiveAndWhatWasUnlocked) {
             ASSERT_TRUE(l);
             EXPECT_EQ(l->text, c.lineas[i]) << i;
         }
+    }
+}
+
+// A finish with a damaged car says that a repeat keeps the damage, and its repair repeats
+// the level with the car mended; an undamaged car is not asked.
+TEST_F(HudCarrera, RepeatAfterDamageSaysSoAndOffersTheRepair) {
+    perfil.miIdioma = 1;
+    for (const bool danado : {false, true}) {
+        SCOPED_TRACE(danado ? "damaged" : "whole");
+        Engine::reset();
+        registerGameScenes();
+        empezar("autopista", 1, 0);
+        const int completa = carrera.vidaBase;
+        if (danado) carrera.vida = 7;
+        carrera.recorrido = static_cast<float>(nivelEnCurso.distanciaEstatica) + 1;
+        Engine::step();
+        ASSERT_TRUE(carrera.finJuego);
+        Engine::runFor(0.5f);
+        GameObject* panel = objeto("Canvas/Resultado_Historia/Danos");
+        ASSERT_TRUE(panel);
+        ASSERT_EQ(panel->activeInHierarchy(), danado);
+        if (!danado) continue;
+        EXPECT_EQ(en<Label>("Canvas/Resultado_Historia/Danos/Aviso/Texto")
+                      ->text.rfind("Your car has 7 of " + std::to_string(completa) + " life left", 0),
+                  0u);
+        const long long credito = perfil.credito;
+        tocar(centroDe("Canvas/Resultado_Historia/Danos/PagarReparacionRepetir"));
+        Engine::runFrames(3);
+        EXPECT_EQ(perfil.credito, credito - precios.costoReparar);
+        EXPECT_FALSE(carrera.finJuego) << "the level runs again";
+        EXPECT_EQ(carrera.vida, completa);
     }
 }
 

@@ -692,3 +692,35 @@ TEST(RenderApp, PlainStartWithNoDisplaySaysSoInOneLine) {
 }
 
 } // namespace
+
+namespace {
+
+// A portrait picture keeps the view as wide across as the landscape one it was set for, and a
+// wider picture, or a camera with no minimum, keeps its vertical view.
+TEST(CameraAspect, NarrowPicturesWidenTheViewToKeepItsWidth) {
+    GameObject* o = GameObject::create("camara");
+    auto& cam = o->addComponent<Camera>();
+    cam.fieldOfView = 30;
+    constexpr float rad = 3.14159265f / 180.0f;
+    auto ancho = [&](float fov, float aspecto) { return std::tan(fov * 0.5f * rad) * aspecto; };
+    struct Caso {
+        float minimo, aspecto;
+        bool ensancha;
+    };
+    for (const Caso c :
+         {Caso{0, 9.0f / 16, false}, Caso{16.0f / 9, 16.0f / 9, false}, Caso{16.0f / 9, 21.0f / 9, false},
+          Caso{16.0f / 9, 4.0f / 3, true}, Caso{16.0f / 9, 9.0f / 16, true}}) {
+        SCOPED_TRACE(std::to_string(c.minimo) + " at " + std::to_string(c.aspecto));
+        cam.minAspect = c.minimo;
+        const float fov = cam.fieldOfViewFor(c.aspecto);
+        if (c.ensancha) {
+            EXPECT_GT(fov, 30);
+            EXPECT_NEAR(ancho(fov, c.aspecto), ancho(30, c.minimo), 1e-4f);
+        } else {
+            EXPECT_EQ(fov, 30);
+        }
+    }
+    GameObject::destroy(o);
+}
+
+} // namespace

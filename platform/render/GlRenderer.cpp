@@ -737,9 +737,9 @@ void GlRenderer::drawScene(int width, int height) {
     if (cam) {
         const Transform& ct = cam->transform();
         const Vec3 camPos = list.cameraPosition;
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
         const Mat4 viewProj =
-            perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
-                        cam->nearClipPlane, cam->farClipPlane) *
+            perspective(cam->fieldOfViewFor(aspect), aspect, cam->nearClipPlane, cam->farClipPlane) *
             viewMatrix(ct);
         r.beginPass(viewProj, camPos, currentFogMode(), list.lightDirection, list.lightColor);
 

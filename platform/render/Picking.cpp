@@ -12,7 +12,7 @@
 Ray screenPointToRay(const Camera& camera, Vec2 pixel, Vec2 screen) {
     const Transform& t = camera.transform();
     const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
-    const float tanHalf = std::tan(camera.fieldOfView * 3.14159265f / 360.0f);
+    const float tanHalf = std::tan(camera.fieldOfViewFor(aspect) * 3.14159265f / 360.0f);
     const float nx = (pixel.x / std::max(screen.x, 1.0f)) * 2 - 1;
     const float ny = 1 - (pixel.y / std::max(screen.y, 1.0f)) * 2;
     const Vec3 dir = t.forward() + t.right() * (nx * tanHalf * aspect) + t.up() * (ny * tanHalf);

@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 // ---------------------------------------------------------------- Material
 
@@ -215,6 +216,13 @@ bool showing(const Camera* c) {
            c->gameObject()->activeInHierarchy();
 }
 } // namespace
+
+float Camera::fieldOfViewFor(float aspect) const {
+    if (!(minAspect > 0) || !(aspect > 0) || aspect >= minAspect) return fieldOfView;
+    constexpr float gradosARad = 3.14159265f / 180.0f;
+    const float tanMedio = std::tan(fieldOfView * 0.5f * gradosARad) * minAspect / aspect;
+    return std::min(2.0f * std::atan(tanMedio) / gradosARad, 170.0f);
+}
 
 void Camera::awake() {
     auto& list = cameras();

@@ -194,6 +194,12 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     // Cameras draw in increasing depth.
     float depth = 0;
+    // On a picture narrower than this (width over height), the view widens vertically so it
+    // stays as wide across as at this aspect; 0 keeps the vertical view at any shape.
+    float minAspect = 0;
+
+    // The vertical field of view the picture of that aspect is drawn with.
+    float fieldOfViewFor(float aspect) const;
 
     // The first enabled camera on an active object tagged "MainCamera", else the first
     // enabled camera on an active object; nullptr if none.
