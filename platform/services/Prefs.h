@@ -45,6 +45,8 @@ public:
     static const std::filesystem::path& path();
     // Where the last open() set a damaged file aside, if it did.
     static std::optional<std::filesystem::path> movedAside();
+    // Where the last open() kept a copy of a -wal whose newest saves it could not all read.
+    static std::optional<std::filesystem::path> keptWal();
     // Values the last open() recovered from a damaged file (0 when nothing was damaged).
     static int recoveredRows();
     // Why the last failed open or commit failed, for people.
