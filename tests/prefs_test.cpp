@@ -144,6 +144,54 @@ TEST_F(Store, ATableOfAnotherDefinitionIsDamageSetAsideAsFound) {
     }
 }
 
+// A salvage that lost lock rows writes them as a new profile has them: damage never unlocks
+// a skill, a bumper or a rim. An ordinary load still reads a missing lock row as unlocked.
+TEST_F(Store, ASalvageWritesTheLockRowsItLostAsLocked) {
+    Prefs::close();
+    const auto file = game.dir / "damaged" / Prefs::fileName;
+    std::filesystem::create_directories(file.parent_path());
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    // A definition that is not the store's makes it damage; the rows it holds are what survived.
+    ASSERT_EQ(
+        sqlite3_exec(raw,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                     "INSERT INTO prefs VALUES('nombre', 'string', 'jugador');"
+                     "INSERT INTO prefs VALUES('credito', 'int', 100);"
+                     "INSERT INTO prefs VALUES('mejora3bloqueado', 'string', 'False');",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(raw);
+    Log::startCapture();
+    ASSERT_TRUE(Prefs::open(file));
+    ASSERT_TRUE(Prefs::movedAside().has_value());
+    EXPECT_EQ(Prefs::recoveredRows(), 3);
+    EXPECT_EQ(Prefs::fallbackRows(), 9 + 6 + 12 + 20 + 30 + 30 - 1);
+    EXPECT_TRUE(Log::contains(std::to_string(Prefs::fallbackRows()) +
+                              " lost ones written as a new profile has them"));
+    struct Fila {
+        const char* clave;
+        const char* valor;
+    };
+    for (const Fila& f : {Fila{"mejora3bloqueado", "False"}, Fila{"mejora4bloqueado", "True"},
+                          Fila{"parachoques5bloqueado", "True"}, Fila{"rin7bloqueado", "True"},
+                          Fila{"color0bloqueado", "False"}, Fila{"rin0bloqueado", "False"}}) {
+        EXPECT_EQ(Prefs::getString(f.clave), f.valor) << f.clave;
+    }
+    PerfilJugador::iniciar();
+    EXPECT_FALSE(perfil.mejoraPerfil[3].bloqueado);
+    EXPECT_TRUE(perfil.mejoraPerfil[4].bloqueado);
+    EXPECT_EQ(perfil.credito, 100);
+
+    // An ordinary load: the row is simply not there.
+    Prefs::deleteKey("mejora6bloqueado");
+    Prefs::close();
+    restablecerTodo();
+    Prefs::open(file);
+    PerfilJugador::iniciar();
+    EXPECT_FALSE(perfil.mejoraPerfil[6].bloqueado);
+}
+
 TEST_F(Store, DamagedPagesAreDetectedOnOpen) {
     PerfilJugador::iniciar();
     Prefs::close();

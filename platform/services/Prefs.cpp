@@ -44,6 +44,7 @@ Prefs::Status state = Prefs::Status::Memory;
 std::optional<fs::path> lastMovedAside;
 std::optional<fs::path> lastWalKept;
 int lastRecovered = 0;
+int lastFallback = 0;
 std::string errorText;
 Prefs::Problem problemKind = Prefs::Problem::None;
 
@@ -819,6 +820,7 @@ bool Prefs::open(const fs::path& file, Mode mode) {
     lastMovedAside.reset();
     lastWalKept.reset();
     lastRecovered = 0;
+    lastFallback = 0;
     errorText.clear();
     problemKind = Problem::None;
     pending.clear();
@@ -936,6 +938,22 @@ bool Prefs::open(const fs::path& file, Mode mode) {
             }
         }
         if (a.handle) sqlite3_close(a.handle);
+        const int recovered = static_cast<int>(rows.size());
+        int fallback = 0;
+        if (recovered > 0 && salvageFallback) {
+            std::unordered_map<std::string, bool> found;
+            for (const Row& r : rows) found[r.key] = true;
+            for (const Entry& e : salvageFallback()) {
+                if (found.count(e.key)) continue;
+                Value v;
+                v.type = e.type;
+                v.s = e.value;
+                if (e.type == "int") v.i = std::strtoll(e.value.c_str(), nullptr, 10);
+                if (e.type == "float") v.f = std::strtod(e.value.c_str(), nullptr);
+                rows.push_back(Row{e.key, std::move(v)});
+                ++fallback;
+            }
+        }
         if (!kept || !rebuild(file, rows)) {
             errorText = a.why;
             Log::warn("prefs",
@@ -950,10 +968,14 @@ bool Prefs::open(const fs::path& file, Mode mode) {
         if (again.verdict == Verdict::Ok) {
             state = Status::Ok;
             lastMovedAside = aside;
-            lastRecovered = static_cast<int>(rows.size());
+            lastRecovered = recovered;
+            lastFallback = fallback;
             Log::warn("prefs", file.string() + " was damaged (" + a.why + "); a copy is kept as " +
-                                   aside.string() + " and " + std::to_string(rows.size()) +
-                                   " saved values were recovered from it");
+                                   aside.string() + " and " + std::to_string(recovered) +
+                                   " saved values were recovered from it" +
+                                   (fallback > 0 ? ", " + std::to_string(fallback) +
+                                                       " lost ones written as a new profile has them"
+                                                 : std::string()));
             return true;
         }
         if (again.handle) sqlite3_close(again.handle);
@@ -1002,6 +1024,9 @@ std::optional<fs::path> Prefs::movedAside() {
 }
 int Prefs::recoveredRows() {
     return lastRecovered;
+}
+int Prefs::fallbackRows() {
+    return lastFallback;
 }
 const std::string& Prefs::lastError() {
     return errorText;

@@ -10,6 +10,7 @@
 // (a lock held too long, a full disk, an I/O error) are kept and tried again at the next
 // commit, at flushPending() and at close().
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,13 @@ public:
     };
     static std::vector<Entry> all();
     static std::optional<Entry> entry(std::string_view key);
+
+    // Rows a salvage of a damaged file writes for the keys it could not recover, so that a
+    // lost row reads as the game means it rather than as a missing key. Only a salvage that
+    // recovered something writes them; the game sets this before open().
+    static inline std::function<std::vector<Entry>()> salvageFallback;
+    // How many of those the last open() wrote.
+    static int fallbackRows();
 
     // Groups writes so they reach the disk together or not at all. Nested scopes join the
     // outermost one. Leaving the scope without commit() drops its writes. Reads inside the
