@@ -513,6 +513,30 @@ TEST_F(DiscoPequeno, AFullDiskKeepsTheProfileAndSavesOnceThereIsRoom) {
     EXPECT_EQ(generacionAlArrancar(file), kViejo + 2);
 }
 
+// The newest saves in a -wal that cannot be read in place (a read-only disk and no -shm
+// beside it) are still the player's: they are read from a copy and played unsaved, never a
+// blank profile.
+TEST_F(DiscoPequeno, AReadOnlyDiskWithTheNewestSavesInAWalPlaysThem) {
+    const Instantanea s = tomarConElPerfilAbierto(file, kViejo + 1);
+    ASSERT_GT(s.wal.size(), 32u);
+    for (const auto& e : fs::directory_iterator(montaje)) fs::remove(e.path());
+    std::ofstream(file, std::ios::binary) << s.principal;
+    fs::path wal = file;
+    wal += "-wal";
+    std::ofstream(wal, std::ios::binary) << s.wal;
+    ASSERT_EQ(::mount(nullptr, montaje.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
+    restablecerTodo();
+    EXPECT_TRUE(Prefs::open(file));
+    EXPECT_EQ(Prefs::status(), Prefs::Status::ReadOnly);
+    PerfilJugador::iniciar();
+    EXPECT_EQ(perfil.credito, kViejo + 1) << "the save in the -wal is played";
+    EXPECT_NE(PerfilJugador::avisoDeGuardado(), "") << "and the player is told it is not saved";
+    Prefs::close();
+    ASSERT_EQ(::mount(nullptr, montaje.c_str(), nullptr, MS_REMOUNT, nullptr), 0) << std::strerror(errno);
+    EXPECT_EQ(generacionAlArrancar(file), kViejo + 1) << "and it is still there once the disk can be written";
+}
+
 TEST_F(DiscoPequeno, AReadOnlyDiskPlaysTheStoredProfileUnsaved) {
     ASSERT_EQ(::mount(nullptr, montaje.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
         << std::strerror(errno);

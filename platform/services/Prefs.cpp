@@ -43,6 +43,8 @@ Prefs::Mode openMode = Prefs::Mode::ReadWrite;
 Prefs::Status state = Prefs::Status::Memory;
 std::optional<fs::path> lastMovedAside;
 std::optional<fs::path> lastWalKept;
+// Where this run reads a copy of a store it could not read in place, if it does.
+fs::path readCopyDir;
 int lastRecovered = 0;
 int lastFallback = 0;
 std::string errorText;
@@ -811,6 +813,30 @@ void keepUnreadWal(const fs::path& file, const fs::path& copy) {
 
 } // namespace
 
+// The store and its -wal copied where they can be read (the newest saves sit in a -wal that
+// SQLite cannot read in place: a read-only folder with no -shm, another program's exclusive
+// lock): the copy becomes the store of this run, read only.
+bool openCopy(const fs::path& file) {
+    std::error_code ec;
+    const fs::path where = fs::temp_directory_path(ec) / ("carril-save-" + std::to_string(::getpid()));
+    if (ec) return false;
+    fs::remove_all(where, ec);
+    fs::create_directories(where, ec);
+    const fs::path copy = where / file.filename();
+    if (ec || !copyExact(file, copy) || !copyExact(sideFile(file, "-wal"), sideFile(copy, "-wal"))) {
+        fs::remove_all(where, ec);
+        return false;
+    }
+    Attempt a = attemptOpen(copy, true);
+    if (a.verdict == Verdict::Ok) {
+        readCopyDir = where;
+        return true;
+    }
+    if (a.handle) sqlite3_close(a.handle);
+    fs::remove_all(where, ec);
+    return false;
+}
+
 std::optional<fs::path> Prefs::keptWal() {
     return lastWalKept;
 }
@@ -891,6 +917,16 @@ bool Prefs::open(const fs::path& file, Mode mode) {
                 return true;
             }
             if (ro.verdict == Verdict::Damaged) sqlite3_close(ro.handle);
+        }
+        if (a.verdict == Verdict::Error && sizeOr0(file) > 0 && sizeOr0(wal) > 0 && openCopy(file)) {
+            state = Status::ReadOnly;
+            errorText = a.why;
+            problemKind = a.kind;
+            Log::warn("prefs",
+                      file.string() + " cannot be read in place (" + a.why +
+                          "); its newest saves are read from a copy and played, and nothing is saved "
+                          "until it can be written");
+            return true;
         }
         if (a.verdict == Verdict::Ok) {
             state = readOnly ? Status::ReadOnly : Status::Ok;
@@ -1005,9 +1041,13 @@ void Prefs::close() {
     dataVersion = -1;
     state = Status::Memory;
     finalizeCached();
-    if (!db) return;
-    sqlite3_close(db);
+    if (db) sqlite3_close(db);
     db = nullptr;
+    if (!readCopyDir.empty()) {
+        std::error_code ec;
+        fs::remove_all(readCopyDir, ec);
+        readCopyDir.clear();
+    }
 }
 
 bool Prefs::isOpen() {
