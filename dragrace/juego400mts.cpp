@@ -107,6 +107,7 @@ void juego400mts::start() {
     if (!pausaMenu) pausaMenu = buscar("PausaMenu");
     if (!camara) camara = buscar("Main Camera");
     crearCarro();
+    arrancada = true;
     if (GameObject* c = camara.get())
         if (auto* m = c->getComponent<manejarCamara>()) m->camaraFrontal();
     if (GameObject* a = apuesta.get()) a->setActive(true);
@@ -115,6 +116,7 @@ void juego400mts::start() {
 
 void juego400mts::onDestroy() {
     if (Time::timeScale == 0) Time::timeScale = 1;
+    if (arrancada) carrera.conservarDano();
     if (activo == this) activo = nullptr;
 }
 

@@ -114,6 +114,8 @@ public:
     static std::string resumen();
 
 private:
+    // Set once the race has its car, so that leaving it before its end keeps the damage.
+    bool arrancada = false;
     void apostar(int nivelApuesta, bool conAutomatico);
     void abrirMenu(const ObjectRef& menu);
     const registroCarro* carroOponente() const;

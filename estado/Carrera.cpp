@@ -72,6 +72,14 @@ void EstadoCarrera::activarHumo() {
     tiempoHumo = 0;
 }
 
+void EstadoCarrera::conservarDano() const {
+    if (finJuego || global.modoJuego != ModoJuego::Historia) return;
+    registroCarro* car = garaje.carroSeleccionado();
+    if (!car || car->bloqueado) return;
+    car->resitenciaActual = std::min(car->resitenciaActual, static_cast<float>(std::max(vida, 0)));
+    garaje.guardarPerfil();
+}
+
 int EstadoCarrera::calcularPuntos() const {
     return calcularPuntos(recorrido);
 }

@@ -68,6 +68,9 @@ struct EstadoCarrera {
     int calcularPuntos() const;
     // The same with `metros` in place of the distance travelled.
     int calcularPuntos(float metros) const;
+    // A story race left before its end (the pause menu, the back key, a closed window) keeps
+    // the damage it did: the car's life is saved as the race left it.
+    void conservarDano() const;
 };
 
 inline EstadoCarrera carrera;

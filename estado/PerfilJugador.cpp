@@ -316,6 +316,33 @@ void cargarItems(const ItemsGuardados& items) {
     }
 }
 
+// The items as a new profile has them: all locked but the starter ones.
+void crearItems(EstadoPerfil& p) {
+    for (const ItemsGuardados& i : kItemsGuardados) (p.*i.lista).assign(i.cuantos, registroItem());
+    for (int k = 0; k < 4; ++k) p.miColor[k].bloqueado = false;
+    p.miRin[0].bloqueado = false;
+    p.MiReparacion[0].bloqueado = false;
+    p.MiNitro[0].bloqueado = false;
+    p.MiParaChoques[0].bloqueado = false;
+}
+
+// A lost lock row reads as unlocked, as stored files may rely on; a salvage of a damaged file
+// writes every lock row it could not recover as a new profile has it instead, so that no
+// damage gives a skill, a bumper or a rim away.
+std::vector<Prefs::Entry> filasDeBloqueoNuevas() {
+    EstadoPerfil nuevo;
+    crearItems(nuevo);
+    std::vector<Prefs::Entry> filas;
+    for (const ItemsGuardados& i : kItemsGuardados) {
+        const std::vector<registroItem>& lista = nuevo.*i.lista;
+        for (size_t k = 0; k < lista.size(); ++k)
+            filas.push_back(
+                {i.palabra + std::to_string(k) + "bloqueado", "string", texto(lista[k].bloqueado)});
+    }
+    return filas;
+}
+[[maybe_unused]] const bool rescateRegistrado = (Prefs::salvageFallback = filasDeBloqueoNuevas, true);
+
 // A stored life outside the car's range (0 to its full life, skills counted) is damage: it
 // would overflow the garage's sums and keep the mechanic busy for millions of passes.
 void acotarVidas() {
@@ -384,14 +411,9 @@ void PerfilJugador::crearPerfil() {
     perfil.MiCarro.reserve(60);
     for (int i = 0; i < 60; ++i) perfil.MiCarro.emplace_back(i);
     perfil.MiNivel.assign(kNiveles, registroNivel());
-    for (const ItemsGuardados& i : kItemsGuardados) (perfil.*i.lista).assign(i.cuantos, registroItem());
+    crearItems(perfil);
 
     for (int id : carrosALaVenta) perfil.MiCarro[id].visible = true;
-    for (int k = 0; k < 4; ++k) perfil.miColor[k].bloqueado = false;
-    perfil.miRin[0].bloqueado = false;
-    perfil.MiReparacion[0].bloqueado = false;
-    perfil.MiNitro[0].bloqueado = false;
-    perfil.MiParaChoques[0].bloqueado = false;
     perfil.MiNivel[0].bloqueado = false;
 }
 

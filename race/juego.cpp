@@ -159,14 +159,7 @@ void juego::update() {
 void juego::onDestroy() {
     // Only the pause stops time on a race screen; the next screen must not open frozen.
     if (Time::timeScale == 0) Time::timeScale = 1;
-    // A story race left before its end (the pause menu, the back key, a closed window) keeps
-    // the damage it did: the car's life is saved as the race left it.
-    if (arrancada && !carrera.finJuego && global.modoJuego == ModoJuego::Historia)
-        if (registroCarro* car = garaje.carroSeleccionado(); car && !car->bloqueado) {
-            car->resitenciaActual =
-                std::min(car->resitenciaActual, static_cast<float>(std::max(carrera.vida, 0)));
-            garaje.guardarPerfil();
-        }
+    if (arrancada) carrera.conservarDano();
     if (activo == this) activo = nullptr;
 }
 

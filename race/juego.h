@@ -97,7 +97,7 @@ private:
     static void recargarEscena();
     static ::registroNivel* registroNivel();
 
-    // Set once the race has its car, so that leaving it before its end can keep the damage.
+    // Set once the race has its car, so that leaving it before its end keeps the damage.
     bool arrancada = false;
 
     static inline juego* activo = nullptr;

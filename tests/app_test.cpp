@@ -377,6 +377,35 @@ TEST(App, OneGamePerDataFolder) {
     }
 }
 
+// A delivery's contract is paid for good when it starts: neither leaving the game during
+// the delivery nor killing it gives the cost back.
+TEST(App, ADeliveryLeftOrKilledKeepsItsCostPaid) {
+    for (const bool matar : {false, true}) {
+        SCOPED_TRACE(matar ? "killed" : "quit");
+        TempDir dir;
+        const std::string d = " --data-dir " + dir.path().string();
+        ASSERT_EQ(ejecutar("--headless" + d).codigo, 0);
+        ASSERT_EQ(ejecutar("prefs set carro3 string True,False,0,0,0,0,0,0,0,0,1,0,20," + d).codigo, 0);
+        if (matar) {
+            std::filesystem::remove(dir / "carril.log");
+            Proceso p({"--data-dir", dir.path().string(), "--frames", "100000000", "--headless", "--scene",
+                       "transCiudad", "--mode", "1"},
+                      {}, false);
+            ASSERT_GT(p.pid, 0);
+            for (int i = 0;
+                 i < 600 && leerArchivo(dir / "carril.log").find("cargarPerfil") == std::string::npos; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            kill(p.pid, SIGKILL);
+            ASSERT_TRUE(p.esperar(15));
+        } else {
+            ASSERT_EQ(ejecutar("--headless --scene transCiudad --mode 1 --frames 30" + d).codigo, 0);
+        }
+        // The small contract of a new profile's first cargo costs 378.
+        EXPECT_EQ(ejecutar("prefs get credito" + d).texto, "4622\n");
+    }
+}
+
 TEST(App, LevelAloneStartsTheRaceOfItsOwnScreen) {
     TempDir dir;
     const std::string d = " --data-dir " + dir.path().string();

@@ -389,6 +389,53 @@ INSTANTIATE_TEST_SUITE_P(Guardado, ArchivoPerdido,
                                            CasoArchivo{"noMainFile", false}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// A -wal whose newest saves the open cannot read (a flipped byte, a garbage header, zeros)
+// is kept beside the store as it was found, and that is said once; an intact one, or
+// one whose last save a kill cut short, is replayed and leaves nothing behind.
+TEST_F(Guardado, ADamagedWalIsKeptAsItWasFound) {
+    struct Caso {
+        const char* nombre;
+        void (*danar)(std::string& wal);
+        bool guardado;
+    };
+    const Caso casos[] = {
+        {"intact", [](std::string&) {}, false},
+        {"a flipped byte in its last frame", [](std::string& w) { w[w.size() - 100] ^= 0x10; }, true},
+        {"a garbage header", [](std::string& w) { w.replace(0, 32, 32, 'G'); }, true},
+        {"zeroed", [](std::string& w) { w.assign(w.size(), '\0'); }, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+        perfilViejo(file);
+        const Instantanea s = tomarConElPerfilAbierto(file, kViejo + 1);
+        ASSERT_GT(s.wal.size(), 32u + 2 * (4096 + 24));
+        std::string wal = s.wal;
+        c.danar(wal);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << s.principal;
+        fs::path w = file;
+        w += "-wal";
+        std::ofstream(w, std::ios::binary | std::ios::trunc) << wal;
+        restablecerTodo();
+        Log::startCapture();
+        EXPECT_TRUE(Prefs::open(file));
+        EXPECT_EQ(Prefs::keptWal().has_value(), c.guardado);
+        if (Prefs::keptWal()) {
+            std::ifstream in(*Prefs::keptWal(), std::ios::binary);
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), wal) << "kept byte for byte";
+            EXPECT_TRUE(Log::contains("could not be read"));
+        }
+        Prefs::close();
+        int copias = 0;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            copias += e.path().filename().string().find("-wal") != std::string::npos;
+        EXPECT_EQ(copias, c.guardado ? 1 : 0) << "the kept copy stays after the run, and only it";
+        if (!c.guardado) {
+            EXPECT_EQ(generacionAlArrancar(file), kViejo + 1);
+        }
+    }
+}
+
 TEST_F(Guardado, TheCopySetAsideIsTheFileAsFound) {
     // A damaged main file beside a valid -wal: closing over it must not fold the -wal in.
     const Instantanea s = tomarConElPerfilAbierto(file, kViejo + 1);
@@ -464,6 +511,30 @@ TEST_F(DiscoPequeno, AFullDiskKeepsTheProfileAndSavesOnceThereIsRoom) {
     EXPECT_TRUE(PerfilJugador::guardadoEnDisco());
     Prefs::close();
     EXPECT_EQ(generacionAlArrancar(file), kViejo + 2);
+}
+
+// The newest saves in a -wal that cannot be read in place (a read-only disk and no -shm
+// beside it) are still the player's: they are read from a copy and played unsaved, never a
+// blank profile.
+TEST_F(DiscoPequeno, AReadOnlyDiskWithTheNewestSavesInAWalPlaysThem) {
+    const Instantanea s = tomarConElPerfilAbierto(file, kViejo + 1);
+    ASSERT_GT(s.wal.size(), 32u);
+    for (const auto& e : fs::directory_iterator(montaje)) fs::remove(e.path());
+    std::ofstream(file, std::ios::binary) << s.principal;
+    fs::path wal = file;
+    wal += "-wal";
+    std::ofstream(wal, std::ios::binary) << s.wal;
+    ASSERT_EQ(::mount(nullptr, montaje.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
+    restablecerTodo();
+    EXPECT_TRUE(Prefs::open(file));
+    EXPECT_EQ(Prefs::status(), Prefs::Status::ReadOnly);
+    PerfilJugador::iniciar();
+    EXPECT_EQ(perfil.credito, kViejo + 1) << "the save in the -wal is played";
+    EXPECT_NE(PerfilJugador::avisoDeGuardado(), "") << "and the player is told it is not saved";
+    Prefs::close();
+    ASSERT_EQ(::mount(nullptr, montaje.c_str(), nullptr, MS_REMOUNT, nullptr), 0) << std::strerror(errno);
+    EXPECT_EQ(generacionAlArrancar(file), kViejo + 1) << "and it is still there once the disk can be written";
 }
 
 TEST_F(DiscoPequeno, AReadOnlyDiskPlaysTheStoredProfileUnsaved) {

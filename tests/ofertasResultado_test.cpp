@@ -189,15 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CarreraAbandonada, LeavingAStoryRaceEarlySavesTheCarsLife) {
     struct Caso {
         const char* nombre;
+        Pista pista;
         int dano;
         void (*salir)();
     };
     const Caso casos[] = {
-        {"to the menu", 7, [] { Scenes::load(pantallas::menuPrincipal); }},
-        {"to the garage", 7, [] { Scenes::load(pantallas::menuCarro); }},
-        {"repeated from the pause", 7, [] { juego::pulsarBoton("ButtonRepetirNivelDesdePausa"); }},
-        {"the window closed", 7, [] { Engine::reset(); }},
-        {"no hit", 0, [] { Scenes::load(pantallas::menuPrincipal); }},
+        {"to the menu", Pista::Carril, 7, [] { Scenes::load(pantallas::menuPrincipal); }},
+        {"to the garage", Pista::Carril, 7, [] { Scenes::load(pantallas::menuCarro); }},
+        {"repeated from the pause", Pista::Carril, 7,
+         [] { juego::pulsarBoton("ButtonRepetirNivelDesdePausa"); }},
+        {"the window closed", Pista::Carril, 7, [] { Engine::reset(); }},
+        {"no hit", Pista::Carril, 0, [] { Scenes::load(pantallas::menuPrincipal); }},
+        {"drag race to the menu", Pista::Pique, 7, [] { Scenes::load(pantallas::menuPrincipal); }},
+        {"drag race, the window closed", Pista::Pique, 7, [] { Engine::reset(); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -206,7 +210,10 @@ TEST(CarreraAbandonada, LeavingAStoryRaceEarlySavesTheCarsLife) {
         Engine::useHeadless(1.0f / 60);
         registerGameScenes();
         std::string error;
-        ASSERT_TRUE(sesionCarrera::preparar("autopista", 1, 0, error)) << error;
+        if (c.pista == Pista::Carril)
+            ASSERT_TRUE(sesionCarrera::preparar("autopista", 1, 0, error)) << error;
+        else
+            ASSERT_TRUE(sesionCarrera::preparar("carreras400mts", 1, 10, error)) << error;
         perfil.MiCarro[3].bloqueado = false;
         perfil.modeloCarro = 3;
         Engine::runFrames(3);

@@ -87,6 +87,111 @@ TEST_F(Store, CorruptFileIsMovedAsideAndAFreshProfileStarts) {
     EXPECT_EQ(Prefs::getInt("credito"), 5000);
 }
 
+std::string contenido(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A table whose definition is not the store's (its rows may all pass) is damage: it is set
+// aside exactly as it was found, before the open changes a byte of it, and what its rows
+// hold is recovered into a store that saves again.
+TEST_F(Store, ATableOfAnotherDefinitionIsDamageSetAsideAsFound) {
+    struct Caso {
+        const char* nombre;
+        const char* tabla;
+        const char* filas;
+        const char* journal;
+    };
+    const Caso casos[] = {
+        {"other types, no rows",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK(type IN "
+         "('string','in2','floqt')), value NOT NULL)",
+         "", "DELETE"},
+        {"other types, with rows",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK(type IN "
+         "('string','in2','floqt')), value NOT NULL)",
+         "INSERT INTO prefs VALUES('nombre', 'string', 'jugador')", "DELETE"},
+        {"no check at all, in WAL",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)",
+         "INSERT INTO prefs VALUES('nombre', 'string', 'jugador')", "WAL"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Prefs::close();
+        TempDir dir;
+        const auto file = dir / Prefs::fileName;
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        const std::string journal = std::string("PRAGMA journal_mode=") + c.journal;
+        sqlite3_exec(raw, journal.c_str(), nullptr, nullptr, nullptr);
+        ASSERT_EQ(sqlite3_exec(raw, c.tabla, nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, c.filas, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+        const std::string hallado = contenido(file);
+
+        Log::startCapture();
+        EXPECT_TRUE(Prefs::open(file));
+        ASSERT_TRUE(Prefs::movedAside().has_value());
+        EXPECT_EQ(contenido(*Prefs::movedAside()), hallado) << "the copy is the file as found, byte for byte";
+        EXPECT_TRUE(Log::contains("unexpected prefs table definition"));
+        EXPECT_EQ(Prefs::hasKey("nombre"), std::string(c.filas).size() > 0) << "its rows are recovered";
+        EXPECT_TRUE(Prefs::setInt("credito", 4321)) << "saves work again";
+        Prefs::close();
+        Prefs::open(file);
+        EXPECT_EQ(Prefs::getInt("credito"), 4321);
+        EXPECT_FALSE(Prefs::movedAside().has_value()) << "the rebuilt store is sound";
+        Prefs::close();
+    }
+}
+
+// A salvage that lost lock rows writes them as a new profile has them: damage never unlocks
+// a skill, a bumper or a rim. An ordinary load still reads a missing lock row as unlocked.
+TEST_F(Store, ASalvageWritesTheLockRowsItLostAsLocked) {
+    Prefs::close();
+    const auto file = game.dir / "damaged" / Prefs::fileName;
+    std::filesystem::create_directories(file.parent_path());
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    // A definition that is not the store's makes it damage; the rows it holds are what survived.
+    ASSERT_EQ(
+        sqlite3_exec(raw,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                     "INSERT INTO prefs VALUES('nombre', 'string', 'jugador');"
+                     "INSERT INTO prefs VALUES('credito', 'int', 100);"
+                     "INSERT INTO prefs VALUES('mejora3bloqueado', 'string', 'False');",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(raw);
+    Log::startCapture();
+    ASSERT_TRUE(Prefs::open(file));
+    ASSERT_TRUE(Prefs::movedAside().has_value());
+    EXPECT_EQ(Prefs::recoveredRows(), 3);
+    EXPECT_EQ(Prefs::fallbackRows(), 9 + 6 + 12 + 20 + 30 + 30 - 1);
+    EXPECT_TRUE(Log::contains(std::to_string(Prefs::fallbackRows()) +
+                              " lost ones written as a new profile has them"));
+    struct Fila {
+        const char* clave;
+        const char* valor;
+    };
+    for (const Fila& f : {Fila{"mejora3bloqueado", "False"}, Fila{"mejora4bloqueado", "True"},
+                          Fila{"parachoques5bloqueado", "True"}, Fila{"rin7bloqueado", "True"},
+                          Fila{"color0bloqueado", "False"}, Fila{"rin0bloqueado", "False"}}) {
+        EXPECT_EQ(Prefs::getString(f.clave), f.valor) << f.clave;
+    }
+    PerfilJugador::iniciar();
+    EXPECT_FALSE(perfil.mejoraPerfil[3].bloqueado);
+    EXPECT_TRUE(perfil.mejoraPerfil[4].bloqueado);
+    EXPECT_EQ(perfil.credito, 100);
+
+    // An ordinary load: the row is simply not there.
+    Prefs::deleteKey("mejora6bloqueado");
+    Prefs::close();
+    restablecerTodo();
+    Prefs::open(file);
+    PerfilJugador::iniciar();
+    EXPECT_FALSE(perfil.mejoraPerfil[6].bloqueado);
+}
+
 TEST_F(Store, DamagedPagesAreDetectedOnOpen) {
     PerfilJugador::iniciar();
     Prefs::close();

@@ -1,11 +1,14 @@
 // Transport contracts: the three offers' figures, the timed draw of cargo kinds, starting a
 // contract and a whole delivery driven to its pay.
+#include "estado/textosMenu.h"
 #include "levels/mnivel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Ui.h"
 #include "profile/cargaVisible.h"
 #include "profile/trasporte.h"
+#include "race/juego.h"
 #include "scenes/Escenas.h"
 #include "support.h"
 #include "tools/pilotoAutomatico.h"
@@ -237,6 +240,44 @@ TEST_F(Transporte, DeliveryIsPaidByTheCargoLeftAndSaved) {
     EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
     EXPECT_EQ(Prefs::getInt("nivelPerfil"), perfil.nivelPerfil);
     EXPECT_GE(perfil.nivelPerfil, 20);
+}
+
+// A cargo wrecked below nothing costs its share of the pay, down to no credits at all, and
+// the result's delivery row says what it paid or cost.
+TEST_F(Transporte, AWreckedCargoCostsItsShareAndTheResultSaysSo) {
+    struct Caso {
+        float queda; // of 50
+        int credito; // after the contract is paid
+    };
+    for (const Caso& c : {Caso{25, 1000}, Caso{-16, 1000}, Caso{-65, 10}}) {
+        SCOPED_TRACE(c.queda);
+        Scenes::load(primeraEscena);
+        Engine::step();
+        trasporte::abrir();
+        perfil.transporte1 = 0;
+        trasporte::trasportePequeno();
+        perfil.credito = c.credito + 198;
+        std::string error;
+        ASSERT_TRUE(sesionCarrera::preparar("transCiudad", 1, std::nullopt, error)) << error;
+        Engine::runFrames(3);
+        ASSERT_EQ(perfil.credito, c.credito);
+        transporte.vidaActualTrasporte = c.queda;
+        carrera.recorrido = static_cast<float>(transporte.distanciaTransporte) + 1;
+        Engine::step();
+        ASSERT_TRUE(carrera.finJuego);
+        const int pago = truncToInt(c.queda / 50 * 396);
+        EXPECT_EQ(juego::pagoEntrega(), pago);
+        const int porPuntos = truncToInt(static_cast<double>(carrera.puntosPartida) * 0.092);
+        EXPECT_EQ(perfil.credito, std::max(0, c.credito + porPuntos + pago));
+        EXPECT_EQ(Prefs::getInt("credito"), perfil.credito);
+        Engine::runFor(1.0f);
+        GameObject* fila = objetoLlamado("Entrega");
+        ASSERT_NE(fila, nullptr);
+        const Label* valor = fila->transform().find("Valor")->gameObject()->getComponent<Label>();
+        EXPECT_EQ(valor->text,
+                  pago >= 0 ? "+" + std::to_string(pago)
+                            : std::to_string(pago) + " (" + textosMenu::texto("cargaDestrozada") + ")");
+    }
 }
 
 TEST_F(Transporte, PayIsTheShareOfTheCargoLeft) {

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -41,7 +42,11 @@ fs::path dbPath;
 Prefs::Mode openMode = Prefs::Mode::ReadWrite;
 Prefs::Status state = Prefs::Status::Memory;
 std::optional<fs::path> lastMovedAside;
+std::optional<fs::path> lastWalKept;
+// Where this run reads a copy of a store it could not read in place, if it does.
+fs::path readCopyDir;
 int lastRecovered = 0;
+int lastFallback = 0;
 std::string errorText;
 Prefs::Problem problemKind = Prefs::Problem::None;
 
@@ -443,6 +448,26 @@ struct Attempt {
     sqlite3* handle = nullptr; // left open when damaged, so it can be set aside and read first
 };
 
+// A table definition as words, whatever its spacing and letter case; the creation's
+// "IF NOT EXISTS" is not part of what SQLite keeps.
+std::string normalisedSql(std::string_view sql) {
+    std::string out;
+    bool space = false;
+    for (char c : sql) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            space = !out.empty();
+            continue;
+        }
+        if (space && !(c == '(' || c == ')' || c == ',') && !(out.back() == '(' || out.back() == ','))
+            out += ' ';
+        space = false;
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const std::string optional = "create table if not exists ";
+    if (out.rfind(optional, 0) == 0) out = "create table " + out.substr(optional.size());
+    return out;
+}
+
 Attempt attemptOpen(const fs::path& file, bool readOnly) {
     Attempt a;
     std::string uri = "file:";
@@ -496,6 +521,25 @@ Attempt attemptOpen(const fs::path& file, bool readOnly) {
     if (verdict != "ok") {
         a.verdict = Verdict::Damaged;
         a.why = "integrity check: " + verdict;
+        a.handle = h;
+        return a;
+    }
+    // The table as it was found, judged before anything changes the file: a damaged one is
+    // set aside byte for byte.
+    rc = sqlite3_prepare_v2(h, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1,
+                            &st, nullptr);
+    if (rc != SQLITE_OK) return fail("table", rc);
+    std::optional<std::string> tableSql;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        tableSql = t ? reinterpret_cast<const char*>(t) : "";
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return fail("table", rc);
+    if (tableSql && normalisedSql(*tableSql) != normalisedSql(kSchema)) {
+        // Rows that pass under another definition would still refuse every save.
+        a.verdict = Verdict::Damaged;
+        a.why = "unexpected prefs table definition: " + *tableSql;
         a.handle = h;
         return a;
     }
@@ -585,11 +629,17 @@ fs::path asideName(const fs::path& file) {
     return aside;
 }
 
+// A copy on the disk for good: synced before anything it keeps is removed.
 bool copyExact(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     if (!fs::exists(from, ec)) return true;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    return !ec;
+    if (ec) return false;
+    const int fd = ::open(to.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 // A rename is durable only once its folder is.
@@ -715,12 +765,88 @@ bool rebuild(const fs::path& file, const std::vector<Row>& rows) {
     return true;
 }
 
+// Commits in a -wal past the first `readable` frames (what the open could read) that belong to
+// its current run of saves: each is a save the open had to drop. Frames of an older run (other
+// salts) and a save cut short by a kill (no commit frame) are not lost saves. -1 when the
+// header itself cannot be read.
+long long lostCommits(const fs::path& wal, long long readable) {
+    std::ifstream in(wal, std::ios::binary);
+    auto be32 = [](const unsigned char* b) {
+        return (unsigned(b[0]) << 24) | (unsigned(b[1]) << 16) | (unsigned(b[2]) << 8) | unsigned(b[3]);
+    };
+    unsigned char h[32] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    if (!in) return -1;
+    const unsigned page = be32(h + 8);
+    if ((be32(h) & 0xfffffffe) != 0x377f0682 || page < 512 || page > 65536 || (page & (page - 1))) return -1;
+    long long lost = 0;
+    const long long frames = static_cast<long long>((sizeOr0(wal) - 32) / (page + 24));
+    for (long long k = std::max(readable, 0LL); k < frames; ++k) {
+        unsigned char f[24] = {};
+        in.seekg(static_cast<std::streamoff>(32 + k * (page + 24)));
+        in.read(reinterpret_cast<char*>(f), sizeof f);
+        if (!in) break;
+        if (be32(f + 4) != 0 && be32(f + 8) == be32(h + 16) && be32(f + 12) == be32(h + 20)) ++lost;
+    }
+    return lost;
+}
+
+// After an open: a -wal holding saves the open could not read (a flipped byte, a garbage
+// header) keeps its copy beside the store, and that is said once.
+void keepUnreadWal(const fs::path& file, const fs::path& copy) {
+    std::error_code ec;
+    int read = -1, done = -1;
+    const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &read, &done);
+    const long long lost = rc == SQLITE_OK ? lostCommits(copy, read) : 0;
+    if (lost == 0) return;
+    fs::path kept = asideName(file);
+    kept += "-wal";
+    fs::rename(copy, kept, ec);
+    if (ec) return;
+    syncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+    lastWalKept = kept;
+    Log::warn("prefs",
+              "the newest saves in " + file.string() + "-wal could not be read (" +
+                  (lost > 0 ? std::to_string(lost) + " lost" : std::string("its header is damaged")) +
+                  "); the -wal as it was found is kept as " + kept.string());
+}
+
 } // namespace
+
+// The store and its -wal copied where they can be read (the newest saves sit in a -wal that
+// SQLite cannot read in place: a read-only folder with no -shm, another program's exclusive
+// lock): the copy becomes the store of this run, read only.
+bool openCopy(const fs::path& file) {
+    std::error_code ec;
+    const fs::path where = fs::temp_directory_path(ec) / ("carril-save-" + std::to_string(::getpid()));
+    if (ec) return false;
+    fs::remove_all(where, ec);
+    fs::create_directories(where, ec);
+    const fs::path copy = where / file.filename();
+    if (ec || !copyExact(file, copy) || !copyExact(sideFile(file, "-wal"), sideFile(copy, "-wal"))) {
+        fs::remove_all(where, ec);
+        return false;
+    }
+    Attempt a = attemptOpen(copy, true);
+    if (a.verdict == Verdict::Ok) {
+        readCopyDir = where;
+        return true;
+    }
+    if (a.handle) sqlite3_close(a.handle);
+    fs::remove_all(where, ec);
+    return false;
+}
+
+std::optional<fs::path> Prefs::keptWal() {
+    return lastWalKept;
+}
 
 bool Prefs::open(const fs::path& file, Mode mode) {
     close();
     lastMovedAside.reset();
+    lastWalKept.reset();
     lastRecovered = 0;
+    lastFallback = 0;
     errorText.clear();
     problemKind = Problem::None;
     pending.clear();
@@ -744,6 +870,18 @@ bool Prefs::open(const fs::path& file, Mode mode) {
     // A -wal with no main file (or an empty one) holds the newest saves; opening it as it is
     // would delete it.
     const bool orphanWal = sizeOr0(wal) > 32 && sizeOr0(file) == 0;
+
+    // The saves still in a -wal are copied before the open, which replays the frames it can
+    // read and drops the rest for good: what it could not read stays kept.
+    const fs::path walCopy = sideFile(file, "-wal.opening");
+    const bool walCopied = !readOnly && !orphanWal && sizeOr0(wal) > 0 && copyExact(wal, walCopy);
+    struct Leftover {
+        const fs::path& copy;
+        ~Leftover() {
+            std::error_code gone;
+            fs::remove(copy, gone);
+        }
+    } leftover{walCopy};
 
     Attempt a;
     if (!orphanWal) {
@@ -780,8 +918,19 @@ bool Prefs::open(const fs::path& file, Mode mode) {
             }
             if (ro.verdict == Verdict::Damaged) sqlite3_close(ro.handle);
         }
+        if (a.verdict == Verdict::Error && sizeOr0(file) > 0 && sizeOr0(wal) > 0 && openCopy(file)) {
+            state = Status::ReadOnly;
+            errorText = a.why;
+            problemKind = a.kind;
+            Log::warn("prefs",
+                      file.string() + " cannot be read in place (" + a.why +
+                          "); its newest saves are read from a copy and played, and nothing is saved "
+                          "until it can be written");
+            return true;
+        }
         if (a.verdict == Verdict::Ok) {
             state = readOnly ? Status::ReadOnly : Status::Ok;
+            if (walCopied) keepUnreadWal(file, walCopy);
             return true;
         }
     } else {
@@ -809,6 +958,7 @@ bool Prefs::open(const fs::path& file, Mode mode) {
             // The empty main file is part of what was found too.
             std::ofstream(aside, std::ios::binary);
         }
+        if (kept) syncFolder(file.parent_path().empty() ? fs::path(".") : file.parent_path());
         std::vector<Row> rows;
         if (kept) {
             if (a.handle) {
@@ -824,6 +974,22 @@ bool Prefs::open(const fs::path& file, Mode mode) {
             }
         }
         if (a.handle) sqlite3_close(a.handle);
+        const int recovered = static_cast<int>(rows.size());
+        int fallback = 0;
+        if (recovered > 0 && salvageFallback) {
+            std::unordered_map<std::string, bool> found;
+            for (const Row& r : rows) found[r.key] = true;
+            for (const Entry& e : salvageFallback()) {
+                if (found.count(e.key)) continue;
+                Value v;
+                v.type = e.type;
+                v.s = e.value;
+                if (e.type == "int") v.i = std::strtoll(e.value.c_str(), nullptr, 10);
+                if (e.type == "float") v.f = std::strtod(e.value.c_str(), nullptr);
+                rows.push_back(Row{e.key, std::move(v)});
+                ++fallback;
+            }
+        }
         if (!kept || !rebuild(file, rows)) {
             errorText = a.why;
             Log::warn("prefs",
@@ -838,10 +1004,14 @@ bool Prefs::open(const fs::path& file, Mode mode) {
         if (again.verdict == Verdict::Ok) {
             state = Status::Ok;
             lastMovedAside = aside;
-            lastRecovered = static_cast<int>(rows.size());
+            lastRecovered = recovered;
+            lastFallback = fallback;
             Log::warn("prefs", file.string() + " was damaged (" + a.why + "); a copy is kept as " +
-                                   aside.string() + " and " + std::to_string(rows.size()) +
-                                   " saved values were recovered from it");
+                                   aside.string() + " and " + std::to_string(recovered) +
+                                   " saved values were recovered from it" +
+                                   (fallback > 0 ? ", " + std::to_string(fallback) +
+                                                       " lost ones written as a new profile has them"
+                                                 : std::string()));
             return true;
         }
         if (again.handle) sqlite3_close(again.handle);
@@ -871,9 +1041,13 @@ void Prefs::close() {
     dataVersion = -1;
     state = Status::Memory;
     finalizeCached();
-    if (!db) return;
-    sqlite3_close(db);
+    if (db) sqlite3_close(db);
     db = nullptr;
+    if (!readCopyDir.empty()) {
+        std::error_code ec;
+        fs::remove_all(readCopyDir, ec);
+        readCopyDir.clear();
+    }
 }
 
 bool Prefs::isOpen() {
@@ -890,6 +1064,9 @@ std::optional<fs::path> Prefs::movedAside() {
 }
 int Prefs::recoveredRows() {
     return lastRecovered;
+}
+int Prefs::fallbackRows() {
+    return lastFallback;
 }
 const std::string& Prefs::lastError() {
     return errorText;

@@ -10,6 +10,7 @@
 // (a lock held too long, a full disk, an I/O error) are kept and tried again at the next
 // commit, at flushPending() and at close().
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ public:
     static const std::filesystem::path& path();
     // Where the last open() set a damaged file aside, if it did.
     static std::optional<std::filesystem::path> movedAside();
+    // Where the last open() kept a copy of a -wal whose newest saves it could not all read.
+    static std::optional<std::filesystem::path> keptWal();
     // Values the last open() recovered from a damaged file (0 when nothing was damaged).
     static int recoveredRows();
     // Why the last failed open or commit failed, for people.
@@ -91,6 +94,13 @@ public:
     };
     static std::vector<Entry> all();
     static std::optional<Entry> entry(std::string_view key);
+
+    // Rows a salvage of a damaged file writes for the keys it could not recover, so that a
+    // lost row reads as the game means it rather than as a missing key. Only a salvage that
+    // recovered something writes them; the game sets this before open().
+    static inline std::function<std::vector<Entry>()> salvageFallback;
+    // How many of those the last open() wrote.
+    static int fallbackRows();
 
     // Groups writes so they reach the disk together or not at all. Nested scopes join the
     // outermost one. Leaving the scope without commit() drops its writes. Reads inside the
