@@ -1,6 +1,7 @@
 #include "scenes/Escenas.h"
 
 #include "contenido/Dibujos.h"
+#include "contenido/DibujosMenu.h"
 #include "estado/Pantallas.h"
 #include "platform/core/Scene.h"
 #include "scenes/SonidoEscena.h"
@@ -43,6 +44,7 @@ SceneBuilder conSonido(void (*construir)(Scene&), Musica musica) {
 
 void registerGameScenes() {
     registrarDibujos();
+    registrarDibujosMenu();
     Scenes::add(pantallas::menuPrincipal, conSonido(&construirMenuPrincipal, Musica::Menu));
     Scenes::add(pantallas::menuModoJuego, conSonido(&construirMenuModoJuego, Musica::Menu));
     Scenes::add(pantallas::menuSeleccionNivel, conSonido(&construirMenuSeleccionNivel, Musica::Menu));

@@ -11,6 +11,7 @@
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
+#include "scenes/Vitrinas.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -26,7 +27,8 @@ std::string trasElegirModo(ModoJuego modo) {
 void construirMenuModoJuego(Scene& escena) {
     menuManager& m = controlador(escena, pantallas::menuPrincipal);
     manejadorMenu* c = m.getComponent<manejadorMenu>();
-    GameObject* canvas = lienzo(escena);
+    vitrinas::fondoVivo(escena, Zona::Desierto);
+    GameObject* canvas = lienzoSobreEscena(escena);
     textoVivo(titulo(escena, canvas, ""), [] { return textos.modoDeJuegoTitulo; });
     contadorCreditos(escena, canvas);
 
@@ -36,6 +38,7 @@ void construirMenuModoJuego(Scene& escena) {
         const char* nombre;
         Vec2 ancla;
         Color color;
+        Zona zona;
         std::function<std::string()> texto;
         std::function<void()> accion;
     };
@@ -43,6 +46,7 @@ void construirMenuModoJuego(Scene& escena) {
         {"ButtonHistoria",
          {0, 0.5f},
          acentoVerde,
+         Zona::Autopista,
          [] { return textosMenu::texto("historia"); },
          [c] {
              c->setModoDeJuego(ModoJuego::Historia);
@@ -51,6 +55,7 @@ void construirMenuModoJuego(Scene& escena) {
         {"ButtonArcade",
          {0.5f, 0.5f},
          acentoAzul,
+         Zona::Desierto,
          [] { return textos.arcade; },
          [c] {
              c->setModoDeJuego(ModoJuego::Arcade);
@@ -59,14 +64,19 @@ void construirMenuModoJuego(Scene& escena) {
         {"ButtonJuegoRapido",
          {1, 0.5f},
          acentoNaranja,
+         Zona::Ciudad,
          [] { return textos.juegoRapido; },
          [c] { c->cambiarScena(pantallas::juegoRapido); }},
     };
     for (const Modo& modo : modos) {
-        Button& b = boton(escena, fila, modo.nombre, modo.ancla, modo.ancla, {0, 0}, {340, 300}, modo.color,
-                          "x", modo.accion);
+        // Each mode shows the road it opens on, with its accent colour along the top.
+        Button& b = botonConImagen(escena, fila, modo.nombre, modo.ancla, modo.ancla, {0, 0}, {340, 300},
+                                   vitrinas::miniatura(escena, modo.zona), "x", modo.accion);
         rotular(b, modo.texto);
-        b.transform().find("Texto")->gameObject()->getComponent<Label>()->fontSize = 48;
+        b.transform().find("Texto")->gameObject()->getComponent<Label>()->fontSize = letraSubtitulo;
+        imagen(elemento(escena, b.gameObject(), "Acento", arriba, arriba, {0, 0}, {340, 10}), "panel",
+               modo.color)
+            .raycastTarget = false;
     }
     rotular(boton(escena, canvas, "ButtonAtras", abajoIzq, abajoIzq, {24, -24}, {220, 88}, acentoGris, "x",
                   [c] { c->cambiarScena(pantallas::menuPrincipal); }),
