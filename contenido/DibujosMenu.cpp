@@ -19,32 +19,31 @@ Color mezcla(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-// A road running into the distance inside a slanted badge: the game is its lanes.
+// A road running into the distance inside a slanted badge: the game is its lanes. The lane
+// dashes are worked out per pixel inside the road rather than drawn one by one, so the
+// emblem costs a few passes over the picture at start-up.
 Pictures::Bitmap logo() {
-    Painter p(256, 256);
+    Painter p(160, 160);
     const Shape escudo = polygon({{0.16f, 0.1f}, {0.94f, 0.1f}, {0.84f, 0.9f}, {0.06f, 0.9f}});
     p.fill(grow(escudo, 0.03f), sombra);
     p.fillWith(escudo, [](Vec2 q) { return mezcla(naranja, naranjaOscuro, q.y); });
-    const Shape camino = polygon({{0.46f, 0.2f}, {0.58f, 0.2f}, {0.8f, 0.82f}, {0.22f, 0.82f}});
-    p.fill(camino, {0.12f, 0.12f, 0.15f, 1});
-    // Three dashed lane lines converging at the horizon.
-    for (int carril = 1; carril <= 3; ++carril) {
-        const float t = static_cast<float>(carril) / 4;
-        const Vec2 lejos{0.46f + 0.12f * t, 0.2f}, cerca{0.22f + 0.58f * t, 0.82f};
-        for (int tramo = 0; tramo < 4; ++tramo) {
-            const float a = 0.08f + 0.24f * static_cast<float>(tramo), b = a + 0.13f;
-            const Vec2 pa{lejos.x + (cerca.x - lejos.x) * a * a, lejos.y + (cerca.y - lejos.y) * a * a};
-            const Vec2 pb{lejos.x + (cerca.x - lejos.x) * b * b, lejos.y + (cerca.y - lejos.y) * b * b};
-            p.fill(segment(pa, pb, 0.006f + 0.012f * b), blanco);
-        }
-    }
+    constexpr float arriba = 0.2f, abajo = 0.82f;
+    const Shape camino = polygon({{0.46f, arriba}, {0.58f, arriba}, {0.8f, abajo}, {0.22f, abajo}});
+    p.fillWith(camino, [](Vec2 q) {
+        const float t = (q.y - arriba) / (abajo - arriba);
+        const float izquierda = 0.46f + (0.22f - 0.46f) * t, derecha = 0.58f + (0.8f - 0.58f) * t;
+        const float carril = (q.x - izquierda) / (derecha - izquierda) * 4;
+        const float cerca = std::abs(carril - std::round(carril));
+        // Dashes grow with nearness, as a road's do.
+        const bool raya = std::round(carril) >= 1 && std::round(carril) <= 3 && cerca < 0.06f + 0.04f * t &&
+                          std::fmod(std::sqrt(std::max(t, 0.0f)) * 6, 1.0f) < 0.55f;
+        return raya ? blanco : Color{0.12f, 0.12f, 0.15f, 1};
+    });
     // The speed streaks that make it move.
-    for (int i = 0; i < 3; ++i) {
-        const float y = 0.34f + 0.12f * static_cast<float>(i);
-        p.fill(segment({0.02f + 0.04f * static_cast<float>(i), y}, {0.16f + 0.02f * static_cast<float>(i), y},
-                       0.018f),
-               {1, 1, 1, 0.85f});
-    }
+    p.fill(unite(unite(segment({0.02f, 0.34f}, {0.16f, 0.34f}, 0.018f),
+                       segment({0.06f, 0.46f}, {0.18f, 0.46f}, 0.018f)),
+                 segment({0.1f, 0.58f}, {0.2f, 0.58f}, 0.018f)),
+           {1, 1, 1, 0.85f});
     return p.bitmap();
 }
 
@@ -102,13 +101,12 @@ void registrarDibujosMenu() {
              });
              return p.bitmap();
          }},
-        {"vineta",
+        {"degradado",
          [](int) {
-             Painter p(160, 90);
+             Painter p(4, 64);
              p.fillWith(box({0.5f, 0.5f}, {0.5f, 0.5f}), [](Vec2 q) {
-                 const float dx = (q.x - 0.5f) * 2, dy = (q.y - 0.5f) * 2;
-                 const float d = std::clamp((dx * dx + dy * dy - 0.35f) / 1.6f, 0.0f, 1.0f);
-                 return Color{0.02f, 0.03f, 0.06f, 0.15f + d * 0.6f};
+                 const float t = 1 - q.y;
+                 return Color{0.02f, 0.03f, 0.06f, 0.7f * t * t};
              });
              return p.bitmap();
          }},

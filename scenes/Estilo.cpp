@@ -194,7 +194,14 @@ GameObject* lienzoSobreEscena(Scene& s) {
     GameObject* canvas = s.create("Canvas");
     canvas->addComponent<Canvas>().screenMatch = Canvas::ScreenMatch::Expand;
     canvas->addComponent<RectTransform>().stretch();
-    imagen(cubrir(s, canvas, "FondoPantalla"), "vineta", {1, 1, 1, 1}).raycastTarget = false;
+    // Shade only where titles and the back button sit: a software renderer pays for every
+    // blended pixel, and a whole-screen veil costs as much as the road behind it.
+    imagen(elemento(s, canvas, "SombraArriba", arriba, arriba, {0, 0}, {4000, 150}), "degradado",
+           {1, 1, 1, 1})
+        .raycastTarget = false;
+    GameObject* abajo = elemento(s, canvas, "SombraAbajo", estilo::abajo, estilo::abajo, {0, 0}, {4000, 130});
+    abajo->getComponent<RectTransform>()->rotation = 180;
+    imagen(abajo, "degradado", {1, 1, 1, 1}).raycastTarget = false;
     return canvas;
 }
 
