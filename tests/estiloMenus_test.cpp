@@ -1,6 +1,9 @@
 // The menus' look, read from what they draw: no screen is one flat colour, the pictures on
 // the choices are made once and then read from the data folder, and buttons sink and
 // bounce back.
+#include "estado/Garaje.h"
+#include "garage/NavegarCarros.h"
+#include "garage/encuadreCarro.h"
 #include "platform/backends/Headless.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
@@ -8,6 +11,7 @@
 #include "platform/render/Draw2D.h"
 #include "platform/render/Pictures.h"
 #include "platform/render/Png.h"
+#include "platform/render/Render.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Escenas.h"
 #include "support.h"
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -151,6 +156,59 @@ TEST(EstiloMenusSinVentana, APressedButtonSinksAndBouncesBackToItsSize) {
     EXPECT_GT(mayor, 1.0f) << "let go, it springs past its size";
     Engine::runFrames(60);
     EXPECT_EQ(rt->scale.x, 1.0f) << "and settles exactly";
+    Engine::reset();
+}
+
+// Where a world point falls on a 1280x720 screen through the camera.
+Vec2 enPantalla(const Camera& cam, Vec3 p) {
+    const Transform& t = cam.transform();
+    const Vec3 v = p - t.position();
+    const float z = Vec3::dot(v, t.forward());
+    const float tanV = std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180), tanH = tanV * 1280.0f / 720;
+    return {640 + Vec3::dot(v, t.right()) / (z * tanH) * 640, 360 - Vec3::dot(v, t.up()) / (z * tanV) * 360};
+}
+
+TEST(EncuadreGaraje, EveryModelStaysWholeBelowTheTitleInEveryView) {
+    FreshGame juegoNuevo;
+    Engine::reset();
+    registerGameScenes();
+    Engine::useHeadless();
+    std::string error;
+    ASSERT_TRUE(sesionCarrera::preparar("MenuCarro", {}, {}, error)) << error;
+    Engine::runFrames(3);
+    GameObject* rig = GameObject::find("CamaraGaraje");
+    auto* nav = GameObject::find("Soporte")->getComponent<NavegarCarros>();
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(rig && nav && cam);
+    // The rig's places of the main view, the statistics, paint, rims, nitro and repairs.
+    const Vec3 vistas[] = {{0, 0, -6},  {-1, 0, -6},       {-1.4f, 0, -6}, {1, -0.2f, -5},
+                           {0, -1, -4}, {0, -0.5f, -4.2f}, {1, 0, -5}};
+    for (int id : EstadoGaraje::idsConModelo()) {
+        GameObject* carro = nav->selecconarCarro(id, true);
+        ASSERT_TRUE(carro) << id;
+        for (const Vec3& vista : vistas) {
+            rig->transform().setPosition(vista);
+            Engine::runFrames(90);
+            float arriba = 1e9f, abajo = -1e9f, izquierda = 1e9f, derecha = -1e9f;
+            for (MeshRenderer* r : carro->getComponentsInChildren<MeshRenderer>()) {
+                if (!r->isVisible() || !r->mesh) continue;
+                for (const Vertex& v : r->mesh->vertices) {
+                    const Vec2 p = enPantalla(*cam, r->transform().transformPoint(v.position));
+                    arriba = std::min(arriba, p.y);
+                    abajo = std::max(abajo, p.y);
+                    izquierda = std::min(izquierda, p.x);
+                    derecha = std::max(derecha, p.x);
+                }
+            }
+            SCOPED_TRACE("car " + std::to_string(id) + " view " + std::to_string(vista.x) + "," +
+                         std::to_string(vista.y) + "," + std::to_string(vista.z));
+            // Below the title bar, above the foot of the screen, clear of the side arrows.
+            EXPECT_GT(arriba, 76);
+            EXPECT_LT(abajo, 720);
+            EXPECT_GT(izquierda, 104);
+            EXPECT_LT(derecha, 1176);
+        }
+    }
     Engine::reset();
 }
 
