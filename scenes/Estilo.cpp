@@ -1,8 +1,10 @@
 #include "scenes/Estilo.h"
 
+#include "estado/Perfil.h"
 #include "estado/textosMenu.h"
 #include "localisation/ActualizarTexto.h"
 #include "menus/menu.h"
+#include "menus/pulsoCifra.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Render.h"
@@ -271,6 +273,10 @@ GameObject* contadorCreditos(Scene& s, GameObject* padre) {
     GameObject* cuenta = elemento(s, o, "Cuenta", {0, 0.5f}, {0, 0.5f}, {58, 0}, {176, 56});
     // The figure is the profile's credits as every screen's keyed label shows them.
     clave(etiqueta(s, cuenta, "Texto", "", 28, TextAnchor::MiddleLeft), "creditosActuales");
+    // A purchase or a reward pops the counter; no "+N" here, the screens say what was paid.
+    auto& pulso = o->addComponent<pulsoCifra>();
+    pulso.leer = [] { return perfil.credito; };
+    pulso.flotante = false;
     return o;
 }
 

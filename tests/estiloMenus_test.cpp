@@ -4,6 +4,9 @@
 #include "estado/Garaje.h"
 #include "garage/NavegarCarros.h"
 #include "garage/encuadreCarro.h"
+#include "menus/cuentaAscendente.h"
+#include "menus/destelloBarra.h"
+#include "menus/pulsoCifra.h"
 #include "platform/backends/Headless.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Engine.h"
@@ -210,6 +213,112 @@ TEST(EncuadreGaraje, EveryModelStaysWholeBelowTheTitleInEveryView) {
         }
     }
     Engine::reset();
+}
+
+// A box on a canvas, run headless: enough to watch a counter react.
+class ReaccionHud : public ::testing::Test {
+protected:
+    GameObject* caja = nullptr;
+    void SetUp() override {
+        Engine::reset();
+        Engine::useHeadless();
+        GameObject* canvas = GameObject::create("Canvas");
+        canvas->addComponent<Canvas>();
+        canvas->addComponent<RectTransform>().stretch();
+        caja = GameObject::create("Caja", &canvas->transform());
+        caja->addComponent<RectTransform>().place({0, 0}, {0, 0}, {20, 20}, {150, 44});
+        GameObject* texto = GameObject::create("Texto", &caja->transform());
+        texto->addComponent<RectTransform>().stretch();
+        texto->addComponent<Label>().fontSize = 26;
+    }
+    void TearDown() override { Engine::reset(); }
+    int flotantes() const {
+        int n = 0;
+        for (Transform* h : caja->transform().children())
+            if (h->gameObject()->name == "Flotante" && !h->gameObject()->isDestroyed()) ++n;
+        return n;
+    }
+};
+
+TEST_F(ReaccionHud, ACounterPopsWhenItChangesAndRisesAsPlusNOnlyWhenItGrows) {
+    int creditos = 170;
+    auto& pulso = caja->addComponent<pulsoCifra>();
+    pulso.leer = [&] { return creditos; };
+    Engine::runFrames(5);
+    EXPECT_EQ(pulso.escala(), 1.0f) << "nothing changed, nothing moves";
+    EXPECT_EQ(flotantes(), 0);
+
+    creditos = 220;
+    float mayor = 1;
+    for (int i = 0; i < 10; ++i) {
+        Engine::step();
+        mayor = std::max(mayor, pulso.escala());
+    }
+    EXPECT_GT(mayor, 1.1f);
+    ASSERT_EQ(flotantes(), 1);
+    const Label* mas = caja->transform().find("Flotante")->gameObject()->getComponent<Label>();
+    EXPECT_EQ(mas->text, "+50");
+    Engine::runFor(1.5f);
+    EXPECT_EQ(flotantes(), 0) << "the +50 fades and goes";
+    EXPECT_EQ(pulso.escala(), 1.0f) << "and the box is back at rest";
+
+    creditos = 20;
+    Engine::runFrames(3);
+    EXPECT_EQ(flotantes(), 0) << "a spend pops the box but rises no figure";
+}
+
+TEST_F(ReaccionHud, TheLifeBarFlashesOnAHitAndFadesAndNotOnARepair) {
+    float vida = 20;
+    GameObject* o = GameObject::create("Destello", &caja->transform());
+    o->addComponent<RectTransform>().stretch();
+    auto& imagen = o->addComponent<Image>();
+    imagen.color = {1, 0.3f, 0.3f, 0};
+    auto& d = caja->addComponent<destelloBarra>();
+    d.leer = [&] { return vida; };
+    d.destello = &imagen;
+    Engine::runFrames(3);
+    EXPECT_EQ(imagen.color.a, 0);
+    vida = 7;
+    Engine::step();
+    EXPECT_GT(imagen.color.a, 0.6f);
+    Engine::runFor(0.7f);
+    EXPECT_EQ(imagen.color.a, 0);
+    EXPECT_EQ(caja->getComponent<RectTransform>()->anchoredPosition.x, 20) << "the shake ends where it began";
+    vida = 20;
+    Engine::runFrames(2);
+    EXPECT_EQ(imagen.color.a, 0);
+}
+
+TEST_F(ReaccionHud, AResultFigureCountsUpWhileItsLabelKeepsTheTrueText) {
+    Label* valor = caja->transform().find("Texto")->gameObject()->getComponent<Label>();
+    auto& cuenta = valor->gameObject()->addComponent<cuentaAscendente>();
+    valor->text = "1629";
+    Engine::runFrames(2);
+    ASSERT_TRUE(cuenta.contando());
+    Engine::runFor(0.3f);
+    const Label* gemela = caja->transform().find("Cuenta")->gameObject()->getComponent<Label>();
+    EXPECT_EQ(valor->text, "1629") << "whoever reads the result reads the figure";
+    EXPECT_EQ(valor->tint.a, 0);
+    const int aMedias = std::stoi(gemela->text);
+    EXPECT_GT(aMedias, 0);
+    EXPECT_LT(aMedias, 1629);
+    Engine::runFor(1);
+    EXPECT_FALSE(cuenta.contando());
+    EXPECT_EQ(valor->tint.a, 1);
+    EXPECT_FALSE(gemela->gameObject()->activeSelf());
+
+    struct Caso {
+        const char* texto;
+        bool cuenta;
+    };
+    for (const Caso c :
+         {Caso{"800 m", true}, Caso{"01:08.33", false}, Caso{"0", false}, Caso{"Max", false}}) {
+        SCOPED_TRACE(c.texto);
+        valor->text = c.texto;
+        Engine::runFrames(2);
+        EXPECT_EQ(cuenta.contando(), c.cuenta);
+        Engine::runFor(1);
+    }
 }
 
 } // namespace
