@@ -71,7 +71,7 @@ void construirMenuModoJuego(Scene& escena) {
     for (const Modo& modo : modos) {
         // Each mode shows the road it opens on, with its accent colour along the top.
         Button& b = botonConImagen(escena, fila, modo.nombre, modo.ancla, modo.ancla, {0, 0}, {340, 300},
-                                   vitrinas::miniatura(escena, modo.zona), "x", modo.accion);
+                                   vitrinas::miniatura(modo.zona), "x", modo.accion);
         rotular(b, modo.texto);
         b.transform().find("Texto")->gameObject()->getComponent<Label>()->fontSize = letraSubtitulo;
         imagen(elemento(escena, b.gameObject(), "Acento", arriba, arriba, {0, 0}, {340, 10}), "panel",

@@ -45,7 +45,7 @@ void botonNivel(Scene& s, GameObject* rejilla, int id, std::function<void()> alE
     // from the lane races by their frame's colour.
     Button& b =
         botonConImagen(s, rejilla, "ButtonNivel" + std::to_string(id), arribaIzq, arribaIzq, pos, tamBoton,
-                       vitrinas::miniatura(s, vitrinas::zonaDeNivel(id)), "", std::move(alElegir));
+                       vitrinas::miniatura(vitrinas::zonaDeNivel(id)), "", std::move(alElegir));
     GameObject* o = b.gameObject();
     if (id == nivelPiques || id == nivelTransporte)
         imagen(elemento(s, o, "Acento", arriba, arriba, {0, 0}, {tamBoton.x, 6}), "panel", acentoNaranja)
@@ -156,12 +156,15 @@ void construirMenuSeleccionNivel(Scene& escena) {
 
     GameObject* lista = panelMenu(escena, canvas, "PanelNiveles", true);
     GameObject* nivel = panelMenu(escena, canvas, "PanelNivel", false);
-    GameObject* carga = panelCarga(escena, canvas, [&pantalla] {
-        if (nivelEnCurso.nivelID == nivelTransporte)
-            Scenes::load(pantallas::transCiudad);
-        else
-            pantalla.IniciarJuego();
-    });
+    GameObject* carga = panelCarga(
+        escena, canvas,
+        [&pantalla] {
+            if (nivelEnCurso.nivelID == nivelTransporte)
+                Scenes::load(pantallas::transCiudad);
+            else
+                pantalla.IniciarJuego();
+        },
+        [] { return vitrinas::zonaDeNivel(nivelEnCurso.nivelID); });
     GameObject* proximamente = panelProximamente(escena, canvas, [&m, nivel] { m.ShowMenu(panelDe(nivel)); });
 
     palabra(titulo(escena, lista, ""), "seleccionNivel");

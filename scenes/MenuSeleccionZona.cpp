@@ -43,7 +43,9 @@ void construirMenuSeleccionZona(Scene& escena) {
 
     GameObject* lista = panelMenu(escena, canvas, "PanelZonas", true);
     auto elegida = std::make_shared<std::string>(pantallas::autopista);
-    GameObject* carga = panelCarga(escena, canvas, [&pantalla, elegida] { pantalla.IniciarJuego(*elegida); });
+    GameObject* carga = panelCarga(
+        escena, canvas, [&pantalla, elegida] { pantalla.IniciarJuego(*elegida); },
+        [elegida] { return vitrinas::zonaDeEscena(*elegida); });
     GameObject* proximamente = panelProximamente(escena, canvas, [&m, lista] { m.ShowMenu(panelDe(lista)); });
 
     palabra(titulo(escena, lista, ""), "seleccionZona");
@@ -63,7 +65,7 @@ void construirMenuSeleccionZona(Scene& escena) {
         const std::string nombre = z.escena;
         Button& b =
             botonConImagen(escena, rejilla, std::string("ButtonZona_") + z.escena, arribaIzq, arribaIzq, pos,
-                           {336, 196}, vitrinas::miniatura(escena, vitrinas::zonaDeEscena(nombre)), "x",
+                           {336, 196}, vitrinas::miniatura(vitrinas::zonaDeEscena(nombre)), "x",
                            [&m, carga, proximamente, elegida, nombre] {
                                *elegida = nombre;
                                if (Scenes::has(nombre))

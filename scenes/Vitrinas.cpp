@@ -197,10 +197,10 @@ void fondoVivo(Scene& s, Zona zona) {
     luzDeZona(s, estiloZona(zona));
 }
 
-std::string miniatura(Scene& s, Zona zona) {
+std::string miniatura(Zona zona) {
     registrarTarjetas();
     GameObject* o = GameObject::find("FotografoZonas");
-    if (!o) o = s.create("FotografoZonas");
+    if (!o) o = GameObject::create("FotografoZonas");
     auto* f = o->getComponent<fotografoZonas>();
     if (!f) f = &o->addComponent<fotografoZonas>();
     f->pedidas.insert(zona);

@@ -17,7 +17,7 @@ namespace vitrinas {
 void fondoVivo(Scene& s, Zona zona = Zona::Autopista);
 // The picture name of a zone's race ("miniatura_rural"), for an Image; asks for it to be
 // made while this screen shows.
-std::string miniatura(Scene& s, Zona zona);
+std::string miniatura(Zona zona);
 // The zone a race screen or level is raced in (the highway for anything else).
 Zona zonaDeEscena(const std::string& escena);
 Zona zonaDeNivel(int nivel);

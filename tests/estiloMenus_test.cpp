@@ -2,6 +2,7 @@
 // the choices are made once and then read from the data folder, and buttons sink and
 // bounce back.
 #include "estado/Garaje.h"
+#include "estado/textosMenu.h"
 #include "garage/NavegarCarros.h"
 #include "garage/encuadreCarro.h"
 #include "menus/cuentaAscendente.h"
@@ -318,6 +319,38 @@ TEST_F(ReaccionHud, AResultFigureCountsUpWhileItsLabelKeepsTheTrueText) {
         Engine::runFrames(2);
         EXPECT_EQ(cuenta.contando(), c.cuenta);
         Engine::runFor(1);
+    }
+}
+
+TEST(PanelCarga, ShowsThePictureOfTheZoneChosenAndATipInThePlayersLanguage) {
+    FreshGame juegoNuevo;
+    Engine::reset();
+    registerGameScenes();
+    auto& headless = Engine::useHeadless();
+    std::string error;
+    ASSERT_TRUE(sesionCarrera::preparar("MenuSeleccionZona", {}, {}, error)) << error;
+    Engine::runFrames(3);
+    const Rect r = objetoLlamado("ButtonZona_desierto")->getComponent<RectTransform>()->screenRect();
+    headless.queue(InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2));
+    Engine::runFrames(10);
+    GameObject* panel = objetoLlamado("PanelCarga");
+    ASSERT_TRUE(panel && panel->activeInHierarchy());
+    EXPECT_EQ(objetoLlamado("Imagen")->getComponent<Image>()->picture, "miniatura_desierto");
+    const Label* tip =
+        panel->transform().find("Caja/Consejo/Texto/Texto")->gameObject()->getComponent<Label>();
+    bool esConsejo = false;
+    for (int i = 0; i < 5; ++i)
+        esConsejo = esConsejo || tip->text == textosMenu::texto("consejo" + std::to_string(i));
+    EXPECT_TRUE(esConsejo) << tip->text;
+    Engine::reset();
+
+    // Every tip is written in each of the five languages, none left as another's words.
+    for (int i = 0; i < 5; ++i) {
+        const std::string clave = "consejo" + std::to_string(i);
+        ASSERT_TRUE(textosMenu::existe(clave));
+        for (int idioma = 1; idioma < 5; ++idioma)
+            EXPECT_NE(textosMenu::texto(clave, idioma), textosMenu::texto(clave, 0))
+                << clave << " " << idioma;
     }
 }
 
