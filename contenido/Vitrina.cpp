@@ -9,9 +9,30 @@
 #include "race/DestruirDetras.h"
 #include "race/movimientoObjetos.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
+
+// Seen up close and still, one flat colour of asphalt would fill half the screen; patches of
+// repaired asphalt, a shade apart, break it up as on a real road.
+void parches(Mesh& m, const EstiloZona& estilo) {
+    auto tono = [](Color c, float k) { return Color{c.r * k, c.g * k, c.b * k, c.a}; };
+    const float tonos[] = {0.84f, 0.92f, 1.08f, 0.88f, 1.14f};
+    uint32_t semilla = 12345;
+    auto azar = [&semilla] {
+        semilla = semilla * 1664525u + 1013904223u;
+        return static_cast<float>(semilla >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 26; ++i) {
+        const float x = -largoPieza * 0.5f + azar() * largoPieza;
+        const float z = -5.4f + azar() * 10.8f;
+        const Vec3 tam{2 + azar() * 7, 0, 1 + azar() * 2.2f};
+        // Under the lane lines, over the asphalt.
+        m.addQuadUp({x, 0.006f, z}, tam, tono(estilo.asfalto, tonos[i % 5]));
+    }
+}
 
 // The plain piece's meshes only: the stretch is looked at, never driven on.
 void piezaQuieta(GameObject& raiz, const EstiloZona& estilo, float x) {
@@ -29,6 +50,10 @@ void piezaQuieta(GameObject& raiz, const EstiloZona& estilo, float x) {
     ensamblaje::ponerMalla(
         *pieza, ensamblaje::mallaCompartida(clave + "/bordes", [&](Mesh& m) { m = mallaBordes(1, estilo); }),
         "bordes", {1, 1, 1, 1});
+    ensamblaje::ponerMalla(
+        *pieza, ensamblaje::mallaCompartida(clave + "/parches", [&](Mesh& m) { parches(m, estilo); }),
+        "parches", {1, 1, 1, 1})
+        .castShadows = false;
 }
 
 GameObject* carroQuieto(GameObject& raiz, const std::string& nombre, int modelo, Vec3 donde) {
