@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -169,6 +170,21 @@ private:
     }
 };
 
+// Runs its work once, in the second frame it is updated in.
+class despues : public Component {
+public:
+    std::function<void()> obra;
+    void update() override {
+        if (++cuadros_ < 2 || !obra) return;
+        obra();
+        obra = nullptr;
+        enabled = false;
+    }
+
+private:
+    int cuadros_ = 0;
+};
+
 void registrarTarjetas() {
     static bool hecho = false;
     if (hecho) return;
@@ -179,11 +195,6 @@ void registrarTarjetas() {
 } // namespace
 
 void fondoVivo(Scene& s, Zona zona) {
-    const registroCarro* c = garaje.carroSeleccionado();
-    Vitrina v = construirVitrina(zona, {}, c ? c->id : 1);
-    const float velocidades[] = {2.5f, 4, 1.8f};
-    for (std::size_t i = 0; i < v.trafico.size(); ++i)
-        v.trafico[i]->addComponent<traficoDePaso>().velocidad = velocidades[i % 3];
     GameObject* camara = s.create("Main Camera");
     camara->tag = "MainCamera";
     auto& cam = camara->addComponent<Camera>();
@@ -192,9 +203,18 @@ void fondoVivo(Scene& s, Zona zona) {
     cam.backgroundColor = estiloZona(zona).cielo;
     auto& giro = camara->addComponent<camaraVitrina>();
     // The car sits right of centre, where the panels leave the screen free.
-    giro.centro = v.carro->transform().position();
+    giro.centro = {0, 0, zCarrilVitrina[1]};
     giro.desvio = 2.6f;
     luzDeZona(s, estiloZona(zona));
+    // The road comes in the frame after the screen's first, so the menu shows as soon as it
+    // would without it; the first frame has the zone's sky.
+    camara->addComponent<despues>().obra = [zona] {
+        const registroCarro* c = garaje.carroSeleccionado();
+        Vitrina v = construirVitrina(zona, {}, c ? c->id : 1);
+        const float velocidades[] = {2.5f, 4, 1.8f};
+        for (std::size_t i = 0; i < v.trafico.size(); ++i)
+            v.trafico[i]->addComponent<traficoDePaso>().velocidad = velocidades[i % 3];
+    };
 }
 
 std::string miniatura(Zona zona) {
