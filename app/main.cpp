@@ -400,14 +400,18 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     Prefs::close();
     std::string error;
     const int nivel = o.level.value_or(39);
-    const auto m = medicionDibujo::medir(w, o.mode.value_or(1), nivel, 300, o.frames.value_or(600), error);
+    // A screen named without a level is timed as it stands (a menu and its backdrop).
+    const bool pantalla = o.sceneGiven && !o.level;
+    const auto m =
+        pantalla ? medicionDibujo::medirPantalla(w, o.scene, 120, o.frames.value_or(600), error)
+                 : medicionDibujo::medir(w, o.mode.value_or(1), nivel, 300, o.frames.value_or(600), error);
     if (!m) {
         std::cerr << "carril: " << error << '\n';
         Engine::reset();
         return 2;
     }
     std::cout << "render: " << w->drawableWidth() << 'x' << w->drawableHeight() << " on "
-              << w->glDescription() << ", level " << nivel << '\n'
+              << w->glDescription() << ", " << (pantalla ? o.scene : "level " + std::to_string(nivel)) << '\n'
               << "render: " << medicionDibujo::resumen(*m) << std::endl;
     Engine::reset();
     return 0;
@@ -548,8 +552,8 @@ int main(int argc, char** argv) {
     app.add_flag(
         "--bench-render", o.benchRender,
         "Time the frames of a busy race with its picture (--level, default 39; --frames, default 600 "
-        "after a warm-up of 300) and print the median and 99th percentile beside 16.7 ms; saves "
-        "nothing");
+        "after a warm-up of 300), or of the --scene given without a level, and print the median and "
+        "99th percentile beside 16.7 ms; saves nothing");
 
     app.add_flag("--verbose", o.verbose,
                  "Show every diagnostic line in the terminal, not only warnings and errors (a game run "

@@ -3,6 +3,7 @@
 #include "components/ConfiguracionRendimientoV1.h"
 #include "contenido/Dibujos.h"
 #include "contenido/DibujosControles.h"
+#include "contenido/DibujosMenu.h"
 #include "estado/Pantallas.h"
 #include "menus/DevFunctions.h"
 #include "platform/core/Scene.h"
@@ -68,6 +69,7 @@ SceneBuilder conSonido(void (*construir)(Scene&), Musica musica) {
 void registerGameScenes() {
     registrarDibujos();
     registrarDibujosControles();
+    registrarDibujosMenu();
     Scenes::add(pantallas::menuPrincipal, conSonido(&construirMenuPrincipal, Musica::Menu));
     Scenes::add(pantallas::menuModoJuego, conSonido(&construirMenuModoJuego, Musica::Menu));
     Scenes::add(pantallas::menuSeleccionNivel, conSonido(&construirMenuSeleccionNivel, Musica::Menu));

@@ -1,7 +1,9 @@
 #pragma once
-// One look for every screen: dark translucent panels with round corners, white text, one
-// accent colour per kind of action, panels that fade in and out. The race interface and the
-// menus build their elements with these.
+// One look for every screen (docs/look.md, "Menus"): dark translucent panels with round
+// corners over a live road or a picture, white text in a few sizes, one accent colour per
+// kind of action, buttons that sink when pressed and bounce back, icons beside the figures
+// a player scans, panels that fade in and out. The race interface and the menus build their
+// elements with these.
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 #include "platform/render/Draw2D.h"
@@ -26,6 +28,14 @@ inline constexpr Color acentoVerde{0.2f, 0.68f, 0.32f, 1};
 inline constexpr Color acentoAzul{0.16f, 0.48f, 0.9f, 1};
 inline constexpr Color acentoNaranja{0.93f, 0.55f, 0.15f, 1};
 inline constexpr Color acentoGris{0.32f, 0.35f, 0.42f, 1};
+
+// Type sizes, in reference pixels: one step apart, so a screen reads top down.
+inline constexpr float letraTitulo = 56;
+inline constexpr float letraSubtitulo = 38;
+inline constexpr float letraBoton = 30;
+inline constexpr float letraTexto = 24;
+inline constexpr float letraNota = 20;
+inline constexpr Color sombraTexto{0, 0, 0, 0.55f};
 
 inline constexpr Vec2 arribaIzq{0, 0}, arriba{0.5f, 0}, arribaDer{1, 0}, izq{0, 0.5f}, centro{0.5f, 0.5f},
     der{1, 0.5f}, abajoIzq{0, 1}, abajo{0.5f, 1}, abajoDer{1, 1};
@@ -61,6 +71,22 @@ GameObject* caja(Scene& s, GameObject* padre, Vec2 tam);
 
 // A menu screen's canvas over a plain backdrop.
 GameObject* lienzo(Scene& s);
+// A menu screen's canvas over the 3D scene behind it, darkened towards the edges.
+GameObject* lienzoSobreEscena(Scene& s);
+// A label with a soft shadow under it, for words over pictures and the live road.
+Label& etiquetaResaltada(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto,
+                         float tam, TextAnchor alineado = TextAnchor::MiddleCenter, Color color = textoClaro);
+// The game's name beside its emblem, drawn in code.
+GameObject* logo(Scene& s, GameObject* padre, Vec2 ancla, Vec2 pivote, Vec2 pos, float alto);
+// An icon ("icono_vida", "moneda"...) of a square side at the left of its parent, middle high.
+Image& icono(Scene& s, GameObject* padre, const std::string& picture, float lado, float x = 10);
+// A button that shows a picture of where it leads: the picture fills it, a sheen and a
+// darker foot keep the caption readable; returns the button (its caption is "Texto").
+Button& botonConImagen(Scene& s, GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 pivote,
+                       Vec2 pos, Vec2 tam, const std::string& picture, const std::string& texto,
+                       std::function<void()> accion);
+// Gives an element the pressed sink and the release bounce of buttons.
+void rebotar(GameObject* o);
 // The screen's title, top centre.
 Label& titulo(Scene& s, GameObject* padre, const std::string& texto);
 // The credits counter, top right: the coin and the credits, kept current.

@@ -12,7 +12,10 @@
 #include "estado/costo.h"
 #include "estado/variablesGolbales.h"
 #include "levels/Nivel.h"
+#include "menus/cuentaAscendente.h"
+#include "menus/destelloBarra.h"
 #include "menus/menu.h"
+#include "menus/pulsoCifra.h"
 #include "monetisation/ControladorAnunciosPandel2019.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Render.h"
@@ -70,7 +73,9 @@ std::string entero(float v) {
 Label& fila(Scene& s, GameObject* padre, const std::string& nombre, const std::string& texto, float y) {
     GameObject* o = elemento(s, padre, nombre, arriba, arriba, {0, y}, {460, 40});
     etiqueta(s, o, "Nombre", texto, 28, TextAnchor::MiddleLeft, textoSuave);
-    return etiqueta(s, o, "Valor", "", 28, TextAnchor::MiddleRight);
+    Label& valor = etiqueta(s, o, "Valor", "", 28, TextAnchor::MiddleRight);
+    valor.gameObject()->addComponent<cuentaAscendente>();
+    return valor;
 }
 
 void traducirPalabrasFijas(Transform& t) {
@@ -154,15 +159,21 @@ void alDirector(std::string_view operacion, const OpArg& arg = {}) {
 void construirBarraSuperior(Scene& s, GameObject* canvas) {
     GameObject* vida = elemento(s, canvas, "Vida", arribaIzq, arribaIzq, {24, 20}, {360, 64});
     imagen(vida, "panel", panelOscuro);
+    icono(s, vida, "icono_vida", 28, 10);
     etiqueta(s, vida, "Titulo", "Vida", 24, TextAnchor::MiddleLeft)
         .gameObject()
         ->getComponent<RectTransform>()
-        ->anchoredPosition = {16, 0};
-    GameObject* fondoBarra = elemento(s, vida, "FondoBarra", {0, 0.5f}, {0, 0.5f}, {84, 0}, {256, 26});
+        ->anchoredPosition = {44, 0};
+    GameObject* fondoBarra = elemento(s, vida, "FondoBarra", {0, 0.5f}, {0, 0.5f}, {108, 0}, {236, 26});
     imagen(fondoBarra, "barra", {0.2f, 0.2f, 0.22f, 1});
     GameObject* barra = cubrir(s, fondoBarra, "BarraVida");
     imagen(barra, "barra", {0, 1, 0, 1});
     barra->addComponent<barraDinamica>().modoBarra = "vidaActual";
+    // A hit lights the bar up and shakes the box.
+    auto& destello = vida->addComponent<destelloBarra>();
+    destello.leer = [] { return static_cast<float>(carrera.vida); };
+    destello.destello = &imagen(cubrir(s, fondoBarra, "Destello"), "barra", {1, 0.35f, 0.3f, 0});
+    destello.destello->raycastTarget = false;
 
     // Distance, speed and time sit in the left column, off the horizon where the traffic
     // comes into view.
@@ -180,6 +191,7 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     tiempo->addComponent<CanvasGroup>();
     tiempo->addComponent<ocultarTiempo>();
     imagen(tiempo, "panel", panelOscuro).raycastTarget = false;
+    icono(s, tiempo, "icono_tiempo", 28, 8);
     clave(etiqueta(s, tiempo, "Texto", "", 26), "infoTiempo");
     tiempo->addComponent<textoDinamico>().tipoTexto = "tiempo";
 
@@ -190,6 +202,8 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     GameObject* cuenta = elemento(s, creditos, "Cuenta", {0, 0.5f}, {0, 0.5f}, {48, 0}, {96, 44});
     textoVivo(etiqueta(s, cuenta, "Texto", "", 26, TextAnchor::MiddleLeft),
               [] { return std::to_string(carrera.creditosPartida); });
+    // A coin caught pops the box and rises from it as "+N".
+    creditos->addComponent<pulsoCifra>().leer = [] { return carrera.creditosPartida; };
 }
 
 // Deliveries also show the cargo's health under the car's.

@@ -19,6 +19,7 @@
 #include "garage/candado.h"
 #include "garage/candadoCarro.h"
 #include "garage/compraCarro.h"
+#include "garage/encuadreCarro.h"
 #include "garage/equipado.h"
 #include "garage/infoCostoEquipar.h"
 #include "garage/infoNivelMejora.h"
@@ -48,6 +49,7 @@
 #include "estado/Precios.h"
 #include "estado/Textos.h"
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -148,6 +150,83 @@ bool jugarActua() {
            global.modoJuego == ModoJuego::Arcade;
 }
 
+// A flat ring facing up, its colour running from the inside to the outside edge.
+void disco(Mesh& m, Vec3 centro, float r0, float r1, Color dentro, Color fuera, int segmentos) {
+    for (int i = 0; i < segmentos; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(segmentos);
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(segmentos);
+        const auto base = static_cast<uint32_t>(m.vertices.size());
+        const Vec3 arriba{0, 1, 0};
+        m.vertices.push_back({centro + Vec3{std::cos(a0) * r0, 0, std::sin(a0) * r0}, arriba, dentro});
+        m.vertices.push_back({centro + Vec3{std::cos(a0) * r1, 0, std::sin(a0) * r1}, arriba, fuera});
+        m.vertices.push_back({centro + Vec3{std::cos(a1) * r1, 0, std::sin(a1) * r1}, arriba, fuera});
+        m.vertices.push_back({centro + Vec3{std::cos(a1) * r0, 0, std::sin(a1) * r0}, arriba, dentro});
+        for (uint32_t k : {0u, 2u, 1u, 0u, 3u, 2u}) m.indices.push_back(base + k);
+    }
+    ++m.revision;
+}
+
+// An upright band facing -z from x0 to x1, its colour running from the foot to the top.
+void pared(Mesh& m, float x0, float x1, float z0, float z1, float y0, float y1, Color abajo, Color arriba) {
+    const auto base = static_cast<uint32_t>(m.vertices.size());
+    const Vec3 n{0, 0, -1};
+    m.vertices.push_back({{x0, y0, z0}, n, abajo});
+    m.vertices.push_back({{x1, y0, z1}, n, abajo});
+    m.vertices.push_back({{x1, y1, z1}, n, arriba});
+    m.vertices.push_back({{x0, y1, z0}, n, arriba});
+    for (uint32_t k : {0u, 2u, 1u, 0u, 3u, 2u}) m.indices.push_back(base + k);
+    ++m.revision;
+}
+
+void construirSala(Mesh& m) {
+    const Color piso{0.07f, 0.075f, 0.09f, 1};
+    m.addBox({0, -0.05f, 6}, {60, 0.1f, 50}, piso);
+    // Pools of light: the stand's, and two softer ones either side.
+    disco(m, {0, 0.002f, 0}, 0, 7, {0.36f, 0.34f, 0.3f, 1}, piso, 48);
+    for (float x : {-9.0f, 9.0f}) disco(m, {x, 0.001f, 5}, 0, 4, {0.16f, 0.16f, 0.19f, 1}, piso, 32);
+    // The backdrop curves round behind the stand in panels, darker towards the top.
+    constexpr int paneles = 14;
+    constexpr float radio = 13;
+    for (int i = 0; i < paneles; ++i) {
+        const float a0 = 3.14159265f * (0.1f + 0.8f * static_cast<float>(i) / paneles);
+        const float a1 = 3.14159265f * (0.1f + 0.8f * static_cast<float>(i + 1) / paneles);
+        const float x0 = std::cos(a0) * radio, z0 = std::sin(a0) * radio;
+        const float x1 = std::cos(a1) * radio, z1 = std::sin(a1) * radio;
+        // A warm light strip along the foot, like the stand's rim.
+        pared(m, x1, x0, z1, z0, 0, 0.12f, {1, 0.62f, 0.2f, 1}, {1, 0.7f, 0.35f, 1});
+        pared(m, x1, x0, z1, z0, 0.12f, 4, {0.1f, 0.11f, 0.15f, 1}, {0.06f, 0.065f, 0.09f, 1});
+        pared(m, x1, x0, z1, z0, 4, 14, {0.06f, 0.065f, 0.09f, 1}, {0.02f, 0.02f, 0.03f, 1});
+    }
+}
+
+// Where the spotlights hang: above and behind the stand, out of the lens's way.
+constexpr Vec3 lugaresFocos[] = {{-5.5f, 7, 3.5f}, {5.5f, 7, 3.5f}, {0, 7.5f, 5}};
+
+void construirFocos(Mesh& m) {
+    m.addBox({0, 7.6f, 4}, {14, 0.12f, 0.12f}, {0.2f, 0.2f, 0.22f, 1});
+    for (const Vec3& f : lugaresFocos) {
+        m.addCylinder(f, 0.28f, 0.5f, 1, 16, {0.12f, 0.12f, 0.14f, 1});
+        m.addCylinder(f - Vec3{0, 0.27f, 0}, 0.22f, 0.05f, 1, 16, {1, 0.97f, 0.85f, 1});
+    }
+}
+
+// Each spotlight's beam: a faint cone from the lamp to the stand.
+void construirHaces(Mesh& m) {
+    constexpr int lados = 18;
+    for (const Vec3& f : lugaresFocos) {
+        const Vec3 punta = f - Vec3{0, 0.3f, 0};
+        const Vec3 destino{f.x * 0.25f, 1.0f, f.z * 0.25f};
+        for (int i = 0; i < lados; ++i) {
+            const float a0 = 6.2831853f * static_cast<float>(i) / lados,
+                        a1 = 6.2831853f * static_cast<float>(i + 1) / lados;
+            const Vec3 p0 = destino + Vec3{std::cos(a0) * 2.2f, 0, std::sin(a0) * 2.2f};
+            const Vec3 p1 = destino + Vec3{std::cos(a1) * 2.2f, 0, std::sin(a1) * 2.2f};
+            m.addTriangle(punta, p1, p0, {1, 1, 1, 1});
+            m.addTriangle(punta, p0, p1, {1, 1, 1, 1});
+        }
+    }
+}
+
 void construirMundo(Scene& s) {
     GameObject* rig = s.create("CamaraGaraje");
     GameObject* camara = s.create("Main Camera", &rig->transform());
@@ -159,8 +238,9 @@ void construirMundo(Scene& s) {
     auto& cam = camara->addComponent<Camera>();
     cam.fieldOfView = 50;
     cam.farClipPlane = 200;
-    cam.backgroundColor = {0.13f, 0.14f, 0.17f, 1};
+    cam.backgroundColor = {0.04f, 0.045f, 0.06f, 1};
     inclinarConElTelefono(*camara);
+    camara->addComponent<encuadreCarro>();
 
     GameObject* sol = s.create("Directional Light");
     sol->transform().setEulerAngles({45, 30, 0});
@@ -168,31 +248,40 @@ void construirMundo(Scene& s) {
     luz.intensity = 1.1f;
     luz.color = {1, 0.97f, 0.92f, 1};
 
+    // A showroom: a dark floor with pools of light under the stand and beside it, a backdrop
+    // curving up behind the car with a light strip, and spotlights shining on the stand.
     GameObject* piso = s.create("Piso");
-    ensamblaje::ponerMalla(
-        *piso,
-        ensamblaje::mallaCompartida("garaje/piso",
-                                    [](Mesh& m) {
-                                        m.addBox({0, -0.05f, 6}, {40, 0.1f, 40}, {0.22f, 0.23f, 0.26f, 1});
-                                        m.addBox({0, 4, 16}, {40, 8.2f, 0.2f}, {0.3f, 0.32f, 0.36f, 1});
-                                    }),
-        "piso", {1, 1, 1, 1});
+    ensamblaje::ponerMalla(*piso, ensamblaje::mallaCompartida("garaje/piso", construirSala), "piso",
+                           {1, 1, 1, 1})
+        .castShadows = false;
+    GameObject* focos = s.create("Focos");
+    ensamblaje::ponerMalla(*focos, ensamblaje::mallaCompartida("garaje/focos", construirFocos), "focos",
+                           {1, 1, 1, 1});
+    GameObject* haces = s.create("Haces");
+    ensamblaje::ponerMalla(*haces, ensamblaje::mallaCompartida("garaje/haces", construirHaces), "haces",
+                           {1, 0.95f, 0.8f, 0.05f})
+        .castShadows = false;
 
     GameObject* soporte = s.create("Soporte");
-    ensamblaje::ponerMalla(*soporte,
-                           ensamblaje::mallaCompartida(
-                               "garaje/soporte",
-                               [](Mesh& m) {
-                                   m.addCylinder({0, 0.5f, 0}, 2.7f, 1.0f, 1, 40, {0.42f, 0.44f, 0.5f, 1});
-                                   m.addCylinder({0, 0.98f, 0}, 2.55f, 0.06f, 1, 40, {0.6f, 0.62f, 0.68f, 1});
-                               }),
-                           "soporte", {1, 1, 1, 1});
+    ensamblaje::ponerMalla(
+        *soporte,
+        ensamblaje::mallaCompartida(
+            "garaje/soporte",
+            [](Mesh& m) {
+                m.addCylinder({0, 0.47f, 0}, 2.7f, 0.94f, 1, 48, {0.16f, 0.17f, 0.2f, 1});
+                // A lit rim, and the top catching the spotlights with the
+                // car's soft shadow in its middle.
+                m.addCylinder({0, 0.9f, 0}, 2.72f, 0.05f, 1, 48, {1, 0.62f, 0.2f, 1});
+                m.addCylinder({0, 0.96f, 0}, 2.6f, 0.06f, 1, 48, {0.55f, 0.57f, 0.62f, 1});
+                disco(m, {0, 1.0f, 0}, 0, 2.6f, {0.08f, 0.08f, 0.1f, 1}, {0.62f, 0.64f, 0.7f, 1}, 48);
+            }),
+        "soporte", {1, 1, 1, 1});
     auto& nav = soporte->addComponent<NavegarCarros>();
     for (int id : idsModelosCarro()) *nav.plantilla(id) = plantillaCarro(id);
     soporte->addComponent<arrastreSoporte>();
 
     RenderSettings::fog = false;
-    RenderSettings::ambientLight = {0.45f, 0.46f, 0.5f, 1};
+    RenderSettings::ambientLight = {0.4f, 0.41f, 0.46f, 1};
     RenderSettings::clearColor = cam.backgroundColor;
 }
 
@@ -203,7 +292,8 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     GameObject* cuenta = elemento(s, creditos, "Cuenta", izq, izq, {56, 0}, {176, 56});
     clave(etiqueta(s, cuenta, "Texto", "", 28, TextAnchor::MiddleLeft), "creditosActuales");
 
-    GameObject* titulo = elemento(s, canvas, "Titulo", arriba, arriba, {0, 20}, {420, 56});
+    // Below the top strip, which the ad banner takes.
+    GameObject* titulo = elemento(s, canvas, "Titulo", arriba, arriba, {0, 76}, {420, 48});
     panelGaraje(titulo, panelOscuro).raycastTarget = false;
     textoVivo(etiqueta(s, titulo, "Texto", "", 28), [] {
         const registroCarro* c = ConfigurarCarros::carroActual();
@@ -214,7 +304,7 @@ void construirBarraSuperior(Scene& s, GameObject* canvas) {
     });
 
     // The model's name, and whether the player has it.
-    GameObject* nombre = elemento(s, canvas, "NombreCarro", arriba, arriba, {0, 80}, {420, 48});
+    GameObject* nombre = elemento(s, canvas, "NombreCarro", arriba, arriba, {0, 128}, {420, 44});
     panelGaraje(nombre, panelOscuro).raycastTarget = false;
     textoVivo(etiqueta(s, nombre, "Texto", "", 26), [] {
         const registroCarro* c = ConfigurarCarros::carroActual();

@@ -16,6 +16,7 @@
 #include "race/barraDinamica.h"
 #include "scenes/PanelesMenu.h"
 #include "scenes/PantallaPerfil.h"
+#include "scenes/Vitrinas.h"
 
 using namespace pantallaPerfil;
 
@@ -127,7 +128,9 @@ void construirMenuMejoras(Scene& escena) {
     globales(escena);
     perfil.mensajeMejora = 0;
     perfil.idIcono = -1;
-    GameObject* canvas = lienzo(escena, {0.1f, 0.11f, 0.15f, 1});
+    // Over the live road, veiled so the dense panels stay legible.
+    vitrinas::fondoVivo(escena, Zona::Ciudad);
+    GameObject* canvas = lienzo(escena, {0.06f, 0.07f, 0.1f, 0.62f});
     titulo(escena, canvas, &textos.mejoraPerfil);
     creditos(escena, canvas);
     volver(escena, canvas);

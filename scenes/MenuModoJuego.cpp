@@ -11,6 +11,7 @@
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
+#include "scenes/Vitrinas.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -26,7 +27,8 @@ std::string trasElegirModo(ModoJuego modo) {
 void construirMenuModoJuego(Scene& escena) {
     menuManager& m = controlador(escena, pantallas::menuPrincipal);
     manejadorMenu* c = m.getComponent<manejadorMenu>();
-    GameObject* canvas = lienzo(escena);
+    vitrinas::fondoVivo(escena, Zona::Desierto);
+    GameObject* canvas = lienzoSobreEscena(escena);
     textoVivo(titulo(escena, canvas, ""), [] { return textos.modoDeJuegoTitulo; });
     contadorCreditos(escena, canvas);
 
@@ -36,6 +38,7 @@ void construirMenuModoJuego(Scene& escena) {
         const char* nombre;
         Vec2 ancla;
         Color color;
+        Zona zona;
         std::function<std::string()> texto;
         // What the mode is, in a sentence under its name.
         const char* descripcion;
@@ -45,6 +48,7 @@ void construirMenuModoJuego(Scene& escena) {
         {"ButtonHistoria",
          {0, 0.5f},
          acentoVerde,
+         Zona::Autopista,
          [] { return textosMenu::texto("historia"); },
          "descHistoria",
          [c] {
@@ -54,6 +58,7 @@ void construirMenuModoJuego(Scene& escena) {
         {"ButtonArcade",
          {0.5f, 0.5f},
          acentoAzul,
+         Zona::Desierto,
          [] { return textos.arcade; },
          "descArcade",
          [c] {
@@ -63,18 +68,23 @@ void construirMenuModoJuego(Scene& escena) {
         {"ButtonJuegoRapido",
          {1, 0.5f},
          acentoNaranja,
+         Zona::Ciudad,
          [] { return textos.juegoRapido; },
          "descJuegoRapido",
          [c] { c->cambiarScena(pantallas::juegoRapido); }},
     };
     for (const Modo& modo : modos) {
-        Button& b = boton(escena, fila, modo.nombre, modo.ancla, modo.ancla, {0, 0}, {340, 300}, modo.color,
-                          "x", modo.accion);
+        // Each mode shows the road it opens on, with its accent colour along the top.
+        Button& b = botonConImagen(escena, fila, modo.nombre, modo.ancla, modo.ancla, {0, 0}, {340, 300},
+                                   vitrinas::miniatura(modo.zona), "x", modo.accion);
         rotular(b, modo.texto);
-        Label& nombre = *b.transform().find("Texto")->gameObject()->getComponent<Label>();
-        nombre.fontSize = 48;
-        nombre.gameObject()->getComponent<RectTransform>()->anchoredPosition = {0, -40};
-        GameObject* d = elemento(escena, b.gameObject(), "Descripcion", abajo, abajo, {0, -16}, {300, 96});
+        b.transform().find("Texto")->gameObject()->getComponent<Label>()->fontSize = letraSubtitulo;
+        imagen(elemento(escena, b.gameObject(), "Acento", arriba, arriba, {0, 0}, {340, 10}), "panel",
+               modo.color)
+            .raycastTarget = false;
+        // What the mode is hangs under its picture, where it hides none of the road.
+        GameObject* d = elemento(escena, b.gameObject(), "Descripcion", abajo, arriba, {0, 12}, {340, 84});
+        imagen(d, "panel", panelOscuro).raycastTarget = false;
         Label& texto = etiqueta(escena, d, "Texto", "", 22, TextAnchor::MiddleCenter);
         texto.wrap = true;
         palabra(texto, modo.descripcion);

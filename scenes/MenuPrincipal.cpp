@@ -22,6 +22,7 @@
 #include "scenes/Monetizacion.h"
 #include "scenes/PanelSonido.h"
 #include "scenes/PanelesMenu.h"
+#include "scenes/Vitrinas.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -35,10 +36,14 @@ manejadorMenu* controladorDe(menuManager& m) {
 void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* panelCreditos,
                      GameObject* panelAjustes) {
     manejadorMenu* c = controladorDe(m);
-    GameObject* columna = elemento(s, panel, "Botones", centro, centro, {0, 70}, {520, 480});
+    // The buttons keep to the left; the road and the car fill the rest.
+    GameObject* columna = elemento(s, panel, "Botones", izq, izq, {56, 70}, {520, 480});
     rotular(boton(s, columna, "ButtonJugar", arriba, arriba, {0, 0}, {520, 120}, acentoVerde, "x",
                   [c] { c->cambiarScena(pantallas::menuModoJuego); }),
             [] { return textosMenu::texto("jugar"); });
+    // The first thing to press is the largest word on the screen after the name.
+    columna->transform().find("ButtonJugar/Texto")->gameObject()->getComponent<Label>()->fontSize =
+        letraSubtitulo;
     rotular(boton(s, columna, "ButtonJuegoRapido", arriba, arriba, {0, 140}, {520, 100}, acentoNaranja, "x",
                   [c] { c->cambiarScena(pantallas::juegoRapido); }),
             [] { return textos.juegoRapido; });
@@ -68,7 +73,8 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
     rotular(boton(s, panel, "ButtonAjustesSonido", arribaDer, arribaDer, {-24, 96}, {300, 64}, acentoAzul,
                   "x", [&m, panelAjustes] { m.ShowMenu(panelDe(panelAjustes)); }),
             [] { return textosMenu::texto("ajustesSonido"); });
-    rotular(boton(s, panel, "ButtonTienda", arribaIzq, arribaIzq, {24, 96}, {300, 64}, acentoVerde, "x",
+    // Under the settings, so the logo keeps the top left.
+    rotular(boton(s, panel, "ButtonTienda", arribaDer, arribaDer, {-24, 172}, {300, 64}, acentoVerde, "x",
                   [] { monetizacion::abrirTienda(pantallas::menuPrincipal); }),
             [] { return textosAnuncios::texto("tienda"); });
 
@@ -108,14 +114,15 @@ void construirMenuPrincipal(Scene& escena) {
     monetizacion::compras(escena, "compras");
 
     menuManager& m = controlador(escena, pantallas::salir);
-    GameObject* canvas = lienzo(escena);
-    etiqueta(escena, elemento(escena, canvas, "Titulo", arriba, arriba, {0, 40}, {800, 110}), "Texto",
-             "CARRIL", 96, TextAnchor::MiddleCenter, acentoNaranja);
+    vitrinas::fondoVivo(escena);
+    GameObject* canvas = lienzoSobreEscena(escena);
+    logo(escena, canvas, arribaIzq, arribaIzq, {56, 28}, 104);
     contadorCreditos(escena, canvas);
-    GameObject* perfil = elemento(escena, canvas, "Perfil", arribaIzq, arribaIzq, {24, 24}, {300, 56});
+    GameObject* perfil = elemento(escena, canvas, "Perfil", arribaDer, arribaDer, {-280, 24}, {300, 56});
     imagen(perfil, "panel", panelOscuro).raycastTarget = false;
-    palabra(etiqueta(escena, elemento(escena, perfil, "Nombre", {0, 0.5f}, {0, 0.5f}, {16, 0}, {210, 56}),
-                     "Texto", "", 26, TextAnchor::MiddleLeft),
+    icono(escena, perfil, "icono_nivel", 36);
+    palabra(etiqueta(escena, elemento(escena, perfil, "Nombre", {0, 0.5f}, {0, 0.5f}, {54, 0}, {180, 56}),
+                     "Texto", "", letraTexto, TextAnchor::MiddleLeft),
             "nivelPerfil");
     clave(etiqueta(escena, elemento(escena, perfil, "Nivel", {1, 0.5f}, {1, 0.5f}, {-16, 0}, {60, 56}),
                    "Texto", "", 26, TextAnchor::MiddleRight),

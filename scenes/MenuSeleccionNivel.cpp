@@ -19,6 +19,7 @@
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelesMenu.h"
+#include "scenes/Vitrinas.h"
 
 using namespace estilo;
 using namespace paneles;
@@ -41,13 +42,22 @@ std::string escenaDeJuego(int id) {
 
 void botonNivel(Scene& s, GameObject* rejilla, int id, std::function<void()> alElegir) {
     const Vec2 pos{static_cast<float>(id % columnas) * paso.x, static_cast<float>(id / columnas) * paso.y};
-    // The drag race and the delivery stand out from the lane races.
-    const Color color = id == nivelPiques || id == nivelTransporte ? acentoNaranja : acentoAzul;
-    Button& b = boton(s, rejilla, "ButtonNivel" + std::to_string(id), arribaIzq, arribaIzq, pos, tamBoton,
-                      color, "", std::move(alElegir));
+    // Each level shows the road it is raced on; the drag race and the delivery stand out
+    // from the lane races by their frame's colour.
+    Button& b =
+        botonConImagen(s, rejilla, "ButtonNivel" + std::to_string(id), arribaIzq, arribaIzq, pos, tamBoton,
+                       vitrinas::miniatura(vitrinas::zonaDeNivel(id)), "", std::move(alElegir));
     GameObject* o = b.gameObject();
-    auto& numero = elemento(s, o, "Numero", arriba, arriba, {0, 4}, {100, 46})->addComponent<Label>();
-    numero.fontSize = 38;
+    if (id == nivelPiques || id == nivelTransporte)
+        imagen(elemento(s, o, "Acento", arriba, arriba, {0, 0}, {tamBoton.x, 6}), "panel", acentoNaranja)
+            .raycastTarget = false;
+    Label& numero = etiquetaResaltada(s, o, "Numero", "", 38);
+    numero.gameObject()->getComponent<RectTransform>()->place(arriba, arriba, {0, 4}, {100, 46});
+    o->transform()
+        .find("NumeroSombra")
+        ->gameObject()
+        ->getComponent<RectTransform>()
+        ->place(arriba, arriba, {2, 7}, {100, 46});
     imagen(elemento(s, o, "Completo", arribaIzq, arribaIzq, {4, 4}, {30, 30}), "tick", {1, 1, 1, 0})
         .raycastTarget = false;
     GameObject* trofeos = elemento(s, o, "Trofeos", abajo, abajo, {0, -4}, {80, 32});
@@ -163,17 +173,21 @@ void construirMenuSeleccionNivel(Scene& escena) {
     menuManager& m = controlador(escena, atrasDeSeleccion());
     manejadorMenu* c = m.getComponent<manejadorMenu>();
     auto& pantalla = escena.create("mnivel")->addComponent<mnivel>();
-    GameObject* canvas = lienzo(escena);
+    vitrinas::fondoVivo(escena, Zona::Rural);
+    GameObject* canvas = lienzoSobreEscena(escena);
     contadorCreditos(escena, canvas);
 
     GameObject* lista = panelMenu(escena, canvas, "PanelNiveles", true);
     GameObject* nivel = panelMenu(escena, canvas, "PanelNivel", false);
-    GameObject* carga = panelCarga(escena, canvas, [&pantalla] {
-        if (nivelEnCurso.nivelID == nivelTransporte)
-            Scenes::load(pantallas::transCiudad);
-        else
-            pantalla.IniciarJuego();
-    });
+    GameObject* carga = panelCarga(
+        escena, canvas,
+        [&pantalla] {
+            if (nivelEnCurso.nivelID == nivelTransporte)
+                Scenes::load(pantallas::transCiudad);
+            else
+                pantalla.IniciarJuego();
+        },
+        [] { return vitrinas::zonaDeNivel(nivelEnCurso.nivelID); });
     GameObject* proximamente = panelProximamente(escena, canvas, [&m, nivel] { m.ShowMenu(panelDe(nivel)); });
 
     palabra(titulo(escena, lista, ""), "seleccionNivel");

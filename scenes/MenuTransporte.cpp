@@ -14,6 +14,7 @@
 #include "profile/trasporte.h"
 #include "scenes/PanelesMenu.h"
 #include "scenes/PantallaPerfil.h"
+#include "scenes/Vitrinas.h"
 
 using namespace pantallaPerfil;
 
@@ -121,7 +122,9 @@ void construirMenuTransporte(Scene& escena) {
     globales(escena);
     ofertaElegida = -1;
     escena.create("trasporte")->addComponent<trasporte>().elegirNivel = &mnivel::elegirNivel;
-    GameObject* canvas = lienzo(escena, {0.1f, 0.11f, 0.15f, 1});
+    // Over the live road, veiled so the dense panels stay legible.
+    vitrinas::fondoVivo(escena, Zona::TransCiudad);
+    GameObject* canvas = lienzo(escena, {0.06f, 0.07f, 0.1f, 0.62f});
     titulo(escena, canvas, &textos.transporte);
     // The delivery's objective; once an offer is prepared, with the boxes it loads.
     GameObject* objetivo = elemento(escena, canvas, "Objetivo", arriba, arriba, {0, 84}, {900, 40});

@@ -1,6 +1,7 @@
 #include "scenes/PanelesMenu.h"
 
 #include "components/barraProgresoConImagenes.h"
+#include "estado/NivelEnCurso.h"
 #include "estado/Textos.h"
 #include "estado/idioma.h"
 #include "estado/textosMenu.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
+#include "scenes/Vitrinas.h"
 
 #include <cmath>
 
@@ -30,23 +32,47 @@ menu* panelDe(GameObject* o) {
     return o ? o->getComponent<menu>() : nullptr;
 }
 
-GameObject* panelCarga(Scene& s, GameObject* canvas, std::function<void()> alContinuar) {
+GameObject* panelCarga(Scene& s, GameObject* canvas, std::function<void()> alContinuar,
+                       std::function<Zona()> zona) {
     GameObject* panel = panelMenu(s, canvas, "PanelCarga", false);
-    GameObject* c = caja(s, panel, {640, 300});
-    textoVivo(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {560, 56}), "Texto", "", 40),
+    GameObject* c = caja(s, panel, {820, 470});
+    textoVivo(etiquetaResaltada(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {760, 56}), "Texto", "",
+                                letraSubtitulo),
               [] { return textos.cargando; });
-    GameObject* fondo = elemento(s, c, "FondoBarra", centro, centro, {-40, 0}, {440, 36});
+    // Where the race goes, as its own road looks, and a tip beside it.
+    GameObject* foto = elemento(s, c, "Imagen", arribaIzq, arribaIzq, {32, 92}, {400, 225});
+    auto& imagenZona = imagen(foto, vitrinas::miniatura(Zona::Autopista), {1, 1, 1, 1});
+    imagenZona.raycastTarget = false;
+    imagenZona.cropToFill = true;
+    if (zona) regla(foto, [&imagenZona, zona] { imagenZona.picture = vitrinas::miniatura(zona()); });
+    GameObject* consejo = elemento(s, c, "Consejo", arribaDer, arribaDer, {-32, 92}, {340, 225});
+    imagen(consejo, "panel", {1, 1, 1, 0.06f}).raycastTarget = false;
+    GameObject* cabecera = elemento(s, consejo, "Cabecera", arriba, arriba, {0, 12}, {316, 40});
+    icono(s, cabecera, "icono_nivel", 30, 4);
+    palabra(etiqueta(s, elemento(s, cabecera, "Palabra", izq, izq, {42, 0}, {270, 40}), "Texto", "",
+                     letraTexto, TextAnchor::MiddleLeft, acentoNaranja),
+            "consejo");
+    Label& tip = etiqueta(s, elemento(s, consejo, "Texto", arriba, arriba, {0, 64}, {300, 150}), "Texto", "",
+                          letraTexto, TextAnchor::UpperLeft, textoSuave);
+    tip.wrap = true;
+    // The tip changes with the race chosen, so two races in a row rarely share one.
+    textoVivo(tip, [zona] {
+        const int z = zona ? static_cast<int>(zona()) : 0;
+        return textosMenu::texto("consejo" + std::to_string((z + nivelEnCurso.nivelID) % 5));
+    });
+
+    GameObject* fondo = elemento(s, c, "FondoBarra", arriba, arriba, {-50, 346}, {620, 30});
     imagen(fondo, "barra", {0.2f, 0.2f, 0.22f, 1});
     GameObject* barra = cubrir(s, fondo, "Barra");
     auto& relleno = imagen(barra, "barra", acentoVerde);
     relleno.type = Image::Type::Filled;
     relleno.fillMethod = Image::FillMethod::Horizontal;
     // Ten lights under the bar count the tenths as it fills.
-    GameObject* luces = elemento(s, c, "LucesCarga", centro, centro, {-40, 44}, {440, 18});
+    GameObject* luces = elemento(s, c, "LucesCarga", arriba, arriba, {-50, 386}, {620, 14});
     auto& progreso = luces->addComponent<barraProgresoConImagenes>();
     for (int i = 1; i <= 10; ++i) {
         GameObject* luz =
-            elemento(s, luces, "Luz" + std::to_string(i), izq, izq, {(i - 1) * 44.0f + 4, 0}, {36, 12});
+            elemento(s, luces, "Luz" + std::to_string(i), izq, izq, {(i - 1) * 62.0f + 4, 0}, {54, 10});
         imagen(luz, "panel", acentoVerde).raycastTarget = false;
         luz->addComponent<controladorImagenConId>().id = i;
     }
@@ -55,9 +81,9 @@ GameObject* panelCarga(Scene& s, GameObject* canvas, std::function<void()> alCon
     });
     auto& pantalla = panel->addComponent<PantallaCarga>();
     pantalla.CargandoImage = &relleno;
-    pantalla.PorcentajeText =
-        &etiqueta(s, elemento(s, c, "Porcentaje", centro, centro, {250, 0}, {100, 40}), "Texto", "00%", 32);
-    Button& continuar = boton(s, c, "ButtonContinuar", abajo, abajo, {0, -24}, {320, 80}, acentoVerde, "x",
+    pantalla.PorcentajeText = &etiqueta(
+        s, elemento(s, c, "Porcentaje", arriba, arriba, {330, 340}, {100, 40}), "Texto", "00%", letraBoton);
+    Button& continuar = boton(s, c, "ButtonContinuar", abajo, abajo, {0, -20}, {320, 72}, acentoVerde, "x",
                               [&pantalla, alContinuar = std::move(alContinuar)] {
                                   pantalla.OnClickContinuar();
                                   if (alContinuar) alContinuar();

@@ -12,19 +12,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
-std::optional<MedicionDibujo> medicionDibujo::medir(SdlBackend* ventana, int modo, int nivel,
-                                                    int calentamiento, int cuadros, std::string& error) {
-    if (cuadros <= 0) {
-        error = "nothing to measure: no frames";
-        return std::nullopt;
-    }
-    if (!sesionCarrera::preparar(pantallas::autopista, modo, nivel, error)) return std::nullopt;
-    GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
+namespace {
+
+MedicionDibujo cronometrar(SdlBackend* ventana, int calentamiento, int cuadros,
+                           const std::function<void()>& antes) {
     auto cuadro = [&] {
-        // The car is kept alive so the race stays busy for as long as we measure.
-        carrera.vida = carrera.vidaBase = 100000;
+        if (antes) antes();
         Engine::step();
         if (ventana) ventana->renderer().finish();
     };
@@ -50,6 +46,31 @@ std::optional<MedicionDibujo> medicionDibujo::medir(SdlBackend* ventana, int mod
     m.llamadas /= cuadros;
     m.triangulos /= cuadros;
     return m;
+}
+
+} // namespace
+
+std::optional<MedicionDibujo> medicionDibujo::medir(SdlBackend* ventana, int modo, int nivel,
+                                                    int calentamiento, int cuadros, std::string& error) {
+    if (cuadros <= 0) {
+        error = "nothing to measure: no frames";
+        return std::nullopt;
+    }
+    if (!sesionCarrera::preparar(pantallas::autopista, modo, nivel, error)) return std::nullopt;
+    GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
+    // The car is kept alive so the race stays busy for as long as we measure.
+    return cronometrar(ventana, calentamiento, cuadros, [] { carrera.vida = carrera.vidaBase = 100000; });
+}
+
+std::optional<MedicionDibujo> medicionDibujo::medirPantalla(SdlBackend* ventana, const std::string& escena,
+                                                            int calentamiento, int cuadros,
+                                                            std::string& error) {
+    if (cuadros <= 0) {
+        error = "nothing to measure: no frames";
+        return std::nullopt;
+    }
+    if (!sesionCarrera::preparar(escena, {}, {}, error)) return std::nullopt;
+    return cronometrar(ventana, calentamiento, cuadros, {});
 }
 
 std::string medicionDibujo::resumen(const MedicionDibujo& m) {

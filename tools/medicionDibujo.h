@@ -22,6 +22,9 @@ public:
     // game itself. The engine must have the backend installed and the scenes registered.
     static std::optional<MedicionDibujo> medir(SdlBackend* ventana, int modo, int nivel, int calentamiento,
                                                int cuadros, std::string& error);
+    // The same for a menu screen left open, as a player reads it (its live backdrop turning).
+    static std::optional<MedicionDibujo> medirPantalla(SdlBackend* ventana, const std::string& escena,
+                                                       int calentamiento, int cuadros, std::string& error);
     // One line: the figures beside the budget, as ratios.
     static std::string resumen(const MedicionDibujo& m);
 };

@@ -587,6 +587,17 @@ void SdlBackend::present() {
     if (offscreen_) renderer_->finish();
 }
 
+bool SdlBackend::capture(int width, int height, std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || width > drawW_ || height > drawH_) return false;
+    // Drawn into the corner of the back buffer at every pixel; the next frame clears it all.
+    const float scale = renderer_->renderScale();
+    renderer_->setRenderScale(1);
+    renderer_->drawScene(width, height);
+    rgba = renderer_->readPixels(width, height);
+    renderer_->setRenderScale(scale);
+    return true;
+}
+
 void SdlBackend::pace() {
     // On the real clock the frame is waited out at the game's target rate, vertical sync or
     // not, so a low target (an idle menu) really leaves the processor idle.

@@ -76,6 +76,7 @@ public:
     void present() override;
     bool draws() const override { return true; }
     void pace() override;
+    bool capture(int width, int height, std::vector<uint8_t>& rgba) override;
 
     // The window was closed (or the app asked to quit).
     bool quitRequested() const { return quit_; }

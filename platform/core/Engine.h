@@ -22,6 +22,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,12 @@ public:
     virtual bool draws() const { return false; }
     // Called after present, to wait out the rest of a frame when the backend paces itself.
     virtual void pace() {}
+    // The 3D scene as the main camera sees it now, `width` x `height` RGBA8 pixels, rows from
+    // the top, for pictures made from the game's own scenes; false with nothing that draws.
+    virtual bool capture(int width, int height, std::vector<uint8_t>& rgba) {
+        (void)width, (void)height, (void)rgba;
+        return false;
+    }
     // The drawing area in window pixels (origin top left, as Input reports them). A backend
     // with no window answers 1280x720 unless told otherwise.
     Vec2 screenSize() const { return screen_; }

@@ -73,6 +73,16 @@ void emitImage(const Image& img, std::vector<Ui::DrawItem>& out) {
             }
         }
     }
+    if (img.cropToFill && !img.picture.empty()) {
+        if (const auto* t = Textures::get(Pictures::texture(img.picture));
+            t && t->height > 0 && r.h > 0 && r.w > 0) {
+            const float aspect = static_cast<float>(t->width) / t->height, box = r.w / r.h;
+            if (box > aspect)
+                uv = {0, (1 - aspect / box) / 2, 1, aspect / box};
+            else
+                uv = {(1 - box / aspect) / 2, 0, box / aspect, 1};
+        }
+    }
     if (img.type == Image::Type::Filled) {
         const float f = img.fillAmount();
         if (f <= 0) return;

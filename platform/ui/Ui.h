@@ -124,6 +124,9 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     Origin fillOrigin = Origin::Start;
     bool preserveAspect = false;
+    // Fills the rectangle at the picture's own aspect, cutting off what overflows (a scene's
+    // picture on a card of another shape).
+    bool cropToFill = false;
     // Sliced: the corner size as a fraction of the picture, and its size on screen in
     // reference pixels.
     float sliceBorder = 0.3f;
