@@ -243,6 +243,7 @@ Physics::Stats Physics::stats() {
     s.collisionObjects = g_objects;
     s.shapes = g_shapes;
     s.steps = existingWorld() ? existingWorld()->steps() : 0;
+    s.stepSeconds = existingWorld() ? existingWorld()->stepSeconds() : 0;
     return s;
 }
 

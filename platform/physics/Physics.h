@@ -244,6 +244,9 @@ public:
         int collisionObjects = 0;
         int shapes = 0;
         long long steps = 0;
+        // Wall seconds spent inside Bullet's own step, so a frame's cost can be split into
+        // the solver's and ours.
+        double stepSeconds = 0;
     };
     static Stats stats();
 

@@ -293,6 +293,7 @@ public:
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers);
 
     long long steps() const { return steps_; }
+    double stepSeconds() const { return stepSeconds_; }
     btDiscreteDynamicsWorld* native() const { return world_.get(); }
 
 private:
@@ -350,6 +351,7 @@ private:
     uint64_t nextSerial_ = 1;
     Engine::HookId hook_ = 0;
     long long steps_ = 0;
+    double stepSeconds_ = 0;
     bool used_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <chrono>
+
 ColliderRecord*& PhysicsWorld::PhysicsAccessLink(Collider* c) {
     return PhysicsAccess::link(*c).record;
 }
@@ -410,7 +412,9 @@ void PhysicsWorld::step(float dt) {
         if (angularDrag > 0)
             body->setAngularVelocity(body->getAngularVelocity() * (1.0f / (1.0f + angularDrag * dt)));
     }
+    const auto t0 = std::chrono::steady_clock::now();
     world_->stepSimulation(dt, 0);
+    stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ++steps_;
     used_ = true;
 
