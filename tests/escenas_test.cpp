@@ -44,6 +44,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,43 @@ TEST_F(Escena, ElCocheLlegaAlCarrilSinPasarse) {
         EXPECT_LT(pasado, 0.5f) << "to lane " << c.carril;
         EXPECT_NEAR(coche->transform().position().x, -2.5f, 0.01f);
     }
+}
+
+// Traffic rides its lane on the road untouched, held by nothing but its lane: every car
+// appears ahead of the player, on its lane and on the road, and stays there; the ones the
+// player's car runs into are handed to the physics, and none of them shoves the car off its
+// lane or off the road.
+TEST_F(Escena, ElTraficoVaPorSuCarrilSobreElCaminoYNoEmpujaAlCoche) {
+    ASSERT_TRUE(Scenes::load("autopista"));
+    Engine::runFor(1);
+    GameObject* coche = cocheJugador();
+    ASSERT_NE(coche, nullptr);
+    const float carrilCoche = coche->transform().position().z;
+    std::set<const GameObject*> vistos;
+    int sueltos = 0;
+    for (int f = 0; f < 60 * 30; ++f) {
+        carrera.vida = carrera.vidaBase = 100000;
+        Engine::step();
+        const Vec3 c = coche->transform().position();
+        ASSERT_NEAR(c.z, carrilCoche, 0.3f) << "the car was pushed off its lane at frame " << f;
+        ASSERT_NEAR(c.y, 0, 0.3f) << "the car was pushed off the road at frame " << f;
+        for (GameObject* o : conComponente<oponente>()) {
+            const oponente& op = *o->getComponent<oponente>();
+            const RigidBody& rb = *o->getComponent<RigidBody>();
+            const Vec3 p = o->transform().position();
+            if (vistos.insert(o).second) EXPECT_GT(p.x, c.x) << "a car appeared behind the player";
+            if (!op.activo) {
+                sueltos += !rb.isKinematic;
+                continue;
+            }
+            if (!rb.isKinematic) continue; // knocked loose by a touched car
+            ASSERT_EQ(p.z, global.carril[op.miCarril]) << "off its lane at frame " << f;
+            ASSERT_NEAR(p.y, 0, 0.01f) << "off the road's surface at frame " << f;
+        }
+    }
+    EXPECT_GT(vistos.size(), 10u);
+    EXPECT_GT(carrera.toquesPartida, 0) << "nothing ran into the car: the test saw no touch";
+    EXPECT_GT(sueltos, 0) << "no touched car went to the physics";
 }
 
 // What is put in the car's lane ahead of it reaches the car and does its part.

@@ -87,6 +87,9 @@ public:
     // Moved only by its transform; pushes dynamic bodies, is pushed by nothing, and
     // feels no gravity.
     bool isKinematic = false;
+    // False: other bodies pass through this one instead of bouncing off it (a kinematic body
+    // would otherwise shove whatever it meets); its touches are still reported.
+    bool contactResponse = true;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
     // World-space, m/s. Angular velocity is in radians per second.
