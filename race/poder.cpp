@@ -20,9 +20,9 @@ void poder::start() {
     velocidadPoder = 0;
 }
 
-void poder::update() {
+void poder::fixedUpdate() {
     if (!perfil.juegoActivo) return;
-    transform().translate(Vec3::left() * ((carrera.velocidadActual + velocidadPoder) * Time::deltaTime));
+    transform().translate(Vec3::left() * ((carrera.velocidadActual + velocidadPoder) * Time::fixedDeltaTime));
 }
 
 void poder::contactoDelantero() {
