@@ -350,7 +350,8 @@ TEST_P(TraficoObjetos, OnlyObjectsThatJumpAreKnockedOffAndRemoved) {
         EXPECT_LT(o->transform().position().x, 50);
         EXPECT_GT(o->transform().position().x, 45);
     } else {
-        EXPECT_NEAR(o->transform().position().x, 50 - 10 - 0.2f, 1e-3);
+        // With the road: 10 m/s over the 50 steps after the one it started in.
+        EXPECT_NEAR(o->transform().position().x, 50 - 10, 1e-3);
     }
     o->sendMessage(*g.contacto); // the sensors may report it again
     Engine::runFrames(110);
