@@ -28,6 +28,8 @@ constexpr Entrada entradas[] = {
     {"creditosJuego",  {"Créditos",           "Credits",           "Crédits",             "Créditos",            "Mitwirkende"}},
     {"atras",          {"Atrás",              "Back",              "Retour",              "Voltar",              "Zurück"}},
     {"cerrar",         {"Cerrar",             "Close",             "Fermer",              "Fechar",              "Schließen"}},
+    {"calidad",        {"Calidad",            "Quality",           "Qualité",             "Qualidade",           "Qualität"}},
+    {"automatica",     {"Automática",         "Automatic",         "Automatique",         "Automática",          "Automatisch"}},
     {"continuar",      {"Continuar",          "Continue",          "Continuer",           "Continuar",           "Weiter"}},
     {"iniciar",        {"Iniciar",            "Start",             "Commencer",           "Iniciar",             "Starten"}},
     {"nivelPerfil",    {"Nivel de perfil",    "Profile level",     "Niveau du profil",    "Nível do perfil",     "Profilstufe"}},
