@@ -15,6 +15,7 @@
 #include "estado/Perfil.h"
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
@@ -33,7 +34,7 @@ std::filesystem::path carpeta() {
 }
 
 size_t bytesDelPerfil = 0;
-std::map<std::string, double> segundosPorVuelta;
+std::map<std::string, double> segundosPorVuelta, cpuPorVuelta;
 
 void prepararPerfil() {
     Log::setEcho(false);
@@ -46,14 +47,24 @@ void prepararPerfil() {
     for (const auto& e : Prefs::all()) bytesDelPerfil += e.key.size() + e.value.size();
 }
 
+// This thread's CPU seconds so far: what a save costs us, apart from the wait for the disk.
+double cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 template <class F> void medir(benchmark::State& state, const char* nombre, F&& f) {
-    double total = 0;
+    double total = 0, enCpu = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpu();
         f();
+        enCpu += cpu() - c0;
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     segundosPorVuelta[nombre] = total / static_cast<double>(state.iterations());
+    cpuPorVuelta[nombre] = enCpu / static_cast<double>(state.iterations());
     state.counters["bytes"] = static_cast<double>(bytesDelPerfil);
 }
 
@@ -118,7 +129,8 @@ int main(int argc, char** argv) {
     const auto fila = [](const char* n, const char* ref, const char* queRef) {
         const double a = segundosPorVuelta[n], b = segundosPorVuelta[ref];
         if (a > 0 && b > 0)
-            std::printf("%-14s %9.1f us   = %6.2f x %s (%.1f us)\n", n, a * 1e6, a / b, queRef, b * 1e6);
+            std::printf("%-14s %9.1f us (%.1f us of CPU)  = %6.2f x %s (%.1f us, %.1f us of CPU)\n", n,
+                        a * 1e6, cpuPorVuelta[n] * 1e6, a / b, queRef, b * 1e6, cpuPorVuelta[ref] * 1e6);
     };
     fila("guardarPerfil", "pwrite", "an in-place pwrite + fdatasync of the same bytes");
     fila("cargarPerfil", "select", "a bare SELECT of the same rows");
