@@ -175,7 +175,7 @@ public:
     static void update();
 
     // The sounds started since the last reset, in order: at least the latest logKept of them.
-    static constexpr std::size_t logKept = 4096;
+    static constexpr std::size_t logKept = 512;
     static const std::vector<Played>& log();
     // Every start of the clip since the last reset, however long ago.
     static int playedCount(std::string_view clipName);
