@@ -1,16 +1,17 @@
 // Cold start: from starting `carril` to its first frame of the first screen, in a window
 // offscreen, timed as whole processes (`carril --frames 1`: start, first frame, exit).
 //
-// The reference, run in turn with it (A B A B ...), is the engine's bare window: this
-// program again with --bare-window, which opens the same offscreen window and GL context,
-// presents one empty frame and exits. What carril takes beyond it is the game's own start
-// (texts, tables, the profile, the first screen). Aim: 120 ms or less.
+// The reference, run in turn with it (A B A B ...), is a bare window: this program again with
+// --bare-window, which opens an offscreen SDL window of the same size with a GL 3.3 context
+// straight through SDL (none of the engine, no shaders), clears it, swaps once and exits.
+// What carril takes beyond it is the whole of our own start (the backend, the renderer's
+// programs, texts, tables, the profile, the first screen). Aim: 1.4 times the bare window.
 //
 //     arranque_bench [RUNS [CARRIL]]     (10 runs of each; CARRIL: another build to time)
 #include "bench/ejecutar.h"
-#include "platform/backends/SdlBackend.h"
-#include "platform/core/Engine.h"
-#include "platform/services/Log.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,20 +25,27 @@
 namespace {
 
 int bareWindow() {
-    Log::setEcho(false);
-    WindowOptions o;
-    o.offscreen = true;
-    o.vsync = false;
-    o.fixedFrameTime = 1.0f / 60;
-    std::string error;
-    auto w = SdlBackend::create(o, error);
-    if (!w) {
-        std::fprintf(stderr, "arranque_bench: %s\n", error.c_str());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                     SDL_WINDOW_OPENGL);
+    SDL_GLContext c = w ? SDL_GL_CreateContext(w) : nullptr;
+    if (!c) {
+        std::fprintf(stderr, "arranque_bench: %s\n", SDL_GetError());
         return 1;
     }
-    Engine::setBackend(std::move(w));
-    Engine::step();
-    Engine::reset();
+    SDL_GL_SetSwapInterval(0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(w);
+    glFinish();
+    SDL_GL_DeleteContext(c);
+    SDL_DestroyWindow(w);
+    SDL_Quit();
     return 0;
 }
 
@@ -85,8 +93,9 @@ int main(int argc, char** argv) {
     std::printf("%-34s %9s %9s %9s\n", "cold start, window offscreen", "min", "median", "max");
     std::printf("%-34s %7.1fms %7.1fms %7.1fms\n", "carril, first frame of first screen", sa.min, sa.median,
                 sa.max);
-    std::printf("%-34s %7.1fms %7.1fms %7.1fms\n", "bare window, one empty frame", sb.min, sb.median, sb.max);
+    std::printf("%-34s %7.1fms %7.1fms %7.1fms\n", "bare SDL window + GL 3.3, one clear", sb.min, sb.median,
+                sb.max);
     std::printf("%-34s %8.2fx %8.2fx %8.2fx\n", "carril / bare window", sr.min, sr.median, sr.max);
-    std::printf("aim: carril <= 120 ms\n");
+    std::printf("aim: carril / bare window <= 1.40x\n");
     return 0;
 }

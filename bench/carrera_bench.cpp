@@ -1,18 +1,12 @@
-// What one simulated frame of a busy race costs (game logic + physics), next to an exact copy
-// of that race's own Bullet world stepped alone, so our own overhead shows as a ratio.
+// What one simulated frame of a busy race costs (game logic + physics), split into Bullet's
+// own step, timed in place around the solver's call, and the rest, which is ours: the figure
+// we own. The race keeps its car alive, so it stays busy for as long as we measure.
 //
-// The copies are taken every `kCadaCuantos` measured frames (outside the timed part); each is
-// stepped on its own as many times as the race stepped over those frames, and the bare cost
-// of a frame is their total time over the frames they stand for. The race keeps its car
-// alive, so it stays busy for as long as we measure.
-//
-// Also here: simulated time over real time (a frame is 1/60 s of game time), and the peak
-// memory of a 20-minute arcade run against the same run's peak after its first minute.
-#include "bareBullet.h"
-
+// Also here: simulated time over real time (a frame is 1/60 s of game time), and how the
+// resident memory of a 20-minute arcade run grows: a straight line fitted to one sample a
+// minute, over the whole run and over minutes 10-20, with the line's standard error.
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsNative.h"
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
@@ -28,6 +22,7 @@
 
 #include "estado/Carrera.h"
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -38,12 +33,11 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kCadaCuantos = 100;
 
 struct Medida {
     double usPorFrame = 0;
     double cuerposMedios = 0;
-    double bareUsPorFrame = 0;
+    double bulletUsPorFrame = 0;
 };
 std::map<std::string, Medida> medidas;
 
@@ -66,46 +60,24 @@ void correrVivo(long long frames) {
     }
 }
 
-// Steps each copy as often as the race stepped after it was taken; the seconds spent.
-double pasarCopias(std::vector<std::unique_ptr<BulletWorldCopy>>& copias,
-                   const std::vector<long long>& pasos) {
-    double total = 0;
-    for (std::size_t i = 0; i < copias.size(); ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        for (long long s = 0; s < pasos[i]; ++s) copias[i]->step(0.02f);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    return total;
-}
-
 void medir(benchmark::State& state, const std::string& nombre) {
     double total = 0, cuerpos = 0;
     long long frames = 0;
-    std::vector<std::unique_ptr<BulletWorldCopy>> copias;
-    std::vector<long long> pasos;
-    long long pasosAlCopiar = 0;
+    const double bulletAntes = Physics::stats().stepSeconds;
     for (auto _ : state) {
-        if (frames % kCadaCuantos == 0) {
-            state.PauseTiming();
-            if (!copias.empty()) pasos.push_back(Physics::stats().steps - pasosAlCopiar);
-            if (const btDiscreteDynamicsWorld* w = PhysicsNative::world())
-                copias.push_back(std::make_unique<BulletWorldCopy>(*w));
-            pasosAlCopiar = Physics::stats().steps;
-            state.ResumeTiming();
-        }
         const auto t0 = std::chrono::steady_clock::now();
         correrVivo(1);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         cuerpos += Physics::stats().collisionObjects;
         ++frames;
     }
-    pasos.push_back(Physics::stats().steps - pasosAlCopiar);
     Medida& m = medidas[nombre];
     m.usPorFrame = total / static_cast<double>(frames) * 1e6;
     m.cuerposMedios = cuerpos / static_cast<double>(frames);
-    m.bareUsPorFrame = pasarCopias(copias, pasos) / static_cast<double>(frames) * 1e6;
+    m.bulletUsPorFrame = (Physics::stats().stepSeconds - bulletAntes) / static_cast<double>(frames) * 1e6;
     state.counters["us_per_frame"] = m.usPorFrame;
-    state.counters["bare_us_per_frame"] = m.bareUsPorFrame;
+    state.counters["bullet_us_per_frame"] = m.bulletUsPorFrame;
+    state.counters["ours_us_per_frame"] = m.usPorFrame - m.bulletUsPorFrame;
     state.counters["sim_per_wall"] = kFrame / (total / static_cast<double>(frames));
 }
 
@@ -153,30 +125,55 @@ BENCHMARK_CAPTURE(BM_Carrera, nivel0, "level 0", 1, 0, true, 0.0f)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(3000);
 
-// Kilobytes of the process's peak resident memory so far.
-long picoKb() {
+// Kilobytes of the process's resident memory now.
+long residenteKb() {
     std::ifstream f("/proc/self/status");
     std::string linea;
     while (std::getline(f, linea))
-        if (linea.rfind("VmHWM:", 0) == 0) return std::stol(linea.substr(6));
+        if (linea.rfind("VmRSS:", 0) == 0) return std::stol(linea.substr(6));
     return 0;
 }
 
-// Twenty minutes of arcade with the driver: the peak after the first minute is the reference,
-// and a run that keeps nothing behind ends close to it. Run it first (--benchmark_filter),
-// or the races above set the peak.
-double picoMinuto = 0, picoFinal = 0;
+struct Recta {
+    double pendiente = 0, error = 0; // MB a minute, and the slope's standard error
+};
+// Least squares over the samples [desde, hasta) of one a minute.
+Recta ajustar(const std::vector<double>& mb, std::size_t desde, std::size_t hasta) {
+    const double n = static_cast<double>(hasta - desde);
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = desde; i < hasta; ++i) {
+        const double x = static_cast<double>(i);
+        sx += x, sy += mb[i], sxx += x * x, sxy += x * mb[i];
+    }
+    const double d = n * sxx - sx * sx;
+    Recta r;
+    r.pendiente = (n * sxy - sx * sy) / d;
+    const double corte = (sy - r.pendiente * sx) / n;
+    double residuos = 0;
+    for (std::size_t i = desde; i < hasta; ++i) {
+        const double e = mb[i] - (corte + r.pendiente * static_cast<double>(i));
+        residuos += e * e;
+    }
+    r.error = n > 2 ? std::sqrt(residuos / (n - 2) / (sxx - sx * sx / n)) : 0;
+    return r;
+}
+
+// Twenty minutes of arcade with the driver, the resident memory sampled at the end of every
+// minute; a run that keeps nothing behind has a slope within its error after the first
+// minutes. Run it on its own (--benchmark_filter=Memoria).
+std::vector<double> mbPorMinuto;
 void BM_MemoriaArcade20Minutos(benchmark::State& state) {
     for (auto _ : state) {
         empezar("autopista", 2, 81, true);
-        correrVivo(60 * 60);
-        picoMinuto = static_cast<double>(picoKb());
-        correrVivo(19 * 60 * 60);
-        picoFinal = static_cast<double>(picoKb());
+        mbPorMinuto.clear();
+        for (int minuto = 0; minuto < 20; ++minuto) {
+            correrVivo(60 * 60);
+            mbPorMinuto.push_back(static_cast<double>(residenteKb()) / 1024);
+        }
         Engine::reset();
     }
-    state.counters["peak_kb_1min"] = picoMinuto;
-    state.counters["peak_kb_20min"] = picoFinal;
+    state.counters["rss_mb_1min"] = mbPorMinuto.front();
+    state.counters["rss_mb_20min"] = mbPorMinuto.back();
 }
 BENCHMARK(BM_MemoriaArcade20Minutos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -205,14 +202,19 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!medidas.empty())
-        std::printf("\n%-26s %10s %8s %10s %12s %9s\n", "race", "us/frame", "bodies", "sim/wall",
-                    "bare us/fr", "ours/bare");
+        std::printf("\n%-26s %10s %8s %10s %12s %10s\n", "race", "us/frame", "bodies", "sim/wall",
+                    "bullet us/fr", "ours us/fr");
     for (const auto& [nombre, m] : medidas)
-        std::printf("%-26s %10.1f %8.0f %9.0fx %12.1f %8.2fx\n", nombre.c_str(), m.usPorFrame,
-                    m.cuerposMedios, (kFrame * 1e6) / m.usPorFrame, m.bareUsPorFrame,
-                    m.bareUsPorFrame > 0 ? m.usPorFrame / m.bareUsPorFrame : 0.0);
-    if (picoMinuto > 0)
-        std::printf("\narcade 20 min peak memory  %.1f MB, after 1 min %.1f MB: %.2fx\n", picoFinal / 1024,
-                    picoMinuto / 1024, picoFinal / picoMinuto);
+        std::printf("%-26s %10.1f %8.0f %9.0fx %12.1f %10.1f\n", nombre.c_str(), m.usPorFrame,
+                    m.cuerposMedios, (kFrame * 1e6) / m.usPorFrame, m.bulletUsPorFrame,
+                    m.usPorFrame - m.bulletUsPorFrame);
+    if (mbPorMinuto.size() >= 20) {
+        const Recta todo = ajustar(mbPorMinuto, 1, mbPorMinuto.size());
+        const Recta final = ajustar(mbPorMinuto, 10, mbPorMinuto.size());
+        std::printf("\narcade 20 min resident memory %.1f MB after 1 min, %.1f MB after 20\n",
+                    mbPorMinuto.front(), mbPorMinuto.back());
+        std::printf("slope minutes 2-20  %+.4f MB/min (+/- %.4f)\n", todo.pendiente, todo.error);
+        std::printf("slope minutes 10-20 %+.4f MB/min (+/- %.4f)\n", final.pendiente, final.error);
+    }
     return 0;
 }

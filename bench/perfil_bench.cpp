@@ -1,5 +1,7 @@
-// How long a save and a load of the profile take, next to the floor any durable save has
-// to pay: writing the same number of bytes to a file and waiting for one fsync.
+// How long a save and a load of the profile take, each next to the least its kind of work can
+// cost: a save against rewriting the same number of bytes in place in a file that already
+// has them and waiting for the data to reach the disk (pwrite + fdatasync), a load against
+// one bare SELECT of the same rows from the same file.
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
 #include "estado/variablesGolbales.h"
@@ -7,11 +9,13 @@
 #include "platform/services/Prefs.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include "estado/Global.h"
 #include "estado/Perfil.h"
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
@@ -30,7 +34,7 @@ std::filesystem::path carpeta() {
 }
 
 size_t bytesDelPerfil = 0;
-std::map<std::string, double> segundosPorVuelta;
+std::map<std::string, double> segundosPorVuelta, cpuPorVuelta;
 
 void prepararPerfil() {
     Log::setEcho(false);
@@ -43,14 +47,24 @@ void prepararPerfil() {
     for (const auto& e : Prefs::all()) bytesDelPerfil += e.key.size() + e.value.size();
 }
 
+// This thread's CPU seconds so far: what a save costs us, apart from the wait for the disk.
+double cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 template <class F> void medir(benchmark::State& state, const char* nombre, F&& f) {
-    double total = 0;
+    double total = 0, enCpu = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpu();
         f();
+        enCpu += cpu() - c0;
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     segundosPorVuelta[nombre] = total / static_cast<double>(state.iterations());
+    cpuPorVuelta[nombre] = enCpu / static_cast<double>(state.iterations());
     state.counters["bytes"] = static_cast<double>(bytesDelPerfil);
 }
 
@@ -70,18 +84,39 @@ void BM_cargarPerfil(benchmark::State& state) {
 }
 BENCHMARK(BM_cargarPerfil)->Unit(benchmark::kMicrosecond);
 
-void BM_escrituraConFsync(benchmark::State& state) {
+void BM_escrituraEnSitio(benchmark::State& state) {
     prepararPerfil();
     const std::string datos(bytesDelPerfil, 'x');
     const auto file = carpeta() / "raw.bin";
-    medir(state, "fsync", [&] {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::write(fd, datos.data(), datos.size()) < 0) std::perror("write");
-        ::fsync(fd);
-        ::close(fd);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    if (::pwrite(fd, datos.data(), datos.size(), 0) < 0) std::perror("pwrite");
+    ::fsync(fd);
+    medir(state, "pwrite", [&] {
+        if (::pwrite(fd, datos.data(), datos.size(), 0) < 0) std::perror("pwrite");
+        ::fdatasync(fd);
     });
+    ::close(fd);
 }
-BENCHMARK(BM_escrituraConFsync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_escrituraEnSitio)->Unit(benchmark::kMicrosecond);
+
+// Every row of the profile read through a statement kept ready, as a bare reader would.
+void BM_selectDesnudo(benchmark::State& state) {
+    prepararPerfil();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((carpeta() / Prefs::fileName).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
+    std::size_t leidos = 0;
+    medir(state, "select", [&] {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < 3; ++c) leidos += static_cast<std::size_t>(sqlite3_column_bytes(st, c));
+        sqlite3_reset(st);
+    });
+    benchmark::DoNotOptimize(leidos);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_selectDesnudo)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -90,14 +125,15 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Prefs::close();
-    const double piso = segundosPorVuelta["fsync"];
-    if (piso > 0) {
-        std::printf("\nprofile: %zu bytes of keys and values\n", bytesDelPerfil);
-        for (const char* n : {"guardarPerfil", "cargarPerfil"})
-            if (segundosPorVuelta.count(n))
-                std::printf("%-14s %9.1f us   = %6.2f x one write+fsync of the same bytes (%.1f us)\n", n,
-                            segundosPorVuelta[n] * 1e6, segundosPorVuelta[n] / piso, piso * 1e6);
-    }
+    std::printf("\nprofile: %zu bytes of keys and values\n", bytesDelPerfil);
+    const auto fila = [](const char* n, const char* ref, const char* queRef) {
+        const double a = segundosPorVuelta[n], b = segundosPorVuelta[ref];
+        if (a > 0 && b > 0)
+            std::printf("%-14s %9.1f us (%.1f us of CPU)  = %6.2f x %s (%.1f us, %.1f us of CPU)\n", n,
+                        a * 1e6, cpuPorVuelta[n] * 1e6, a / b, queRef, b * 1e6, cpuPorVuelta[ref] * 1e6);
+    };
+    fila("guardarPerfil", "pwrite", "an in-place pwrite + fdatasync of the same bytes");
+    fila("cargarPerfil", "select", "a bare SELECT of the same rows");
     std::error_code ec;
     std::filesystem::remove_all(carpeta(), ec);
     return 0;

@@ -41,6 +41,9 @@ void construirTrafico(GameObject& raiz, int skin) {
     rb.drag = 0.5f;
     rb.angularDrag = 0.5f;
     rb.constraints = RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
+    // Untouched, it rides its lane without the solver: the physics takes it at the first touch.
+    rb.isKinematic = true;
+    rb.contactResponse = false;
     const float alto = f.despeje + f.altoCuerpo + f.altoCabina;
     // Its lane is kept by the road it is carried on, not by friction.
     ensamblaje::ponerCaja(raiz, {0, alto * 0.5f, 0}, {f.largo, alto, f.ancho}).friction = 0;

@@ -20,11 +20,14 @@
 #include "estado/Perfil.h"
 #include "estado/Precios.h"
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 
@@ -298,12 +301,60 @@ void reintentarEnCadaCuadro() {
     });
 }
 
+// What a record was when it was last written out, with its key and its text: a record that
+// still equals it has not changed since, and its text is staged again as it was instead of
+// being written out anew. Only a record that differs is serialised.
+template <class Campos> struct Escrito {
+    std::string clave;
+    std::optional<Campos> campos;
+    std::string texto;
+};
+
+// The fields of a car or a level that its saved text holds.
+auto camposCarro(const registroCarro& c) {
+    return std::tuple{c.visible,         c.bloqueado,    c.nivelManejo,          c.nivelResistencia,
+                      c.nivelVelocidad,  c.idReparacion, c.idParachoques,        c.idNitro,
+                      c.idColor,         c.idRin,        c.idMateriaParachoques, c.kilometraje,
+                      c.resitenciaActual};
+}
+auto camposNivel(const registroNivel& n) {
+    return std::tuple{n.bloqueado, n.completo,
+                      std::array{n.mejorLogroMinToques, n.mejorLogroMaxToques, n.mejorLogroMinPoderes,
+                                 n.mejorLogroMaxPoderes, n.mejorLogroMinMonedas, n.completoObjetivo1,
+                                 n.completoObjetivo2, n.desbloqueadaRecompensa1, n.desbloqueadaRecompensa2,
+                                 n.logroMinToquesCompleto, n.logroMinPoderesCompleto,
+                                 n.logroMinMonedasCompleto, n.logroMaxPoderesCompleto,
+                                 n.logroMaxToquesCompleto, n.puntosMaximo}};
+}
+
+// Stages record `i` of a list under "<palabra><i>", serialising it only when it changed.
+template <class Campos, class Leer, class Escribir>
+void guardarRegistro(std::vector<Escrito<Campos>>& escritos, const char* palabra, int i, Leer&& leer,
+                     Escribir&& escribir) {
+    if (escritos.size() <= static_cast<size_t>(i)) escritos.resize(static_cast<size_t>(i) + 1);
+    Escrito<Campos>& e = escritos[static_cast<size_t>(i)];
+    if (e.clave.empty()) e.clave = palabra + std::to_string(i);
+    Campos ahora = leer();
+    // NaN never equals itself, so a record holding one is simply written out every time.
+    if (!e.campos || !(*e.campos == ahora)) {
+        e.texto = escribir();
+        e.campos = std::move(ahora);
+    }
+    Prefs::setString(e.clave, e.texto);
+}
+
 void guardarItems(const ItemsGuardados& items) {
+    // The keys of every item, made once.
+    static std::map<const char*, std::vector<std::pair<std::string, std::string>>> claves;
+    auto& lasClaves = claves[items.palabra];
     const std::vector<registroItem>& lista = perfil.*items.lista;
-    for (size_t k = 0; k < lista.size(); ++k) {
+    for (size_t k = lasClaves.size(); k < lista.size(); ++k) {
         const std::string base = items.palabra + std::to_string(k);
-        Prefs::setString(base + "bloqueado", texto(lista[k].bloqueado));
-        if (items.conNivel) Prefs::setInt(base + "nivel", lista[k].nivel);
+        lasClaves.emplace_back(base + "bloqueado", base + "nivel");
+    }
+    for (size_t k = 0; k < lista.size(); ++k) {
+        Prefs::setString(lasClaves[k].first, lista[k].bloqueado ? "True" : "False");
+        if (items.conNivel) Prefs::setInt(lasClaves[k].second, lista[k].nivel);
     }
 }
 
@@ -426,9 +477,18 @@ void PerfilJugador::guardarPerfil() {
         Prefs::setString(kClaveMarca, kMarca);
         for (const ValorGuardado& v : kValoresGuardados) guardar(v);
         const int carros = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
-        for (int i = 0; i < carros; ++i) Prefs::setString("carro" + std::to_string(i), ToStringCarro(i));
+        static std::vector<Escrito<decltype(camposCarro(registroCarro{}))>> carrosEscritos;
+        static std::vector<Escrito<decltype(camposNivel(registroNivel{}))>> nivelesEscritos;
+        for (int i = 0; i < carros; ++i)
+            guardarRegistro(
+                carrosEscritos, "carro", i,
+                [i] { return camposCarro(perfil.MiCarro[static_cast<size_t>(i)]); },
+                [i] { return ToStringCarro(i); });
         for (int j = 0; j < static_cast<int>(perfil.MiNivel.size()); ++j)
-            Prefs::setString("nivel" + std::to_string(j), ToStringNivel(j));
+            guardarRegistro(
+                nivelesEscritos, "nivel", j,
+                [j] { return camposNivel(perfil.MiNivel[static_cast<size_t>(j)]); },
+                [j] { return ToStringNivel(j); });
         for (const ItemsGuardados& i : kItemsGuardados) guardarItems(i);
         // Waits for another program's lock only within the frame; after that the save is kept
         // and tried again at the next frames.

@@ -45,6 +45,8 @@ constexpr Entrada entradas[] = {
     {"nuevo",          {"Nuevo: {a}",         "New: {a}",          "Nouveau : {a}",       "Novo: {a}",           "Neu: {a}"}},
     {"nivelDesbloqueado", {"Nivel {a} desbloqueado", "Level {a} unlocked", "Niveau {a} débloqué", "Nível {a} desbloqueado", "Level {a} freigeschaltet"}},
     {"teclaEspacio",   {"Espacio",            "Space",             "Espace",              "Espaço",              "Leertaste"}},
+    {"calidad",        {"Calidad",            "Quality",           "Qualité",             "Qualidade",           "Qualität"}},
+    {"automatica",     {"Automática",         "Automatic",         "Automatique",         "Automática",          "Automatisch"}},
     {"continuar",      {"Continuar",          "Continue",          "Continuer",           "Continuar",           "Weiter"}},
     {"iniciar",        {"Iniciar",            "Start",             "Commencer",           "Iniciar",             "Starten"}},
     {"nivelPerfil",    {"Nivel de perfil",    "Profile level",     "Niveau du profil",    "Nível do perfil",     "Profilstufe"}},

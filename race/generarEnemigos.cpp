@@ -14,6 +14,9 @@
 #include <cstddef>
 
 namespace {
+// The road's surface: a car rides on it from the step it appears, with nothing to fall.
+constexpr float alturaCamino = 0;
+
 int carrilesAbiertos() {
     int s = 0;
     for (std::size_t i = 0; i < 4 && i < global.carrilDisponible.size(); ++i) s += global.carrilDisponible[i];
@@ -34,7 +37,7 @@ void generarEnemigos::start() {
     for (float d : {30.0f, 20.0f, 10.0f}) {
         elegirSkin();
         carril = getNuevoCarril();
-        colocar(carril, x - d, 0.3f);
+        colocar(carril, x - d, alturaCamino);
     }
 }
 
@@ -84,7 +87,7 @@ int generarEnemigos::getNuevoCarril() const {
 
 void generarEnemigos::crearOponente(int c) {
     elegirSkin();
-    colocar(c, transform().position().x, 0.5f);
+    colocar(c, transform().position().x, alturaCamino);
 }
 
 void generarEnemigos::elegirSkin() {

@@ -7,9 +7,9 @@
 #include "platform/physics/Physics.h"
 #include "race/juego.h"
 
-void movimientoObjetos::update() {
+void movimientoObjetos::fixedUpdate() {
     if (!perfil.juegoActivo || impacto) return;
-    transform().translate(Vec3::left() * (carrera.velocidadActual * Time::deltaTime));
+    transform().translate(Vec3::left() * (carrera.velocidadActual * Time::fixedDeltaTime));
 }
 
 void movimientoObjetos::golpe() {

@@ -12,7 +12,8 @@ public:
     bool impacto = false;
 
     void start() override { impacto = false; }
-    void update() override;
+    // With the road's own clock, so it stands still on the ground beside it.
+    void fixedUpdate() override;
 
     void contactoDelantero() { golpe(); }
     void contactoTracero() { golpe(); }

@@ -34,9 +34,14 @@ void oponente::start() {
     Rbody = getComponent<RigidBody>();
 }
 
+void oponente::fixedUpdate() {
+    if (!perfil.juegoActivo) return;
+    transform().translate(Vec3::left() *
+                          ((carrera.velocidadActual - velocidadOponente) * Time::fixedDeltaTime));
+}
+
 void oponente::update() {
     if (!perfil.juegoActivo) return;
-    transform().translate(Vec3::left() * ((carrera.velocidadActual - velocidadOponente) * Time::deltaTime));
     // Once is enough: a touched car has exactly one end, tiemoParaMorir after the touch.
     if (!activo && !muerteProgramada_) {
         muerteProgramada_ = true;
@@ -44,7 +49,16 @@ void oponente::update() {
     }
 }
 
+void oponente::soltar() {
+    if (!Rbody || !Rbody->isKinematic) return;
+    Rbody->isKinematic = false;
+    Rbody->contactResponse = true;
+    // The road keeps carrying it; the lane speed the kinematic body had is not added on top.
+    Rbody->setVelocity(Vec3::zero());
+}
+
 void oponente::contactoDelantero() {
+    soltar();
     if (activo) {
         if (carrera.paraChoquesActivo) {
             salirDespedido(true);
@@ -64,6 +78,7 @@ void oponente::contactoDelantero() {
 
 void oponente::contactoTracero() {
     Log::debug("race", "Empuja");
+    soltar();
     if (!activo) return;
     sonar(1);
     carrera.danoDeChoque(1);

@@ -1,7 +1,8 @@
 #pragma once
 // A traffic car. It drives its lane at its own speed while the world carries it toward
-// the player; the first touch from the player's car hurts the player, counts as a touch
-// and sends the car off the road for good.
+// the player, riding the road as a kinematic body that pushes nothing; the first touch from
+// the player's car hurts the player, counts as a touch, hands the car to the physics and
+// sends it off the road for good.
 #include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 #include "race/Mensajes.h"
@@ -34,7 +35,11 @@ public:
     GameObject* tmp = nullptr;
 
     void start() override;
+    // With the road's own clock, so the car and the road under it never drift apart.
+    void fixedUpdate() override;
     void update() override;
+    // Anything that bumps into a car still riding its lane knocks it loose.
+    void onCollisionEnter(Collision&) override { soltar(); }
 
     void contactoDelantero();
     void contactoTracero();
@@ -51,6 +56,8 @@ public:
     }
 
 private:
+    // From riding its lane to a body the physics moves, at most once.
+    void soltar();
     void sonar(std::size_t indice) const;
     void mostrarToques() const;
     void soltarEscombros() const;

@@ -22,11 +22,11 @@ void poder::start() {
     velocidadPoder = 0;
 }
 
-void poder::update() {
+void poder::fixedUpdate() {
     if (!perfil.juegoActivo) return;
     // A coin on its way into the car no longer rides with the road.
     if (capturado && getComponent<efectoMagnetico>()) return;
-    transform().translate(Vec3::left() * ((carrera.velocidadActual + velocidadPoder) * Time::deltaTime));
+    transform().translate(Vec3::left() * ((carrera.velocidadActual + velocidadPoder) * Time::fixedDeltaTime));
 }
 
 void poder::contactoDelantero() {

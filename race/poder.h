@@ -15,7 +15,8 @@ public:
     Template TextoFlotante;
 
     void start() override;
-    void update() override;
+    // With the road's own clock, so it keeps its place over the road.
+    void fixedUpdate() override;
     void contactoDelantero();
     void contactoTracero();
     void destruir();

@@ -47,15 +47,18 @@ void sonidosCarrera::update() {
 
     // The road runs along x, lanes across z: a car still in one piece whose x goes from ahead
     // of the player to behind this frame, one lane away, went by close.
+    // One walk over the objects finds the player's car and the traffic still in one piece.
     const carro* yo = nullptr;
-    for (GameObject* o : Engine::objects())
-        if ((yo = o->getComponent<carro>())) break;
+    trafico_.clear();
+    for (GameObject* o : Engine::objects()) {
+        if (!yo) yo = o->getComponent<carro>();
+        if (const oponente* t = o->getComponent<oponente>(); t && t->activo) trafico_.push_back(o);
+    }
     if (!yo) return;
     const Vec3 p = yo->transform().position();
-    std::unordered_map<const GameObject*, float> ahora;
-    for (GameObject* o : Engine::objects()) {
-        const oponente* t = o->getComponent<oponente>();
-        if (!t || !t->activo) continue;
+    std::unordered_map<const GameObject*, float>& ahora = ahora_;
+    ahora.clear();
+    for (GameObject* o : trafico_) {
         const Vec3 q = o->transform().position();
         const float dx = q.x - p.x;
         ahora[o] = dx;
@@ -64,5 +67,5 @@ void sonidosCarrera::update() {
         if (antes != delante_.end() && antes->second > 0 && dx <= 0 && lado >= 1.5f && lado <= distanciaRozon)
             Audio::playClipAtPoint(rozon, q, 0.9f, grupo);
     }
-    delante_ = std::move(ahora);
+    std::swap(delante_, ahora_);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class sonidosCarrera : public Component {
 public:
@@ -37,4 +38,7 @@ private:
     float volumenMusica_ = 1;
     // Each car's distance ahead of the player last frame.
     std::unordered_map<const GameObject*, float> delante_;
+    // Kept between frames so the walk allocates nothing once it has room.
+    std::unordered_map<const GameObject*, float> ahora_;
+    std::vector<GameObject*> trafico_;
 };

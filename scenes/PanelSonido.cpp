@@ -3,10 +3,15 @@
 #include "components/manejadorAudioMixer.h"
 #include "estado/textosMenu.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderScale.h"
+#include "platform/services/Prefs.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
 #include "scenes/PanelConduccion.h"
 #include "scenes/PanelesMenu.h"
+
+#include <cmath>
+#include <string>
 
 using namespace estilo;
 
@@ -46,13 +51,35 @@ GameObject* controlesSonido(Scene& s, GameObject* padre, Vec2 pos) {
     return c;
 }
 
+namespace {
+// The render quality: automatic, or a scale the player fixed.
+std::string textoCalidad() {
+    const float fija = Prefs::getFloat(AutoRenderScale::qualityKey, 0);
+    return textosMenu::texto("calidad") + ": " +
+           (fija > 0 ? std::to_string(static_cast<int>(std::lround(fija * 100))) + " %"
+                     : textosMenu::texto("automatica"));
+}
+
+void siguienteCalidad() {
+    // Automatic, then every fixed scale from the sharpest down, then automatic again.
+    const float fija = Prefs::getFloat(AutoRenderScale::qualityKey, 0);
+    float siguiente = fija > 0 ? 0.0f : AutoRenderScale::steps.front();
+    for (std::size_t i = 0; fija > 0 && i + 1 < AutoRenderScale::steps.size(); ++i)
+        if (std::fabs(AutoRenderScale::steps[i] - fija) < 0.01f) siguiente = AutoRenderScale::steps[i + 1];
+    Prefs::setFloat(AutoRenderScale::qualityKey, siguiente);
+}
+} // namespace
+
 GameObject* panelSonido(Scene& s, GameObject* canvas, std::function<void()> alCerrar) {
     GameObject* p = panelMenu(s, canvas, "PanelSonido", false);
-    GameObject* c = caja(s, p, {1040, 480});
+    GameObject* c = caja(s, p, {1040, 540});
     palabra(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 20}, {500, 56}), "Texto", "", 40),
             "ajustes");
-    controlesSonido(s, c, {-256, -4});
-    controlesConduccion(s, c, {250, 0});
+    controlesSonido(s, c, {-256, -34});
+    controlesConduccion(s, c, {250, -30});
+    rotular(boton(s, c, "ButtonCalidad", abajo, abajo, {-256, -104}, {400, 64}, acentoGris, "x",
+                  &siguienteCalidad),
+            &textoCalidad);
     rotular(boton(s, c, "ButtonCerrarSonido", abajo, abajo, {0, -20}, {280, 72}, acentoAzul, "x",
                   std::move(alCerrar)),
             [] { return textosMenu::texto("cerrar"); });

@@ -232,6 +232,22 @@ TEST_F(AudioSources, PlayStopOneShotsAndMixerChangesReachTheOutput) {
     EXPECT_EQ(Audio::playedCount("vacio"), 1);
 }
 
+// Hours of sounds keep the log's memory flat: it holds the latest ones, in order, while the
+// count of each clip still covers every start since the reset.
+TEST_F(AudioSources, TheLogKeepsTheLatestSoundsAndCountsThemAll) {
+    const auto golpe = AudioClip::make("golpe", 0.1f), moneda = AudioClip::make("moneda", 0.1f);
+    const std::size_t n = Audio::logKept * 5 + 7;
+    for (std::size_t i = 0; i < n; ++i) Audio::playClipAtPoint(i % 2 ? moneda : golpe, {float(i), 0, 0});
+    EXPECT_GE(Audio::log().size(), Audio::logKept);
+    EXPECT_LE(Audio::log().size(), 2 * Audio::logKept);
+    EXPECT_EQ(Audio::log().back().position.x, float(n - 1));
+    EXPECT_EQ(Audio::log().front().position.x, float(n - Audio::log().size()));
+    EXPECT_EQ(Audio::playedCount("golpe") + Audio::playedCount("moneda"), static_cast<int>(n));
+    EXPECT_EQ(Audio::playedCount("moneda"), static_cast<int>(n / 2));
+    Audio::clearLog();
+    EXPECT_EQ(Audio::playedCount("golpe"), 0);
+}
+
 // Sounds end with whatever asked for them: a destroyed source (awake or not), a reset.
 TEST_F(AudioSources, DestroyedSourcesAndResetLeaveNothingPlaying) {
     AudioSource& s = source("obstaculo");

@@ -44,6 +44,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,93 @@ TEST_F(Escena, ElCocheLlegaAlCarrilSinPasarse) {
         }
         EXPECT_LT(pasado, 0.5f) << "to lane " << c.carril;
         EXPECT_NEAR(coche->transform().position().x, -2.5f, 0.01f);
+    }
+}
+
+// Traffic rides its lane on the road untouched, held by nothing but its lane: every car
+// appears ahead of the player, on its lane and on the road, and stays there; the ones the
+// player's car runs into are handed to the physics, and none of them shoves the car off its
+// lane or off the road.
+TEST_F(Escena, ElTraficoVaPorSuCarrilSobreElCaminoYNoEmpujaAlCoche) {
+    ASSERT_TRUE(Scenes::load("autopista"));
+    Engine::runFor(1);
+    GameObject* coche = cocheJugador();
+    ASSERT_NE(coche, nullptr);
+    const float carrilCoche = coche->transform().position().z;
+    std::set<const GameObject*> vistos;
+    int sueltos = 0;
+    for (int f = 0; f < 60 * 30; ++f) {
+        carrera.vida = carrera.vidaBase = 100000;
+        Engine::step();
+        const Vec3 c = coche->transform().position();
+        ASSERT_NEAR(c.z, carrilCoche, 0.3f) << "the car was pushed off its lane at frame " << f;
+        ASSERT_NEAR(c.y, 0, 0.3f) << "the car was pushed off the road at frame " << f;
+        for (GameObject* o : conComponente<oponente>()) {
+            const oponente& op = *o->getComponent<oponente>();
+            const RigidBody& rb = *o->getComponent<RigidBody>();
+            const Vec3 p = o->transform().position();
+            if (vistos.insert(o).second) {
+                EXPECT_GT(p.x, c.x) << "a car appeared behind the player";
+            }
+            if (!op.activo) {
+                sueltos += !rb.isKinematic;
+                continue;
+            }
+            if (!rb.isKinematic) continue; // knocked loose by a touched car
+            ASSERT_EQ(p.z, global.carril[op.miCarril]) << "off its lane at frame " << f;
+            ASSERT_NEAR(p.y, 0, 0.01f) << "off the road's surface at frame " << f;
+        }
+    }
+    EXPECT_GT(vistos.size(), 10u);
+    EXPECT_GT(carrera.toquesPartida, 0) << "nothing ran into the car: the test saw no touch";
+    EXPECT_GT(sueltos, 0) << "no touched car went to the physics";
+}
+
+// The road, the roadside objects and the pickups move with one clock: seen from a road piece,
+// whatever stands on the ground beside it with no body of its own never moves, at any frame,
+// whatever the frame rate (from its third frame on: a new object starts moving with the
+// first step after its start).
+TEST_F(Escena, ElEscenarioYLosPremiosQuedanQuietosSobreElCamino) {
+    for (float cuadro : {1.0f / 60, 1.0f / 144, 1.0f / 30}) {
+        SCOPED_TRACE(cuadro);
+        Engine::reset();
+        registerGameScenes();
+        Engine::useHeadless(cuadro);
+        restablecerTodo();
+        ASSERT_TRUE(Scenes::load("rural"));
+        Engine::runFor(3);
+        std::map<uint64_t, float> antes;
+        std::map<uint64_t, int> visto;
+        uint64_t piezaAntes = 0;
+        int comparados = 0;
+        for (int f = 0; f < 240; ++f) {
+            carrera.vida = carrera.vidaBase = 100000;
+            Engine::step();
+            const auto piezas = conComponente<MovimientoTerreno>();
+            ASSERT_FALSE(piezas.empty());
+            const GameObject* pieza = piezas.front();
+            // The offsets are taken from one piece; when it goes, the next frame starts afresh.
+            if (pieza->instanceId() != piezaAntes) antes.clear();
+            piezaAntes = pieza->instanceId();
+            std::map<uint64_t, std::pair<const GameObject*, float>> ahora;
+            for (GameObject* o : conComponente<movimientoObjetos>())
+                if (!o->getComponent<RigidBody>()) ahora[o->instanceId()] = {o, o->transform().position().x};
+            for (GameObject* o : conComponente<poder>())
+                if (o->getComponent<poder>()->velocidadPoder == 0 && !o->getComponent<RigidBody>())
+                    ahora[o->instanceId()] = {o, o->transform().position().x};
+            std::map<uint64_t, float> relativos;
+            for (auto& [id, o] : ahora) {
+                const float x = relativos[id] = o.second - pieza->transform().position().x;
+                auto a = antes.find(id);
+                if (++visto[id] > 2 && a != antes.end()) {
+                    ASSERT_NEAR(x, a->second, 1e-3f)
+                        << o.first->name << " moved over the road at frame " << f;
+                    ++comparados;
+                }
+            }
+            antes = relativos;
+        }
+        EXPECT_GT(comparados, 1000);
     }
 }
 

@@ -383,6 +383,44 @@ TEST_F(Fisica, KinematicBodyPushesAndIsNotPushed) {
     EXPECT_NEAR(plow->getComponent<RigidBody>()->velocity().x, 2.5f, 0.01f);
 }
 
+// A kinematic body that pushes nothing: what it runs into passes through, both still hear the
+// touch, its off-centre box is where its collider says, and once made dynamic the push
+// given in the same breath moves it.
+TEST_F(Fisica, KinematicBodyWithoutContactResponseIsPassedThroughAndCanBeLetGo) {
+    ground();
+    GameObject* crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, true);
+    crate->addComponent<Listener>();
+    GameObject* plow = GameObject::create("plow");
+    plow->transform().setPosition({-3, 0, 0});
+    plow->addComponent<BoxCollider>().center = {0, 0.5f, 0};
+    plow->getComponent<BoxCollider>()->size = {1, 1, 2};
+    auto& rb = plow->addComponent<RigidBody>();
+    rb.isKinematic = true;
+    rb.contactResponse = false;
+    plow->addComponent<Listener>();
+    Engine::step();
+    auto hit = Physics::raycast({-3, 10, 0}, Vec3::down(), 20, /*hitTriggers=*/false);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject(), plow);
+    EXPECT_NEAR(hit->point.y, 1, 1e-3f);
+    for (int i = 0; i < 60; ++i) {
+        plow->transform().translate({0.05f, 0, 0}, Space::World);
+        Engine::step();
+    }
+    EXPECT_NEAR(crate->transform().position().x, 0, 1e-3f) << "the crate was pushed";
+    EXPECT_EQ(count("crate collisionEnter plow"), 1);
+    EXPECT_EQ(count("plow collisionEnter crate"), 1);
+    EXPECT_NEAR(plow->transform().position().y, 0, 1e-4f);
+
+    rb.isKinematic = false;
+    rb.useGravity = false;
+    rb.setVelocity(Vec3::zero());
+    rb.addForce({0, 2, 0}, ForceMode::VelocityChange);
+    Engine::step();
+    EXPECT_NEAR(rb.velocity().y, 2, 1e-3f);
+    EXPECT_GT(plow->transform().position().y, 0.03f);
+}
+
 TEST_F(Fisica, FrozenRotationStaysUpright) {
     ground();
     GameObject* o = box("o", {0, 3, 0}, {1, 1, 1}, true);

@@ -25,6 +25,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Render.h"
+#include "platform/render/RenderScale.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
@@ -39,6 +40,8 @@
 #include "components/manejadorAudioMixer.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "estado/Carrera.h"
 #include "estado/Garaje.h"
@@ -256,6 +259,27 @@ TEST_F(Menus, BackKeyGoesToTheTopPanelThenToTheScreen) {
         EXPECT_TRUE(igual(escenaActual(), c.escenaDespues)) << escenaActual();
         EXPECT_TRUE(c.despues());
         EXPECT_EQ(salidas, c.salidasEsperadas);
+    }
+}
+
+// The settings panel's quality button goes round automatic and every fixed scale, says which
+// one is chosen, and keeps it in the store for the window to read.
+TEST_F(Menus, TheQualityButtonCyclesAutomaticAndTheFixedScalesAndKeepsTheChoice) {
+    abrir("MenuPrincipal");
+    tocar("ButtonAjustesSonido");
+    auto rotulo = [] {
+        const Label* l = objeto("ButtonCalidad")->getComponentInChildren<Label>();
+        return l ? l->text : std::string();
+    };
+    EXPECT_NE(rotulo().find(textosMenu::texto("automatica")), std::string::npos) << rotulo();
+    const float vuelta[] = {1, 0.85f, 0.7f, 0.5f, 0};
+    for (float fija : vuelta) {
+        tocar("ButtonCalidad");
+        EXPECT_FLOAT_EQ(Prefs::getFloat(AutoRenderScale::qualityKey, -1), fija);
+        const std::string esperado = fija > 0
+                                         ? std::to_string(static_cast<int>(std::lround(fija * 100))) + " %"
+                                         : textosMenu::texto("automatica");
+        EXPECT_NE(rotulo().find(esperado), std::string::npos) << rotulo();
     }
 }
 

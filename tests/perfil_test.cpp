@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -431,6 +433,41 @@ TEST_F(Perfil, ALoadThatChangesNothingWritesNothing) {
     EXPECT_EQ(std::filesystem::file_size(wal), 0u) << "the load committed nothing";
     Prefs::close();
     EXPECT_EQ(std::filesystem::last_write_time(file), antes);
+}
+
+// A save writes out only the records that changed since the last one, and that never loses a
+// change: one field of a car, of a level or of an item changed and changed back reaches the
+// file each time, and a save into another store writes every record there.
+TEST_F(Perfil, EachSaveHoldsEveryRecordAsItIsNow) {
+    struct Caso {
+        const char* que;
+        std::function<int&()> campo;
+    };
+    const Caso casos[] = {
+        {"a car's handling level", []() -> int& { return perfil.MiCarro[3].nivelManejo; }},
+        {"a level's best points", []() -> int& { return perfil.MiNivel[7].puntosMaximo; }},
+        {"a nitro kit's level", []() -> int& { return perfil.MiNitro[1].nivel; }},
+    };
+    PerfilJugador::iniciar();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const int antes = c.campo();
+        for (int valor : {antes + 2, antes}) {
+            c.campo() = valor;
+            PerfilJugador::guardarPerfil();
+            reiniciarProceso();
+            EXPECT_EQ(c.campo(), valor);
+        }
+    }
+    perfil.MiCarro[3].nivelManejo = 2;
+    PerfilJugador::guardarPerfil();
+    TempDir otra;
+    Prefs::close();
+    Prefs::open(otra / Prefs::fileName);
+    PerfilJugador::guardarPerfil();
+    reiniciarProceso();
+    EXPECT_EQ(perfil.MiCarro[3].nivelManejo, 2) << "an unchanged record must still reach a new store";
+    EXPECT_TRUE(Prefs::hasKey("nivel80"));
 }
 
 TEST_F(Perfil, TextThatIsNotUtf8IsRepairedBeforeItIsShown) {

@@ -163,30 +163,39 @@ TEST_F(RenderEstado, MixerKeepsDecibelsAndResetPutsEverythingBack) {
 
 // A window lowers its render scale one step for each stretch of frames in which more than a
 // tenth came late, never for a lone slow frame such as a scene load, and never below the
-// last step or back up.
-TEST(AutoRenderScale, StepsDownOnlyWhileFramesRunLong) {
+// last step; a step that does not make frames quicker is undone and not tried again, and
+// once frames are quick again the scale climbs back one step at a time. Each case's frames
+// cost `fijo` ms plus `porPixel` ms at full scale, less with fewer pixels.
+TEST(AutoRenderScale, StepsDownWhereItHelpsAndBackUpWhenFramesAreQuick) {
     struct Case {
         const char* what;
         float start;
-        int longEveryNth; // 0: none
+        int longEveryNth; // 0: none; else every Nth frame also takes 30 ms
+        double fijo, porPixel;
         int windows;
         float want;
     };
     const Case cases[] = {
-        {"every frame on time", 1, 0, 5, 1},
-        {"one slow frame a window", 1, 120, 5, 1},
-        {"a fifth of the frames late, one window", 1, 5, 1, 0.85f},
-        {"a fifth late for long", 1, 5, 10, 0.5f},
-        {"kept scale is where it starts", 0.7f, 0, 3, 0.7f},
-        {"kept scale between steps goes to the next one down", 0.9f, 5, 1, 0.85f},
-        {"a kept scale below the last step is raised to it", 0.1f, 5, 2, 0.5f},
+        {"every frame on time", 1, 0, 6, 10, 5, 1},
+        {"one slow frame a window", 1, 120, 6, 10, 5, 1},
+        {"a fifth of the frames late, one window", 1, 5, 6, 10, 1, 0.85f},
+        {"slow frames that fewer pixels make quick", 1, 0, 4, 24, 4, 0.7f},
+        {"slow frames that fewer pixels do not help", 1, 0, 22, 0, 10, 1},
+        {"a fifth late for long, each step a little quicker", 1, 5, 6, 10, 10, 0.5f},
+        {"kept scale is where it starts", 0.7f, 0, 12, 2, 3, 0.7f},
+        {"kept scale between steps starts at the next one down", 0.9f, 0, 12, 2, 1, 0.85f},
+        {"a kept scale below the last step is raised to it", 0.1f, 5, 6, 10, 2, 0.5f},
+        {"quick again: back up one step at a time", 0.5f, 0, 2, 4, 40, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AutoRenderScale a(c.start);
         int changes = 0;
-        for (int i = 0; i < c.windows * AutoRenderScale::window; ++i)
-            changes += a.frame(c.longEveryNth && i % c.longEveryNth == 0 ? 30.0 : 16.7);
+        for (int i = 0; i < c.windows * AutoRenderScale::window; ++i) {
+            const double s = a.scale();
+            const double ms = c.longEveryNth && i % c.longEveryNth == 0 ? 30.0 : c.fijo + c.porPixel * s * s;
+            changes += a.frame(ms);
+        }
         EXPECT_FLOAT_EQ(a.scale(), c.want);
         EXPECT_LE(changes, c.windows);
     }

@@ -105,6 +105,10 @@ TEST_F(Render, ReducedRenderScaleKeepsTheSceneAndASharpOverlay) {
         expectNear(pixel(10, 20), {255, 255, 255});
         expectNear(pixel(11, 20), {255, 0, 0});
         expectNear(pixel(9, 20), {255, 0, 0});
+        // With nothing over it, the scene still fills the window.
+        Engine::step();
+        expectNear(centre(), {0, 255, 0});
+        expectNear(pixel(10, 20), {255, 0, 0});
     }
 }
 

@@ -38,12 +38,24 @@ std::vector<std::shared_ptr<AudioClip>> sonidosDePrueba() {
     return {AudioClip::make("choque", 0.5f), AudioClip::make("empuje", 0.5f)};
 }
 
-// A traffic car as the screens build it: a free body that the road does not hold up.
+// A traffic car as the screens build it, riding its lane as a kinematic body that pushes
+// nothing, and a free body that the road does not hold up once it is touched.
 void construirCarro(GameObject& o) {
     auto& rb = o.addComponent<RigidBody>();
     rb.useGravity = false;
+    rb.isKinematic = true;
+    rb.contactResponse = false;
     o.addComponent<BoxCollider>().size = {4, 1.5f, 2};
     o.addComponent<oponente>().sonidos = sonidosDePrueba();
+}
+
+// A new car stands where it was put along the road, on the lane it was given, with its
+// wheels on the road's surface (y = 0): nothing to fall from, nothing sunk into the road.
+void enElCarrilDelante(const GameObject& c, float x) {
+    const Vec3 p = c.transform().position();
+    EXPECT_EQ(p.x, x);
+    EXPECT_EQ(p.z, global.carril[c.getComponent<oponente>()->miCarril]);
+    EXPECT_NEAR(p.y, 0, 0.01f) << "not on the road";
 }
 
 std::vector<GameObject*> vivos(const auto& tiene) {
@@ -127,7 +139,7 @@ TEST_P(TraficoOlas, SizesAndLanesFollowTheOpenLanes) {
             const int carril = c->getComponent<oponente>()->miCarril;
             enEsta.insert(carril);
             carriles.insert(carril);
-            EXPECT_EQ(c->transform().position(), Vec3(150, 0.5f, global.carril[carril]));
+            enElCarrilDelante(*c, 150);
             GameObject::destroy(c);
         }
         EXPECT_EQ(enEsta.size(), coches.size()) << "two cars of one wave in the same lane";
@@ -158,11 +170,7 @@ TEST_F(Trafico, ThreeCarsWaitBehindTheSpawnerAtTheStartExceptInTheDragRace) {
     ASSERT_EQ(iniciales.size(), 3u);
     const float xs[] = {120, 130, 140};
     for (int i = 0; i < 3; ++i) {
-        const Vec3 p = iniciales[i]->transform().position();
-        EXPECT_EQ(p.x, xs[i]);
-        EXPECT_EQ(p.y, 0.3f);
-        const int carril = iniciales[i]->getComponent<oponente>()->miCarril;
-        EXPECT_EQ(p.z, global.carril[carril]);
+        enElCarrilDelante(*iniciales[i], xs[i]);
     }
     EXPECT_FLOAT_EQ(g.proximoOponenete, 30);
     // Started cars keep the lane they were told.
@@ -342,7 +350,8 @@ TEST_P(TraficoObjetos, OnlyObjectsThatJumpAreKnockedOffAndRemoved) {
         EXPECT_LT(o->transform().position().x, 50);
         EXPECT_GT(o->transform().position().x, 45);
     } else {
-        EXPECT_NEAR(o->transform().position().x, 50 - 10 - 0.2f, 1e-3);
+        // With the road: 10 m/s over the 50 steps after the one it started in.
+        EXPECT_NEAR(o->transform().position().x, 50 - 10, 1e-3);
     }
     o->sendMessage(*g.contacto); // the sensors may report it again
     Engine::runFrames(110);

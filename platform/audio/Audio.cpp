@@ -28,6 +28,8 @@ struct Voice {
 
 struct AudioState {
     std::vector<Audio::Played> log;
+    // Sounds started since the last reset, by clip, including those the log has let go.
+    std::map<std::string, int, std::less<>> played;
     std::map<std::string, float, std::less<>> mixer;
     AudioOutput* output = nullptr;
     std::vector<Voice> voices;
@@ -48,7 +50,15 @@ AudioState& state() {
 }
 
 void record(const AudioClip& clip, Vec3 position, float volume, std::string source) {
-    state().log.push_back({clip.name, position, volume, Time::unscaledTime, std::move(source)});
+    auto& st = state();
+    // A long run plays sounds for hours: only the latest are kept, dropped a batch at a time.
+    if (st.log.size() >= 2 * Audio::logKept)
+        st.log.erase(st.log.begin(), st.log.begin() + static_cast<std::ptrdiff_t>(Audio::logKept));
+    st.log.push_back({clip.name, position, volume, Time::unscaledTime, std::move(source)});
+    if (auto it = st.played.find(clip.name); it != st.played.end())
+        ++it->second;
+    else
+        st.played.emplace(clip.name, 1);
 }
 
 Vec3 placeOf(const AudioSource& s) {
@@ -308,19 +318,20 @@ const std::vector<Audio::Played>& Audio::log() {
 }
 
 int Audio::playedCount(std::string_view clipName) {
-    int n = 0;
-    for (const auto& p : state().log)
-        if (p.clip == clipName) ++n;
-    return n;
+    const auto& played = state().played;
+    const auto it = played.find(clipName);
+    return it == played.end() ? 0 : it->second;
 }
 
 void Audio::clearLog() {
     state().log.clear();
+    state().played.clear();
 }
 
 void Audio::reset() {
     auto& st = state();
     st.log.clear();
+    st.played.clear();
     st.mixer.clear();
     if (st.output) st.output->stopAll();
     st.voices.clear();

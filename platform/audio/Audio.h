@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <memory>
@@ -187,8 +188,10 @@ public:
     // mixer, a volume or the camera is heard at once; the window calls it every frame.
     static void update();
 
-    // Every sound started since the last reset, in order.
+    // The sounds started since the last reset, in order: at least the latest logKept of them.
+    static constexpr std::size_t logKept = 512;
     static const std::vector<Played>& log();
+    // Every start of the clip since the last reset, however long ago.
     static int playedCount(std::string_view clipName);
     static void clearLog();
 

@@ -519,6 +519,16 @@ float SdlBackend::frameTime() {
 
 void SdlBackend::chooseRenderScale() {
     const uint64_t now = SDL_GetPerformanceCounter();
+    // A scale the player fixed wins over the automatic one, from the frame it is chosen.
+    const float fija = Prefs::getFloat(AutoRenderScale::qualityKey, 0);
+    if (fija > 0) {
+        if (renderer_->renderScale() != std::clamp(fija, AutoRenderScale::steps.back(), 1.0f))
+            renderer_->setRenderScale(std::clamp(fija, AutoRenderScale::steps.back(), 1.0f));
+        lastFrameEnd_ = now;
+        return;
+    }
+    if (lastFrameEnd_ != 0 && autoScale_ && renderer_->renderScale() != autoScale_->scale())
+        renderer_->setRenderScale(autoScale_->scale());
     if (lastFrameEnd_ == 0) {
         // The store is open by the first frame; the window is made before it.
         const float kept = Prefs::getFloat(AutoRenderScale::prefsKey, 1.0f);
@@ -530,7 +540,8 @@ void SdlBackend::chooseRenderScale() {
         if (autoScale_->frame(ms)) {
             renderer_->setRenderScale(autoScale_->scale());
             Prefs::setFloat(AutoRenderScale::prefsKey, autoScale_->scale());
-            Log::warn("window", "frames run long; the scene is now drawn at " +
+            Log::info("window", std::string(autoScale_->stepsDown() ? "" : "fewer pixels did not help; ") +
+                                    "the scene is now drawn at " +
                                     std::to_string(static_cast<int>(std::lround(autoScale_->scale() * 100))) +
                                     " % of the window's width and height");
         }

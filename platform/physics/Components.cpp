@@ -13,7 +13,10 @@ btRigidBody* liveBody(const RigidBody& rb) {
         r = world().add(&self);
         PhysicsAccess::link(self).record = r;
     }
-    if (!r->host) world().sync();
+    // A body just switched between kinematic and dynamic is rebuilt first, so a push given
+    // in the same breath as the switch is not lost on the old body.
+    if (!r->host || r->kinematic != rb.isKinematic || r->contactResponse != rb.contactResponse)
+        world().sync();
     return r->host ? r->host->rigid : nullptr;
 }
 
@@ -68,12 +71,12 @@ void RigidBody::setAngularVelocity(Vec3 w) {
 }
 
 Vec3 RigidBody::position() const {
-    if (auto* b = liveBody(*this)) return vec(b->getWorldTransform().getOrigin());
+    if (liveBody(*this)) return vec(transformPose(*link_.record->host).getOrigin());
     return transform().position();
 }
 
 Quat RigidBody::rotation() const {
-    if (auto* b = liveBody(*this)) return quat(b->getWorldTransform().getRotation());
+    if (liveBody(*this)) return quat(transformPose(*link_.record->host).getRotation());
     return transform().rotation();
 }
 
@@ -243,6 +246,7 @@ Physics::Stats Physics::stats() {
     s.collisionObjects = g_objects;
     s.shapes = g_shapes;
     s.steps = existingWorld() ? existingWorld()->steps() : 0;
+    s.stepSeconds = existingWorld() ? existingWorld()->stepSeconds() : 0;
     return s;
 }
 

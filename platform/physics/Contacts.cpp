@@ -196,7 +196,10 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
         }
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (!triggers_ && o && !o->hasContactResponse()) return false;
+            if (!triggers_ && o) {
+                const auto* h = static_cast<const Host*>(o->getUserPointer());
+                if (h && h->kind == HostKind::Trigger) return false;
+            }
             return ClosestRayResultCallback::needsCollision(proxy);
         }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {

@@ -87,6 +87,9 @@ public:
     // Moved only by its transform; pushes dynamic bodies, is pushed by nothing, and
     // feels no gravity.
     bool isKinematic = false;
+    // False: other bodies pass through this one instead of bouncing off it (a kinematic body
+    // would otherwise shove whatever it meets); its touches are still reported.
+    bool contactResponse = true;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
     // World-space, m/s. Angular velocity is in radians per second.
@@ -244,6 +247,9 @@ public:
         int collisionObjects = 0;
         int shapes = 0;
         long long steps = 0;
+        // Wall seconds spent inside Bullet's own step, so a frame's cost can be split into
+        // the solver's and ours.
+        double stepSeconds = 0;
     };
     static Stats stats();
 

@@ -116,6 +116,9 @@ struct Host {
     btCollisionShape* shape = nullptr;
     std::vector<btCollisionShape*> children;
     bool compound = false;
+    // Where a body's one collider sits on it: Bullet's body is placed there, so a single
+    // off-centre collider needs no compound around it. Bullet pose = transform's * local.
+    btTransform local = btTransform::getIdentity();
     // By child index (one entry when not compound); nullptr once a collider is gone.
     std::vector<ColliderRecord*> colliders;
     std::vector<ChildSig> sig;
@@ -135,6 +138,11 @@ struct Host {
     }
 };
 
+// The pose of a body's transform, from Bullet's pose of its host.
+inline btTransform transformPose(const Host& h) {
+    return h.rigid->getWorldTransform() * h.local.inverse();
+}
+
 struct BodyRecord {
     RigidBody* body = nullptr;
     uint64_t serial = 0;
@@ -144,6 +152,7 @@ struct BodyRecord {
     // What the Bullet body was last given.
     float mass = 0;
     bool kinematic = false;
+    bool contactResponse = true;
     Vec3 gravity;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     float friction = 0;
@@ -293,6 +302,7 @@ public:
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers);
 
     long long steps() const { return steps_; }
+    double stepSeconds() const { return stepSeconds_; }
     btDiscreteDynamicsWorld* native() const { return world_.get(); }
 
 private:
@@ -350,6 +360,7 @@ private:
     uint64_t nextSerial_ = 1;
     Engine::HookId hook_ = 0;
     long long steps_ = 0;
+    double stepSeconds_ = 0;
     bool used_ = false;
 };
 

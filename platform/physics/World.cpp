@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <chrono>
+
 ColliderRecord*& PhysicsWorld::PhysicsAccessLink(Collider* c) {
     return PhysicsAccess::link(*c).record;
 }
@@ -62,6 +64,7 @@ void PhysicsWorld::buildBody(BodyRecord& b, const btTransform* pose) {
     h->kind = HostKind::Body;
     h->body = &b;
     b.kinematic = rb.isKinematic;
+    b.contactResponse = rb.contactResponse;
     h->category = b.kinematic ? KinematicSolid : DynamicSolid;
     Vec3 bodyScale = t.lossyScale();
 
@@ -84,9 +87,12 @@ void PhysicsWorld::buildBody(BodyRecord& b, const btTransform* pose) {
         h->shape = new btEmptyShape();
         ++g_shapes;
         mask = 0;
-    } else if (h->sig.size() == 1 && &b.solids[0]->collider->transform() == &t &&
-               h->sig[0].position == Vec3{}) {
+    } else if (h->sig.size() == 1 &&
+               ((&b.solids[0]->collider->transform() == &t && h->sig[0].position == Vec3{}) || b.kinematic)) {
+        // A dynamic body's centre of mass is its origin, so an off-centre collider on it needs a
+        // compound; a kinematic body has no mass to balance and is placed on its collider.
         h->shape = newShape(h->sig[0].shape, h->sig[0].scale);
+        if (b.kinematic) h->local = btTransform(bt(h->sig[0].rotation), bt(h->sig[0].position));
     } else {
         auto* compound = new btCompoundShape(true, static_cast<int>(h->sig.size()));
         ++g_shapes;
@@ -107,7 +113,7 @@ void PhysicsWorld::buildBody(BodyRecord& b, const btTransform* pose) {
     info.m_angularDamping = 0;
     info.m_linearSleepingThreshold = sleepLinear;
     info.m_angularSleepingThreshold = sleepAngular;
-    info.m_startWorldTransform = pose ? *pose : btTransform(bt(t.rotation()), bt(t.position()));
+    info.m_startWorldTransform = (pose ? *pose : btTransform(bt(t.rotation()), bt(t.position()))) * h->local;
     auto* body = new btRigidBody(info);
     ++g_objects;
     body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -115,6 +121,8 @@ void PhysicsWorld::buildBody(BodyRecord& b, const btTransform* pose) {
         body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setActivationState(DISABLE_DEACTIVATION);
     }
+    if (!b.contactResponse)
+        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     body->setUserPointer(h.get());
     h->object = body;
     h->rigid = body;
@@ -284,7 +292,8 @@ void PhysicsWorld::sync() {
         Host& h = *b.host;
         Transform& t = rb.transform();
         // Has the shape changed: colliders added, gone, resized, rescaled, moved on the body?
-        bool rebuild = h.dirty || rb.isKinematic != b.kinematic || h.sig.size() != b.solids.size();
+        bool rebuild = h.dirty || rb.isKinematic != b.kinematic || rb.contactResponse != b.contactResponse ||
+                       h.sig.size() != b.solids.size();
         bool reposition = false;
         std::vector<ChildSig>& sig = scratch_;
         sig.clear();
@@ -306,12 +315,12 @@ void PhysicsWorld::sync() {
                     reposition = true;
                 sig.push_back(s);
             }
-            // A single collider only sits on the body directly while it is centred there.
+            // A single collider is placed with the body itself: moving it builds the body again.
             if (!rebuild && reposition && !h.compound) rebuild = true;
         }
         if (rebuild) {
             btRigidBody* old = h.rigid;
-            btTransform pose = old->getWorldTransform();
+            btTransform pose = transformPose(h);
             btVector3 v = old->getLinearVelocity(), w = old->getAngularVelocity();
             btVector3 force = old->getTotalForce(), torque = old->getTotalTorque();
             bool asleep = !old->isActive();
@@ -361,12 +370,12 @@ void PhysicsWorld::sync() {
         if (b.kinematic) {
             // Bullet works out the kinematic body's velocity from this move.
             if (!(p == b.host->position) || !same(q, b.host->rotation)) {
-                body->setWorldTransform(btTransform(bt(q), bt(p)));
+                body->setWorldTransform(btTransform(bt(q), bt(p)) * b.host->local);
                 b.host->position = p;
                 b.host->rotation = q;
             }
         } else if (!(p == b.written) || !same(q, b.writtenRotation)) {
-            btTransform pose(bt(q), bt(p));
+            btTransform pose = btTransform(bt(q), bt(p)) * b.host->local;
             body->setWorldTransform(pose);
             body->setInterpolationWorldTransform(pose);
             body->activate(true);
@@ -410,14 +419,16 @@ void PhysicsWorld::step(float dt) {
         if (angularDrag > 0)
             body->setAngularVelocity(body->getAngularVelocity() * (1.0f / (1.0f + angularDrag * dt)));
     }
+    const auto t0 = std::chrono::steady_clock::now();
     world_->stepSimulation(dt, 0);
+    stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ++steps_;
     used_ = true;
 
     for (auto& bp : bodies_) {
         BodyRecord& b = *bp;
         if (!b.host || b.kinematic || !b.host->rigid->isActive()) continue;
-        const btTransform& pose = b.host->rigid->getWorldTransform();
+        const btTransform pose = transformPose(*b.host);
         Transform& t = b.body->transform();
         t.setPosition(vec(pose.getOrigin()));
         t.setRotation(quat(pose.getRotation()));

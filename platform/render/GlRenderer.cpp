@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -19,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -296,6 +299,10 @@ struct GlRenderer::Impl {
     float renderScale = 1;
     GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0;
     int sceneWidth = 0, sceneHeight = 0;
+    // The scene was drawn at a reduced scale and waits to be stretched over the window as the
+    // overlay pass's first quad: one pass over the window's pixels instead of a blit and then
+    // the overlay.
+    bool upscalePending = false;
 
     std::vector<SpriteVertex> batch;
 
@@ -628,16 +635,15 @@ struct GlRenderer::Impl {
         const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * renderScale)));
         if (!sceneFramebuffer) {
             glGenFramebuffers(1, &sceneFramebuffer);
-            glGenRenderbuffers(1, &sceneColor);
             glGenRenderbuffers(1, &sceneDepth);
         }
         if (w != sceneWidth || h != sceneHeight) {
-            glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+            if (sceneColor) glDeleteTextures(1, &sceneColor);
+            sceneColor = makeTexture(w, h, GL_RGBA8, GL_RGBA, nullptr);
             glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
             glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
             glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
             sceneWidth = w;
             sceneHeight = h;
@@ -648,7 +654,7 @@ struct GlRenderer::Impl {
 
     void releaseSceneTarget() {
         if (sceneFramebuffer) glDeleteFramebuffers(1, &sceneFramebuffer);
-        if (sceneColor) glDeleteRenderbuffers(1, &sceneColor);
+        if (sceneColor) glDeleteTextures(1, &sceneColor);
         if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
         sceneFramebuffer = sceneColor = sceneDepth = 0;
         sceneWidth = sceneHeight = 0;
@@ -770,12 +776,7 @@ void GlRenderer::drawScene(int width, int height) {
         glDisable(GL_CULL_FACE);
     }
 
-    if (sceneW != width || sceneH != height) {
-        // Stretched over the window; the overlay then draws at the window's own pixels.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, r.sceneFramebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(window));
-        glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    }
+    r.upscalePending = sceneW != width || sceneH != height;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
 
     // Let go of what nobody draws any more.
@@ -794,7 +795,8 @@ void GlRenderer::drawOverlay(int width, int height) {
     Impl& r = *impl_;
     r.drawCalls = &stats_.drawCalls;
     const std::vector<Draw2D::Command> commands = Draw2D::take();
-    if (commands.empty() || width <= 0 || height <= 0) return;
+    const bool upscale = std::exchange(r.upscalePending, false) && r.sceneColor;
+    if ((commands.empty() && !upscale) || width <= 0 || height <= 0) return;
     const Vec2 screen = Draw2D::screenSize();
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -808,6 +810,14 @@ void GlRenderer::drawOverlay(int width, int height) {
     ortho.at(1, 3) = 1;
     r.beginPass(ortho, {}, 0);
     r.batchMode = -1;
+    if (upscale) {
+        // The scene's texture has its first row at the bottom; it replaces what is there.
+        glDisable(GL_BLEND);
+        r.sprite(r.sceneColor, 1, {0, 0, 0}, {screen.x, 0, 0}, {screen.x, screen.y, 0}, {0, screen.y, 0},
+                 {0, 1, 1, -1}, {1, 1, 1, 1});
+        r.flushSprites();
+        glEnable(GL_BLEND);
+    }
     const float inv = 1.0f / GlyphAtlas::atlasSize;
 
     for (const auto& c : commands) {

@@ -166,15 +166,17 @@ Canvas* canvasOf(const GameObject& object) {
 
 GroupState groupState(const GameObject& object) {
     GroupState s;
+    // Asked for every graphic every frame: it walks the components in place, allocating nothing.
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject()->getComponents<CanvasGroup>()) {
-            if (!g->enabled) continue;
+        t->gameObject()->forEachComponent([&](Component* c) {
+            const CanvasGroup* g = componentCast<CanvasGroup>(c);
+            if (!g || !g->enabled) return;
             s.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
             s.interactable = s.interactable && g->interactable;
             s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
             stop = stop || g->ignoreParentGroups;
-        }
+        });
         if (stop) break;
     }
     return s;
