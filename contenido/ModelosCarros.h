@@ -67,6 +67,10 @@ FormaCarro formaCarro(int id);
 Mesh mallaCarroceria(const FormaCarro& f);
 Mesh mallaCabina(const FormaCarro& f);
 Mesh mallaDetalles(const FormaCarro& f);
+// Head- and tail-lamps, drawn unlit so they glow.
+Mesh mallaLuces(const FormaCarro& f);
+// A soft dark oval on the road under a car of that length and width.
+void ponerSombra(GameObject& raiz, float largo, float ancho);
 // One wheel around its own origin, its axle along local y.
 Mesh mallaRueda(const FormaCarro& f);
 

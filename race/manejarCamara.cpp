@@ -15,7 +15,8 @@ void manejarCamara::start() {
 void manejarCamara::definirCamaras() {
     numeroCamaras = 2;
     posCamara = {{-14, 5, -0.5f}, {5, 24, -25}};
-    rotCamara = {{17, 90, 0}, {45, 0, 0}};
+    // The chase view looks low enough to keep a band of sky above the road's end.
+    rotCamara = {{13, 90, 0}, {45, 0, 0}};
     anguloCamara = {30, 20};
 }
 

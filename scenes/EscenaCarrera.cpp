@@ -1,5 +1,6 @@
 #include "scenes/EscenaCarrera.h"
 
+#include "contenido/Cielo.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/Escenografia.h"
 #include "contenido/MetaFinal.h"
@@ -20,6 +21,7 @@
 #include "race/GeneradorObjetos.h"
 #include "race/GenerarPoderes.h"
 #include "race/TerrenoControlador.h"
+#include "race/camaraVelocidad.h"
 #include "race/generarEnemigos.h"
 #include "race/juego.h"
 #include "race/manejarCamara.h"
@@ -166,6 +168,15 @@ void construirCarrera(Scene& escena, Zona zona) {
     cam.backgroundColor = estilo.cielo;
     // The race views replace this placement when the race starts.
     camara->addComponent<manejarCamara>();
+    auto& velocidad = camara->addComponent<camaraVelocidad>();
+    GameObject* estelas = ensamblaje::hijo(*camara, "Estelas");
+    MeshRenderer& rayas = ensamblaje::ponerMalla(
+        *estelas, ensamblaje::mallaCompartida("estelas", [](Mesh& m) { m = mallaEstelas(); }), "estelas",
+        {1, 1, 1, 0});
+    rayas.material().setFloat("_Unlit", 1);
+    rayas.castShadows = false;
+    rayas.enabled = false;
+    velocidad.estelas = &rayas;
 
     luzDeZona(escena, estilo);
 }
@@ -183,5 +194,7 @@ void luzDeZona(Scene& escena, const EstiloZona& estilo) {
     RenderSettings::fogColor = estilo.niebla;
     RenderSettings::fogDensity = estilo.densidadNiebla;
     RenderSettings::ambientLight = estilo.ambiente;
+    RenderSettings::groundAmbientLight = estilo.ambienteSuelo;
     RenderSettings::clearColor = estilo.cielo;
+    construirCielo(escena, estilo);
 }

@@ -110,6 +110,8 @@ uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uGroundAmbient;
+uniform float uUnlit;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -119,7 +121,10 @@ void main() {
     vec3 n = normalize((uNormalMat * vec4(aNormal, 0.0)).xyz);
     vNormal = n;
     vec4 base = aColor * uColor;
-    vColor = vec4(base.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0)), base.a);
+    // Sky light from above, bounced ground light from below, then the sun.
+    vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
+    vec3 lit = base.rgb * (ambient + uLightColor * max(dot(n, -uLightDir), 0.0));
+    vColor = vec4(mix(lit, base.rgb, uUnlit), base.a);
     gl_Position = uViewProj * w;
 }
 )";
@@ -155,6 +160,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 uniform float uTexScale;
+uniform float uNoFog;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
@@ -164,7 +170,7 @@ void main() {
     vec2 uv = a.x > a.y && a.x > a.z ? vWorld.zy : (a.y > a.z ? vWorld.xz : vWorld.xy);
     c *= texture(uTex, uv * uTexScale);
 #endif
-    fragColor = vec4(applyFog(c.rgb, vWorld), c.a);
+    fragColor = vec4(mix(applyFog(c.rgb, vWorld), c.rgb, uNoFog), c.a);
 }
 )";
 
@@ -266,7 +272,8 @@ struct GlRenderer::Impl {
     struct Program {
         GLuint id = 0;
         GLint model = -1, normalMat = -1, viewProj = -1, color = -1, lightDir = -1, lightColor = -1,
-              ambient = -1, texScale = -1, tex = -1, fogColor = -1, fogParams = -1, camPos = -1;
+              ambient = -1, groundAmbient = -1, unlit = -1, noFog = -1, texScale = -1, tex = -1,
+              fogColor = -1, fogParams = -1, camPos = -1;
         // The pass whose shared uniforms it holds.
         uint64_t pass = 0;
     };
@@ -348,6 +355,9 @@ struct GlRenderer::Impl {
         r.lightDir = loc("uLightDir");
         r.lightColor = loc("uLightColor");
         r.ambient = loc("uAmbient");
+        r.groundAmbient = loc("uGroundAmbient");
+        r.unlit = loc("uUnlit");
+        r.noFog = loc("uNoFog");
         r.texScale = loc("uTexScale");
         r.tex = loc("uTex");
         r.fogColor = loc("uFogColor");
@@ -382,6 +392,10 @@ struct GlRenderer::Impl {
             const Color& a = RenderSettings::ambientLight;
             const float ai = RenderSettings::ambientIntensity;
             glUniform3f(p.ambient, a.r * ai, a.g * ai, a.b * ai);
+            // A ground light never set (alpha 0) is the sky's, so the ambient stays flat.
+            const Color& g =
+                RenderSettings::groundAmbientLight.a > 0 ? RenderSettings::groundAmbientLight : a;
+            glUniform3f(p.groundAmbient, g.r * ai, g.g * ai, g.b * ai);
         }
     }
 
@@ -570,6 +584,9 @@ struct GlRenderer::Impl {
         glUniformMatrix4fv(p.normalMat, 1, GL_FALSE, normal.m.data());
         const Color c = mat ? materialColor(*mat) : Color{1, 1, 1, 1};
         glUniform4f(p.color, c.r, c.g, c.b, c.a);
+        // Lamps and the sky keep their own colour: no shading, and the sky no fog either.
+        glUniform1f(p.unlit, mat && mat->hasProperty("_Unlit") ? mat->getFloat("_Unlit") : 0.0f);
+        glUniform1f(p.noFog, mat && mat->hasProperty("_NoFog") ? mat->getFloat("_NoFog") : 0.0f);
         if (tex) {
             const float scale = mat->hasProperty("_MainTex_Scale") ? mat->getFloat("_MainTex_Scale") : 1.0f;
             glUniform1f(p.texScale, scale);
@@ -737,10 +754,10 @@ void GlRenderer::drawScene(int width, int height) {
     if (cam) {
         const Transform& ct = cam->transform();
         const Vec3 camPos = list.cameraPosition;
-        const Mat4 viewProj =
-            perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
-                        cam->nearClipPlane, cam->farClipPlane) *
-            viewMatrix(ct);
+        const Mat4 viewProj = perspective(std::clamp(cam->fieldOfView + cam->fieldOfViewBoost, 1.0f, 170.0f),
+                                          static_cast<float>(width) / static_cast<float>(height),
+                                          cam->nearClipPlane, cam->farClipPlane) *
+                              viewMatrix(ct);
         r.beginPass(viewProj, camPos, currentFogMode(), list.lightDirection, list.lightColor);
 
         glEnable(GL_DEPTH_TEST);
