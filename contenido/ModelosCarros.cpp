@@ -500,7 +500,7 @@ Mesh mallaLuces(const FormaCarro& f) {
     return m;
 }
 
-void ponerSombra(GameObject& raiz, float largo, float ancho) {
+void ponerSombra(GameObject& raiz, float largo, float ancho, Color color) {
     GameObject* sombra = hijo(raiz, "Sombra", {0, 0.025f, 0});
     const std::string clave = "sombra/" + std::to_string(static_cast<int>(largo * 10)) + "x" +
                               std::to_string(static_cast<int>(ancho * 10));
@@ -508,7 +508,7 @@ void ponerSombra(GameObject& raiz, float largo, float ancho) {
         // A soft oval: dark in the middle, clear at the rim.
         const int lados = 16;
         const float rx = largo * 0.5f + 0.25f, rz = ancho * 0.5f + 0.2f;
-        const Color centro{0, 0, 0, 1}, borde{0, 0, 0, 0};
+        const Color centro{1, 1, 1, 1}, borde{1, 1, 1, 0};
         for (int i = 0; i < lados; ++i) {
             const float a0 = 2 * Mathf::PI * static_cast<float>(i) / lados;
             const float a1 = 2 * Mathf::PI * static_cast<float>(i + 1) / lados;
@@ -533,7 +533,7 @@ void ponerSombra(GameObject& raiz, float largo, float ancho) {
             arriba(4, 0, 1);
         }
     });
-    MeshRenderer& r = ponerMalla(*sombra, malla, "sombra", {1, 1, 1, 0.5f});
+    MeshRenderer& r = ponerMalla(*sombra, malla, "sombra", color);
     r.material().setFloat("_Unlit", 1);
     r.castShadows = false;
 }
@@ -682,9 +682,13 @@ void construirModeloCarro(GameObject& raiz, int id) {
         *estela,
         ensamblaje::mallaCompartida("estelaNitro",
                                     [](Mesh& m) {
-                                        m.addCylinder({0, 0, 0}, 0.09f, 1.6f, 0, 8, {0.4f, 0.7f, 1, 0.6f});
+                                        // A hot white core inside a wider blue flame.
+                                        m.addCylinder({0.5f, 0, 0}, 0.05f, 0.8f, 0, 6, {1, 0.95f, 0.8f, 1});
+                                        m.addCylinder({0, 0, 0}, 0.11f, 1.6f, 0, 8, {0.35f, 0.65f, 1, 0.7f});
                                     }),
-        "estela", {1, 1, 1, 0.6f});
+        "estela", {1, 1, 1, 0.75f})
+        .material()
+        .setFloat("_Unlit", 1);
     estela->setActive(false);
     llama->addComponent<nitro>().trails = estela;
 

@@ -69,8 +69,9 @@ Mesh mallaCabina(const FormaCarro& f);
 Mesh mallaDetalles(const FormaCarro& f);
 // Head- and tail-lamps, drawn unlit so they glow.
 Mesh mallaLuces(const FormaCarro& f);
-// A soft dark oval on the road under a car of that length and width.
-void ponerSombra(GameObject& raiz, float largo, float ancho);
+// A soft oval on the road under something of that length and width: dark under a car, a
+// coloured glow under a pickup.
+void ponerSombra(GameObject& raiz, float largo, float ancho, Color color = {0, 0, 0, 0.5f});
 // One wheel around its own origin, its axle along local y.
 Mesh mallaRueda(const FormaCarro& f);
 

@@ -1,6 +1,7 @@
 #include "contenido/Recolectables.h"
 
 #include "components/contenedorDeAudio.h"
+#include "components/giroLento.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/Sonidos.h"
 #include "contenido/Trafico.h"
@@ -24,8 +25,12 @@ void construirRecolectable(GameObject& raiz, int id, const std::string& clave, C
 
     // The model on a child of its own: collecting hides the first renderer found.
     GameObject* m = ensamblaje::hijo(raiz, "Modelo");
+    // Partly self-lit, so it glows against every zone's ground, and slowly turning.
     ensamblaje::ponerMalla(*m, ensamblaje::mallaCompartida("recolectable/" + clave, modelo),
-                           "recolectable_" + clave, {1, 1, 1, 1});
+                           "recolectable_" + clave, {1, 1, 1, 1})
+        .material()
+        .setFloat("_Unlit", 0.4f);
+    m->addComponent<giroLento>().velocidad = id == 100 ? 140.0f : 70.0f;
 
     GameObject* efecto = ensamblaje::hijo(raiz, "Chispas", {0, 0.4f, 0});
     ensamblaje::ponerParticulas(*efecto, chispas, 40, 0.6f, 0.25f, 4, 0.5f);
