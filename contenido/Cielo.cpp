@@ -82,8 +82,25 @@ void bloques(Mesh& m, float x, float z0, float z1, Color cima, Color pie) {
 Mesh mallaCielo(const EstiloZona& e) {
     Mesh m;
     const float z0 = -520, z1 = 520;
-    // Rows up from below the horizon: the colour runs fast at first, then slowly to the zenith.
-    const float filas[] = {-60, 0, 12, 30, 60, 110, 190, 320};
+    // Nearest first, so what lies behind fails the depth test instead of being drawn over:
+    // a low sun off to the left, where the light comes from, its soft warm halo, the clouds,
+    // then the gradient.
+    const Color sol{1, 0.97f, 0.86f, 1};
+    const Vec3 centro{xCielo - 2, 24, 140};
+    disco(m, centro + Vec3{-1, 0, 0}, 10, 10, 14, sol, sol);
+    disco(m, centro, 24, 24, 14, mezcla(sol, e.cielo, 0.4f), e.cielo);
+    // Clouds: a few flat puffs, brighter on top.
+    const Color nube = mezcla({1, 1, 1, 1}, e.cielo, 0.15f), sombra = mezcla(nube, e.cieloAlto, 0.25f);
+    const Vec3 nubes[] = {{0, 40, -170}, {0, 52, -30}, {0, 34, 70}, {0, 58, 260}, {0, 30, -320}};
+    for (int i = 0; i < 5; ++i) {
+        const Vec3 c = nubes[i] + Vec3{xCielo - 4, 0, 0};
+        const float s = 1 + 0.25f * static_cast<float>(i % 3);
+        disco(m, c, 5 * s, 26 * s, 10, nube, sombra);
+        disco(m, c + Vec3{-0.5f, 4 * s, -4 * s}, 5 * s, 12 * s, 8, nube, nube);
+    }
+    // Rows up from just below where the road ends in the view (lower would only be hidden by
+    // the ground, yet still cost the depth test): the colour runs fast at first, then slowly.
+    const float filas[] = {-14, 0, 12, 30, 60, 110, 190, 320};
     const int n = sizeof filas / sizeof filas[0];
     for (int i = 0; i + 1 < n; ++i) {
         auto color = [&](float y) {
@@ -91,22 +108,6 @@ Mesh mallaCielo(const EstiloZona& e) {
             return mezcla(e.cielo, e.cieloAlto, std::pow(t, 0.55f));
         };
         cuadro(m, xCielo, z0, z1, filas[i], filas[i + 1], color(filas[i]), color(filas[i + 1]));
-    }
-    // A low sun off to the left, where the light comes from, inside a soft warm halo.
-    const Color sol{1, 0.97f, 0.86f, 1};
-    const Vec3 centro{xCielo - 2, 24, 140};
-    disco(m, centro, 34, 34, 18, mezcla(sol, e.cielo, 0.45f), e.cielo);
-    disco(m, centro + Vec3{-1, 0, 0}, 11, 11, 16, sol, sol);
-    // Clouds: a few flat puffs, brighter on top.
-    const Color nube = mezcla({1, 1, 1, 1}, e.cielo, 0.15f), sombra = mezcla(nube, e.cieloAlto, 0.25f);
-    const Vec3 nubes[] = {{0, 42, -190}, {0, 58, -40}, {0, 36, 60},
-                          {0, 66, 250},  {0, 48, 380}, {0, 30, -330}};
-    for (int i = 0; i < 6; ++i) {
-        const Vec3 c = nubes[i] + Vec3{xCielo - 4, 0, 0};
-        const float s = 1 + 0.3f * static_cast<float>(i % 3);
-        disco(m, c, 6 * s, 30 * s, 10, nube, sombra);
-        disco(m, c + Vec3{-0.5f, 5 * s, -8 * s}, 6 * s, 14 * s, 10, nube, nube);
-        disco(m, c + Vec3{-0.5f, 4 * s, 10 * s}, 5 * s, 12 * s, 10, nube, nube);
     }
     return m;
 }

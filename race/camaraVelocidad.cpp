@@ -29,19 +29,18 @@ void camaraVelocidad::lateUpdate() {
     // The narrow top view widens in proportion.
     camara_->fieldOfViewBoost = ensancheActual_ * camara_->fieldOfView / 30.0f;
 
+    // Someone else placed the camera since the last frame (a new view): that is where it rests.
     Transform& t = transform();
-    if (t.position() != posicionPuesta_) desvio_ = {};
-    Vec3 limpio = t.position() - desvio_;
+    if (t.position() != posicionPuesta_) reposo_ = t.position();
     const float desdeGolpe = 3.0f - (carrera.tiempoEfectoChoque - carrera.tiempo);
-    Vec3 nuevo{};
+    Vec3 desvio{};
     if (desdeGolpe >= 0 && desdeGolpe < duracionSacudida && !carrera.paraChoquesActivo && !carrera.finJuego) {
         const float caida = 1 - desdeGolpe / duracionSacudida;
         const float a = amplitudSacudida * caida * caida;
-        nuevo = t.right() * (a * std::sin(desdeGolpe * 71.0f)) +
-                t.up() * (a * 0.7f * std::sin(desdeGolpe * 97.0f + 1));
+        desvio = t.right() * (a * std::sin(desdeGolpe * 71.0f)) +
+                 t.up() * (a * 0.7f * std::sin(desdeGolpe * 97.0f + 1));
     }
-    desvio_ = nuevo;
-    posicionPuesta_ = limpio + nuevo;
+    posicionPuesta_ = reposo_ + desvio;
     t.setPosition(posicionPuesta_);
 
     if (estelas) {

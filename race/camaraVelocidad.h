@@ -26,6 +26,6 @@ public:
 
 private:
     Camera* camara_ = nullptr;
-    Vec3 desvio_{}, posicionPuesta_{};
+    Vec3 reposo_{}, posicionPuesta_{};
     float ensancheActual_ = 0;
 };

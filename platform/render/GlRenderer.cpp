@@ -160,7 +160,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 uniform float uTexScale;
-uniform float uNoFog;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
@@ -170,7 +169,7 @@ void main() {
     vec2 uv = a.x > a.y && a.x > a.z ? vWorld.zy : (a.y > a.z ? vWorld.xz : vWorld.xy);
     c *= texture(uTex, uv * uTexScale);
 #endif
-    fragColor = vec4(mix(applyFog(c.rgb, vWorld), c.rgb, uNoFog), c.a);
+    fragColor = vec4(applyFog(c.rgb, vWorld), c.a);
 }
 )";
 
@@ -272,8 +271,8 @@ struct GlRenderer::Impl {
     struct Program {
         GLuint id = 0;
         GLint model = -1, normalMat = -1, viewProj = -1, color = -1, lightDir = -1, lightColor = -1,
-              ambient = -1, groundAmbient = -1, unlit = -1, noFog = -1, texScale = -1, tex = -1,
-              fogColor = -1, fogParams = -1, camPos = -1;
+              ambient = -1, groundAmbient = -1, unlit = -1, texScale = -1, tex = -1, fogColor = -1,
+              fogParams = -1, camPos = -1;
         // The pass whose shared uniforms it holds.
         uint64_t pass = 0;
     };
@@ -357,7 +356,6 @@ struct GlRenderer::Impl {
         r.ambient = loc("uAmbient");
         r.groundAmbient = loc("uGroundAmbient");
         r.unlit = loc("uUnlit");
-        r.noFog = loc("uNoFog");
         r.texScale = loc("uTexScale");
         r.tex = loc("uTex");
         r.fogColor = loc("uFogColor");
@@ -399,11 +397,13 @@ struct GlRenderer::Impl {
         }
     }
 
-    Program& meshProgram(bool textured) {
-        Program& p = meshPrograms[static_cast<std::size_t>(pass.fog * 2 + (textured ? 1 : 0))];
+    // Without fog the program of fog mode 0 draws it, which runs no fog lines at all.
+    Program& meshProgram(bool textured, bool fog = true) {
+        const int modo = fog ? pass.fog : 0;
+        Program& p = meshPrograms[static_cast<std::size_t>(modo * 2 + (textured ? 1 : 0))];
         if (!p.id)
             p = link(meshVertex, meshFragment,
-                     "#define FOG_MODE " + std::to_string(pass.fog) + "\n#define TEXTURED " +
+                     "#define FOG_MODE " + std::to_string(modo) + "\n#define TEXTURED " +
                          (textured ? "1" : "0") + "\n",
                      {"aPos", "aNormal", "aColor"});
         use(p);
@@ -571,7 +571,7 @@ struct GlRenderer::Impl {
         // A texture named for one of the game's own pictures is drawn on first use, as images are.
         if (mat && mat->hasProperty("_MainTex"))
             tex = texture(Pictures::texture(mat->getTexture("_MainTex")));
-        const Program& p = meshProgram(tex != 0);
+        const Program& p = meshProgram(tex != 0, !(mat && mat->getFloat("_NoFog") > 0));
         glEnable(GL_CULL_FACE);
         const Transform& t = mr.transform();
         const Quat q = t.rotation();
@@ -584,9 +584,8 @@ struct GlRenderer::Impl {
         glUniformMatrix4fv(p.normalMat, 1, GL_FALSE, normal.m.data());
         const Color c = mat ? materialColor(*mat) : Color{1, 1, 1, 1};
         glUniform4f(p.color, c.r, c.g, c.b, c.a);
-        // Lamps and the sky keep their own colour: no shading, and the sky no fog either.
+        // Lamps and the sky keep their own colour.
         glUniform1f(p.unlit, mat && mat->hasProperty("_Unlit") ? mat->getFloat("_Unlit") : 0.0f);
-        glUniform1f(p.noFog, mat && mat->hasProperty("_NoFog") ? mat->getFloat("_NoFog") : 0.0f);
         if (tex) {
             const float scale = mat->hasProperty("_MainTex_Scale") ? mat->getFloat("_MainTex_Scale") : 1.0f;
             glUniform1f(p.texScale, scale);
@@ -685,6 +684,7 @@ GlRenderer::GlRenderer(bool gles) : impl_(std::make_unique<Impl>()) {
     r.meshProgram(false);
     r.spriteProgram(0);
     r.beginPass({}, {}, 0);
+    r.meshProgram(false);
     r.spriteProgram(0);
     r.spriteProgram(1);
     r.spriteProgram(2);
