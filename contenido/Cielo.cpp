@@ -1,5 +1,6 @@
 #include "contenido/Cielo.h"
 
+#include "components/cieloSigueCamara.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/Geometria.h"
 #include "platform/render/Render.h"
@@ -152,7 +153,7 @@ Mesh mallaSiluetas(const EstiloZona& e) {
     return m;
 }
 
-void construirCielo(Scene& escena, const EstiloZona& e) {
+void construirCielo(Scene& escena, const EstiloZona& e, bool sigueCamara) {
     GameObject* cielo = escena.create("Cielo");
     MeshRenderer& r = ensamblaje::ponerMalla(
         *cielo, ensamblaje::mallaCompartida("cielo/" + e.nombre, [&](Mesh& m) { m = mallaCielo(e); }),
@@ -167,6 +168,10 @@ void construirCielo(Scene& escena, const EstiloZona& e) {
     s.material().setFloat("_Unlit", 1);
     s.material().setFloat("_NoFog", 1);
     s.castShadows = false;
+    if (sigueCamara) {
+        cielo->addComponent<cieloSigueCamara>();
+        fondo->addComponent<cieloSigueCamara>();
+    }
 }
 
 Mesh mallaEstelas() {

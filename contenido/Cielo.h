@@ -17,4 +17,6 @@ Mesh mallaSiluetas(const EstiloZona& estilo);
 // every 12 m along the view so they can scroll toward it without a seam.
 Mesh mallaEstelas();
 
-void construirCielo(Scene& escena, const EstiloZona& estilo);
+// With `sigueCamara` the sky and backdrop keep ahead of a camera that drives or turns;
+// otherwise they stand still ahead of the lane race's fixed camera.
+void construirCielo(Scene& escena, const EstiloZona& estilo, bool sigueCamara = false);

@@ -2,6 +2,7 @@
 // 400 m, the bet menu, the start lights, the pedals, tachometer, gear lever and nitro
 // slots, and the result menu.
 #include "components/efectoSonidoV1.h"
+#include "contenido/Cielo.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/MetaFinal.h"
 #include "contenido/Sonidos.h"
@@ -420,6 +421,11 @@ void construirCarreras400mts(Scene& escena) {
     RenderSettings::fogDensity = 0.004f;
     RenderSettings::ambientLight = {0.45f, 0.45f, 0.5f, 1};
     RenderSettings::clearColor = cam.backgroundColor;
+    // The highway's sky, kept ahead of the camera as it follows the cars down the strip.
+    const EstiloZona& cielo = estiloZona(Zona::Autopista);
+    RenderSettings::fogColor = cielo.niebla;
+    RenderSettings::groundAmbientLight = cielo.ambienteSuelo;
+    construirCielo(escena, cielo, true);
 
     construirPista(escena);
 
