@@ -136,6 +136,7 @@ void construirCarrera(Scene& escena, Zona zona) {
     GameObject* meta = escena.create("ControladorObjetos");
     meta->transform().setPosition({xMeta, 0, 0});
     meta->addComponent<ControladorObjetos>().finNivel = plantillaMeta();
+    GameObject::instantiate(plantillaSalida(), {1.5f, 0, 0}, Vec3{});
 
     GameObject* limpieza = escena.create("DestruirObjetos");
     limpieza->transform().setPosition({xLimpieza, 0, 0});
