@@ -366,7 +366,9 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     Prefs::close();
     std::string error;
     const int nivel = o.level.value_or(39);
-    const auto m = medicionDibujo::medir(w, o.mode.value_or(1), nivel, 300, o.frames.value_or(600), error);
+    // A screen named on the command line is the one timed, so each zone can be measured.
+    const auto m = medicionDibujo::medir(w, o.mode.value_or(1), nivel, 300, o.frames.value_or(600), error,
+                                         o.sceneGiven ? o.scene : "");
     if (!m) {
         std::cerr << "carril: " << error << '\n';
         Engine::reset();

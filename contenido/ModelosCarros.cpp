@@ -427,10 +427,10 @@ Mesh mallaCabina(const FormaCarro& f) {
         const Vec2 d = cima - pie;
         const float l = std::sqrt(d.x * d.x + d.y * d.y);
         if (l < 0.05f) return;
+        // A slab 24 mm thick centred on the slope, so half of it stands proud of the paint.
         const Vec2 u = d * (1 / l), n{u.y, -u.x};
-        const float sale = n.x * (pie.x - (f.cabinaAtras + f.cabinaDelante) * 0.5f) > 0 ? 0.012f : -0.012f;
-        const Vec2 a = pie + u * 0.05f + n * sale, b = cima - u * 0.05f + n * sale;
-        std::vector<Vec2> q{a, b, b + n * (-sale * 2), a + n * (-sale * 2)};
+        const Vec2 a = pie + u * 0.05f + n * 0.012f, b = cima - u * 0.05f + n * 0.012f;
+        std::vector<Vec2> q{a, b, b - n * 0.024f, a - n * 0.024f};
         // Counter-clockwise seen from +z, as the extrusion expects.
         float area = 0;
         for (size_t i = 0; i < q.size(); ++i) {
@@ -450,10 +450,8 @@ Mesh mallaDetalles(const FormaCarro& f) {
     Mesh m;
     const float L = f.largo * 0.5f, d = f.despeje, top = techoCuerpo(f);
     const float yLuces = top - f.caidaNariz - 0.08f;
-    const float zLuz = f.ancho * 0.5f - 0.25f;
     // Grille and bumpers; the lamps are a mesh of their own, drawn unlit.
     m.addBox({L + 0.01f, yLuces - 0.05f, 0}, {0.03f, 0.14f, f.ancho * 0.35f}, negro);
-    (void)zLuz;
     m.addBox({L - 0.05f, d + 0.08f, 0}, {0.16f, 0.14f, f.ancho + 0.02f}, negro);
     m.addBox({-L + 0.05f, d + 0.08f, 0}, {0.16f, 0.14f, f.ancho + 0.02f}, negro);
     // Mirrors at the base of the windscreen.

@@ -156,7 +156,7 @@ Mesh mallaPaisaje(const EstiloZona& e) {
                                   geometria::mezcla(e.tierra, e.lejano, 0.5f)};
         for (int lado : {1, -1})
             for (int i = 0; i < 7; ++i) {
-                const float z0 = 10 + 8.5f * static_cast<float>(i), z1 = z0 + 8;
+                const float z0 = 9 + 8.6f * static_cast<float>(i), z1 = z0 + 8.6f;
                 const Color c = cultivos[(i + (lado > 0 ? 0 : 2)) % 4];
                 franja(m, x0, x1, lado > 0 ? z0 : -z1, lado > 0 ? z1 : -z0, lado > 0 ? z0 : -z1,
                        lado > 0 ? z1 : -z0, -0.97f, c);
@@ -290,11 +290,15 @@ Mesh mallaArcen(int tipo, const EstiloZona& zona) {
     const Color lejos = zona.lejano;
     talud(m, x0, x1, r, 0, montana ? 14.0f : 9.0f, yIzq, geometria::mezcla(zona.suelo, lejos, 0.5f));
     talud(m, x0, x1, -(montana ? 12.0f : 9.0f), yDer, -r, 0, geometria::mezcla(zona.suelo, lejos, 0.5f));
-    franja(m, x0, x1, montana ? 14.0f : 9.0f, 70, montana ? 14.0f : 9.0f, 70, yIzq, lejos);
-    // On the coast the outer side is beach and sea instead (mallaPaisaje).
+    // Where the zone's own land (mallaPaisaje) lies, the plain land is left out, so no pixel of
+    // it is drawn twice: fields on both sides, a square and a beach on the coast, the lake.
     const bool costa = zona.zona == Zona::Ciudad || zona.zona == Zona::TransCiudad;
-    if (!costa)
-        franja(m, x0, x1, -70, -(montana ? 12.0f : 9.0f), -70, -(montana ? 12.0f : 9.0f), yDer, lejos);
+    const bool campos = zona.zona == Zona::Rural;
+    if (!costa && !campos)
+        franja(m, x0, x1, montana ? 14.0f : 9.0f, 70, montana ? 14.0f : 9.0f, 70, yIzq, lejos);
+    const float finDer = zona.zona == Zona::MontanaNevada ? -16.0f : -70.0f;
+    if (!costa && !campos)
+        franja(m, x0, x1, finDer, -(montana ? 12.0f : 9.0f), finDer, -(montana ? 12.0f : 9.0f), yDer, lejos);
 
     // Closed lanes of a median are grass, of roadworks hatched with chevrons on the verge.
     if (formaPieza(tipo).obras)
