@@ -498,6 +498,21 @@ Mesh mallaLuces(const FormaCarro& f) {
     return m;
 }
 
+Mesh mallaSombraSolida(float largo, float ancho) {
+    Mesh m;
+    const int lados = 14;
+    const float rx = largo * 0.5f + 0.15f, rz = ancho * 0.5f + 0.1f;
+    const Vec3 centro{0, 0.02f, 0};
+    for (int i = 0; i < lados; ++i) {
+        const float a0 = 2 * Mathf::PI * static_cast<float>(i) / lados;
+        const float a1 = 2 * Mathf::PI * static_cast<float>(i + 1) / lados;
+        geometria::trianguloArriba(m, centro, centro + Vec3{std::cos(a0) * rx, 0, std::sin(a0) * rz},
+                                   centro + Vec3{std::cos(a1) * rx, 0, std::sin(a1) * rz},
+                                   {0.05f, 0.05f, 0.06f, 1});
+    }
+    return m;
+}
+
 void ponerSombra(GameObject& raiz, float largo, float ancho, Color color) {
     GameObject* sombra = hijo(raiz, "Sombra", {0, 0.025f, 0});
     const std::string clave = "sombra/" + std::to_string(static_cast<int>(largo * 10)) + "x" +

@@ -408,20 +408,21 @@ void construirSuperficiePieza(GameObject& raiz, int tipo, Zona zona) {
         "asfalto", {1, 1, 1, 1})
         .castShadows = false;
     GameObject* arcen = ensamblaje::hijo(raiz, "Arcen");
-    ensamblaje::ponerMalla(
-        *arcen, ensamblaje::mallaCompartida(clave + "/arcen", [&](Mesh& m) { m = mallaArcen(tipo, estilo); }),
-        "suelo", {1, 1, 1, 1})
+    ensamblaje::ponerMalla(*arcen,
+                           ensamblaje::mallaCompartida(clave + "/arcen",
+                                                       [&](Mesh& m) {
+                                                           // The zone's own land in the same draw as the
+                                                           // verges.
+                                                           m = mallaArcen(tipo, estilo);
+                                                           m.append(mallaPaisaje(estilo));
+                                                       }),
+                           "suelo", {1, 1, 1, 1})
         .castShadows = false;
     GameObject* bordes = ensamblaje::hijo(raiz, "Bordes");
     ensamblaje::ponerMalla(
         *bordes,
         ensamblaje::mallaCompartida(clave + "/bordes", [&](Mesh& m) { m = mallaBordes(tipo, estilo); }),
         "bordes", {1, 1, 1, 1});
-    auto paisaje =
-        ensamblaje::mallaCompartida("paisaje/" + estilo.nombre, [&](Mesh& m) { m = mallaPaisaje(estilo); });
-    if (!paisaje->vertices.empty())
-        ensamblaje::ponerMalla(*ensamblaje::hijo(raiz, "Paisaje"), paisaje, "suelo", {1, 1, 1, 1})
-            .castShadows = false;
 
     // The drivable surface: top at road level, from under the piece behind to a little past
     // the front end, so two pieces never leave a seam the car could drop into.

@@ -3,6 +3,7 @@
 #include "contenido/Sonidos.h"
 
 #include "contenido/Ensamblaje.h"
+#include "contenido/Geometria.h"
 #include "contenido/ModelosCarros.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
@@ -97,6 +98,13 @@ void construirTrafico(GameObject& raiz, int skin) {
                                [&](Mesh& m) {
                                    m = mallaCabina(f);
                                    m.append(mallaDetalles(f));
+                                   // Lamps bright enough to read as lit under any light, and a dark
+                                   // oval on the road: in this one draw, since dozens of these run.
+                                   Mesh luces = mallaLuces(f);
+                                   for (Vertex& v : luces.vertices)
+                                       v.color = geometria::oscuro(v.color, 2.2f);
+                                   m.append(luces);
+                                   m.append(mallaSombraSolida(f.largo, f.ancho));
                                    const float z = f.ancho * 0.5f - f.anchoRueda * 0.5f + 0.03f;
                                    const float delante = f.furgon ? f.largo * 0.5f - 1.0f : f.batalla * 0.5f;
                                    for (float x : {delante, delante - f.batalla})
@@ -108,13 +116,6 @@ void construirTrafico(GameObject& raiz, int skin) {
                                        }
                                }),
                            "detalles", {1, 1, 1, 1});
-    GameObject* luces = ensamblaje::hijo(raiz, "luces");
-    ensamblaje::ponerMalla(
-        *luces, ensamblaje::mallaCompartida(f.plantilla + "/luces", [&](Mesh& m) { m = mallaLuces(f); }),
-        "luces", {1, 1, 1, 1})
-        .material()
-        .setFloat("_Unlit", 1);
-    ponerSombra(raiz, f.largo, f.ancho);
 
     auto& o = raiz.addComponent<oponente>();
     o.sonidos = {sonidos::efecto("golpeFuerte"), sonidos::efecto("golpeLeve")};
