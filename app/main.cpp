@@ -400,11 +400,12 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     Prefs::close();
     std::string error;
     const int nivel = o.level.value_or(39);
-    // A screen named without a level is timed as it stands (a menu and its backdrop).
+    // A screen named without a level is timed as it stands (a menu and its backdrop); a race
+    // screen named with a level is the one timed, so each zone can be measured.
     const bool pantalla = o.sceneGiven && !o.level;
-    const auto m =
-        pantalla ? medicionDibujo::medirPantalla(w, o.scene, 120, o.frames.value_or(600), error)
-                 : medicionDibujo::medir(w, o.mode.value_or(1), nivel, 300, o.frames.value_or(600), error);
+    const auto m = pantalla ? medicionDibujo::medirPantalla(w, o.scene, 120, o.frames.value_or(600), error)
+                            : medicionDibujo::medir(w, o.mode.value_or(1), nivel, 300, o.frames.value_or(600),
+                                                    error, o.sceneGiven ? o.scene : "");
     if (!m) {
         std::cerr << "carril: " << error << '\n';
         Engine::reset();

@@ -8,3 +8,5 @@
 #include "platform/core/GameObject.h"
 
 Template plantillaMeta();
+// The start line just ahead of the car's nose, riding away with the road once the race runs.
+Template plantillaSalida();

@@ -128,7 +128,7 @@ std::vector<FormaCarro> modelosBase() {
         f.largo = 4.55f, f.ancho = 2.0f, f.altoCuerpo = 0.42f, f.despeje = 0.16f, f.radioRueda = 0.32f;
         f.anchoRueda = 0.28f, f.batalla = 2.7f, f.cabinaAtras = -0.95f, f.cabinaDelante = 0.95f;
         f.techoAtras = -0.55f, f.techoDelante = 0.25f, f.altoCabina = 0.36f, f.caidaNariz = 0.26f;
-        f.caidaCola = 0.08f;
+        f.caidaCola = 0.08f, f.aleron = true, f.tomaAire = true;
         v.push_back(f);
     }
     {
@@ -183,6 +183,10 @@ const Color cromo{0.7f, 0.72f, 0.75f, 1};
 const Color faro{1, 0.97f, 0.8f, 1};
 const Color piloto{0.8f, 0.05f, 0.05f, 1};
 const Color vidrio{0.12f, 0.18f, 0.25f, 1};
+// Glass reflects the sky: pale at the top edge, dark toward the sills.
+const Color vidrioAlto{0.5f, 0.64f, 0.78f, 1};
+const Color vidrioBajo{0.07f, 0.1f, 0.15f, 1};
+const Color arco{0.04f, 0.04f, 0.05f, 1};
 const Vec3 giroRueda{90, 0, 0};
 
 float techoCuerpo(const FormaCarro& f) {
@@ -195,6 +199,44 @@ float ejeDelantero(const FormaCarro& f) {
 }
 float ejeTrasero(const FormaCarro& f) {
     return ejeDelantero(f) - f.batalla;
+}
+
+// A side profile pulled in toward its middle by `margen`, so a pane set into it leaves a frame.
+std::vector<Vec2> encoger(const std::vector<Vec2>& perfil, float margen) {
+    Vec2 c{};
+    for (const Vec2& p : perfil) c = c + p;
+    c = c * (1.0f / static_cast<float>(perfil.size()));
+    std::vector<Vec2> r;
+    for (const Vec2& p : perfil) {
+        Vec2 d = c - p;
+        const float l = std::sqrt(d.x * d.x + d.y * d.y);
+        r.push_back(l > margen ? p + d * (margen / l) : c);
+    }
+    return r;
+}
+
+// Glass shaded by height between the sill `y0` and the roof `y1`.
+void tenirVidrio(Mesh& m, float y0, float y1) {
+    for (Vertex& v : m.vertices)
+        v.color = geometria::mezcla(vidrioBajo, vidrioAlto, Mathf::clamp01((v.position.y - y0) / (y1 - y0)));
+}
+
+// A flat shape on the car's side at z, facing outward (+z on the left, -z on the right).
+void caraLateral(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Color color) {
+    const bool fuera = Vec3::cross(b - a, c - a).z * a.z > 0;
+    if (fuera)
+        m.addTriangle(a, b, c, color);
+    else
+        m.addTriangle(a, c, b, color);
+}
+
+// The cabin's side profile: sills, the windscreen's foot, the roof and the rear window's foot.
+std::vector<Vec2> perfilCabina(const FormaCarro& f) {
+    const float top = f.despeje + f.altoCuerpo;
+    return {{f.cabinaAtras, top},
+            {f.cabinaDelante, top},
+            {f.techoDelante, top + f.altoCabina},
+            {f.techoAtras, top + f.altoCabina}};
 }
 
 // Rims by text id "101" onward (rim item 0 is "101"): six spoke patterns in five finishes,
@@ -317,6 +359,20 @@ Mesh mallaCarroceria(const FormaCarro& f) {
              {-L + cola, top},
              {-L, top - f.caidaCola}},
             0, f.ancho, blanco);
+    // The glass house is painted like the body; its panes are set into it, leaving pillars.
+    if (!f.sinTecho) extruir(m, perfilCabina(f), 0, f.ancho * 0.84f, blanco);
+    // Wheel arches: a dark half-disc on each side over every wheel.
+    for (float x : {ejeDelantero(f), ejeTrasero(f)})
+        for (float lado : {1.0f, -1.0f}) {
+            const float z = lado * (f.ancho * 0.5f + 0.004f), r = f.radioRueda + 0.07f;
+            const Vec3 c{x, f.radioRueda, z};
+            for (int i = 0; i < 8; ++i) {
+                const float a0 = Mathf::PI * static_cast<float>(i) / 8,
+                            a1 = Mathf::PI * static_cast<float>(i + 1) / 8;
+                caraLateral(m, c, c + Vec3{std::cos(a0) * r, std::sin(a0) * r, 0},
+                            c + Vec3{std::cos(a1) * r, std::sin(a1) * r, 0}, arco);
+            }
+        }
     // Roof panel over the glass house.
     if (!f.sinTecho) {
         const float largoTecho = f.techoDelante - f.techoAtras;
@@ -363,12 +419,30 @@ Mesh mallaCabina(const FormaCarro& f) {
                 0, f.ancho * 0.82f, vidrio);
         return m;
     }
-    extruir(m,
-            {{f.cabinaAtras, top},
-             {f.cabinaDelante, top},
-             {f.techoDelante, top + alto},
-             {f.techoAtras, top + alto}},
-            0, f.ancho * 0.84f, vidrio);
+    const std::vector<Vec2> p = perfilCabina(f);
+    // Side windows: the profile inset, standing a little proud of the painted sides.
+    extruir(m, encoger(p, 0.08f), 0, f.ancho * 0.84f + 0.02f, vidrio);
+    // Windscreen and rear window: thin panes along the slopes, narrower than the roof.
+    auto panel = [&](Vec2 pie, Vec2 cima) {
+        const Vec2 d = cima - pie;
+        const float l = std::sqrt(d.x * d.x + d.y * d.y);
+        if (l < 0.05f) return;
+        // A slab 24 mm thick centred on the slope, so half of it stands proud of the paint.
+        const Vec2 u = d * (1 / l), n{u.y, -u.x};
+        const Vec2 a = pie + u * 0.05f + n * 0.012f, b = cima - u * 0.05f + n * 0.012f;
+        std::vector<Vec2> q{a, b, b - n * 0.024f, a - n * 0.024f};
+        // Counter-clockwise seen from +z, as the extrusion expects.
+        float area = 0;
+        for (size_t i = 0; i < q.size(); ++i) {
+            const Vec2 s0 = q[i], s1 = q[(i + 1) % q.size()];
+            area += s0.x * s1.y - s1.x * s0.y;
+        }
+        if (area < 0) std::reverse(q.begin(), q.end());
+        extruir(m, q, 0, f.ancho * 0.84f - 0.14f, vidrio);
+    };
+    panel(p[1], p[2]);
+    panel(p[0], p[3]);
+    tenirVidrio(m, top, top + alto);
     return m;
 }
 
@@ -376,14 +450,8 @@ Mesh mallaDetalles(const FormaCarro& f) {
     Mesh m;
     const float L = f.largo * 0.5f, d = f.despeje, top = techoCuerpo(f);
     const float yLuces = top - f.caidaNariz - 0.08f;
-    const float zLuz = f.ancho * 0.5f - 0.25f;
-    // Headlights, grille, tail lights, bumpers.
-    m.addBox({L + 0.01f, yLuces, zLuz}, {0.04f, 0.12f, 0.3f}, faro);
-    m.addBox({L + 0.01f, yLuces, -zLuz}, {0.04f, 0.12f, 0.3f}, faro);
+    // Grille and bumpers; the lamps are a mesh of their own, drawn unlit.
     m.addBox({L + 0.01f, yLuces - 0.05f, 0}, {0.03f, 0.14f, f.ancho * 0.35f}, negro);
-    const float yCola = top - f.caidaCola - 0.1f;
-    m.addBox({-L - 0.01f, yCola, zLuz}, {0.04f, 0.1f, 0.28f}, piloto);
-    m.addBox({-L - 0.01f, yCola, -zLuz}, {0.04f, 0.1f, 0.28f}, piloto);
     m.addBox({L - 0.05f, d + 0.08f, 0}, {0.16f, 0.14f, f.ancho + 0.02f}, negro);
     m.addBox({-L + 0.05f, d + 0.08f, 0}, {0.16f, 0.14f, f.ancho + 0.02f}, negro);
     // Mirrors at the base of the windscreen.
@@ -406,9 +474,81 @@ Mesh mallaDetalles(const FormaCarro& f) {
             m.addCylinder({x - 0.15f, top + 0.28f, z}, 0.05f, 0.5f, 1, 8, cromo);
         }
     }
+    if (f.estilo == EstiloCarro::Todoterreno || f.estilo == EstiloCarro::Rustico)
+        for (float z : {f.ancho * 0.36f, -f.ancho * 0.36f})
+            m.addBox({(f.techoAtras + f.techoDelante) * 0.5f, top + f.altoCabina + 0.1f, z},
+                     {f.techoDelante - f.techoAtras, 0.05f, 0.05f}, negro);
     if (f.repuesto) m.addCylinder({-L - 0.14f, top - 0.1f, 0}, f.radioRueda * 0.9f, 0.22f, 0, 14, negro);
     if (f.caja) m.addBox({-L * 0.45f - 0.2f, top - 0.02f, 0}, {f.largo * 0.4f, 0.04f, f.ancho - 0.2f}, negro);
     return m;
+}
+
+Mesh mallaLuces(const FormaCarro& f) {
+    Mesh m;
+    const float L = f.largo * 0.5f, top = techoCuerpo(f);
+    const float yLuces = top - f.caidaNariz - 0.08f, zLuz = f.ancho * 0.5f - 0.25f;
+    const float yCola = top - f.caidaCola - 0.1f;
+    for (float z : {zLuz, -zLuz}) {
+        m.addBox({L + 0.015f, yLuces, z}, {0.04f, 0.13f, 0.34f}, faro);
+        m.addBox({-L - 0.015f, yCola, z}, {0.04f, 0.12f, 0.34f}, piloto);
+    }
+    // The sportier cars join their tail lamps with a thin bar.
+    if (f.aleron || f.estilo == EstiloCarro::Superdeportivo || f.estilo == EstiloCarro::GranTurismo)
+        m.addBox({-L - 0.012f, yCola, 0}, {0.03f, 0.04f, 2 * zLuz}, geometria::oscuro(piloto, 0.8f));
+    return m;
+}
+
+Mesh mallaSombraSolida(float largo, float ancho) {
+    Mesh m;
+    const int lados = 14;
+    const float rx = largo * 0.5f + 0.15f, rz = ancho * 0.5f + 0.1f;
+    const Vec3 centro{0, 0.02f, 0};
+    for (int i = 0; i < lados; ++i) {
+        const float a0 = 2 * Mathf::PI * static_cast<float>(i) / lados;
+        const float a1 = 2 * Mathf::PI * static_cast<float>(i + 1) / lados;
+        geometria::trianguloArriba(m, centro, centro + Vec3{std::cos(a0) * rx, 0, std::sin(a0) * rz},
+                                   centro + Vec3{std::cos(a1) * rx, 0, std::sin(a1) * rz},
+                                   {0.05f, 0.05f, 0.06f, 1});
+    }
+    return m;
+}
+
+void ponerSombra(GameObject& raiz, float largo, float ancho, Color color) {
+    GameObject* sombra = hijo(raiz, "Sombra", {0, 0.025f, 0});
+    const std::string clave = "sombra/" + std::to_string(static_cast<int>(largo * 10)) + "x" +
+                              std::to_string(static_cast<int>(ancho * 10));
+    auto malla = ensamblaje::mallaCompartida(clave, [&](Mesh& m) {
+        // A soft oval: dark in the middle, clear at the rim.
+        const int lados = 16;
+        const float rx = largo * 0.5f + 0.25f, rz = ancho * 0.5f + 0.2f;
+        const Color centro{1, 1, 1, 1}, borde{1, 1, 1, 0};
+        for (int i = 0; i < lados; ++i) {
+            const float a0 = 2 * Mathf::PI * static_cast<float>(i) / lados;
+            const float a1 = 2 * Mathf::PI * static_cast<float>(i + 1) / lados;
+            auto punto = [&](float a, float k) {
+                return Vec3{std::cos(a) * rx * k, 0, std::sin(a) * rz * k};
+            };
+            const auto base = static_cast<uint32_t>(m.vertices.size());
+            const Vec3 up{0, 1, 0};
+            m.vertices.push_back({punto(a0, 0.7f), up, centro});
+            m.vertices.push_back({punto(a1, 0.7f), up, centro});
+            m.vertices.push_back({punto(a1, 1), up, borde});
+            m.vertices.push_back({punto(a0, 1), up, borde});
+            m.vertices.push_back({{}, up, centro});
+            auto arriba = [&](uint32_t i, uint32_t j, uint32_t k) {
+                const Vec3 pa = m.vertices[base + i].position, pb = m.vertices[base + j].position,
+                           pc = m.vertices[base + k].position;
+                if (Vec3::cross(pb - pa, pc - pa).y < 0) std::swap(j, k);
+                m.indices.insert(m.indices.end(), {base + i, base + j, base + k});
+            };
+            arriba(0, 1, 2);
+            arriba(0, 2, 3);
+            arriba(4, 0, 1);
+        }
+    });
+    MeshRenderer& r = ponerMalla(*sombra, malla, "sombra", color);
+    r.material().setFloat("_Unlit", 1);
+    r.castShadows = false;
 }
 
 Mesh mallaRueda(const FormaCarro& f) {
@@ -432,6 +572,12 @@ void construirVisualCarro(GameObject& raiz, const FormaCarro& f, const std::stri
     ponerMalla(*detalles,
                ensamblaje::mallaCompartida(clave + "/detalles", [&](Mesh& m) { m = mallaDetalles(f); }),
                "detalles", {1, 1, 1, 1});
+    GameObject* luces = hijo(raiz, "luces");
+    ponerMalla(*luces, ensamblaje::mallaCompartida(clave + "/luces", [&](Mesh& m) { m = mallaLuces(f); }),
+               "luces", {1, 1, 1, 1})
+        .material()
+        .setFloat("_Unlit", 1);
+    ponerSombra(raiz, f.largo, f.ancho);
 
     // Wheels: the wheel object is turned so that its local up is the axle, which is the
     // axis the wheel spins about.
@@ -549,9 +695,13 @@ void construirModeloCarro(GameObject& raiz, int id) {
         *estela,
         ensamblaje::mallaCompartida("estelaNitro",
                                     [](Mesh& m) {
-                                        m.addCylinder({0, 0, 0}, 0.09f, 1.6f, 0, 8, {0.4f, 0.7f, 1, 0.6f});
+                                        // A hot white core inside a wider blue flame.
+                                        m.addCylinder({0.5f, 0, 0}, 0.05f, 0.8f, 0, 6, {1, 0.95f, 0.8f, 1});
+                                        m.addCylinder({0, 0, 0}, 0.11f, 1.6f, 0, 8, {0.35f, 0.65f, 1, 0.7f});
                                     }),
-        "estela", {1, 1, 1, 0.6f});
+        "estela", {1, 1, 1, 0.75f})
+        .material()
+        .setFloat("_Unlit", 1);
     estela->setActive(false);
     llama->addComponent<nitro>().trails = estela;
 

@@ -67,6 +67,13 @@ FormaCarro formaCarro(int id);
 Mesh mallaCarroceria(const FormaCarro& f);
 Mesh mallaCabina(const FormaCarro& f);
 Mesh mallaDetalles(const FormaCarro& f);
+// Head- and tail-lamps, drawn unlit so they glow.
+Mesh mallaLuces(const FormaCarro& f);
+// A soft oval on the road under something of that length and width: dark under a car, a
+// coloured glow under a pickup.
+void ponerSombra(GameObject& raiz, float largo, float ancho, Color color = {0, 0, 0, 0.5f});
+// The same oval as a hard-edged opaque shape, to go into a car's own mesh.
+Mesh mallaSombraSolida(float largo, float ancho);
 // One wheel around its own origin, its axle along local y.
 Mesh mallaRueda(const FormaCarro& f);
 

@@ -83,7 +83,119 @@ const Color metal{0.62f, 0.64f, 0.66f, 1};
 const Color madera{0.45f, 0.3f, 0.16f, 1};
 const Color piedra{0.5f, 0.47f, 0.43f, 1};
 
+// What stands out of each zone's land along a piece: gantries over the highway, hay bales,
+// palms on the promenade, the cliff above the mountain road.
+void relieve(Mesh& m, const EstiloZona& e) {
+    const float x0 = -mitad - solapePieza, x1 = mitad;
+    switch (e.zona) {
+    case Zona::Autopista: {
+        // A sign gantry over the carriageway.
+        for (float z : {7.4f, -7.4f}) m.addBox({0, 3.1f, z}, {0.3f, 6.2f + 2, 0.3f}, metal);
+        m.addBox({0, 6.3f, 0}, {0.4f, 0.4f, 15.2f}, metal);
+        const Color verde{0.05f, 0.4f, 0.22f, 1};
+        for (float z : {3.4f, -2.6f}) {
+            m.addBox({-0.1f, 5.3f, z}, {0.12f, 1.7f, 4.0f}, verde);
+            m.addBox({-0.17f, 5.5f, z}, {0.02f, 0.22f, 3.0f}, blanco);
+            m.addBox({-0.17f, 5.0f, z - 0.4f}, {0.02f, 0.22f, 2.0f}, blanco);
+        }
+        break;
+    }
+    case Zona::Rural:
+        // Round hay bales in the fields.
+        for (int i = 0; i < 4; ++i) {
+            const float x = -28 + 17.0f * static_cast<float>(i),
+                        z = (i % 2 ? 1.0f : -1.0f) * (18 + 6.0f * static_cast<float>(i % 3));
+            m.addCylinder({x, 0.0f, z}, 0.8f, 1.3f, 2, 10, {0.86f, 0.74f, 0.38f, 1});
+        }
+        break;
+    case Zona::Ciudad:
+    case Zona::TransCiudad: {
+        // Palms on the seafront promenade, leaning out over the sand.
+        const Color tronco{0.5f, 0.38f, 0.25f, 1}, palma{0.18f, 0.5f, 0.24f, 1};
+        for (float x : {-20.0f, 15.0f}) {
+            const Vec3 base{x, -1, -10.5f};
+            for (int k = 0; k < 5; ++k)
+                m.addBox(base + Vec3{0, 0.9f + 1.6f * static_cast<float>(k), -0.12f * static_cast<float>(k)},
+                         {0.32f, 1.7f, 0.32f}, tronco);
+            const Vec3 copa = base + Vec3{0, 8.2f, -0.6f};
+            for (int k = 0; k < 6; ++k) {
+                const float a = 2 * Mathf::PI * static_cast<float>(k) / 6;
+                m.addBox(copa + Vec3{std::cos(a) * 1.3f, -0.35f, std::sin(a) * 1.3f},
+                         {0.5f + std::fabs(std::cos(a)) * 2.0f, 0.12f, 0.5f + std::fabs(std::sin(a)) * 2.0f},
+                         palma);
+            }
+        }
+        break;
+    }
+    case Zona::Montana: {
+        // A cliff rises over the inner side, in ledges of two rock tones.
+        const Color a = e.tierra, b = geometria::oscuro(e.tierra, 0.82f);
+        talud(m, x0, x1, 14, 6, 17, 16, a);
+        talud(m, x0, x1, 17, 16, 17.8f, 17, b);
+        talud(m, x0, x1, 17.8f, 17, 21, 30, a);
+        talud(m, x0, x1, 21, 30, 24, 34, b);
+        break;
+    }
+    case Zona::Desierto:
+    case Zona::MontanaNevada:
+        break;
+    }
+}
+
 } // namespace
+
+Mesh mallaPaisaje(const EstiloZona& e) {
+    Mesh m;
+    const float x0 = -mitad - solapePieza, x1 = mitad;
+    switch (e.zona) {
+    case Zona::Autopista:
+        break;
+    case Zona::Rural: {
+        // Fields in strips, each its own crop.
+        const Color cultivos[] = {e.tierra, e.lejano, geometria::oscuro(e.lejano, 0.8f),
+                                  geometria::mezcla(e.tierra, e.lejano, 0.5f)};
+        for (int lado : {1, -1})
+            for (int i = 0; i < 7; ++i) {
+                const float z0 = 9 + 8.6f * static_cast<float>(i), z1 = z0 + 8.6f;
+                const Color c = cultivos[(i + (lado > 0 ? 0 : 2)) % 4];
+                franja(m, x0, x1, lado > 0 ? z0 : -z1, lado > 0 ? z1 : -z0, lado > 0 ? z0 : -z1,
+                       lado > 0 ? z1 : -z0, -0.97f, c);
+            }
+        break;
+    }
+    case Zona::Ciudad:
+    case Zona::TransCiudad:
+        // The beach and the sea on the outer side, the sea out to the horizon.
+        franja(m, x0, x1, -30, -9, -30, -9, -0.97f, e.lejano);
+        franja(m, x0, x1, -34, -30, -34, -30, -1.2f, geometria::mezcla(e.tierra, blanco, 0.45f));
+        franja(m, x0, x1, -420, -34, -420, -34, -1.3f, e.tierra);
+        // A paved square on the inner side.
+        franja(m, x0, x1, 9, 70, 9, 70, -0.97f, geometria::oscuro(e.suelo, 0.9f));
+        break;
+    case Zona::Montana:
+        break;
+    case Zona::Desierto:
+        // Dunes: long gentle ridges in two tones of sand on both sides.
+        for (int lado : {1, -1})
+            for (int i = 0; i < 3; ++i) {
+                const float s = static_cast<float>(lado), z = 14 + 16.0f * static_cast<float>(i),
+                            h = 1.4f + static_cast<float>(i);
+                talud(m, x0, x1, s * z, -1, s * (z + 5), h, e.lejano);
+                talud(m, x0, x1, s * (z + 5), h, s * (z + 12), -1, geometria::oscuro(e.lejano, 0.86f));
+            }
+        break;
+    case Zona::MontanaNevada:
+        // A frozen lake below the outer side, with a few lighter cracks.
+        franja(m, x0, x1, -140, -16, -140, -16, -5.9f, e.tierra);
+        for (int i = 0; i < 3; ++i) {
+            const float z = -24 - 14.0f * static_cast<float>(i);
+            franja(m, x0 + 8, x1 - 20, z - 0.3f, z, z - 3, z - 2.7f, -5.88f,
+                   geometria::mezcla(e.tierra, blanco, 0.6f));
+        }
+        break;
+    }
+    return m;
+}
 
 FormaPieza formaPieza(int tipo) {
     using A = std::array<bool, 4>;
@@ -178,8 +290,15 @@ Mesh mallaArcen(int tipo, const EstiloZona& zona) {
     const Color lejos = zona.lejano;
     talud(m, x0, x1, r, 0, montana ? 14.0f : 9.0f, yIzq, geometria::mezcla(zona.suelo, lejos, 0.5f));
     talud(m, x0, x1, -(montana ? 12.0f : 9.0f), yDer, -r, 0, geometria::mezcla(zona.suelo, lejos, 0.5f));
-    franja(m, x0, x1, montana ? 14.0f : 9.0f, 70, montana ? 14.0f : 9.0f, 70, yIzq, lejos);
-    franja(m, x0, x1, -70, -(montana ? 12.0f : 9.0f), -70, -(montana ? 12.0f : 9.0f), yDer, lejos);
+    // Where the zone's own land (mallaPaisaje) lies, the plain land is left out, so no pixel of
+    // it is drawn twice: fields on both sides, a square and a beach on the coast, the lake.
+    const bool costa = zona.zona == Zona::Ciudad || zona.zona == Zona::TransCiudad;
+    const bool campos = zona.zona == Zona::Rural;
+    if (!costa && !campos)
+        franja(m, x0, x1, montana ? 14.0f : 9.0f, 70, montana ? 14.0f : 9.0f, 70, yIzq, lejos);
+    const float finDer = zona.zona == Zona::MontanaNevada ? -16.0f : -70.0f;
+    if (!costa && !campos)
+        franja(m, x0, x1, finDer, -(montana ? 12.0f : 9.0f), finDer, -(montana ? 12.0f : 9.0f), yDer, lejos);
 
     // Closed lanes of a median are grass, of roadworks hatched with chevrons on the verge.
     if (formaPieza(tipo).obras)
@@ -198,6 +317,7 @@ Mesh mallaArcen(int tipo, const EstiloZona& zona) {
 
 Mesh mallaBordes(int tipo, const EstiloZona& zona) {
     Mesh m;
+    relieve(m, zona);
     const float zs[2] = {6.0f, -6.0f};
     switch (zona.borde) {
     case BordeCamino::Guardarrail:
@@ -288,9 +408,15 @@ void construirSuperficiePieza(GameObject& raiz, int tipo, Zona zona) {
         "asfalto", {1, 1, 1, 1})
         .castShadows = false;
     GameObject* arcen = ensamblaje::hijo(raiz, "Arcen");
-    ensamblaje::ponerMalla(
-        *arcen, ensamblaje::mallaCompartida(clave + "/arcen", [&](Mesh& m) { m = mallaArcen(tipo, estilo); }),
-        "suelo", {1, 1, 1, 1})
+    ensamblaje::ponerMalla(*arcen,
+                           ensamblaje::mallaCompartida(clave + "/arcen",
+                                                       [&](Mesh& m) {
+                                                           // The zone's own land in the same draw as the
+                                                           // verges.
+                                                           m = mallaArcen(tipo, estilo);
+                                                           m.append(mallaPaisaje(estilo));
+                                                       }),
+                           "suelo", {1, 1, 1, 1})
         .castShadows = false;
     GameObject* bordes = ensamblaje::hijo(raiz, "Bordes");
     ensamblaje::ponerMalla(

@@ -35,6 +35,8 @@ FormaPieza formaPieza(int tipo);
 Mesh mallaAsfalto(int tipo, const EstiloZona& zona);
 Mesh mallaArcen(int tipo, const EstiloZona& zona);
 Mesh mallaBordes(int tipo, const EstiloZona& zona);
+// The zone's own land shapes beside the road (fields, beach and sea, dunes, a frozen lake).
+Mesh mallaPaisaje(const EstiloZona& zona);
 
 // The piece as it looks and as it is driven on, with nothing that moves it.
 void construirSuperficiePieza(GameObject& raiz, int tipo, Zona zona);

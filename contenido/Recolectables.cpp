@@ -3,6 +3,7 @@
 #include "components/ObjetoCapturableEfectoMasSonido.h"
 #include "components/contenedorDeAudio.h"
 #include "components/efectoMagnetico.h"
+#include "components/giroLento.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/Sonidos.h"
 #include "contenido/Trafico.h"
@@ -26,8 +27,12 @@ void construirRecolectable(GameObject& raiz, int id, const std::string& clave, C
 
     // The model on a child of its own: collecting hides the first renderer found.
     GameObject* m = ensamblaje::hijo(raiz, "Modelo");
+    // Partly self-lit, so it glows against every zone's ground, and slowly turning.
     ensamblaje::ponerMalla(*m, ensamblaje::mallaCompartida("recolectable/" + clave, modelo),
-                           "recolectable_" + clave, {1, 1, 1, 1});
+                           "recolectable_" + clave, {1, 1, 1, 1})
+        .material()
+        .setFloat("_Unlit", 0.4f);
+    m->addComponent<giroLento>().velocidad = id == 100 ? 140.0f : 70.0f;
 
     GameObject* efecto = ensamblaje::hijo(raiz, "Chispas", {0, 0.4f, 0});
     auto& particulas = efecto->addComponent<efectoParticulas>();

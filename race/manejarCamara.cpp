@@ -14,9 +14,10 @@ void manejarCamara::start() {
 
 void manejarCamara::definirCamaras() {
     numeroCamaras = 2;
-    // The second view rises behind the car, so the traffic ahead stays in sight.
+    // The chase view looks low enough to keep a band of sky above the road's end; the second
+    // view rises behind the car, so the traffic ahead stays in sight.
     posCamara = {{-14, 5, -0.5f}, {-17, 11, 0}};
-    rotCamara = {{17, 90, 0}, {28, 90, 0}};
+    rotCamara = {{13, 90, 0}, {28, 90, 0}};
     anguloCamara = {30, 40};
 }
 

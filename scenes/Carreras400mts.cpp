@@ -4,6 +4,7 @@
 #include "components/barraProgresoConImagenes.h"
 #include "components/efectoSonidoV1.h"
 #include "components/impulsoPandel.h"
+#include "contenido/Cielo.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/MetaFinal.h"
 #include "contenido/Sonidos.h"
@@ -487,6 +488,11 @@ void construirCarreras400mts(Scene& escena) {
     RenderSettings::fogDensity = 0.004f;
     RenderSettings::ambientLight = {0.45f, 0.45f, 0.5f, 1};
     RenderSettings::clearColor = cam.backgroundColor;
+    // The highway's sky, kept ahead of the camera as it follows the cars down the strip.
+    const EstiloZona& cielo = estiloZona(Zona::Autopista);
+    RenderSettings::fogColor = cielo.niebla;
+    RenderSettings::groundAmbientLight = cielo.ambienteSuelo;
+    construirCielo(escena, cielo, true);
 
     construirPista(escena);
 

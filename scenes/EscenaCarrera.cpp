@@ -1,5 +1,6 @@
 #include "scenes/EscenaCarrera.h"
 
+#include "contenido/Cielo.h"
 #include "contenido/Ensamblaje.h"
 #include "contenido/Escenografia.h"
 #include "contenido/MetaFinal.h"
@@ -20,6 +21,7 @@
 #include "race/GeneradorObjetos.h"
 #include "race/GenerarPoderes.h"
 #include "race/TerrenoControlador.h"
+#include "race/camaraVelocidad.h"
 #include "race/generarEnemigos.h"
 #include "race/juego.h"
 #include "race/manejarCamara.h"
@@ -137,6 +139,7 @@ void construirCarrera(Scene& escena, Zona zona) {
     GameObject* meta = escena.create("ControladorObjetos");
     meta->transform().setPosition({xMeta, 0, 0});
     meta->addComponent<ControladorObjetos>().finNivel = plantillaMeta();
+    GameObject::instantiate(plantillaSalida(), {1.5f, 0, 0}, Vec3{});
 
     GameObject* limpieza = escena.create("DestruirObjetos");
     limpieza->transform().setPosition({xLimpieza, 0, 0});
@@ -172,6 +175,15 @@ void construirCarrera(Scene& escena, Zona zona) {
     cam.minAspect = 16.0f / 9.0f;
     // The race views replace this placement when the race starts.
     camara->addComponent<manejarCamara>();
+    auto& velocidad = camara->addComponent<camaraVelocidad>();
+    GameObject* estelas = ensamblaje::hijo(*camara, "Estelas");
+    MeshRenderer& rayas = ensamblaje::ponerMalla(
+        *estelas, ensamblaje::mallaCompartida("estelas", [](Mesh& m) { m = mallaEstelas(); }), "estelas",
+        {1, 1, 1, 0});
+    rayas.material().setFloat("_Unlit", 1);
+    rayas.castShadows = false;
+    rayas.enabled = false;
+    velocidad.estelas = &rayas;
 
     luzDeZona(escena, estilo);
 }
@@ -189,5 +201,7 @@ void luzDeZona(Scene& escena, const EstiloZona& estilo) {
     RenderSettings::fogColor = estilo.niebla;
     RenderSettings::fogDensity = estilo.densidadNiebla;
     RenderSettings::ambientLight = estilo.ambiente;
+    RenderSettings::groundAmbientLight = estilo.ambienteSuelo;
     RenderSettings::clearColor = estilo.cielo;
+    construirCielo(escena, estilo);
 }

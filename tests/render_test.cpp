@@ -243,6 +243,55 @@ TEST_F(Render, DirectionalLightAndAmbient) {
     }
 }
 
+TEST_F(Render, AmbientFromTheSkyAboveAndTheGroundBelow) {
+    Camera& c = camera();
+    box({0, 0, 5}, {2, 2, 2}, {1, 1, 1, 1});
+    RenderSettings::ambientLight = {0.6f, 0.2f, 0.2f, 1};
+    struct Case {
+        const char* face;
+        Vec3 camPos, camEuler;
+        Color ground;
+        Rgb want;
+    };
+    const Color blue{0.2f, 0.2f, 0.6f, 1}, unset{0, 0, 0, 0};
+    const Case cases[] = {
+        {"top", {0, 5, 5}, {90, 0, 0}, blue, {153, 51, 51}},
+        {"bottom", {0, -5, 5}, {-90, 0, 0}, blue, {51, 51, 153}},
+        {"side", {0, 0, 0}, {0, 0, 0}, blue, {102, 51, 102}},
+        // Never set, the ground light is the sky's: the old flat ambient on every face.
+        {"bottom, no ground light", {0, -5, 5}, {-90, 0, 0}, unset, {153, 51, 51}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.face);
+        c.transform().setPosition(k.camPos);
+        c.transform().setEulerAngles(k.camEuler);
+        RenderSettings::groundAmbientLight = k.ground;
+        Engine::step();
+        expectNear(centre(), k.want, 4);
+    }
+}
+
+TEST_F(Render, UnlitKeepsItsColourAndTheSkyStandsOutOfTheFog) {
+    camera({0, 0, 0, 1});
+    RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1};
+    MeshRenderer& lamp = box({-0.5f, 0, 5}, {1, 2, 0.2f}, {1, 0.5f, 0, 1}, "lamp");
+    lamp.material().setFloat("_Unlit", 1);
+    Engine::step();
+    expectNear(pixel(W / 2 - W / 8, H / 2), {255, 128, 0});
+
+    RenderSettings::ambientLight = {1, 1, 1, 1};
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = {1, 1, 1, 1};
+    RenderSettings::fogMode = FogMode::ExponentialSquared;
+    RenderSettings::fogDensity = 0.3f;
+    MeshRenderer& sky = box({0.5f, 0, 5}, {1, 2, 0.2f}, {0, 0, 1, 1}, "sky");
+    sky.material().setFloat("_NoFog", 1);
+    Engine::step();
+    expectNear(pixel(W / 2 + W / 8, H / 2), {0, 0, 255});
+    // Beside it, the lamp is fogged as ever.
+    EXPECT_GT(pixel(W / 2 - W / 8, H / 2).b, 200);
+}
+
 TEST_F(Render, FogModes) {
     camera({0, 0, 0, 1});
     box({0, 0, 5}, {2, 2, 0.2f}, {0, 0, 0, 1});

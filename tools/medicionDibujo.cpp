@@ -51,12 +51,15 @@ MedicionDibujo cronometrar(SdlBackend* ventana, int calentamiento, int cuadros,
 } // namespace
 
 std::optional<MedicionDibujo> medicionDibujo::medir(SdlBackend* ventana, int modo, int nivel,
-                                                    int calentamiento, int cuadros, std::string& error) {
+                                                    int calentamiento, int cuadros, std::string& error,
+                                                    const std::string& escena) {
     if (cuadros <= 0) {
         error = "nothing to measure: no frames";
         return std::nullopt;
     }
-    if (!sesionCarrera::preparar(pantallas::autopista, modo, nivel, error)) return std::nullopt;
+    if (!sesionCarrera::preparar(escena.empty() ? std::string(pantallas::autopista) : escena, modo, nivel,
+                                 error))
+        return std::nullopt;
     GameObject::create("pilotoAutomatico")->addComponent<pilotoAutomatico>();
     // The car is kept alive so the race stays busy for as long as we measure.
     return cronometrar(ventana, calentamiento, cuadros, [] { carrera.vida = carrera.vidaBase = 100000; });

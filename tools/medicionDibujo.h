@@ -20,8 +20,10 @@ class medicionDibujo {
 public:
     // With `ventana` null the same race runs headless: the share of a frame that is the
     // game itself. The engine must have the backend installed and the scenes registered.
+    // On the highway's screen unless `escena` names another race screen.
     static std::optional<MedicionDibujo> medir(SdlBackend* ventana, int modo, int nivel, int calentamiento,
-                                               int cuadros, std::string& error);
+                                               int cuadros, std::string& error,
+                                               const std::string& escena = "");
     // The same for a menu screen left open, as a player reads it (its live backdrop turning).
     static std::optional<MedicionDibujo> medirPantalla(SdlBackend* ventana, const std::string& escena,
                                                        int calentamiento, int cuadros, std::string& error);

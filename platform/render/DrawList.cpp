@@ -83,4 +83,10 @@ void DrawList::order(const ParticleSimulation& particles, GroundMeshes& ground) 
     auto nearToFar = [](const Item& a, const Item& b) { return a.distance < b.distance; };
     std::sort(opaque.begin(), firstGround, nearToFar);
     std::sort(firstGround, opaque.end(), nearToFar);
+    // The sky and what stands out of the fog behind everything come last, so the depth test
+    // spares every pixel the world already covers.
+    std::stable_partition(opaque.begin(), opaque.end(), [](const Item& it) {
+        const auto& m = it.renderer->materials;
+        return m.empty() || m.front().getFloat("_NoFog") <= 0;
+    });
 }

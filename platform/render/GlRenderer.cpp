@@ -113,6 +113,8 @@ uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uGroundAmbient;
+uniform float uUnlit;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -122,7 +124,10 @@ void main() {
     vec3 n = normalize((uNormalMat * vec4(aNormal, 0.0)).xyz);
     vNormal = n;
     vec4 base = aColor * uColor;
-    vColor = vec4(base.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0)), base.a);
+    // Sky light from above, bounced ground light from below, then the sun.
+    vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
+    vec3 lit = base.rgb * (ambient + uLightColor * max(dot(n, -uLightDir), 0.0));
+    vColor = vec4(mix(lit, base.rgb, uUnlit), base.a);
     gl_Position = uViewProj * w;
 }
 )";
@@ -269,7 +274,8 @@ struct GlRenderer::Impl {
     struct Program {
         GLuint id = 0;
         GLint model = -1, normalMat = -1, viewProj = -1, color = -1, lightDir = -1, lightColor = -1,
-              ambient = -1, texScale = -1, tex = -1, fogColor = -1, fogParams = -1, camPos = -1;
+              ambient = -1, groundAmbient = -1, unlit = -1, texScale = -1, tex = -1, fogColor = -1,
+              fogParams = -1, camPos = -1;
         // The pass whose shared uniforms it holds.
         uint64_t pass = 0;
     };
@@ -355,6 +361,8 @@ struct GlRenderer::Impl {
         r.lightDir = loc("uLightDir");
         r.lightColor = loc("uLightColor");
         r.ambient = loc("uAmbient");
+        r.groundAmbient = loc("uGroundAmbient");
+        r.unlit = loc("uUnlit");
         r.texScale = loc("uTexScale");
         r.tex = loc("uTex");
         r.fogColor = loc("uFogColor");
@@ -389,14 +397,20 @@ struct GlRenderer::Impl {
             const Color& a = RenderSettings::ambientLight;
             const float ai = RenderSettings::ambientIntensity;
             glUniform3f(p.ambient, a.r * ai, a.g * ai, a.b * ai);
+            // A ground light never set (alpha 0) is the sky's, so the ambient stays flat.
+            const Color& g =
+                RenderSettings::groundAmbientLight.a > 0 ? RenderSettings::groundAmbientLight : a;
+            glUniform3f(p.groundAmbient, g.r * ai, g.g * ai, g.b * ai);
         }
     }
 
-    Program& meshProgram(bool textured) {
-        Program& p = meshPrograms[static_cast<std::size_t>(pass.fog * 2 + (textured ? 1 : 0))];
+    // Without fog the program of fog mode 0 draws it, which runs no fog lines at all.
+    Program& meshProgram(bool textured, bool fog = true) {
+        const int modo = fog ? pass.fog : 0;
+        Program& p = meshPrograms[static_cast<std::size_t>(modo * 2 + (textured ? 1 : 0))];
         if (!p.id)
             p = link(meshVertex, meshFragment,
-                     "#define FOG_MODE " + std::to_string(pass.fog) + "\n#define TEXTURED " +
+                     "#define FOG_MODE " + std::to_string(modo) + "\n#define TEXTURED " +
                          (textured ? "1" : "0") + "\n",
                      {"aPos", "aNormal", "aColor"});
         use(p);
@@ -564,7 +578,7 @@ struct GlRenderer::Impl {
         // A texture named for one of the game's own pictures is drawn on first use, as images are.
         if (mat && mat->hasProperty("_MainTex"))
             tex = texture(Pictures::texture(mat->getTexture("_MainTex")));
-        const Program& p = meshProgram(tex != 0);
+        const Program& p = meshProgram(tex != 0, !(mat && mat->getFloat("_NoFog") > 0));
         glEnable(GL_CULL_FACE);
         const Transform& t = mr.transform();
         const Quat q = t.rotation();
@@ -577,6 +591,8 @@ struct GlRenderer::Impl {
         glUniformMatrix4fv(p.normalMat, 1, GL_FALSE, normal.m.data());
         const Color c = mat ? materialColor(*mat) : Color{1, 1, 1, 1};
         glUniform4f(p.color, c.r, c.g, c.b, c.a);
+        // Lamps and the sky keep their own colour.
+        glUniform1f(p.unlit, mat && mat->hasProperty("_Unlit") ? mat->getFloat("_Unlit") : 0.0f);
         if (tex) {
             const float scale = mat->hasProperty("_MainTex_Scale") ? mat->getFloat("_MainTex_Scale") : 1.0f;
             glUniform1f(p.texScale, scale);
@@ -674,6 +690,7 @@ GlRenderer::GlRenderer(bool gles) : impl_(std::make_unique<Impl>()) {
     r.meshProgram(false);
     r.spriteProgram(0);
     r.beginPass({}, {}, 0);
+    r.meshProgram(false);
     r.spriteProgram(0);
     r.spriteProgram(1);
     r.spriteProgram(2);
@@ -745,7 +762,8 @@ void GlRenderer::drawScene(int width, int height) {
         const Vec3 camPos = list.cameraPosition;
         const float aspect = static_cast<float>(width) / static_cast<float>(height);
         const Mat4 viewProj =
-            perspective(cam->fieldOfViewFor(aspect), aspect, cam->nearClipPlane, cam->farClipPlane) *
+            perspective(std::clamp(cam->fieldOfViewFor(aspect) + cam->fieldOfViewBoost, 1.0f, 170.0f), aspect,
+                        cam->nearClipPlane, cam->farClipPlane) *
             viewMatrix(ct);
         r.beginPass(viewProj, camPos, currentFogMode(), list.lightDirection, list.lightColor);
 

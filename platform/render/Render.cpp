@@ -264,6 +264,7 @@ void RenderSettings::reset() {
     fogStartDistance = 0;
     fogEndDistance = 300;
     ambientLight = {0.21f, 0.23f, 0.26f, 1};
+    groundAmbientLight = {0, 0, 0, 0};
     ambientIntensity = 1;
     clearColor = {0, 0, 0, 1};
 }

@@ -189,6 +189,9 @@ class Camera : public Component {
 public:
     // Vertical, degrees.
     float fieldOfView = 60;
+    // Degrees drawn on top of fieldOfView for a passing effect (a rush of speed), so the
+    // angle a view chose stays what it is.
+    float fieldOfViewBoost = 0;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
@@ -260,6 +263,9 @@ public:
     static inline float fogStartDistance = 0;
     static inline float fogEndDistance = 300;
     static inline Color ambientLight{0.21f, 0.23f, 0.26f, 1};
+    // What faces turned down receive; the ambient above is then what faces turned up
+    // receive, blended by the normal. Alpha 0 (never set) keeps the ambient flat.
+    static inline Color groundAmbientLight{0, 0, 0, 0};
     static inline float ambientIntensity = 1;
     // What a frame is cleared to when no camera draws the background.
     static inline Color clearColor{0, 0, 0, 1};
