@@ -1,5 +1,7 @@
 #include "components/ConfiguracionRendimientoV1.h"
 
+#include "components/decorado.h"
+
 #include "estado/Ajustes.h"
 #include "estado/Perfil.h"
 #include "platform/core/Engine.h"
@@ -92,7 +94,8 @@ bool ConfiguracionRendimientoV1::pantallaSeMueve() {
     bool particulas = false;
     for (GameObject* o : Engine::objects()) {
         // The counter changes every frame by design.
-        if (!o->activeInHierarchy() || (fps && o == fps->gameObject())) continue;
+        if (!o->activeInHierarchy() || (fps && o == fps->gameObject()) || o->getComponent<decorado>())
+            continue;
         // Local values only: a parent that moves is itself in the list, and world values
         // would cost a walk up the hierarchy for every object.
         const Transform& t = o->transform();

@@ -1,6 +1,7 @@
 #pragma once
 // The frame-rate governor of the menu screens: full speed for a while after any input or
-// while anything on screen moves, a low rate once the screen has been still and untouched,
+// while anything on screen moves (scenery marked `decorado` aside), a low rate once the screen
+// has been still and untouched,
 // which saves the battery. A race never slows: the race screens carry none, and a running
 // race keeps full speed wherever one is. The counter label, when the scene gives one, shows
 // this frame's rate and the frames of the last whole second.

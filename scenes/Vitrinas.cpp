@@ -1,5 +1,6 @@
 #include "scenes/Vitrinas.h"
 
+#include "components/decorado.h"
 #include "contenido/Vitrina.h"
 #include "estado/Garaje.h"
 #include "estado/NivelEnCurso.h"
@@ -194,6 +195,14 @@ void registrarTarjetas() {
 
 } // namespace
 
+namespace {
+// The whole backdrop is scenery: an idle menu may sleep while its road goes by.
+void marcarDecorado(GameObject& o) {
+    if (!o.getComponent<decorado>()) o.addComponent<decorado>();
+    for (Transform* h : o.transform().children()) marcarDecorado(*h->gameObject());
+}
+} // namespace
+
 void fondoVivo(Scene& s, Zona zona) {
     GameObject* camara = s.create("Main Camera");
     camara->tag = "MainCamera";
@@ -202,6 +211,7 @@ void fondoVivo(Scene& s, Zona zona) {
     cam.farClipPlane = 320;
     cam.backgroundColor = estiloZona(zona).cielo;
     auto& giro = camara->addComponent<camaraVitrina>();
+    camara->addComponent<decorado>();
     // The car sits right of centre, where the panels leave the screen free.
     giro.centro = {0, 0, zCarrilVitrina[1]};
     giro.desvio = 2.6f;
@@ -214,6 +224,7 @@ void fondoVivo(Scene& s, Zona zona) {
         const float velocidades[] = {2.5f, 4, 1.8f};
         for (std::size_t i = 0; i < v.trafico.size(); ++i)
             v.trafico[i]->addComponent<traficoDePaso>().velocidad = velocidades[i % 3];
+        marcarDecorado(*v.raiz);
     };
 }
 

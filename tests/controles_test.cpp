@@ -223,6 +223,8 @@ TEST_F(Controles, TheGovernorSlowsOnlyAStillUntouchedMenu) {
         {"una carrera en marcha", "PantallaQuieta", [] { perfil.juegoActivo = true; }, 60, 60},
         // The stand turns the car it shows for as long as the garage is open.
         {"el garaje gira", "MenuCarro", [] {}, 60, 60},
+        // The live road behind the main menu is scenery: the menu itself is still.
+        {"el menu principal sobre su carretera", "MenuPrincipal", [] {}, 60, 14},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
