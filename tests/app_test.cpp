@@ -388,8 +388,10 @@ TEST(App, ADeliveryLeftOrKilledKeepsItsCostPaid) {
         ASSERT_EQ(ejecutar("prefs set carro3 string True,False,0,0,0,0,0,0,0,0,1,0,20," + d).codigo, 0);
         if (matar) {
             std::filesystem::remove(dir / "carril.log");
-            Proceso p({"--data-dir", dir.path().string(), "--frames", "100000000", "--headless", "--scene",
-                       "transCiudad", "--mode", "1"},
+            // Tiny frames, so the delivery is still on its first metres when it is killed: a
+            // crash there would pay its metres and hide what this looks for.
+            Proceso p({"--data-dir", dir.path().string(), "--frames", "100000000", "--frame-time", "0.0001",
+                       "--headless", "--scene", "transCiudad", "--mode", "1"},
                       {}, false);
             ASSERT_GT(p.pid, 0);
             for (int i = 0;

@@ -207,8 +207,10 @@ bool Animator::evaluate() {
 
 namespace {
 std::vector<Camera*>& cameras() {
-    static std::vector<Camera*> list;
-    return list;
+    // Never destroyed: cameras still alive when the program exits unregister themselves after
+    // the other statics are gone.
+    static auto* list = new std::vector<Camera*>;
+    return *list;
 }
 
 bool showing(const Camera* c) {
