@@ -22,6 +22,7 @@
 #include "platform/services/Random.h"
 #include "race/juego.h"
 #include "scenes/Escenas.h"
+#include "tools/grabacionCarrera.h"
 #include "tools/guionEntrada.h"
 #include "tools/medicionDibujo.h"
 #include "tools/pilotoAutomatico.h"
@@ -34,6 +35,7 @@
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
 #include "estado/Prototipo.h"
+#include "estado/VersionReglas.h"
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -43,6 +45,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -67,6 +70,9 @@ struct Options {
     bool verbose = false;
     bool sceneGiven = false;
     std::string soundOut;
+    std::string recordFile;
+    // How the replay of --input was raced, when the file is a recording.
+    guionEntrada::Cabecera replay;
 };
 
 // Ctrl-C and a plain kill end the game at once, as they end any program; every save is one
@@ -123,6 +129,11 @@ std::unique_ptr<SdlBackend> abrirVentana(const Options& o) {
     }
     w.fullscreen = o.fullscreen;
     const bool porLotes = o.frames || !o.screenshot.empty() || o.benchRender;
+    if (!porLotes && !o.recordFile.empty()) {
+        // Frames of one length, paced by the display, so the replay can repeat every one.
+        w.fixedFrameTime = o.frameTime;
+        w.sound = true;
+    }
     if (porLotes) {
         w.fixedFrameTime = o.frameTime;
         w.vsync = false;
@@ -203,6 +214,10 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         Engine::setBackend(std::move(ventana));
     } else {
         Engine::useHeadless(o.frameTime);
+        // Taps written down at window pixels land where they landed.
+        if (o.replay.ancho && o.replay.alto)
+            Engine::backend().setScreenSize(
+                {static_cast<float>(*o.replay.ancho), static_cast<float>(*o.replay.alto)});
     }
     // What the speakers would play, recorded in front of the sound card (if the window has one).
     std::unique_ptr<MixdownOutput> mezcla;
@@ -227,8 +242,13 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
     }
     abrirCarpetaDeDatos(dir);
     Prefs::open(dir / Prefs::fileName);
+    grabacionCarrera* grabada = nullptr;
     auto terminar = [&](int rc) {
         if (rc == 0 && !o.dumpState.empty() && !escribirEstado(o.dumpState)) rc = 1;
+        if (std::string error; grabada && !o.recordFile.empty() && !grabada->guardar(o.recordFile, error)) {
+            std::cerr << "carril: --record: " << error << '\n';
+            if (rc == 0) rc = 1;
+        }
         if (mezcla) {
             Audio::setOutput(mezcla->through());
             std::string error;
@@ -279,6 +299,25 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         g->addComponent<guionEntrada>().acciones = guion;
         GameObject::dontDestroyOnLoad(g);
     }
+    // Every run is written down from here, where a replay's script starts, so its end can be kept.
+    GameObject* grabador = GameObject::create("grabacionCarrera");
+    auto& grabacion = grabador->addComponent<grabacionCarrera>();
+    GameObject::dontDestroyOnLoad(grabador);
+    grabacion.cabecera.grabacion = true;
+    grabacion.cabecera.reglas = versionReglas;
+    grabacion.cabecera.semilla = seed;
+    grabacion.cabecera.nivel = o.level;
+    grabacion.cabecera.modo = o.mode;
+    if (o.sceneGiven) grabacion.cabecera.escena = o.scene;
+    const Vec2 pantalla = Engine::backend().screenSize();
+    grabacion.cabecera.ancho = static_cast<int>(pantalla.x);
+    grabacion.cabecera.alto = static_cast<int>(pantalla.y);
+    const bool cuadrosFijos = !w || o.frames || !o.screenshot.empty() || !o.recordFile.empty();
+    if (cuadrosFijos)
+        grabacion.cabecera.tiempoDeCuadro = o.frameTime;
+    else
+        grabacion.cabecera.cuadrosVariables = true;
+    grabada = &grabacion;
 
     const bool porLotes = !w || o.frames || !o.screenshot.empty();
     if (prototipo && carrera) return terminar(correrPrototipo(o, w, porLotes));
@@ -454,6 +493,9 @@ int main(int argc, char** argv) {
     app.add_option("--input", o.inputFile,
                    "Replay the timed player actions of FILE (see README) and print a summary")
         ->check(CLI::ExistingFile);
+    app.add_option("--record", o.recordFile,
+                   "Write the run's input (keys, taps, pointers, tilt, gamepad) with its seed, level and "
+                   "mode to FILE as an input script, which --input FILE plays again exactly");
     app.add_option("--max-seconds", o.maxSeconds,
                    "Stop a race after this many seconds of game time, pauses included (default: 1800)")
         ->check(segundos());
@@ -543,7 +585,38 @@ int main(int argc, char** argv) {
         for (auto* sub : prefs->get_subcommands()) pc.action = sub->get_name();
         return runPrefsCommand(pc, dir / Prefs::fileName, std::cin, std::cout, std::cerr);
     }
-    o.sceneGiven = escena->count() > 0;
+    if (!o.inputFile.empty()) {
+        std::ifstream f(o.inputFile);
+        std::stringstream texto;
+        texto << f.rdbuf();
+        o.replay = guionEntrada::leerCabecera(texto.str());
+    }
+    if (o.replay.grabacion) {
+        // A recording races again as it was raced, unless the command line says otherwise.
+        if (o.replay.reglas.value_or(0) != versionReglas) {
+            std::cerr << "carril: " << o.inputFile << " was recorded with the race rules of version "
+                      << (o.replay.reglas ? std::to_string(*o.replay.reglas) : std::string("unknown"))
+                      << " and this game races by version " << versionReglas
+                      << "; it would play another race, so it is not played\n";
+            return 2;
+        }
+        if (!o.seed) o.seed = o.replay.semilla;
+        if (!o.level) o.level = o.replay.nivel;
+        if (!o.mode) o.mode = o.replay.modo;
+        if (escena->count() == 0 && !o.replay.escena.empty()) {
+            o.scene = o.replay.escena;
+            o.sceneGiven = true;
+        }
+        if (o.replay.tiempoDeCuadro && app.get_option("--frame-time")->count() == 0)
+            o.frameTime = *o.replay.tiempoDeCuadro;
+        if (o.replay.ancho && o.replay.alto && o.windowSize.empty())
+            o.windowSize = std::to_string(*o.replay.ancho) + "x" + std::to_string(*o.replay.alto);
+        if (o.replay.cuadrosVariables)
+            std::cerr << "carril: " << o.inputFile
+                      << " was recorded with frames of changing length; it plays close to the race, not "
+                         "frame for frame\n";
+    }
+    o.sceneGiven = o.sceneGiven || escena->count() > 0;
     // As the level screen does, the level's own screen opens unless --scene names another.
     if (o.level && !o.sceneGiven)
         if (const std::string e = Nivel::escenaDeCarrera(*o.level); !e.empty()) o.scene = e;
