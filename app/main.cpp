@@ -35,6 +35,7 @@
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
 #include "estado/Prototipo.h"
+#include "estado/Repeticiones.h"
 #include "estado/VersionReglas.h"
 #include <algorithm>
 #include <cctype>
@@ -42,10 +43,12 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -194,6 +197,23 @@ int correrPrototipo(const Options& o, SdlBackend* w, bool porLotes) {
     return 0;
 }
 
+// A saved replay takes the window's place, racing in a folder of its own on the profile it
+// was recorded from, so watching it leaves the player's own profile as it was.
+void verRepeticion(const std::filesystem::path& guion, const std::filesystem::path& dir) {
+    const std::filesystem::path viendo = dir / "replays" / "viendo";
+    std::error_code ec;
+    std::filesystem::remove_all(viendo, ec);
+    std::filesystem::create_directories(viendo, ec);
+    std::filesystem::path perfil = guion;
+    perfil.replace_extension(".sqlite3");
+    if (std::filesystem::file_size(perfil, ec) > 0)
+        std::filesystem::copy_file(perfil, viendo / Prefs::fileName, ec);
+    const std::string g = guion.string(), v = viendo.string();
+    const char* args[] = {"carril", "--input", g.c_str(), "--data-dir", v.c_str(), nullptr};
+    execv("/proc/self/exe", const_cast<char* const*>(args));
+    std::cerr << "carril: cannot play the replay " << g << ": " << std::strerror(errno) << '\n';
+}
+
 // Headless when `ventana` is null, else in the window (which is installed here).
 int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<SdlBackend> ventana) {
     std::vector<guionEntrada::Accion> guion;
@@ -241,8 +261,22 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         return 2;
     }
     abrirCarpetaDeDatos(dir);
+    {
+        // The profile as this run finds it, kept beside a replay saved later so it races the same.
+        std::ifstream f(dir / Prefs::fileName, std::ios::binary);
+        repeticiones::perfilInicial.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    repeticiones::carpeta = dir / "replays";
     Prefs::open(dir / Prefs::fileName);
     grabacionCarrera* grabada = nullptr;
+    std::filesystem::path verDespues;
+    // Set before the first screen is built, which asks whether there is anything to save.
+    repeticiones::grabacion = [&grabada] { return grabada ? grabada->texto() : std::string(); };
+    if (w)
+        repeticiones::ver = [w, &verDespues](const std::filesystem::path& p) {
+            verDespues = p;
+            w->requestQuit();
+        };
     auto terminar = [&](int rc) {
         if (rc == 0 && !o.dumpState.empty() && !escribirEstado(o.dumpState)) rc = 1;
         if (std::string error; grabada && !o.recordFile.empty() && !grabada->guardar(o.recordFile, error)) {
@@ -267,9 +301,12 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
                 Log::info("sound", o.soundOut + ": RMS per second, " + (g.empty() ? "no group" : g) + ": " +
                                        porSegundo(mezcla->rmsPerSecond(g)));
         }
+        repeticiones::grabacion = {};
+        repeticiones::ver = {};
         Engine::reset();
         Prefs::close();
         Log::closeFile();
+        if (!verDespues.empty()) verRepeticion(verDespues, dir);
         return rc;
     };
 

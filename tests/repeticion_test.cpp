@@ -1,12 +1,16 @@
 // A race recorded as it was played, and played again from the file.
+#include "estado/Repeticiones.h"
 #include "estado/VersionReglas.h"
 #include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Actions.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Ui.h"
+#include "scenes/Escenas.h"
 #include "support.h"
 #include "tools/grabacionCarrera.h"
 #include "tools/guionEntrada.h"
+#include "tools/sesionCarrera.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +229,84 @@ TEST(Repeticion, AReplayOfOtherRulesIsRefused) {
               std::string::npos)
         << s.texto;
     EXPECT_EQ(resumen(s.texto), "") << "nothing is raced";
+}
+
+} // namespace
+
+namespace {
+
+// The result screen's button keeps the race in the data folder with the profile it started
+// from; that replay races the same even after the race changed the profile.
+TEST(Repeticion, SaveReplayKeepsTheRaceAndTheProfileItStartedFrom) {
+    TempDir dir;
+    const std::string d = " --data-dir " + (dir / "datos").string();
+    std::ofstream(dir / "guardar.txt") << "17.5 tap ButtonGuardarRepeticion\n";
+    const std::string carrera = "--headless --level 33 --mode 1 --seed 5 --autoplay --frames 1200 --input " +
+                                (dir / "guardar.txt").string();
+    std::vector<std::string> resumenes;
+    for (int vez = 0; vez < 2; ++vez) {
+        const Salida s = ejecutar(carrera + d);
+        ASSERT_EQ(s.codigo, 0) << s.texto;
+        resumenes.push_back(resumen(s.texto));
+    }
+    std::vector<std::filesystem::path> guiones;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "datos" / "replays"))
+        if (e.path().extension() == ".txt") guiones.push_back(e.path());
+    ASSERT_EQ(guiones.size(), 2u) << "one file a race, even within the same second";
+    // In saving order: a second save within the same second gets "-2" after the date.
+    std::sort(guiones.begin(), guiones.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.string().size(), a.string()) < std::pair(b.string().size(), b.string());
+    });
+    for (std::size_t i = 0; i < guiones.size(); ++i) {
+        SCOPED_TRACE(guiones[i].filename().string());
+        EXPECT_EQ(guiones[i].filename().string().rfind("nivel33-", 0), 0u);
+        const auto viendo = dir / ("viendo" + std::to_string(i));
+        std::filesystem::create_directories(viendo);
+        auto perfil = guiones[i];
+        perfil.replace_extension(".sqlite3");
+        ASSERT_TRUE(std::filesystem::exists(perfil));
+        if (std::filesystem::file_size(perfil) > 0)
+            std::filesystem::copy_file(perfil, viendo / "prefs.sqlite3");
+        const Salida r =
+            ejecutar("--headless --input " + guiones[i].string() + " --data-dir " + viendo.string());
+        EXPECT_EQ(resumen(r.texto), resumenes[i]) << r.texto;
+    }
+    EXPECT_NE(resumenes[0], resumenes[1]) << "the second race starts from what the first left";
+}
+
+} // namespace
+
+namespace {
+
+// The developer screen lists the newest saved replays and plays the one tapped.
+TEST(Repeticion, DeveloperScreenListsTheNewestReplaysToWatch) {
+    FreshGame juego;
+    repeticiones::carpeta = juego.dir / "replays";
+    std::filesystem::create_directories(repeticiones::carpeta);
+    for (const char* n :
+         {"nivel03-2027-01-02-101500.txt", "nivel40-2026-12-31-235959.txt", "nivel81-2027-01-02-101501.txt",
+          "nivel00-2027-01-01-000000.txt", "nivel07-2025-06-01-120000.txt", "notas.txt"})
+        std::ofstream(repeticiones::carpeta / n) << "# carril replay\n";
+    std::vector<std::filesystem::path> vistas;
+    repeticiones::ver = [&](const std::filesystem::path& p) { vistas.push_back(p); };
+    Engine::reset();
+    registerGameScenes();
+    auto& headless = Engine::useHeadless(1.0f / 60);
+    std::string error;
+    ASSERT_TRUE(sesionCarrera::preparar("desarrollo", std::nullopt, std::nullopt, error)) << error;
+    Engine::runFrames(10);
+    EXPECT_EQ(Component::find("ButtonVerRepeticion4"), nullptr) << "four at most";
+    GameObject* primera = Component::find("ButtonVerRepeticion0");
+    ASSERT_NE(primera, nullptr);
+    const Rect r = primera->getComponent<RectTransform>()->screenRect();
+    headless.script({{0.0f, InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2)}});
+    Engine::runFrames(5);
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].filename(), "nivel81-2027-01-02-101501.txt");
+    EXPECT_EQ(repeticiones::descripcion(vistas[0]), "81  2027-01-02 10:15");
+    repeticiones::ver = {};
+    repeticiones::carpeta.clear();
+    Engine::reset();
 }
 
 } // namespace
