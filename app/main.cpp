@@ -22,6 +22,7 @@
 #include "platform/services/Random.h"
 #include "race/juego.h"
 #include "scenes/Escenas.h"
+#include "tools/balance.h"
 #include "tools/grabacionCarrera.h"
 #include "tools/guionEntrada.h"
 #include "tools/medicionDibujo.h"
@@ -31,6 +32,7 @@
 #include "tools/sesionCarrera.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
@@ -48,6 +50,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -455,6 +458,72 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     return 0;
 }
 
+struct OpcionesBalance {
+    std::string niveles = "0-40,81-86";
+    int semillas = 3;
+    int trabajos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::string salida = "balance";
+};
+
+// The economy's report: every level raced by the drivers in processes of this same program,
+// then the table on the terminal and as CSV, and the plots, in the output folder.
+int runBalance(const OpcionesBalance& b) {
+    const auto niveles = balance::leerNiveles(b.niveles);
+    if (!niveles) {
+        std::cerr << "carril balance: --levels wants levels such as 0-40 or 0-5,81-86 (not '" << b.niveles
+                  << "')\n";
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(b.salida, ec);
+    const std::string datos = (std::filesystem::path(b.salida) / "datos").string();
+    const std::string programa = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    // The fresh profile's credit and the day's prices, as the game itself computes them.
+    balance::Informe informe;
+    {
+        const std::string cmd = "'" + programa + "' --headless --frames 1 --dump-state - --data-dir '" +
+                                datos + "/perfil' 2>/dev/null";
+        std::string texto;
+        if (FILE* p = popen(cmd.c_str(), "r")) {
+            std::array<char, 4096> buf;
+            for (std::size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) texto.append(buf.data(), n);
+            pclose(p);
+        }
+        const auto j = nlohmann::json::parse(texto, nullptr, false);
+        if (j.is_discarded()) {
+            std::cerr << "carril balance: the game did not start\n";
+            return 1;
+        }
+        informe.creditoInicial = j["perfil"]["credito"].get<int>();
+        const auto& carros = j["precios"]["carro"];
+        for (std::size_t i = 0; i < carros.size(); ++i)
+            // The garage's unsold places carry a price nobody pays.
+            if (const int precio = carros[i].get<int>(); precio < 999999)
+                informe.precios.push_back({"car " + std::to_string(i), precio});
+        std::stable_sort(informe.precios.begin(), informe.precios.end(),
+                         [](const auto& x, const auto& y) { return x.precio < y.precio; });
+    }
+    const auto corridas =
+        balance::correr(programa, *niveles, b.semillas, b.trabajos, datos, [](int hechas, int total) {
+            std::cerr << "\rcarril balance: " << hechas << "/" << total << " races" << std::flush;
+        });
+    std::cerr << '\n';
+    std::filesystem::remove_all(datos, ec);
+    informe.niveles = balance::agrupar(corridas);
+    informe.pasos = balance::carrera(informe.niveles, informe.creditoInicial);
+    std::cout << balance::tabla(informe);
+    const auto csv = std::filesystem::path(b.salida) / "balance.csv";
+    std::ofstream(csv) << balance::csv(informe);
+    std::string error;
+    if (!balance::graficos(informe, b.salida, error)) {
+        std::cerr << "carril balance: " << error << '\n';
+        return 1;
+    }
+    std::cout << "written: " << csv.string()
+              << ", credits-over-time.png, finish-rate.png, minutes-to-afford.png in " << b.salida << '\n';
+    return 0;
+}
+
 // Only WAV is written.
 CLI::Validator archivoWav() {
     return CLI::Validator(
@@ -591,6 +660,17 @@ int main(int argc, char** argv) {
     reset->add_flag("--yes,-y", pc.yes, "Do not ask for confirmation");
     for (CLI::App* sub : prefs->get_subcommands({})) sub->fallthrough();
 
+    OpcionesBalance ob;
+    CLI::App* informe = app.add_subcommand(
+        "balance",
+        "Race every level with the built-in drivers and report the economy: a table, a CSV and plots");
+    informe->add_option("--levels", ob.niveles, "Levels to race (default: 0-40,81-86)");
+    informe->add_option("--seeds", ob.semillas, "Races of each level, one seed each (default: 3)")
+        ->check(CLI::Range(1, 1000));
+    informe->add_option("--jobs", ob.trabajos, "Races at once, each its own process (default: every core)")
+        ->check(CLI::Range(1, 256));
+    informe->add_option("--out", ob.salida, "Folder for balance.csv and the plots (default: balance)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -617,6 +697,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir =
         DataDir::resolve(o.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(o.dataDir));
 
+    if (informe->parsed()) return runBalance(ob);
     if (prefs->parsed()) {
         Log::setEcho(true);
         for (auto* sub : prefs->get_subcommands()) pc.action = sub->get_name();
