@@ -29,6 +29,7 @@
 #include "tools/pilotoAutomatico.h"
 #include "tools/pilotoPiques.h"
 #include "tools/pilotoPrototipo.h"
+#include "tools/pruebaLarga.h"
 #include "tools/sesionCarrera.h"
 
 #include <CLI/CLI.hpp>
@@ -524,6 +525,36 @@ int runBalance(const OpcionesBalance& b) {
     return 0;
 }
 
+// The long run: every level and screen in turn for the game minutes asked, in a data folder of
+// its own, then whether memory, objects and the log stayed clean.
+int runSoak(float minutos, const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const auto log = dir / "carril.log";
+    std::filesystem::remove(log, ec);
+    std::string error;
+    if (!Log::openFile(log, error)) {
+        std::cerr << "carril soak: no log file in " << dir.string() << ": " << error << '\n';
+        return 2;
+    }
+    Random::seed(1);
+    Engine::useHeadless(1.0f / 60.0f);
+    registerGameScenes();
+    Prefs::open(dir / Prefs::fileName);
+    const ResultadoPruebaLarga r = pruebaLarga::correr(
+        minutos, log.string(), [](const std::string& l) { std::cout << "soak: " << l << '\n'; });
+    Engine::reset();
+    Prefs::close();
+    Log::closeFile();
+    std::cout << "soak: " << r.minutos << " game minutes, " << r.tramos << " stints; resident "
+              << r.rssBaseKb / 1024 << " MB after warm-up, at most " << r.rssMaxKb / 1024 << " MB, "
+              << r.rssFinalKb / 1024 << " MB at the end; first screen " << r.objetosBase << " objects ("
+              << r.objetosMin << " to " << r.objetosMax << ")\n";
+    for (const std::string& a : r.avisos) std::cout << "soak: log: " << a << '\n';
+    for (const std::string& f : r.fallos) std::cout << "soak: FAILED: " << f << '\n';
+    return r.bien() ? 0 : 1;
+}
+
 // Only WAV is written.
 CLI::Validator archivoWav() {
     return CLI::Validator(
@@ -671,6 +702,15 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 256));
     informe->add_option("--out", ob.salida, "Folder for balance.csv and the plots (default: balance)");
 
+    float minutosSoak = 30;
+    CLI::App* soak = app.add_subcommand(
+        "soak",
+        "Play every level and screen in turn with the drivers, headless, and check that memory, objects "
+        "and the log stay clean");
+    soak->add_option("--minutes", minutosSoak, "Game minutes to play (default: 30)")
+        ->check(CLI::Range(1.0f, 1000.0f));
+    soak->fallthrough();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -698,6 +738,12 @@ int main(int argc, char** argv) {
         DataDir::resolve(o.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(o.dataDir));
 
     if (informe->parsed()) return runBalance(ob);
+    if (soak->parsed()) {
+        Log::setVerbose(o.verbose);
+        return runSoak(minutosSoak, carpeta->count() > 0
+                                        ? std::filesystem::path(o.dataDir)
+                                        : std::filesystem::temp_directory_path() / "carril-soak");
+    }
     if (prefs->parsed()) {
         Log::setEcho(true);
         for (auto* sub : prefs->get_subcommands()) pc.action = sub->get_name();
