@@ -112,8 +112,10 @@ std::unique_ptr<SdlBackend> abrirVentana(const Options& o) {
     w.fullscreen = o.fullscreen;
     const bool porLotes = o.frames || !o.screenshot.empty() || o.benchRender;
     if (!porLotes && !o.recordFile.empty()) {
-        // Frames of one length, paced by the display, so the replay can repeat every one.
+        // Frames of one length, paced to the wall clock, so the replay can repeat every one.
         w.fixedFrameTime = o.frameTime;
+        w.vsync = false;
+        w.paceFixedFrames = true;
         w.sound = true;
     }
     if (porLotes) {
