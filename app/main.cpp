@@ -2,6 +2,7 @@
 #include "app/LedgerCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
+#include "app/opciones.h"
 #include "dragrace/juego400mts.h"
 #include "estado/Acciones.h"
 #include "estado/Pantallas.h"
@@ -27,52 +28,39 @@
 #include "race/juego.h"
 #include "scenes/Escenas.h"
 #include "scenes/Monetizacion.h"
+#include "tools/balance.h"
+#include "tools/grabacionCarrera.h"
 #include "tools/guionEntrada.h"
 #include "tools/medicionDibujo.h"
 #include "tools/pilotoAutomatico.h"
 #include "tools/pilotoPiques.h"
 #include "tools/pilotoPrototipo.h"
+#include "tools/pruebaLarga.h"
 #include "tools/sesionCarrera.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "estado/Carrera.h"
 #include "estado/Perfil.h"
 #include "estado/Prototipo.h"
+#include "estado/Repeticiones.h"
+#include "estado/VersionReglas.h"
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
 
 namespace {
-
-struct Options {
-    bool headless = false;
-    std::string scene = primeraEscena;
-    std::optional<int> frames;
-    std::optional<uint64_t> seed;
-    std::string dataDir;
-    std::string dumpState;
-    std::optional<int> level;
-    std::optional<int> mode;
-    bool autoplay = false;
-    std::string inputFile;
-    float maxSeconds = 1800;
-    float frameTime = 1.0f / 60.0f;
-    std::string windowSize;
-    bool fullscreen = false;
-    std::string screenshot;
-    std::string screenshotAt;
-    bool benchRender = false;
-    bool verbose = false;
-    bool sceneGiven = false;
-    std::string soundOut;
-};
 
 // Ctrl-C and a plain kill end the game at once, as they end any program; every save is one
 // transaction, so nothing half-written stays behind. Left to itself SDL turns both into a
@@ -128,6 +116,13 @@ std::unique_ptr<SdlBackend> abrirVentana(const Options& o) {
     }
     w.fullscreen = o.fullscreen;
     const bool porLotes = o.frames || !o.screenshot.empty() || o.benchRender;
+    if (!porLotes && !o.recordFile.empty()) {
+        // Frames of one length, paced to the wall clock, so the replay can repeat every one.
+        w.fixedFrameTime = o.frameTime;
+        w.vsync = false;
+        w.paceFixedFrames = true;
+        w.sound = true;
+    }
     if (porLotes) {
         w.fixedFrameTime = o.frameTime;
         w.vsync = false;
@@ -199,6 +194,23 @@ int correrPrototipo(const Options& o, SdlBackend* w, bool porLotes) {
     return 0;
 }
 
+// A saved replay takes the window's place, racing in a folder of its own on the profile it
+// was recorded from, so watching it leaves the player's own profile as it was.
+void verRepeticion(const std::filesystem::path& guion, const std::filesystem::path& dir) {
+    const std::filesystem::path viendo = dir / "replays" / "viendo";
+    std::error_code ec;
+    std::filesystem::remove_all(viendo, ec);
+    std::filesystem::create_directories(viendo, ec);
+    std::filesystem::path perfil = guion;
+    perfil.replace_extension(".sqlite3");
+    if (std::filesystem::file_size(perfil, ec) > 0)
+        std::filesystem::copy_file(perfil, viendo / Prefs::fileName, ec);
+    const std::string g = guion.string(), v = viendo.string();
+    const char* args[] = {"carril", "--input", g.c_str(), "--data-dir", v.c_str(), nullptr};
+    execv("/proc/self/exe", const_cast<char* const*>(args));
+    std::cerr << "carril: cannot play the replay " << g << ": " << std::strerror(errno) << '\n';
+}
+
 // Headless when `ventana` is null, else in the window (which is installed here).
 int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<SdlBackend> ventana) {
     std::vector<guionEntrada::Accion> guion;
@@ -219,6 +231,10 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         Engine::setBackend(std::move(ventana));
     } else {
         Engine::useHeadless(o.frameTime);
+        // Taps written down at window pixels land where they landed.
+        if (o.replay.ancho && o.replay.alto)
+            Engine::backend().setScreenSize(
+                {static_cast<float>(*o.replay.ancho), static_cast<float>(*o.replay.alto)});
     }
     // What the speakers would play, recorded in front of the sound card (if the window has one).
     std::unique_ptr<MixdownOutput> mezcla;
@@ -252,12 +268,31 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         Log::closeFile();
         return 2;
     }
+    {
+        // The profile as this run finds it, kept beside a replay saved later so it races the same.
+        std::ifstream f(dir / Prefs::fileName, std::ios::binary);
+        repeticiones::perfilInicial.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    repeticiones::carpeta = dir / "replays";
     Prefs::open(dir / Prefs::fileName);
     monetizacion::instalarProveedores(dir);
     if (w) Links::setOpener(&SdlBackend::openUrl);
     bool alSalirPreguntar = false;
+    grabacionCarrera* grabada = nullptr;
+    std::filesystem::path verDespues;
+    // Set before the first screen is built, which asks whether there is anything to save.
+    repeticiones::grabacion = [&grabada] { return grabada ? grabada->texto() : std::string(); };
+    if (w)
+        repeticiones::ver = [w, &verDespues](const std::filesystem::path& p) {
+            verDespues = p;
+            w->requestQuit();
+        };
     auto terminar = [&](int rc) {
         if (rc == 0 && !o.dumpState.empty() && !escribirEstado(o.dumpState)) rc = 1;
+        if (std::string error; grabada && !o.recordFile.empty() && !grabada->guardar(o.recordFile, error)) {
+            std::cerr << "carril: --record: " << error << '\n';
+            if (rc == 0) rc = 1;
+        }
         if (mezcla) {
             Audio::setOutput(mezcla->through());
             std::string error;
@@ -276,10 +311,13 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
                 Log::info("sound", o.soundOut + ": RMS per second, " + (g.empty() ? "no group" : g) + ": " +
                                        porSegundo(mezcla->rmsPerSecond(g)));
         }
+        repeticiones::grabacion = {};
+        repeticiones::ver = {};
         Engine::reset();
         if (alSalirPreguntar) guardarAlSalir(w);
         Prefs::close();
         Log::closeFile();
+        if (!verDespues.empty()) verRepeticion(verDespues, dir);
         return rc;
     };
 
@@ -312,6 +350,25 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         g->addComponent<guionEntrada>().acciones = guion;
         GameObject::dontDestroyOnLoad(g);
     }
+    // Every run is written down from here, where a replay's script starts, so its end can be kept.
+    GameObject* grabador = GameObject::create("grabacionCarrera");
+    auto& grabacion = grabador->addComponent<grabacionCarrera>();
+    GameObject::dontDestroyOnLoad(grabador);
+    grabacion.cabecera.grabacion = true;
+    grabacion.cabecera.reglas = versionReglas;
+    grabacion.cabecera.semilla = seed;
+    grabacion.cabecera.nivel = o.level;
+    grabacion.cabecera.modo = o.mode;
+    if (o.sceneGiven) grabacion.cabecera.escena = o.scene;
+    const Vec2 pantalla = Engine::backend().screenSize();
+    grabacion.cabecera.ancho = static_cast<int>(pantalla.x);
+    grabacion.cabecera.alto = static_cast<int>(pantalla.y);
+    const bool cuadrosFijos = !w || o.frames || !o.screenshot.empty() || !o.recordFile.empty();
+    if (cuadrosFijos)
+        grabacion.cabecera.tiempoDeCuadro = o.frameTime;
+    else
+        grabacion.cabecera.cuadrosVariables = true;
+    grabada = &grabacion;
 
     const bool porLotes = !w || o.frames || !o.screenshot.empty();
     if (prototipo && carrera) return terminar(correrPrototipo(o, w, porLotes));
@@ -418,80 +475,93 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     return 0;
 }
 
-// Only WAV is written.
-CLI::Validator archivoWav() {
-    return CLI::Validator(
-        [](std::string& texto) -> std::string {
-            std::string ext = std::filesystem::path(texto).extension().string();
-            std::transform(ext.begin(), ext.end(), ext.begin(),
-                           [](unsigned char c) { return std::tolower(c); });
-            if (ext == ".wav") return {};
-            return "the sound is written as WAV; give a file name ending in .wav (not '" + texto + "')";
-        },
-        "FILE.wav");
+// The economy's report: every level raced by the drivers in processes of this same program,
+// then the table on the terminal and as CSV, and the plots, in the output folder.
+int runBalance(const OpcionesBalance& b) {
+    const auto niveles = balance::leerNiveles(b.niveles);
+    if (!niveles) {
+        std::cerr << "carril balance: --levels wants levels such as 0-40 or 0-5,81-86 (not '" << b.niveles
+                  << "')\n";
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(b.salida, ec);
+    const std::string datos = (std::filesystem::path(b.salida) / "datos").string();
+    const std::string programa = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    // The fresh profile's credit and the day's prices, as the game itself computes them.
+    balance::Informe informe;
+    {
+        const std::string cmd = "'" + programa + "' --headless --frames 1 --dump-state - --data-dir '" +
+                                datos + "/perfil' 2>/dev/null";
+        std::string texto;
+        if (FILE* p = popen(cmd.c_str(), "r")) {
+            std::array<char, 4096> buf;
+            for (std::size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) texto.append(buf.data(), n);
+            pclose(p);
+        }
+        const auto j = nlohmann::json::parse(texto, nullptr, false);
+        if (j.is_discarded()) {
+            std::cerr << "carril balance: the game did not start\n";
+            return 1;
+        }
+        informe.creditoInicial = j["perfil"]["credito"].get<int>();
+        const auto& carros = j["precios"]["carro"];
+        for (std::size_t i = 0; i < carros.size(); ++i)
+            // The garage's unsold places carry a price nobody pays.
+            if (const int precio = carros[i].get<int>(); precio < 999999)
+                informe.precios.push_back({"car " + std::to_string(i), precio});
+        std::stable_sort(informe.precios.begin(), informe.precios.end(),
+                         [](const auto& x, const auto& y) { return x.precio < y.precio; });
+    }
+    const auto corridas =
+        balance::correr(programa, *niveles, b.semillas, b.trabajos, datos, [](int hechas, int total) {
+            std::cerr << "\rcarril balance: " << hechas << "/" << total << " races" << std::flush;
+        });
+    std::cerr << '\n';
+    std::filesystem::remove_all(datos, ec);
+    informe.niveles = balance::agrupar(corridas);
+    informe.pasos = balance::carrera(informe.niveles, informe.creditoInicial);
+    std::cout << balance::tabla(informe);
+    const auto csv = std::filesystem::path(b.salida) / "balance.csv";
+    std::ofstream(csv) << balance::csv(informe);
+    std::string error;
+    if (!balance::graficos(informe, b.salida, error)) {
+        std::cerr << "carril balance: " << error << '\n';
+        return 1;
+    }
+    std::cout << "written: " << csv.string()
+              << ", credits-over-time.png, finish-rate.png, minutes-to-afford.png in " << b.salida << '\n';
+    return 0;
 }
 
-// Whole numbers from 0 up, said so in words (CLI11's own range check quotes the largest double).
-CLI::Validator numeroDeCuadros() {
-    return CLI::Validator(
-        [](std::string& texto) -> std::string {
-            int n = 0;
-            const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-            if (ec == std::errc() && p == texto.data() + texto.size() && n >= 0) return {};
-            return "'" + texto + "' is not a number of frames (a whole number, 0 or more)";
-        },
-        "N");
-}
-
-// Seconds above zero, said so in words.
-CLI::Validator segundos() {
-    return CLI::Validator(
-        [](std::string& texto) -> std::string {
-            float x = 0;
-            const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), x);
-            if (ec == std::errc() && p == texto.data() + texto.size() && std::isfinite(x) && x > 0) return {};
-            return "'" + texto + "' is not a number of seconds above 0";
-        },
-        "S");
-}
-
-// Seconds per frame in a range, said so in words (a range check lets NaN through).
-CLI::Validator segundosPorCuadro(float minimo, float maximo) {
-    return CLI::Validator(
-        [=](std::string& texto) -> std::string {
-            float x = 0;
-            const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), x);
-            if (ec == std::errc() && p == texto.data() + texto.size() && x >= minimo && x <= maximo)
-                return {};
-            return "'" + texto + "' is not a number of seconds from 0.0001 to 1";
-        },
-        "S");
-}
-
-// A seed is a whole number that fits 64 bits; a larger one would be cut without a word.
-CLI::Validator semilla() {
-    return CLI::Validator(
-        [](std::string& texto) -> std::string {
-            uint64_t n = 0;
-            const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-            if (ec == std::errc() && p == texto.data() + texto.size()) return {};
-            return "'" + texto + "' is not a seed (a whole number from 0 to 18446744073709551615)";
-        },
-        "N");
-}
-
-// Only PNG is written, so a name that promises another format is refused rather than filled
-// with PNG bytes.
-CLI::Validator archivoPng() {
-    return CLI::Validator(
-        [](std::string& texto) -> std::string {
-            std::string ext = std::filesystem::path(texto).extension().string();
-            std::transform(ext.begin(), ext.end(), ext.begin(),
-                           [](unsigned char c) { return std::tolower(c); });
-            if (ext == ".png") return {};
-            return "screenshots are PNG pictures; give a file name ending in .png (not '" + texto + "')";
-        },
-        "FILE.png");
+// The long run: every level and screen in turn for the game minutes asked, in a data folder of
+// its own, then whether memory, objects and the log stayed clean.
+int runSoak(float minutos, const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const auto log = dir / "carril.log";
+    std::filesystem::remove(log, ec);
+    std::string error;
+    if (!Log::openFile(log, error)) {
+        std::cerr << "carril soak: no log file in " << dir.string() << ": " << error << '\n';
+        return 2;
+    }
+    Random::seed(1);
+    Engine::useHeadless(1.0f / 60.0f);
+    registerGameScenes();
+    Prefs::open(dir / Prefs::fileName);
+    const ResultadoPruebaLarga r = pruebaLarga::correr(
+        minutos, log.string(), [](const std::string& l) { std::cout << "soak: " << l << '\n'; });
+    Engine::reset();
+    Prefs::close();
+    Log::closeFile();
+    std::cout << "soak: " << r.minutos << " game minutes, " << r.tramos << " stints; resident "
+              << r.rssBaseKb / 1024 << " MB after warm-up, at most " << r.rssMaxKb / 1024 << " MB, "
+              << r.rssFinalKb / 1024 << " MB at the end; first screen " << r.objetosBase << " objects ("
+              << r.objetosMin << " to " << r.objetosMax << ")\n";
+    for (const std::string& a : r.avisos) std::cout << "soak: log: " << a << '\n';
+    for (const std::string& f : r.fallos) std::cout << "soak: FAILED: " << f << '\n';
+    return r.bien() ? 0 : 1;
 }
 
 } // namespace
@@ -499,86 +569,18 @@ CLI::Validator archivoPng() {
 int main(int argc, char** argv) {
     terminarConSenales();
     instalarAcciones();
-    CLI::App app{"Carril: hold your lane on a four-lane road full of traffic.\n"
-                 "Opens a window; --headless runs the game logic alone.",
-                 "carril"};
-    app.set_version_flag("--version", std::string("carril ") + CARRIL_VERSION);
-    Options o;
-    app.add_flag("--headless", o.headless, "Run the game logic with no window, at a fixed frame time");
-    CLI::Option* escena = app.add_option(
-        "--scene", o.scene, "Scene to start in (default: the screen of --level, else " + o.scene + ")");
-    app.add_option("--frames", o.frames,
-                   "Frames to run (default: 1 headless, or until the race ends with --autoplay/--input; "
-                   "a race's summary still comes when it ends)")
-        ->check(numeroDeCuadros());
-    app.add_option("--mode", o.mode, "Game mode: 0 quick play, 1 story, 2 arcade, 3 random")
-        ->check(CLI::Range(0, 3));
-    app.add_flag("--autoplay", o.autoplay,
-                 "Let the built-in driver play the race through the player's controls, and print a summary");
-    app.add_option("--input", o.inputFile,
-                   "Replay the timed player actions of FILE (see README) and print a summary")
-        ->check(CLI::ExistingFile);
-    app.add_option("--max-seconds", o.maxSeconds,
-                   "Stop a race after this many seconds of game time, pauses included (default: 1800)")
-        ->check(segundos());
-    app.add_option("--seed", o.seed, "Seed of the random generator, so a run can be repeated exactly")
-        ->check(semilla());
-    CLI::Option* carpeta =
-        app.add_option("--data-dir", o.dataDir,
-                       "Folder of the save data (default: $CARRIL_DATA_DIR, else $XDG_DATA_HOME/carril, else "
-                       "~/.local/share/carril)");
-    app.add_option("--level", o.level,
-                   "Choose this level as the level screen does (0-40, arcade 81-86) and start its race "
-                   "screen (--scene overrides the screen)");
-    app.add_option("--dump-state", o.dumpState,
-                   "At the end, write the game state as JSON to FILE (- for stdout)");
-    app.add_option("--frame-time", o.frameTime, "Seconds per headless frame (default: 1/60)")
-        ->check(segundosPorCuadro(0.0001f, 1.0f));
-
-    app.add_option("--window", o.windowSize, "Window size as WIDTHxHEIGHT (default: 1280x720)");
-    app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
-    app.add_option(
-           "--screenshot", o.screenshot,
-           "Write the last frame (after --frames N, else at the end of the race, else the first frame) "
-           "to FILE.png; with no display the game renders offscreen")
-        ->check(archivoPng());
-    app.add_option("--sound-out", o.soundOut,
-                   "Write what the speakers would play (the final mix, 44.1 kHz stereo 16-bit) to FILE.wav; "
-                   "the same run gives the same file")
-        ->check(archivoWav());
-
-    app.add_option("--screenshot-at", o.screenshotAt,
-                   "Take the --screenshot at a moment of the race instead: end, hit, power-up or pause")
-        ->check(CLI::IsMember(sesionCarrera::momentos()));
-    app.add_flag(
-        "--bench-render", o.benchRender,
-        "Time the frames of a busy race with its picture (--level, default 39; --frames, default 600 "
-        "after a warm-up of 300), or of the --scene given without a level, and print the median and "
-        "99th percentile beside 16.7 ms; saves nothing");
-
-    app.add_flag("--verbose", o.verbose,
-                 "Show every diagnostic line in the terminal, not only warnings and errors (a game run "
-                 "always keeps them all in carril.log in the data folder)");
-
-    PrefsCommand pc;
-    CLI::App* prefs = app.add_subcommand("prefs", "Show or change the save data");
-    prefs->require_subcommand(1);
-    // Lets --data-dir come after the subcommand too: carril prefs get credito --data-dir DIR
-    prefs->fallthrough();
-    prefs->add_subcommand("list", "Every saved key with its type and value");
-    prefs->add_subcommand("get", "The value of one key")->add_option("KEY", pc.key, "Key")->required();
-    CLI::App* set = prefs->add_subcommand("set", "Set one key");
-    set->add_option("KEY", pc.key, "Key")->required();
-    set->add_option("TYPE", pc.type, "string, int or float")
-        ->required()
-        ->check(CLI::IsMember({"string", "int", "float"}));
-    set->add_option("VALUE", pc.value, "Value")->required();
-    CLI::App* reset = prefs->add_subcommand("reset", "Delete all save data (asks first)");
-    reset->add_flag("--yes,-y", pc.yes, "Do not ask for confirmation");
-    for (CLI::App* sub : prefs->get_subcommands({})) sub->fallthrough();
-    CLI::App* ledger =
-        app.add_subcommand("ledger", "Show every purchase and offer credit received (read-only)");
-    ledger->fallthrough();
+    auto linea = construirLineaDeOrdenes();
+    CLI::App& app = linea->app;
+    Options& o = linea->o;
+    PrefsCommand& pc = linea->pc;
+    OpcionesBalance& ob = linea->ob;
+    const float& minutosSoak = linea->minutosSoak;
+    CLI::Option* escena = linea->escena;
+    CLI::Option* carpeta = linea->carpeta;
+    CLI::App* prefs = linea->prefs;
+    CLI::App* informe = linea->informe;
+    CLI::App* soak = linea->soak;
+    CLI::App* ledger = linea->ledger;
 
     try {
         app.parse(argc, argv);
@@ -608,6 +610,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir =
         DataDir::resolve(o.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(o.dataDir));
 
+    if (informe->parsed()) return runBalance(ob);
+    if (soak->parsed()) {
+        Log::setVerbose(o.verbose);
+        return runSoak(minutosSoak, carpeta->count() > 0
+                                        ? std::filesystem::path(o.dataDir)
+                                        : std::filesystem::temp_directory_path() / "carril-soak");
+    }
     if (prefs->parsed()) {
         Log::setEcho(true);
         for (auto* sub : prefs->get_subcommands()) pc.action = sub->get_name();
@@ -617,7 +626,41 @@ int main(int argc, char** argv) {
         Log::setEcho(true);
         return runLedgerCommand(dir / Prefs::fileName, std::cout, std::cerr);
     }
-    o.sceneGiven = escena->count() > 0;
+    if (!o.inputFile.empty()) {
+        // The header sits at the top; a device such as /dev/zero never ends, so only the start
+        // is read here (the script itself is read within its size limit).
+        std::ifstream f(o.inputFile, std::ios::binary);
+        std::string inicio(64 * 1024, '\0');
+        f.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+        inicio.resize(static_cast<std::size_t>(f.gcount()));
+        o.replay = guionEntrada::leerCabecera(inicio);
+    }
+    if (o.replay.grabacion) {
+        // A recording races again as it was raced, unless the command line says otherwise.
+        if (o.replay.reglas.value_or(0) != versionReglas) {
+            std::cerr << "carril: " << o.inputFile << " was recorded with the race rules of version "
+                      << (o.replay.reglas ? std::to_string(*o.replay.reglas) : std::string("unknown"))
+                      << " and this game races by version " << versionReglas
+                      << "; it would play another race, so it is not played\n";
+            return 2;
+        }
+        if (!o.seed) o.seed = o.replay.semilla;
+        if (!o.level) o.level = o.replay.nivel;
+        if (!o.mode) o.mode = o.replay.modo;
+        if (escena->count() == 0 && !o.replay.escena.empty()) {
+            o.scene = o.replay.escena;
+            o.sceneGiven = true;
+        }
+        if (o.replay.tiempoDeCuadro && app.get_option("--frame-time")->count() == 0)
+            o.frameTime = *o.replay.tiempoDeCuadro;
+        if (o.replay.ancho && o.replay.alto && o.windowSize.empty())
+            o.windowSize = std::to_string(*o.replay.ancho) + "x" + std::to_string(*o.replay.alto);
+        if (o.replay.cuadrosVariables)
+            std::cerr << "carril: " << o.inputFile
+                      << " was recorded with frames of changing length; it plays close to the race, not "
+                         "frame for frame\n";
+    }
+    o.sceneGiven = o.sceneGiven || escena->count() > 0;
     // As the level screen does, the level's own screen opens unless --scene names another.
     if (o.level && !o.sceneGiven)
         if (const std::string e = Nivel::escenaDeCarrera(*o.level); !e.empty()) o.scene = e;

@@ -132,6 +132,12 @@ constexpr Entrada entradas[] = {
     {"carroDestruido", {"Carro destruido",    "Car destroyed",     "Voiture détruite",    "Carro destruído",     "Auto zerstört"}},
     {"objetivoNoCumplido", {"Objetivo no cumplido", "Objective not met", "Objectif non atteint", "Objetivo não cumprido", "Ziel nicht erreicht"}},
     {"meta",           {"META",               "FINISH",            "ARRIVÉE",             "CHEGADA",             "ZIEL"}},
+    {"guardarRepeticion", {"Guardar repetición", "Save replay",     "Enregistrer le replay", "Salvar replay",     "Wiederholung speichern"}},
+    {"repeticionGuardada", {"Repetición guardada", "Replay saved",  "Replay enregistré",   "Replay salvo",        "Wiederholung gespeichert"}},
+    {"repeticionFallida", {"No se pudo guardar", "Could not save",  "Échec de l'enregistrement", "Não foi possível salvar", "Speichern fehlgeschlagen"}},
+    {"repeticiones",   {"Repeticiones guardadas", "Saved replays",  "Replays enregistrés", "Replays salvos",      "Gespeicherte Wiederholungen"}},
+    {"sinRepeticiones", {"No hay repeticiones guardadas", "No saved replays", "Aucun replay enregistré", "Nenhum replay salvo", "Keine gespeicherten Wiederholungen"}},
+    {"verNivel",       {"Ver nivel",          "Watch level",       "Voir le niveau",      "Ver nível",           "Level ansehen"}},
 };
 // clang-format on
 

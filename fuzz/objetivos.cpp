@@ -1,5 +1,7 @@
 #include "fuzz/objetivos.h"
 
+#include "app/opciones.h"
+
 #include "estado/Bloque.h"
 #include "estado/Perfil.h"
 #include "estado/PerfilJugador.h"
@@ -12,7 +14,11 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/Xml.h"
 #include "tools/guionEntrada.h"
+#include "tools/sesionCarrera.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -155,12 +161,60 @@ int almacen(const uint8_t* d, std::size_t n) {
     return 0;
 }
 
+// The command line: argv made of the input's words (cut at NUL and newline bytes), parsed by
+// the game's own options. Whatever they let through must be a value the game can use.
+int lineaDeOrdenes(const uint8_t* d, std::size_t n) {
+    std::vector<std::string> palabras{"carril"};
+    std::string w;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = static_cast<char>(d[i]);
+        if (c == '\0' || c == '\n') {
+            palabras.push_back(w);
+            w.clear();
+        } else {
+            w += c;
+        }
+    }
+    if (!w.empty()) palabras.push_back(w);
+    std::vector<char*> argv;
+    for (std::string& p : palabras) argv.push_back(p.data());
+    auto l = construirLineaDeOrdenes();
+    try {
+        l->app.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::ParseError&) {
+        return 0;
+    }
+    const Options& o = l->o;
+    const std::string linea = texto(d, n);
+    auto extension = [](const std::string& archivo) {
+        std::string e = std::filesystem::path(archivo).extension().string();
+        std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::tolower(c); });
+        return e;
+    };
+    if (o.frames && *o.frames < 0) romper("a negative number of frames was taken", linea, "");
+    if (o.mode && (*o.mode < 0 || *o.mode > 3)) romper("a mode that does not exist was taken", linea, "");
+    if (!(o.maxSeconds > 0) || !std::isfinite(o.maxSeconds))
+        romper("a time limit of no time was taken", linea, "");
+    if (!(o.frameTime >= 0.0001f && o.frameTime <= 1))
+        romper("a frame time out of range was taken", linea, "");
+    if (!o.screenshot.empty() && extension(o.screenshot) != ".png")
+        romper("a screenshot not in PNG", linea, "");
+    if (!o.soundOut.empty() && extension(o.soundOut) != ".wav") romper("a sound file not in WAV", linea, "");
+    const auto& momentos = sesionCarrera::momentos();
+    if (!o.screenshotAt.empty() &&
+        std::find(momentos.begin(), momentos.end(), o.screenshotAt) == momentos.end())
+        romper("a moment that does not exist", linea, o.screenshotAt);
+    if (l->ob.semillas < 1 || l->ob.trabajos < 1) romper("a report of no races was taken", linea, "");
+    if (!(l->minutosSoak >= 1)) romper("a soak of no time was taken", linea, "");
+    return 0;
+}
+
 } // namespace
 
 const std::vector<Objetivo>& todos() {
     static const std::vector<Objetivo> t = {
         {"registros", &registros}, {"guion", &guion},     {"traduccion", &traduccion},
-        {"filas", &filas},         {"almacen", &almacen},
+        {"filas", &filas},         {"almacen", &almacen}, {"lineaDeOrdenes", &lineaDeOrdenes},
     };
     return t;
 }

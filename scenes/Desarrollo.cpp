@@ -1,5 +1,7 @@
 // The developer screens: the plain main and mode panels, and the developer buttons.
 #include "estado/Pantallas.h"
+#include "estado/Repeticiones.h"
+#include "estado/textosMenu.h"
 #include "menus/DevFunctions.h"
 #include "menus/MensajeDebug.h"
 #include "menus/manejadorMenu.h"
@@ -11,6 +13,8 @@
 #include "platform/services/Offerwall.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Estilo.h"
+
+#include <algorithm>
 
 void construirDesarrollo(Scene& escena) {
     escena.create("manejadorMenu")->addComponent<manejadorMenu>().atras = pantallas::menuPrincipal;
@@ -48,6 +52,28 @@ void construirDesarrollo(Scene& escena) {
                                                         estilo::abajo, {0, 0}, {300, 60}),
                                        "Texto", "", 20, TextAnchor::MiddleCenter, estilo::textoSuave),
                       [&ofertas] { return ofertas._lastEvent; });
+    // The replays the player saved from a result screen, newest first, each played by a tap.
+    constexpr std::size_t mostradas = 4;
+    GameObject* lista = estilo::elemento(escena, canvas, "Repeticiones", estilo::arriba, estilo::arriba,
+                                         {0, 290}, {640, 250});
+    const auto guardadas = repeticiones::guardadas();
+    estilo::palabra(estilo::etiqueta(escena,
+                                     estilo::elemento(escena, lista, "Titulo", estilo::arriba, estilo::arriba,
+                                                      {0, 0}, {640, 40}),
+                                     "Texto", "", 28, TextAnchor::MiddleCenter, estilo::textoSuave),
+                    guardadas.empty() ? "sinRepeticiones" : "repeticiones");
+    for (std::size_t i = 0; i < std::min(guardadas.size(), mostradas); ++i) {
+        const std::filesystem::path guion = guardadas[i];
+        Button& b = estilo::boton(escena, lista, "ButtonVerRepeticion" + std::to_string(i), estilo::arriba,
+                                  estilo::arriba, {0, 48.0f + 50.0f * static_cast<float>(i)}, {520, 44},
+                                  estilo::acentoAzul, "", [guion] {
+                                      if (repeticiones::ver) repeticiones::ver(guion);
+                                  });
+        const std::string que = repeticiones::descripcion(guion);
+        estilo::etiqueta(escena, b.gameObject(), "Texto", "", 24);
+        estilo::rotular(b, [que] { return textosMenu::texto("verNivel") + " " + que; });
+        b.interactable = static_cast<bool>(repeticiones::ver);
+    }
 }
 
 void construirDesarrolloModo(Scene& escena) {

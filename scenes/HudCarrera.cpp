@@ -48,13 +48,38 @@
 #include "estado/Pantallas.h"
 #include "estado/Perfil.h"
 #include "estado/Precios.h"
+#include "estado/Repeticiones.h"
 #include "estado/Textos.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Log.h"
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace hud {
 
 // Greyed out, rather than a button that does nothing, in a build with no garage screen.
+// Beside the result's box: keeps the race just run as a replay, once; the label says how it went.
+void botonGuardarRepeticion(Scene& s, GameObject* panel) {
+    auto dicho = std::make_shared<std::string>("guardarRepeticion");
+    auto boton = std::make_shared<Button*>(nullptr);
+    Button& b = estilo::boton(s, panel, "ButtonGuardarRepeticion", estilo::centro, estilo::centro, {440, 286},
+                              {280, 64}, estilo::acentoGris, "Guardar repetición", [dicho, boton] {
+                                  std::string error;
+                                  const auto guardada =
+                                      repeticiones::guardar(nivelEnCurso.nivelID, Clock::utcNow(), error);
+                                  if (guardada)
+                                      Log::info("race", "replay saved as " + guardada->string());
+                                  else
+                                      Log::warn("race", "replay not saved: " + error);
+                                  *dicho = guardada ? "repeticionGuardada" : "repeticionFallida";
+                                  if (*boton) (*boton)->interactable = false;
+                              });
+    *boton = &b;
+    estilo::rotular(b, [dicho] { return textosMenu::texto(*dicho); });
+    if (!repeticiones::grabacion) b.gameObject()->setActive(false);
+}
+
 bool hayGaraje() {
     return Scenes::has(pantallas::menuCarro);
 }
@@ -373,6 +398,7 @@ void construirResultadoHistoria(Scene& s, GameObject* canvas) {
     boton(s, c, "ButtonSalirHistoria", abajo, abajo, {115, -16}, {210, 56}, acentoGris, "Menú",
           [] { aInterfaz("salir"); });
     // The race's own back handler stands aside once it is over: the result leads back as Menú does.
+    botonGuardarRepeticion(s, m);
     if (menu* p = paneles::panelDe(m)) p->alAtras = [] { aInterfaz("salir"); };
     m->setActive(false);
 }
@@ -400,6 +426,7 @@ void construirResultadoArcade(Scene& s, GameObject* canvas) {
         }).interactable = hayGaraje();
     boton(s, c, "ButtonSalirArcade", abajo, abajo, {conGaraje ? 115.0f : 0.0f, -16}, {210, 56}, acentoGris,
           "Menú", [] { aInterfaz("salir"); });
+    botonGuardarRepeticion(s, m);
     if (menu* p = paneles::panelDe(m)) p->alAtras = [] { aInterfaz("salir"); };
     m->setActive(false);
 }

@@ -4,6 +4,7 @@
 #include "estado/Mensajes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/input/Actions.h"
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"
@@ -12,13 +13,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace {
 bool esTipo(const std::string& t) {
     return t == "key" || t == "down" || t == "up" || t == "lane" || t == "slot" || t == "tap" ||
-           t == "pointer";
+           t == "pointer" || t == "tilt" || t == "pad" || t == "action";
 }
 
 // "down|move|up X Y [ID]" or "down|move|up NAME [ID]": what a pointer does, where, which one.
@@ -32,6 +35,57 @@ struct Puntero {
 bool numero(const std::string& t, float& v) {
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     return ec == std::errc() && p == t.data() + t.size() && std::isfinite(v);
+}
+
+std::vector<std::string> palabras(const std::string& texto) {
+    std::istringstream in(texto);
+    std::vector<std::string> c;
+    for (std::string w; in >> w;) c.push_back(w);
+    return c;
+}
+
+// "X Y [ID]": a tap where a finger or the mouse made it.
+struct ToquePuesto {
+    Vec2 punto;
+    PointerId id = MousePointer;
+};
+std::optional<ToquePuesto> leerToquePuesto(const std::string& texto) {
+    const auto c = palabras(texto);
+    ToquePuesto t;
+    float id = 0;
+    if (c.size() < 2 || c.size() > 3 || !numero(c[0], t.punto.x) || !numero(c[1], t.punto.y))
+        return std::nullopt;
+    if (c.size() == 3) {
+        if (!numero(c[2], id) || id < 0 || id > 99 || id != std::floor(id)) return std::nullopt;
+        t.id = static_cast<PointerId>(id);
+    }
+    return t;
+}
+
+std::optional<Vec3> leerInclinacion(const std::string& texto) {
+    const auto c = palabras(texto);
+    Vec3 g;
+    if (c.size() != 3 || !numero(c[0], g.x) || !numero(c[1], g.y) || !numero(c[2], g.z)) return std::nullopt;
+    return g;
+}
+
+std::optional<std::pair<PadButton, bool>> leerMando(const std::string& texto) {
+    const auto c = palabras(texto);
+    if (c.size() != 2 || (c[1] != "down" && c[1] != "up")) return std::nullopt;
+    const auto b = padButtonFromName(c[0]);
+    if (!b) return std::nullopt;
+    return std::pair{*b, c[1] == "down"};
+}
+
+std::optional<ActionEvent> leerAccion(const std::string& texto) {
+    const auto c = palabras(texto);
+    if (c.size() != 2) return std::nullopt;
+    const auto a = accionFromName(c[0]);
+    if (!a) return std::nullopt;
+    if (c[1] == "press") return ActionEvent::press(*a);
+    if (c[1] == "hold") return ActionEvent::hold(*a);
+    if (c[1] == "release") return ActionEvent::release(*a);
+    return std::nullopt;
 }
 
 std::optional<Puntero> leerPuntero(const std::string& texto, std::string& error) {
@@ -124,6 +178,33 @@ std::optional<std::vector<guionEntrada::Accion>> guionEntrada::leer(const std::s
             out.push_back({tiempo, tipo, resto});
             continue;
         }
+        if (tipo == "tilt" || tipo == "pad" || tipo == "action" || tipo == "tap") {
+            std::string resto;
+            std::getline(campos, resto);
+            const auto c = palabras(resto);
+            if (tipo == "tilt" && !leerInclinacion(resto)) return fallo("tilt is X Y Z in g");
+            if (tipo == "pad" && !leerMando(resto))
+                return fallo(
+                    "pad is a gamepad button's name (a, b, x, y, start, dpadleft, ...) then down or up");
+            if (tipo == "action" && !leerAccion(resto))
+                return fallo(
+                    "action is an action's name (carrilizquierda, pausa, ...) then press, hold or release");
+            if (tipo == "tap") {
+                float x = 0;
+                if (c.empty()) return fallo("tap needs an argument");
+                if (numero(c[0], x)) {
+                    if (!leerToquePuesto(resto))
+                        return fallo("tap at a place is X Y, then the pointer's number");
+                } else if (c.size() > 1) {
+                    return fallo("unexpected '" + c[1] + "'");
+                } else {
+                    out.push_back({tiempo, tipo, c[0]});
+                    continue;
+                }
+            }
+            out.push_back({tiempo, tipo, resto});
+            continue;
+        }
         if (!(campos >> arg)) return fallo(tipo + " needs an argument");
         if ((tipo == "key" || tipo == "down" || tipo == "up") && !keyFromName(arg))
             return fallo("unknown key '" + arg + "'");
@@ -194,18 +275,30 @@ void guionEntrada::ejecutar(const Accion& a) {
         // The slot buttons of the HUD call the director's activarPoder with their index.
         GameObject* director = Component::find("juego");
         juego* j = director ? director->getComponent<juego>() : nullptr;
+        if (j && alEjecutarDirecto) alEjecutarDirecto(a);
         if (j)
             callOperation(*j, mensajes::activarPoder, a.argumento[0] - '0');
         else
             Log::warn("guionEntrada", "no race director for slot " + a.argumento);
+    } else if (a.tipo == "tap" && leerToquePuesto(a.argumento)) {
+        const ToquePuesto t = *leerToquePuesto(a.argumento);
+        pulsarTecla(InputEvent::tap(t.punto.x, t.punto.y, t.id));
+    } else if (a.tipo == "tilt") {
+        if (const auto g = leerInclinacion(a.argumento)) Input::inject(InputEvent::setTilt(*g));
+    } else if (a.tipo == "pad") {
+        if (const auto m = leerMando(a.argumento)) Actions::injectPad(m->first, m->second);
+    } else if (a.tipo == "action") {
+        if (const auto e = leerAccion(a.argumento)) Actions::inject(*e);
     } else if (a.tipo == "tap") {
         // A finger on the middle of the button of that name that a finger can reach now (a
         // screen may have several of one name on panels that are not open), else the race
         // director's own table of buttons.
         if (const std::optional<Vec2> punto = puntoDeToque(a.argumento))
             pulsarTecla(InputEvent::tap(punto->x, punto->y));
-        else
+        else {
+            if (alEjecutarDirecto) alEjecutarDirecto(a);
             juego::pulsarBoton(a.argumento);
+        }
     } else if (a.tipo == "pointer") {
         std::string error;
         const auto p = leerPuntero(a.argumento, error);
@@ -228,4 +321,71 @@ void guionEntrada::ejecutar(const Accion& a) {
         InputEvent e{p->tipo, Key::Escape, en, {}, p->id};
         Input::inject(e);
     }
+}
+
+guionEntrada::Cabecera guionEntrada::leerCabecera(const std::string& texto) {
+    Cabecera c;
+    std::istringstream in(texto);
+    std::string linea;
+    if (!std::getline(in, linea) || linea.rfind("# carril replay", 0) != 0) return c;
+    c.grabacion = true;
+    while (std::getline(in, linea) && linea.rfind("# ", 0) == 0) {
+        const auto p = palabras(linea.substr(2));
+        if (p.size() != 2) continue;
+        const std::string& v = p[1];
+        auto entero = [&](auto& destino) {
+            using T = std::remove_reference_t<decltype(destino)>::value_type;
+            T n{};
+            const auto [fin, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec == std::errc() && fin == v.data() + v.size()) destino = n;
+        };
+        if (p[0] == "rules")
+            entero(c.reglas);
+        else if (p[0] == "seed")
+            entero(c.semilla);
+        else if (p[0] == "level")
+            entero(c.nivel);
+        else if (p[0] == "mode")
+            entero(c.modo);
+        else if (p[0] == "scene")
+            c.escena = v;
+        else if (p[0] == "window") {
+            const auto x = v.find('x');
+            if (x == std::string::npos) continue;
+            std::optional<int> w, h;
+            const std::string a = v.substr(0, x), b = v.substr(x + 1);
+            int n = 0;
+            if (std::from_chars(a.data(), a.data() + a.size(), n).ec == std::errc() && n > 0) w = n;
+            if (std::from_chars(b.data(), b.data() + b.size(), n).ec == std::errc() && n > 0) h = n;
+            if (w && h) {
+                c.ancho = w;
+                c.alto = h;
+            }
+        } else if (p[0] == "frame-time") {
+            float s = 0;
+            if (v == "variable")
+                c.cuadrosVariables = true;
+            else if (numero(v, s) && s > 0)
+                c.tiempoDeCuadro = s;
+        }
+    }
+    return c;
+}
+
+std::string guionEntrada::escribirCabecera(const Cabecera& c) {
+    std::string t = "# carril replay\n";
+    if (c.reglas) t += "# rules " + std::to_string(*c.reglas) + "\n";
+    if (c.semilla) t += "# seed " + std::to_string(*c.semilla) + "\n";
+    if (c.nivel) t += "# level " + std::to_string(*c.nivel) + "\n";
+    if (c.modo) t += "# mode " + std::to_string(*c.modo) + "\n";
+    if (!c.escena.empty()) t += "# scene " + c.escena + "\n";
+    if (c.ancho && c.alto) t += "# window " + std::to_string(*c.ancho) + "x" + std::to_string(*c.alto) + "\n";
+    if (c.cuadrosVariables)
+        t += "# frame-time variable\n";
+    else if (c.tiempoDeCuadro) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.9g", *c.tiempoDeCuadro);
+        t += std::string("# frame-time ") + b + "\n";
+    }
+    return t;
 }

@@ -14,10 +14,17 @@
 //     4.00       pointer down Embrague 1      finger 1 goes down on the middle of an element ...
 //     4.20       pointer move 700 360 1       ... moves to window pixels (700, 360) ...
 //     4.50       pointer up 700 360 1         ... and goes up (no number: the mouse, 0)
+//     5.00       tap     640 360 2            a tap at window pixels (pointer's number optional)
+//     6.00       tilt    0.4 0 -0.9           the accelerometer reads this, in g, from now on
+//     7.00       pad     a down               a gamepad button goes down (or up)
+//     8.00       action  carrilderecha press  an action as a driver gives it (press, hold, release)
 //
-// Times are seconds since the script started, in real (unpaused) time.
+// Times are seconds since the script started, in real (unpaused) time. A recorded race starts
+// with comment lines that say how it was raced (see Cabecera); a hand-written script needs none.
 #include "platform/core/Component.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +39,22 @@ public:
 
     std::vector<Accion> acciones;
 
+    // What a recording says at its top: "# carril replay", then "# rules N", "# seed N",
+    // "# level N", "# mode N", "# scene NAME", "# window WxH", "# frame-time S" (or
+    // "variable" when the window's frames had no fixed length).
+    struct Cabecera {
+        bool grabacion = false;
+        std::optional<int> reglas;
+        std::optional<uint64_t> semilla;
+        std::optional<int> nivel, modo;
+        std::string escena;
+        std::optional<int> ancho, alto;
+        std::optional<float> tiempoDeCuadro;
+        bool cuadrosVariables = false;
+    };
+    static Cabecera leerCabecera(const std::string& texto);
+    static std::string escribirCabecera(const Cabecera& c);
+
     // Reads a script; on the first bad line returns nullopt and says where and why in `error`.
     static std::optional<std::vector<Accion>> leer(const std::string& texto, std::string& error);
     static std::optional<std::vector<Accion>> leerArchivo(const std::string& ruta, std::string& error);
@@ -42,6 +65,9 @@ public:
 
     // Carries out one action now (the autopilot uses the same path).
     static void ejecutar(const Accion& accion);
+    // Told of the actions ejecutar carries out without going through the input (a slot, a
+    // button only the race director knows), which a recording has to write down itself.
+    static inline std::function<void(const Accion&)> alEjecutarDirecto;
 
 private:
     size_t siguiente = 0;

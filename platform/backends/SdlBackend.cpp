@@ -224,6 +224,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
         // core busy for frames nobody sees.
         b->paceFrames_ = o.fixedFrameTime <= 0;
     }
+    if (o.paceFixedFrames) b->paceFrames_ = true;
     try {
         b->renderer_ = std::make_unique<GlRenderer>(b->gles_);
     } catch (const std::exception& e) {

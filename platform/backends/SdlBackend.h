@@ -55,6 +55,9 @@ struct WindowOptions {
     // Seconds per frame reported to the engine; 0 means the real time between frames.
     // Screenshots and tests fix it so that frame N shows the same moment on any machine.
     float fixedFrameTime = 0;
+    // Wait out each frame to a 60th of a second, so fixed frames in front of a player keep
+    // to the wall clock whatever the display's refresh.
+    bool paceFixedFrames = false;
     // Open the sound device; unset, only for a window the player sees (not offscreen and
     // with the real frame time), so batch runs neither wait for a device nor make noise.
     std::optional<bool> sound;

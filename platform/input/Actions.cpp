@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 
+#include <cctype>
+
 namespace {
 constexpr std::size_t N = static_cast<std::size_t>(Actions::capacity);
 constexpr std::size_t P = static_cast<std::size_t>(PadButton::Count);
@@ -31,6 +33,7 @@ struct State {
     std::array<bool, N> pressed{};
     std::array<bool, P> padHeld{}, padDown{}, padUp{}, padReleaseLater{};
     std::vector<ActionEvent> injected;
+    std::vector<std::pair<PadButton, bool>> injectedPad;
     bool tiltSteering = false;
     float tiltThreshold = 0.35f;
     int tiltSide = 0;
@@ -40,6 +43,32 @@ State& state() {
     static State s;
     return s;
 }
+
+// Outside the state, which a reset replaces.
+struct Observers {
+    std::function<void(const ActionEvent&)> injected;
+    std::function<void(PadButton, bool)> pad;
+};
+Observers& observers() {
+    static Observers o;
+    return o;
+}
+
+constexpr const char* padNames[] = {"a",
+                                    "b",
+                                    "x",
+                                    "y",
+                                    "back",
+                                    "start",
+                                    "leftshoulder",
+                                    "rightshoulder",
+                                    "dpadup",
+                                    "dpaddown",
+                                    "dpadleft",
+                                    "dpadright",
+                                    "lefttrigger",
+                                    "righttrigger"};
+static_assert(sizeof(padNames) / sizeof(padNames[0]) == P);
 
 void wentDown(State& s, ActionId a) {
     s.down[idx(a)] = true;
@@ -124,8 +153,30 @@ void Actions::inject(ActionEvent e) {
     if (valid(e.action)) state().injected.push_back(e);
 }
 
+std::optional<PadButton> padButtonFromName(std::string_view name) {
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::size_t i = 0; i < P; ++i)
+        if (lower == padNames[i]) return static_cast<PadButton>(i);
+    return std::nullopt;
+}
+
+const char* padButtonName(PadButton b) {
+    return b < PadButton::Count ? padNames[idx(b)] : "?";
+}
+
+void Actions::setObservers(std::function<void(const ActionEvent&)> injected,
+                           std::function<void(PadButton, bool)> pad) {
+    observers() = {std::move(injected), std::move(pad)};
+}
+
+void Actions::injectPad(PadButton b, bool isDown) {
+    if (b < PadButton::Count) state().injectedPad.emplace_back(b, isDown);
+}
+
 void Actions::setPadButton(PadButton b, bool isDown) {
     if (b >= PadButton::Count) return;
+    if (observers().pad) observers().pad(b, isDown);
     State& s = state();
     const std::size_t i = idx(b);
     if (isDown) {
@@ -175,6 +226,11 @@ void Actions::update() {
         if (Input::getKey(k.key)) s.fromKeys[idx(k.action)] = true;
     }
 
+    // After the backend's own buttons, as injected input always comes.
+    std::vector<std::pair<PadButton, bool>> pads;
+    pads.swap(s.injectedPad);
+    for (const auto& [b, isDown] : pads) setPadButton(b, isDown);
+
     s.fromPad.fill(false);
     for (const PadBinding& p : s.pads) {
         if (!valid(p.action) || p.button >= PadButton::Count) continue;
@@ -203,7 +259,10 @@ void Actions::update() {
     // Taken first: a reader of these may inject the next frame's.
     std::vector<ActionEvent> events;
     events.swap(s.injected);
-    for (const ActionEvent& e : events) apply(s, e);
+    for (const ActionEvent& e : events) {
+        if (observers().injected) observers().injected(e);
+        apply(s, e);
+    }
 }
 
 void Actions::reset() {

@@ -15,6 +15,9 @@
 #include "platform/input/Input.h"
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -47,6 +50,11 @@ enum class PadButton {
     RightTrigger,
     Count
 };
+
+// "a", "b", "x", "y", "back", "start", "leftshoulder", "rightshoulder", "dpadup", "dpaddown",
+// "dpadleft", "dpadright", "lefttrigger", "righttrigger"; any letter case.
+std::optional<PadButton> padButtonFromName(std::string_view name);
+const char* padButtonName(PadButton b);
 
 struct KeyBinding {
     Key key;
@@ -126,6 +134,14 @@ public:
     static void setPadButton(PadButton b, bool down);
     static void padDisconnected();
     static bool padButton(PadButton b);
+    // A gamepad button for the next frame, as if the backend had seen it then.
+    static void injectPad(PadButton b, bool down);
+
+    // Sees the injected actions as the frame takes them and every gamepad button change
+    // (the backend's and the injected ones), so a run can be written down and played again.
+    // One watcher of each at a time; empty to stop.
+    static void setObservers(std::function<void(const ActionEvent&)> injected,
+                             std::function<void(PadButton, bool)> pad);
 
     // Tilt steering: past `umbral` g to one side presses that side's action once (the
     // defaults' tiltLeft or tiltRight), and the tilt must come back inside the threshold

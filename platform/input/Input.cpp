@@ -10,7 +10,20 @@ static_assert(sizeof(names) / sizeof(names[0]) == static_cast<std::size_t>(Key::
 std::size_t idx(Key k) {
     return static_cast<std::size_t>(k);
 }
+
+// Outside the Input itself, which clear() resets by assignment.
+std::function<void(const InputEvent&)>& observer() {
+    static std::function<void(const InputEvent&)> f;
+    return f;
+}
+void observe(const InputEvent& e) {
+    if (observer()) observer()(e);
+}
 } // namespace
+
+void Input::setObserver(std::function<void(const InputEvent&)> f) {
+    observer() = std::move(f);
+}
 
 std::optional<Key> keyFromName(std::string_view name) {
     std::string lower;
@@ -92,6 +105,7 @@ bool Input::keyboardLastUsed() {
 
 void Input::pressKey(Key k) {
     if (k >= Key::Count) return;
+    observe(InputEvent::keyDown(k));
     keyboardLast_ = true;
     if (!held_[idx(k)]) down_[idx(k)] = true;
     held_[idx(k)] = true;
@@ -99,11 +113,13 @@ void Input::pressKey(Key k) {
 
 void Input::releaseKey(Key k) {
     if (k >= Key::Count) return;
+    observe(InputEvent::keyUp(k));
     if (held_[idx(k)]) up_[idx(k)] = true;
     held_[idx(k)] = false;
 }
 
 void Input::tap(Vec2 p, PointerId id) {
+    observe(InputEvent::tap(p.x, p.y, id));
     taps_.push_back(p);
     keyboardLast_ = false;
     if (!isPrimary(id)) return;
@@ -112,6 +128,7 @@ void Input::tap(Vec2 p, PointerId id) {
 }
 
 void Input::pointerPress(Vec2 p, PointerId id) {
+    observe(InputEvent::pointerDown(p.x, p.y, id));
     keyboardLast_ = false;
     if (Pointer* q = find(id)) {
         if (!q->held)
@@ -131,6 +148,7 @@ void Input::pointerPress(Vec2 p, PointerId id) {
 }
 
 void Input::pointerMove(Vec2 p, PointerId id) {
+    observe(InputEvent::pointerMove(p.x, p.y, id));
     if (Pointer* q = find(id); q && q->held) {
         q->delta = q->delta + (p - q->position);
         q->position = p;
@@ -139,6 +157,7 @@ void Input::pointerMove(Vec2 p, PointerId id) {
 }
 
 void Input::pointerRelease(Vec2 p, PointerId id) {
+    observe(InputEvent::pointerUp(p.x, p.y, id));
     if (Pointer* q = find(id); q && q->held) {
         q->delta = q->delta + (p - q->position);
         q->position = p;
@@ -153,6 +172,7 @@ void Input::pointerRelease(Vec2 p, PointerId id) {
 }
 
 void Input::setTilt(Vec3 g) {
+    if (!(g.x == tilt_.x && g.y == tilt_.y && g.z == tilt_.z)) observe(InputEvent::setTilt(g));
     tilt_ = g;
 }
 

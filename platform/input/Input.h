@@ -4,6 +4,7 @@
 #include "platform/core/Math.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -137,6 +138,11 @@ public:
     static void inject(InputEvent e);
     // The engine calls this once per frame, right after the backend has polled.
     void applyInjected();
+
+    // Sees every event as it reaches the frame, the backend's and the injected ones alike
+    // (a press as its down and, a frame later, its up; tilt only when it changes), so a run
+    // can be written down and played again. One watcher at a time; empty to stop.
+    static void setObserver(std::function<void(const InputEvent&)> observer);
 
 private:
     static constexpr std::size_t N = static_cast<std::size_t>(Key::Count);
