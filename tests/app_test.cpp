@@ -21,27 +21,6 @@
 
 namespace {
 
-struct Salida {
-    int codigo;
-    std::string texto;
-};
-
-// `antes` goes in front of the program (an environment, a time limit).
-Salida ejecutar(const std::string& args, const std::string& entrada = "", bool conErrores = true,
-                const std::string& antes = "") {
-    const std::string cmd = std::string("printf '%s' '") + entrada + "' | " + antes + CARRIL_BINARY + " " +
-                            args + (conErrores ? " 2>&1" : " 2>/dev/null");
-    Salida s{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return s;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) s.texto.append(buf.data(), n);
-    const int status = pclose(p);
-    s.codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return s;
-}
-
 TEST(App, FirstHeadlessFrameCreatesTheProfileThatPrefsShows) {
     TempDir dir;
     const std::string d = " --data-dir " + dir.path().string();

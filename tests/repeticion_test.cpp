@@ -22,24 +22,6 @@
 
 namespace {
 
-struct Salida {
-    int codigo;
-    std::string texto;
-};
-
-Salida ejecutar(const std::string& args, const std::string& antes = "") {
-    const std::string cmd = antes + CARRIL_BINARY + " " + args + " 2>&1";
-    Salida s{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return s;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) s.texto.append(buf.data(), n);
-    const int status = pclose(p);
-    s.codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return s;
-}
-
 std::string resumen(const std::string& texto) {
     std::istringstream in(texto);
     std::string out;
@@ -204,7 +186,8 @@ TEST(Repeticion, ReplayOfARecordedRunGivesTheSameSummary) {
         const std::string archivo = (dir / ("r" + std::to_string(n) + ".txt")).string();
         const std::string datos = " --data-dir " + (dir / ("a" + std::to_string(n))).string();
         const std::string otros = " --data-dir " + (dir / ("b" + std::to_string(n++))).string();
-        const Salida grabada = ejecutar(c.graba + c.limites + " --record " + archivo + datos, c.antes);
+        const Salida grabada =
+            ejecutar(c.graba + c.limites + " --record " + archivo + datos, "", true, c.antes);
         ASSERT_EQ(grabada.codigo, 0) << grabada.texto;
         ASSERT_NE(resumen(grabada.texto), "") << grabada.texto;
         const std::string extra = c.limites;
@@ -212,7 +195,7 @@ TEST(Repeticion, ReplayOfARecordedRunGivesTheSameSummary) {
         ASSERT_EQ(repetida.codigo, 0) << repetida.texto;
         EXPECT_EQ(resumen(repetida.texto), resumen(grabada.texto)) << leer(archivo);
         if (!c.antes.empty()) {
-            const Salida enVentana = ejecutar("--input " + archivo + extra + otros + "v", c.antes);
+            const Salida enVentana = ejecutar("--input " + archivo + extra + otros + "v", "", true, c.antes);
             EXPECT_EQ(resumen(enVentana.texto), resumen(grabada.texto)) << enVentana.texto;
         }
     }

@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <array>
+#include <cstdio>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <random>
@@ -128,4 +131,27 @@ inline WindowOptions ventanaDePrueba(int ancho, int alto) {
 inline void todoMensajeTuvoReceptor() {
     EXPECT_THAT(Engine::unreceivedMessages(), ::testing::IsEmpty())
         << "sent, and no component class receives them";
+}
+
+// A whole `carril` process: what it printed (standard error too, unless `conErrores` is false)
+// and its exit code. `entrada` is its standard input; `antes` goes in front of the program
+// (an environment, a time limit).
+struct Salida {
+    int codigo;
+    std::string texto;
+};
+
+inline Salida ejecutar(const std::string& args, const std::string& entrada = "", bool conErrores = true,
+                       const std::string& antes = "") {
+    const std::string cmd = std::string("printf '%s' '") + entrada + "' | " + antes + CARRIL_BINARY + " " +
+                            args + (conErrores ? " 2>&1" : " 2>/dev/null");
+    Salida s{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return s;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) s.texto.append(buf.data(), n);
+    const int status = pclose(p);
+    s.codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return s;
 }

@@ -8,8 +8,10 @@
 namespace ui_detail {
 
 std::vector<Canvas*>& canvases() {
-    static std::vector<Canvas*> list;
-    return list;
+    // Never destroyed: canvases still alive when the program exits unregister themselves
+    // after the other statics are gone.
+    static auto* list = new std::vector<Canvas*>;
+    return *list;
 }
 
 std::vector<Capture>& captures() {
