@@ -197,40 +197,43 @@ TEST_F(Escena, ElCocheLlegaAlCarrilSinPasarse) {
 // Traffic rides its lane on the road untouched, held by nothing but its lane: every car
 // appears ahead of the player, on its lane and on the road, and stays there; the ones the
 // player's car runs into are handed to the physics, and none of them shoves the car off its
-// lane or off the road.
+// lane or off the road. The field and the desert are where traffic was once seen on the grass.
 TEST_F(Escena, ElTraficoVaPorSuCarrilSobreElCaminoYNoEmpujaAlCoche) {
-    ASSERT_TRUE(Scenes::load("autopista"));
-    Engine::runFor(1);
-    GameObject* coche = cocheJugador();
-    ASSERT_NE(coche, nullptr);
-    const float carrilCoche = coche->transform().position().z;
-    std::set<const GameObject*> vistos;
-    int sueltos = 0;
-    for (int f = 0; f < 60 * 30; ++f) {
-        carrera.vida = carrera.vidaBase = 100000;
-        Engine::step();
-        const Vec3 c = coche->transform().position();
-        ASSERT_NEAR(c.z, carrilCoche, 0.3f) << "the car was pushed off its lane at frame " << f;
-        ASSERT_NEAR(c.y, 0, 0.3f) << "the car was pushed off the road at frame " << f;
-        for (GameObject* o : conComponente<oponente>()) {
-            const oponente& op = *o->getComponent<oponente>();
-            const RigidBody& rb = *o->getComponent<RigidBody>();
-            const Vec3 p = o->transform().position();
-            if (vistos.insert(o).second) {
-                EXPECT_GT(p.x, c.x) << "a car appeared behind the player";
+    for (const char* zona : {"autopista", "rural", "desierto"}) {
+        SCOPED_TRACE(zona);
+        ASSERT_TRUE(Scenes::load(zona));
+        Engine::runFor(1);
+        GameObject* coche = cocheJugador();
+        ASSERT_NE(coche, nullptr);
+        const float carrilCoche = coche->transform().position().z;
+        std::set<const GameObject*> vistos;
+        int sueltos = 0;
+        for (int f = 0; f < 60 * 30; ++f) {
+            carrera.vida = carrera.vidaBase = 100000;
+            Engine::step();
+            const Vec3 c = coche->transform().position();
+            ASSERT_NEAR(c.z, carrilCoche, 0.3f) << "the car was pushed off its lane at frame " << f;
+            ASSERT_NEAR(c.y, 0, 0.3f) << "the car was pushed off the road at frame " << f;
+            for (GameObject* o : conComponente<oponente>()) {
+                const oponente& op = *o->getComponent<oponente>();
+                const RigidBody& rb = *o->getComponent<RigidBody>();
+                const Vec3 p = o->transform().position();
+                if (vistos.insert(o).second) {
+                    EXPECT_GT(p.x, c.x) << "a car appeared behind the player";
+                }
+                if (!op.activo) {
+                    sueltos += !rb.isKinematic;
+                    continue;
+                }
+                if (!rb.isKinematic) continue; // knocked loose by a touched car
+                ASSERT_EQ(p.z, global.carril[op.miCarril]) << "off its lane at frame " << f;
+                ASSERT_NEAR(p.y, 0, 0.01f) << "off the road's surface at frame " << f;
             }
-            if (!op.activo) {
-                sueltos += !rb.isKinematic;
-                continue;
-            }
-            if (!rb.isKinematic) continue; // knocked loose by a touched car
-            ASSERT_EQ(p.z, global.carril[op.miCarril]) << "off its lane at frame " << f;
-            ASSERT_NEAR(p.y, 0, 0.01f) << "off the road's surface at frame " << f;
         }
+        EXPECT_GT(vistos.size(), 10u);
+        EXPECT_GT(carrera.toquesPartida, 0) << "nothing ran into the car: the test saw no touch";
+        EXPECT_GT(sueltos, 0) << "no touched car went to the physics";
     }
-    EXPECT_GT(vistos.size(), 10u);
-    EXPECT_GT(carrera.toquesPartida, 0) << "nothing ran into the car: the test saw no touch";
-    EXPECT_GT(sueltos, 0) << "no touched car went to the physics";
 }
 
 // The road, the roadside objects and the pickups move with one clock: seen from a road piece,
