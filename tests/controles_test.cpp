@@ -181,13 +181,7 @@ void pantallaQuieta(Scene& s) {
 
 TEST_F(Controles, EveryMenuScreenHasTheGovernorAndNoRaceDoes) {
     // A delivery is driven in a car of the player's own.
-    PerfilJugador::crearPerfil();
-    for (auto& car : perfil.MiCarro)
-        if (car.visible) {
-            car.bloqueado = false;
-            break;
-        }
-    PerfilJugador::guardarPerfil();
+    perfilConCarroPropio();
     for (const char* pantalla :
          {"MenuPrincipal", "menuModoJuego", "MenuCarro", "MenuSeleccionNivel", "MenuSeleccionZona",
           "MenuMejoras", "MenuTransporte", "autopista", "transCiudad", "carreras400mts"}) {

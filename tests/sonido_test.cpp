@@ -456,16 +456,8 @@ TEST_F(SonidoCarrera, EveryKindOfRaceEndsWithOneSting) {
         Engine::useHeadless(1.0f / 60);
         Audio::setOutput(&mezcla);
         Random::seed(3);
-        if (c.nivel == nivelTransporte) {
-            // A delivery is driven in a car of the player's own.
-            PerfilJugador::crearPerfil();
-            for (auto& car : perfil.MiCarro)
-                if (car.visible) {
-                    car.bloqueado = false;
-                    break;
-                }
-            PerfilJugador::guardarPerfil();
-        }
+        // A delivery is driven in a car of the player's own.
+        if (c.nivel == nivelTransporte) perfilConCarroPropio();
         std::string error;
         ASSERT_TRUE(sesionCarrera::preparar(c.escena, c.modo, c.nivel, error)) << error;
         if (c.pique)

@@ -37,6 +37,7 @@ private:
 // The classes with process-wide state, which most tests read and set.
 #include "estado/Acciones.h"
 #include "estado/ModoJuego.h"
+#include "estado/Perfil.h"
 #include "estado/PerfilJugador.h"
 #include "estado/costo.h"
 #include "estado/idioma.h"
@@ -154,4 +155,15 @@ inline Salida ejecutar(const std::string& args, const std::string& entrada = "",
     const int status = pclose(p);
     s.codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return s;
+}
+
+// A new profile, saved, that owns the first car the garage sells: what a delivery needs.
+inline void perfilConCarroPropio() {
+    PerfilJugador::crearPerfil();
+    for (auto& car : perfil.MiCarro)
+        if (car.visible) {
+            car.bloqueado = false;
+            break;
+        }
+    PerfilJugador::guardarPerfil();
 }
