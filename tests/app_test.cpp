@@ -454,6 +454,31 @@ TEST(App, RaceSummaryComesWhenTheRaceEndsInEveryBackend) {
     EXPECT_TRUE(std::filesystem::exists(dir / "x.png"));
 }
 
+// A seed and an input script replay a race exactly, across builds too: these lines are the
+// game's own results, so a change that moves one has changed what races do.
+TEST(App, ScriptedRacesGiveTheirPinnedSummaries) {
+    TempDir dir;
+    const auto guion = dir / "guion.txt";
+    std::ofstream(guion)
+        << "# seed 1\n# level 0\n# mode 1\n2 lane left\n5 lane right\n9 lane right\n14 lane left\n";
+    const struct {
+        std::string args, resumen;
+    } casos[] = {
+        {"--level 0 --mode 1 --autoplay --seed 1", "race: ending=finish time=62.95s distance=800.0m "
+                                                   "touches=0 power-ups=0 coins=2 points=1629 credits=+149"},
+        {"--level 0 --mode 1 --seed 1 --input " + guion.string(),
+         "race: ending=crash time=41.83s distance=467.2m touches=2 power-ups=0 coins=0 points=985 "
+         "credits=+134"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.args);
+        TempDir datos;
+        const Salida s = ejecutar("--headless " + c.args + " --data-dir " + datos.path().string());
+        ASSERT_EQ(s.codigo, 0) << s.texto;
+        EXPECT_NE(s.texto.find(c.resumen + "\n"), std::string::npos) << s.texto;
+    }
+}
+
 // What the speakers would play, written as a file: the same for the same run, in the headless
 // runner and in an offscreen window alike, and never changing the race.
 TEST(App, SoundOutWritesTheSameMixForTheSameRunInEveryBackend) {
