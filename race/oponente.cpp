@@ -14,6 +14,9 @@
 #include "estado/Global.h"
 #include "estado/NivelEnCurso.h"
 #include "estado/Perfil.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 void oponente::start() {
@@ -34,8 +37,44 @@ void oponente::start() {
     Rbody = getComponent<RigidBody>();
 }
 
+namespace {
+
+// How near the road's centre line the car's body comes, from its colliders as they stand now;
+// 0 while it straddles the centre line.
+float ladoInterior(const GameObject& o) {
+    float cerca = std::numeric_limits<float>::max();
+    float signo = 0;
+    for (const BoxCollider* c : o.getComponentsInChildren<BoxCollider>()) {
+        const Transform& t = c->transform();
+        for (float dx : {-0.5f, 0.5f})
+            for (float dz : {-0.5f, 0.5f}) {
+                const float z = t.transformPoint(c->center + Vec3{dx * c->size.x, 0, dz * c->size.z}).z;
+                if (signo == 0) signo = z < 0 ? -1.0f : 1.0f;
+                if (z * signo <= 0) return 0;
+                cerca = std::min(cerca, std::fabs(z));
+            }
+    }
+    return signo == 0 ? 0 : cerca;
+}
+
+} // namespace
+
 void oponente::fixedUpdate() {
     if (!perfil.juegoActivo) return;
+    // A knocked car drives on the way it now points; once it is wholly past the road's edge it
+    // is done driving and stays where it left the road, pushing nothing, while the world
+    // carries it away like the scenery.
+    if (!fueraDelCamino_ && Rbody && !Rbody->isKinematic &&
+        std::fabs(transform().position().z) > bordeFueraDelCamino &&
+        ladoInterior(*gameObject()) > bordeFueraDelCamino) {
+        fueraDelCamino_ = true;
+        Rbody->isKinematic = true;
+        Rbody->contactResponse = false;
+    }
+    if (fueraDelCamino_) {
+        transform().translate(Vec3::left() * (carrera.velocidadActual * Time::fixedDeltaTime), Space::World);
+        return;
+    }
     transform().translate(Vec3::left() *
                           ((carrera.velocidadActual - velocidadOponente) * Time::fixedDeltaTime));
 }

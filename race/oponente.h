@@ -46,6 +46,8 @@ public:
     void carril(int carrilNuevo) { miCarril = carrilNuevo; }
     void destruir();
     void animacion();
+    // Knocked wholly past the road's edge: it drives no more and pushes nothing.
+    bool fueraDelCamino() const { return fueraDelCamino_; }
 
     static void expose(Operations<oponente>& ops) {
         ops.add(mensajes::contactoDelantero, &oponente::contactoDelantero)
@@ -63,4 +65,7 @@ private:
     void soltarEscombros() const;
     void salirDespedido(bool girando);
     bool muerteProgramada_ = false;
+    bool fueraDelCamino_ = false;
+    // The asphalt ends at 4.6 m and no car on a lane, the widest included, reaches past 4.75 m.
+    static constexpr float bordeFueraDelCamino = 5.0f;
 };

@@ -225,7 +225,7 @@ TEST_F(Escena, ElTraficoVaPorSuCarrilSobreElCaminoYNoEmpujaAlCoche) {
                     sueltos += !rb.isKinematic;
                     continue;
                 }
-                if (!rb.isKinematic) continue; // knocked loose by a touched car
+                if (!rb.isKinematic || op.fueraDelCamino()) continue; // knocked loose by a touched car
                 ASSERT_EQ(p.z, global.carril[op.miCarril]) << "off its lane at frame " << f;
                 ASSERT_NEAR(p.y, 0, 0.01f) << "off the road's surface at frame " << f;
             }
@@ -233,6 +233,56 @@ TEST_F(Escena, ElTraficoVaPorSuCarrilSobreElCaminoYNoEmpujaAlCoche) {
         EXPECT_GT(vistos.size(), 10u);
         EXPECT_GT(carrera.toquesPartida, 0) << "nothing ran into the car: the test saw no touch";
         EXPECT_GT(sueltos, 0) << "no touched car went to the physics";
+    }
+}
+
+// A car knocked askew drives on the way it points, which leads it off the road: once wholly
+// past the road's edge it stops there, pushing nothing, instead of driving on over the grass,
+// and the world carries it away like the roadside.
+TEST_F(Escena, UnCarroDesviadoSeDetieneAlSalirDelCamino) {
+    for (const char* zona : {"autopista", "rural", "desierto"}) {
+        SCOPED_TRACE(zona);
+        ASSERT_TRUE(Scenes::load(zona));
+        Engine::runFor(3);
+        GameObject* desviado = nullptr;
+        for (GameObject* o : conComponente<oponente>())
+            if (std::fabs(o->transform().position().z) > 3 &&
+                (!desviado || o->transform().position().x > desviado->transform().position().x))
+                desviado = o;
+        ASSERT_NE(desviado, nullptr);
+        oponente& op = *desviado->getComponent<oponente>();
+        const RigidBody& rb = *desviado->getComponent<RigidBody>();
+        const float lado = desviado->transform().position().z > 0 ? 1.0f : -1.0f;
+        Collision golpe;
+        op.onCollisionEnter(golpe);
+        // Turned 25 degrees toward the outside of the road.
+        Transform& t = desviado->transform();
+        t.rotate(0, 25, 0);
+        if ((t.transformPoint(Vec3::left()) - t.position()).z * lado < 0) t.rotate(0, -50, 0);
+        const uint64_t id = desviado->instanceId();
+        float zParado = 0;
+        bool parado = false;
+        for (int f = 0; f < 60 * 8; ++f) {
+            carrera.vida = carrera.vidaBase = 100000;
+            const GameObject* pieza = conComponente<MovimientoTerreno>().front();
+            const float x = t.position().x - pieza->transform().position().x;
+            Engine::step();
+            bool vivo = false;
+            for (GameObject* o : conComponente<oponente>()) vivo |= o->instanceId() == id;
+            if (!vivo) break;
+            const float z = t.position().z * lado;
+            ASSERT_LT(z, 7.5f) << "driven over the grass at frame " << f;
+            if (!op.fueraDelCamino()) continue;
+            if (!parado) zParado = z, parado = true;
+            EXPECT_TRUE(rb.isKinematic);
+            EXPECT_NEAR(z, zParado, 1e-4f) << "moved sideways after it stopped, at frame " << f;
+            if (!pieza->isDestroyed()) {
+                EXPECT_NEAR(t.position().x - pieza->transform().position().x, x, 1e-3f)
+                    << "not carried like the roadside at frame " << f;
+            }
+        }
+        EXPECT_TRUE(parado) << "the knocked car never left the road";
+        EXPECT_GT(zParado, 5.0f);
     }
 }
 
