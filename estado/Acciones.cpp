@@ -1,5 +1,8 @@
 #include "estado/Acciones.h"
 
+#include "estado/Perfil.h"
+#include "platform/ui/KeyFocus.h"
+
 #include <cctype>
 #include <string>
 
@@ -63,4 +66,7 @@ ActionDefaults accionesPorDefecto() {
 
 void instalarAcciones() {
     Actions::setDefaults(accionesPorDefecto());
+    // A running race keeps the arrows, Enter and Space for driving; every other screen moves
+    // its menu focus with them.
+    KeyFocus::setAllowed([] { return !perfil.juegoActivo; });
 }

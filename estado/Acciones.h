@@ -36,6 +36,6 @@ const char* accionName(Accion a);
 // Right), 1 to 4 for the power-up slots and Space for the first full one, Escape as back, and the drag race's
 // R or keypad Enter (accelerator), E or either Shift (clutch), F (change up); tilt changes lane.
 ActionDefaults accionesPorDefecto();
-// Gives them to the engine, which keeps them across resets: once a process, before its
-// first frame.
+// Gives them to the engine, which keeps them across resets, and leaves the menus' keyboard
+// focus the keys a running race does not use: once a process, before its first frame.
 void instalarAcciones();

@@ -479,6 +479,34 @@ TEST(App, ScriptedRacesGiveTheirPinnedSummaries) {
     }
 }
 
+// The menus answer the keyboard alone: Tab finds the main button and Enter presses it, while a
+// running race keeps Tab, Enter and Space from its on-screen buttons (the race goes exactly as
+// it goes with no keys at all).
+TEST(App, MenusAnswerTheKeyboardAndARunningRaceKeepsItsKeys) {
+    TempDir dir;
+    const auto correr = [&](const std::string& args, const std::string& teclas) {
+        TempDir datos;
+        const auto guion = dir / "teclas.txt", estado = dir / "estado.json";
+        std::ofstream(guion) << teclas;
+        const Salida s = ejecutar("--headless " + args + " --input " + guion.string() + " --dump-state " +
+                                  estado.string() + " --data-dir " + datos.path().string());
+        EXPECT_EQ(s.codigo, 0) << s.texto;
+        std::ifstream in(estado);
+        return std::pair{nlohmann::json::parse(in, nullptr, false), s.texto};
+    };
+    const auto [menu, salidaMenu] =
+        correr("--scene MenuPrincipal --frames 120", "0.5 key Tab\n0.8 key Enter\n");
+    EXPECT_EQ(menu["escena"], "menuModoJuego") << salidaMenu;
+
+    const std::string carrera = "--level 0 --mode 1 --seed 1 --frames 300";
+    const auto [conTeclas, resumenConTeclas] =
+        correr(carrera, "1.0 key Tab\n1.3 key Enter\n1.6 key Tab\n1.8 key Space\n2.0 key Enter\n");
+    const auto [sinTeclas, resumenSinTeclas] = correr(carrera, "");
+    EXPECT_EQ(conTeclas["perfil"]["juegoActivo"], true);
+    EXPECT_EQ(resumenConTeclas, resumenSinTeclas);
+    EXPECT_EQ(conTeclas, sinTeclas) << "the keys reached the race's buttons";
+}
+
 // What the speakers would play, written as a file: the same for the same run, in the headless
 // runner and in an offscreen window alike, and never changing the race.
 TEST(App, SoundOutWritesTheSameMixForTheSameRunInEveryBackend) {

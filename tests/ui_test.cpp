@@ -2,6 +2,8 @@
 // groups, what filled images draw, and the pictures drawn by code.
 #include "platform/ui/Ui.h"
 
+#include "platform/ui/KeyFocus.h"
+
 #include "contenido/Dibujos.h"
 #include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
@@ -407,6 +409,75 @@ TEST_F(Ui_, ALabelShowsItsSourceAfterTheFramesUpdates) {
     Engine::runFrames(1);
     panel->setActive(true);
     EXPECT_EQ(d.text, "d4");
+}
+
+// The menus by keyboard: the first key focuses the main (largest) button, the arrows and Tab
+// move between what a tap could reach, Enter and Space press as a tap on it would, a pointer
+// hides the focus, and a screen that keeps the keys for itself gets no focus at all.
+TEST_F(Ui_, KeysMoveAFocusBetweenWhatATapCouldReachAndPressIt) {
+    auto& headless = Engine::useHeadless(1.0f / 60);
+    std::string ultimo;
+    boton(canvas, "A", {100, 100, 150, 60}, ultimo);
+    boton(canvas, "B", {400, 100, 150, 60}, ultimo);
+    Button& c = boton(canvas, "C", {700, 100, 150, 60}, ultimo);
+    boton(canvas, "Grande", {350, 300, 300, 100}, ultimo);
+    boton(canvas, "Tapado", {100, 500, 150, 60}, ultimo);
+    hijo(canvas, "Panel", {50, 450, 300, 200})->addComponent<Image>();
+    std::string rechazo;
+    c.interactable = false;
+    c.onRefusedTap.push_back([&] { rechazo = "C"; });
+    bool libre = true;
+    KeyFocus::setAllowed([&] { return libre; });
+    Engine::step();
+    auto enfocado = [] {
+        const Selectable* s = KeyFocus::focused();
+        return s ? s->gameObject()->name : std::string("-");
+    };
+    struct Paso {
+        Key tecla;
+        const char* foco;
+        const char* pulsado;
+    };
+    const Paso pasos[] = {
+        {Key::Enter, "Grande", ""}, // the first key only shows where the focus is
+        {Key::Enter, "Grande", "Grande"},
+        {Key::Up, "B", ""},
+        {Key::Left, "A", ""},
+        {Key::Left, "A", ""}, // nothing further that way
+        {Key::Tab, "B", ""},
+        {Key::Tab, "C", ""},
+        {Key::Space, "C", ""}, // refused, and says why
+        {Key::Tab, "Grande", ""},
+        {Key::Tab, "A", ""}, // round again, past the covered button
+        {Key::Down, "Grande", ""},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(keyName(p.tecla));
+        ultimo.clear();
+        headless.script({{0.0f, InputEvent::press(p.tecla)}});
+        Engine::runFrames(2);
+        EXPECT_EQ(enfocado(), p.foco);
+        EXPECT_EQ(ultimo, p.pulsado);
+    }
+    EXPECT_EQ(rechazo, "C");
+    const auto anillo = [] {
+        Draw2D::take();
+        Ui::record();
+        return Draw2D::take().size();
+    };
+    const std::size_t conAnillo = anillo();
+
+    headless.script({{0.0f, InputEvent::tap(20, 20)}});
+    Engine::runFrames(2);
+    EXPECT_EQ(enfocado(), "-") << "a tap leaves the focus shown";
+    EXPECT_EQ(anillo(), conAnillo - 4) << "the focus is drawn as four edges, and only while it shows";
+
+    libre = false;
+    headless.script({{0.0f, InputEvent::press(Key::Tab)}, {0.1f, InputEvent::press(Key::Enter)}});
+    Engine::runFor(0.3f);
+    EXPECT_EQ(enfocado(), "-");
+    EXPECT_TRUE(ultimo.empty());
+    KeyFocus::setAllowed(nullptr);
 }
 
 TEST_F(Ui_, TogglesFlipAndScrollbarsFollowTheTap) {

@@ -83,6 +83,8 @@ std::optional<Key> keyOf(SDL_Keycode k) {
     case SDLK_4:
     case SDLK_KP_4:
         return Key::Digit4;
+    case SDLK_TAB:
+        return Key::Tab;
     default:
         return std::nullopt;
     }

@@ -3,9 +3,9 @@
 #include <cctype>
 
 namespace {
-constexpr const char* names[] = {"escape",    "left",       "right",       "up",    "down", "a", "d",
-                                 "w",         "s",          "space",       "enter", "r",    "e", "f",
-                                 "leftshift", "rightshift", "keypadenter", "1",     "2",    "3", "4"};
+constexpr const char* names[] = {
+    "escape", "left", "right", "up",        "down",       "a",           "d", "w", "s", "space", "enter",
+    "r",      "e",    "f",     "leftshift", "rightshift", "keypadenter", "1", "2", "3", "4",     "tab"};
 static_assert(sizeof(names) / sizeof(names[0]) == static_cast<std::size_t>(Key::Count));
 std::size_t idx(Key k) {
     return static_cast<std::size_t>(k);

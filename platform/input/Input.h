@@ -34,6 +34,8 @@ enum class Key {
     Digit2,
     Digit3,
     Digit4,
+    // Moves the menus' focus.
+    Tab,
     Count
 };
 
@@ -41,7 +43,7 @@ enum class Key {
 inline constexpr Key KeyBack = Key::Escape;
 
 // "escape" (or "back"), "left", "right", "up", "down", "a", "d", "w", "s", "space", "enter",
-// "r", "e", "f", "leftshift", "rightshift", "keypadenter", "1".."4"; any letter case.
+// "r", "e", "f", "leftshift", "rightshift", "keypadenter", "1".."4", "tab"; any letter case.
 std::optional<Key> keyFromName(std::string_view name);
 const char* keyName(Key key);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/UiInternal.h"
 
+#include "platform/ui/KeyFocus.h"
+
 #include "platform/render/Pictures.h"
 
 #include <algorithm>
@@ -214,4 +216,5 @@ void Ui::record() {
         else
             Draw2D::text(d.text, {d.rect.x, d.rect.y}, d.size, d.color, d.anchor);
     }
+    drawFocus();
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/UiInternal.h"
 
+#include "platform/ui/KeyFocus.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Picking.h"
@@ -157,6 +159,7 @@ Selectable* routeTap(Vec2 p) {
 void routeEvents() {
     const bool interfaceRuns = anyCanvasRunning();
     if (interfaceRuns) routePointers();
+    if (interfaceRuns) routeFocusKeys();
     // Copied: a tap may load another screen or build new elements.
     const std::vector<Vec2> taps = Input::taps();
     for (Vec2 t : taps) {

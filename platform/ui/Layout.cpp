@@ -1,5 +1,7 @@
 #include "platform/ui/UiInternal.h"
 
+#include "platform/ui/KeyFocus.h"
+
 #include "platform/core/Engine.h"
 
 #include <algorithm>
@@ -200,6 +202,7 @@ namespace {
                        [] {
                            canvases().clear();
                            captures().clear();
+                           resetFocus();
                        },
                        {{FramePhase::UiEvents, &Ui::routeEvents}, {FramePhase::UiRecord, &Ui::record}}});
 } // namespace
