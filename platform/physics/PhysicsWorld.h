@@ -382,8 +382,6 @@ private:
     std::vector<std::vector<ContactPoint>> spareContacts_;
     std::vector<Pair> spareList_;
     std::vector<ChildSig> scratch_;
-    // Objects whose first RigidBody is in the simulation this step, sorted by object.
-    std::vector<std::pair<const GameObject*, BodyRecord*>> bodyObjects_;
     uint64_t nextSerial_ = 1;
     Engine::HookId hook_ = 0;
     long long steps_ = 0;

@@ -252,28 +252,20 @@ void PhysicsWorld::syncOwn(ColliderRecord& c) {
 // ---------------------------------------------------------------- sync
 
 void PhysicsWorld::sync() {
-    bodyObjects_.clear();
     for (auto& b : bodies_) {
         b->present = usable(*b->body);
         b->solids.clear();
-        GameObject* o = b->body->gameObject();
-        if (b->present && o->getComponent<RigidBody>() == b->body) bodyObjects_.emplace_back(o, b.get());
     }
-    std::sort(bodyObjects_.begin(), bodyObjects_.end());
-    // A collider's body is the first RigidBody up its hierarchy that is in the simulation; looked
-    // up among the bodies rather than among every object's components, which costs far more.
-    auto bodyOf = [this](const GameObject* o) -> BodyRecord* {
-        auto it = std::lower_bound(bodyObjects_.begin(), bodyObjects_.end(), o,
-                                   [](const auto& e, const GameObject* k) { return e.first < k; });
-        return it != bodyObjects_.end() && it->first == o ? it->second : nullptr;
-    };
     for (auto& cp : colliders_) {
         ColliderRecord& c = *cp;
         c.present = c.collider->enabled && usable(*c.collider);
         c.owner = nullptr;
         if (!c.present) continue;
         for (Transform* t = &c.collider->transform(); t && !c.owner; t = t->parent())
-            c.owner = bodyOf(t->gameObject());
+            if (RigidBody* rb = t->gameObject()->getComponent<RigidBody>()) {
+                BodyRecord* r = PhysicsAccess::link(*rb).record;
+                if (r && r->present) c.owner = r;
+            }
         if (c.owner) {
             c.ownerObject = c.owner->body->gameObject();
             if (!c.collider->isTrigger) c.owner->solids.push_back(&c);
