@@ -455,6 +455,33 @@ TEST_F(Fisica, ChildCollidersAreTheBodysShape) {
     EXPECT_EQ(hit->rigidbody, car->getComponent<RigidBody>());
 }
 
+// A collider belongs to the nearest body above it that is in the simulation, and changes body
+// as bodies come and go.
+TEST_F(Fisica, AColliderBelongsToTheNearestSimulatedBodyAboveIt) {
+    GameObject* outer = GameObject::create("outer");
+    outer->addComponent<RigidBody>().useGravity = false;
+    GameObject* inner = GameObject::create("inner", &outer->transform());
+    inner->addComponent<RigidBody>().useGravity = false;
+    GameObject* part = GameObject::create("part", &inner->transform());
+    part->addComponent<BoxCollider>();
+    auto owner = [] {
+        auto hit = Physics::raycast({0, 10, 0}, Vec3::down(), 20);
+        return hit ? hit->rigidbody : nullptr;
+    };
+    Engine::runFrames(1);
+    EXPECT_EQ(owner(), inner->getComponent<RigidBody>());
+    Component::destroy(inner->getComponent<RigidBody>());
+    Engine::runFrames(1);
+    EXPECT_EQ(owner(), outer->getComponent<RigidBody>());
+    part->addComponent<RigidBody>().useGravity = false;
+    Engine::runFrames(1);
+    EXPECT_EQ(owner(), part->getComponent<RigidBody>());
+    Component::destroy(part->getComponent<RigidBody>());
+    Component::destroy(outer->getComponent<RigidBody>());
+    Engine::runFrames(1);
+    EXPECT_EQ(owner(), nullptr) << "no body left: the collider is static";
+}
+
 struct ShapeCase {
     const char* name;
     std::function<void(GameObject*)> add;

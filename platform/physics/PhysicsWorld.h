@@ -174,6 +174,29 @@ struct ColliderRecord {
     ObjectRef ownerObject;
 };
 
+// The body a host moves with: its own, or the one carrying its trigger; nullptr for static ones.
+inline const BodyRecord* carrierOf(const Host& h) {
+    if (h.kind == HostKind::Body) return h.body;
+    return h.kind == HostKind::Trigger && !h.colliders.empty() && h.colliders[0] ? h.colliders[0]->owner
+                                                                                 : nullptr;
+}
+
+// A body's own colliders never meet each other, so Bullet need not even pair them.
+struct SkipOwnBody : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        auto* ha =
+            static_cast<const Host*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
+        auto* hb =
+            static_cast<const Host*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
+        if (!ha || !hb) return true;
+        const BodyRecord* carrier = carrierOf(*ha);
+        return !carrier || carrier != carrierOf(*hb);
+    }
+};
+
 struct PairKey {
     uint64_t a = 0, b = 0;
     bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
@@ -314,6 +337,7 @@ private:
         world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                            solver_.get(), config_.get());
         world_->setGravity(bt(g_gravity));
+        world_->getPairCache()->setOverlapFilterCallback(&skipOwnBody_);
         ++g_worlds;
         used_ = false;
     }
@@ -348,6 +372,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    SkipOwnBody skipOwnBody_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
