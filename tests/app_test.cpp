@@ -504,7 +504,8 @@ TEST(App, MenusAnswerTheKeyboardAndARunningRaceKeepsItsKeys) {
     const auto [sinTeclas, resumenSinTeclas] = correr(carrera, "");
     EXPECT_EQ(conTeclas["perfil"]["juegoActivo"], true);
     EXPECT_EQ(resumenConTeclas, resumenSinTeclas);
-    EXPECT_EQ(conTeclas, sinTeclas) << "the keys reached the race's buttons";
+    // The race's own block: the profile's dates follow the clock.
+    EXPECT_EQ(conTeclas["carrera"], sinTeclas["carrera"]) << "the keys reached the race's buttons";
 }
 
 // What the speakers would play, written as a file: the same for the same run, in the headless
