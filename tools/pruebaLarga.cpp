@@ -30,11 +30,38 @@
 #include <sstream>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CARRIL_CON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CARRIL_CON_ASAN 1
+#endif
+#endif
+#ifndef CARRIL_CON_ASAN
+#define CARRIL_CON_ASAN 0
+#endif
+#if CARRIL_CON_ASAN
+// The sanitizer runtime's own count; its header does not come with every compiler.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 long pruebaLarga::rssKb() {
     std::ifstream f("/proc/self/statm");
     long total = 0, residente = 0;
     f >> total >> residente;
     return residente * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long pruebaLarga::memoriaKb() {
+#if CARRIL_CON_ASAN
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return rssKb();
+#endif
+}
+
+const char* pruebaLarga::queMide() {
+    return CARRIL_CON_ASAN ? "allocated heap" : "resident memory";
 }
 
 namespace {
@@ -256,7 +283,7 @@ ResultadoPruebaLarga pruebaLarga::correr(float minutosDeJuego, const std::string
         }
         ++r.tramos;
         const std::size_t objetos = objetosEnInicio();
-        const long rss = rssKb();
+        const long rss = memoriaKb();
         // Past the first quarter the caches are full: from there on nothing should grow.
         if (!base && Time::unscaledTime - inicio >= limite / 4) {
             base = true;
@@ -274,8 +301,8 @@ ResultadoPruebaLarga pruebaLarga::correr(float minutosDeJuego, const std::string
     }
     r.minutos = (Time::unscaledTime - inicio) / 60;
     if (base && r.rssMaxKb > r.rssBaseKb + holguraKb)
-        r.fallos.push_back("resident memory grew from " + std::to_string(r.rssBaseKb / 1024) + " MB to " +
-                           std::to_string(r.rssMaxKb / 1024) + " MB");
+        r.fallos.push_back(std::string(queMide()) + " grew from " + std::to_string(r.rssBaseKb / 1024) +
+                           " MB to " + std::to_string(r.rssMaxKb / 1024) + " MB");
     if (base && (r.objetosMin != r.objetosBase || r.objetosMax != r.objetosBase))
         r.fallos.push_back("the first screen held " + std::to_string(r.objetosMin) + " to " +
                            std::to_string(r.objetosMax) + " objects, not " + std::to_string(r.objetosBase));
