@@ -181,9 +181,10 @@ std::string diferenciaConCompras(const Compras& c) {
     const registroCarro& car = perfil.MiCarro[static_cast<std::size_t>(c.carro)];
     std::string d;
     auto comparar = [&d](const std::string& que, double hay, double esperado) {
-        if (hay != esperado)
-            d += (d.empty() ? "" : ", ") + que + " " + std::to_string(hay) + " not " +
-                 std::to_string(esperado);
+        if (hay == esperado) return;
+        std::ostringstream s;
+        s << (d.empty() ? "" : ", ") << que << " " << hay << " not " << esperado;
+        d += s.str();
     };
     comparar("credits", perfil.credito, c.creditos);
     comparar("car bought", car.bloqueado ? 0 : 1, 1);
