@@ -555,10 +555,10 @@ int runSoak(float minutos, const std::filesystem::path& dir) {
     Engine::reset();
     Prefs::close();
     Log::closeFile();
-    std::cout << "soak: " << r.minutos << " game minutes, " << r.tramos << " stints; resident "
-              << r.rssBaseKb / 1024 << " MB after warm-up, at most " << r.rssMaxKb / 1024 << " MB, "
-              << r.rssFinalKb / 1024 << " MB at the end; first screen " << r.objetosBase << " objects ("
-              << r.objetosMin << " to " << r.objetosMax << ")\n";
+    std::cout << "soak: " << r.minutos << " game minutes, " << r.tramos << " stints; "
+              << pruebaLarga::queMide() << " " << r.rssBaseKb / 1024 << " MB after warm-up, at most "
+              << r.rssMaxKb / 1024 << " MB, " << r.rssFinalKb / 1024 << " MB at the end; first screen "
+              << r.objetosBase << " objects (" << r.objetosMin << " to " << r.objetosMax << ")\n";
     for (const std::string& a : r.avisos) std::cout << "soak: log: " << a << '\n';
     for (const std::string& f : r.fallos) std::cout << "soak: FAILED: " << f << '\n';
     return r.bien() ? 0 : 1;

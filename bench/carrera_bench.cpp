@@ -161,14 +161,21 @@ Recta ajustar(const std::vector<double>& mb, std::size_t desde, std::size_t hast
 // Twenty minutes of arcade with the driver, the resident memory sampled at the end of every
 // minute; a run that keeps nothing behind has a slope within its error after the first
 // minutes. Run it on its own (--benchmark_filter=Memoria).
+// The live objects are sampled beside it: the arcade's road grows denser and faster, so more
+// traffic, touched cars and their debris are alive at once late in the run.
 std::vector<double> mbPorMinuto;
+std::vector<int> objetosPorMinuto;
 void BM_MemoriaArcade20Minutos(benchmark::State& state) {
     for (auto _ : state) {
         empezar("autopista", 2, 81, true);
         mbPorMinuto.clear();
+        objetosPorMinuto.clear();
         for (int minuto = 0; minuto < 20; ++minuto) {
             correrVivo(60 * 60);
             mbPorMinuto.push_back(static_cast<double>(residenteKb()) / 1024);
+            int vivos = 0;
+            for (GameObject* o : Engine::objects()) vivos += o->isDestroyed() ? 0 : 1;
+            objetosPorMinuto.push_back(vivos);
         }
         Engine::reset();
     }
@@ -215,6 +222,8 @@ int main(int argc, char** argv) {
                     mbPorMinuto.front(), mbPorMinuto.back());
         std::printf("slope minutes 2-20  %+.4f MB/min (+/- %.4f)\n", todo.pendiente, todo.error);
         std::printf("slope minutes 10-20 %+.4f MB/min (+/- %.4f)\n", final.pendiente, final.error);
+        std::printf("live objects %d after 1 min, %d after 10, %d after 20\n", objetosPorMinuto.front(),
+                    objetosPorMinuto[9], objetosPorMinuto.back());
     }
     return 0;
 }

@@ -11,7 +11,7 @@
 struct ResultadoPruebaLarga {
     float minutos = 0;
     int tramos = 0;
-    long rssBaseKb = 0, rssMaxKb = 0, rssFinalKb = 0;
+    long rssBaseKb = 0, rssMaxKb = 0, rssFinalKb = 0; // as pruebaLarga::memoriaKb() measures
     std::size_t objetosBase = 0, objetosMin = 0, objetosMax = 0;
     std::vector<std::string> avisos;
     std::vector<std::string> fallos;
@@ -20,7 +20,7 @@ struct ResultadoPruebaLarga {
 
 class pruebaLarga {
 public:
-    // Resident memory may grow by this much past the warmed-up figure (allocator slack).
+    // The memory watched may grow by this much past the warmed-up figure (allocator slack).
     static constexpr long holguraKb = 12 * 1024;
 
     // Needs the game's scenes registered, the store open and the log file open at `log`
@@ -28,4 +28,8 @@ public:
     static ResultadoPruebaLarga correr(float minutosDeJuego, const std::string& log,
                                        const std::function<void(const std::string&)>& progreso);
     static long rssKb();
+    // What the run watches: the resident memory, or under AddressSanitizer, whose quarantine
+    // and shadow pages move the resident figure by tens of MB, the heap still allocated.
+    static long memoriaKb();
+    static const char* queMide();
 };
