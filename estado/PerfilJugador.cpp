@@ -537,7 +537,9 @@ void PerfilJugador::guardarPerfil() {
         const std::uint64_t antes = Prefs::generation();
         escritos.todo = antes != escritos.generacion;
         escritos.escrituras = 0;
-        if (escritos.todo) escribirTexto(kClaveMarca, kMarca);
+        // Always staged: a commit with a row to compare looks at the file, so this save learns
+        // whether another program wrote it since the last one.
+        escribirTexto(kClaveMarca, kMarca);
         escritos.valores.resize(std::size(kValoresGuardados));
         for (size_t k = 0; k < std::size(kValoresGuardados); ++k)
             guardar(kValoresGuardados[k], escritos.valores[k]);
@@ -563,8 +565,8 @@ void PerfilJugador::guardarPerfil() {
         if (!enDisco && Prefs::hasPending()) reintentarEnCadaCuadro();
         const bool soloEste = Prefs::generation() == antes + escritos.escrituras;
         escritos.generacion = soloEste ? Prefs::generation() : 0;
-        // Another program wrote the file between this save's look at it and its commit: the rows
-        // this save left out are written again now, as a save of every row would have.
+        // The commit found that another program had written the file: the rows this save left
+        // out are written again now, as a save of every row would have.
         otraVez = enDisco && !soloEste && !escritos.todo;
     }
     calcularMejorasCuenta();

@@ -69,6 +69,9 @@ bool pendingClear = false;
 Batch staged;
 bool stagedClear = false;
 int transactionDepth = 0;
+// Whether the open transaction has looked at the file yet: its first read does, and every
+// later one sees that snapshot. A transaction that only writes never looks before its commit.
+bool transactionLooked = false;
 bool transactionSpoiled = false;
 
 enum class Verdict { Ok, Damaged, Error };
@@ -228,10 +231,12 @@ int loadKnown() {
 // Brings `known` up to date with the file when another connection has written to it.
 int refresh() {
     if (!db) return SQLITE_MISUSE;
-    if (knownValid && transactionDepth > 0) return SQLITE_OK; // one snapshot per transaction
+    if (knownValid && transactionDepth > 0 && transactionLooked)
+        return SQLITE_OK; // one snapshot per transaction
     int rc = SQLITE_OK;
     const long long v = queryDataVersion(db, rc);
     if (rc != SQLITE_OK) return rc;
+    transactionLooked = transactionDepth > 0;
     if (knownValid && v == dataVersion) return SQLITE_OK;
     if ((rc = run(db, "BEGIN")) != SQLITE_OK) return rc;
     dataVersion = queryDataVersion(db, rc);
@@ -1217,8 +1222,7 @@ Prefs::Transaction::Transaction() {
         transactionSpoiled = false;
         staged.clear();
         stagedClear = false;
-        // Every read of the scope sees this one snapshot.
-        refresh();
+        transactionLooked = false;
     }
     ++transactionDepth;
 }

@@ -105,7 +105,7 @@ public:
 
     // Groups writes so they reach the disk together or not at all. Nested scopes join the
     // outermost one. Leaving the scope without commit() drops its writes. Reads inside the
-    // scope all see one snapshot of the file.
+    // scope all see one snapshot of the file, taken at the first of them.
     class Transaction {
     public:
         Transaction();
