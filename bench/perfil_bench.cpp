@@ -13,6 +13,7 @@
 
 #include "estado/Global.h"
 #include "estado/Perfil.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -21,6 +22,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,45 @@ void BM_escrituraEnSitio(benchmark::State& state) {
 }
 BENCHMARK(BM_escrituraEnSitio)->Unit(benchmark::kMicrosecond);
 
+// A save and the in-place write taken in turns, so that both meet the same load on a shared
+// disk; the medians of the two keep one slow fsync from deciding the figure.
+std::vector<double> guardadosEnTurno, escriturasEnTurno;
+
+void BM_guardarYEscribirEnTurnos(benchmark::State& state) {
+    prepararPerfil();
+    const std::string datos(bytesDelPerfil, 'x');
+    const auto file = carpeta() / "turnos.bin";
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    if (::pwrite(fd, datos.data(), datos.size(), 0) < 0) std::perror("pwrite");
+    ::fsync(fd);
+    int g = 0;
+    guardadosEnTurno.clear();
+    escriturasEnTurno.clear();
+    auto tiempo = [](auto&& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    for (auto _ : state) {
+        guardadosEnTurno.push_back(tiempo([&] {
+            perfil.credito = ++g;
+            PerfilJugador::guardarPerfil();
+        }));
+        escriturasEnTurno.push_back(tiempo([&] {
+            if (::pwrite(fd, datos.data(), datos.size(), 0) < 0) std::perror("pwrite");
+            ::fdatasync(fd);
+        }));
+    }
+    ::close(fd);
+}
+BENCHMARK(BM_guardarYEscribirEnTurnos)->Unit(benchmark::kMicrosecond);
+
+double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 // Every row of the profile read through a statement kept ready, as a bare reader would.
 void BM_selectDesnudo(benchmark::State& state) {
     prepararPerfil();
@@ -134,6 +175,10 @@ int main(int argc, char** argv) {
     };
     fila("guardarPerfil", "pwrite", "an in-place pwrite + fdatasync of the same bytes");
     fila("cargarPerfil", "select", "a bare SELECT of the same rows");
+    const double s = mediana(guardadosEnTurno), w = mediana(escriturasEnTurno);
+    if (s > 0 && w > 0)
+        std::printf("in turns: guardarPerfil median %.1f us = %6.2f x the in-place write's median %.1f us\n",
+                    s * 1e6, s / w, w * 1e6);
     std::error_code ec;
     std::filesystem::remove_all(carpeta(), ec);
     return 0;

@@ -21,9 +21,11 @@
 #include "estado/Precios.h"
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -223,10 +225,58 @@ void crear(const ValorGuardado& v) {
                v.campo);
 }
 
-void guardar(const ValorGuardado& v) {
-    std::visit(PorTipo{[&](int EstadoPerfil::*c) { Prefs::setInt(v.clave, perfil.*c); },
-                       [&](float EstadoPerfil::*c) { Prefs::setFloat(v.clave, perfil.*c); },
-                       [&](std::string EstadoPerfil::*c) { Prefs::setString(v.clave, perfil.*c); }},
+// What the last save wrote, and the store's count of changes right after it. While the store
+// has seen no change since but the profile's own, every row still holds what it was given, so a
+// save stages only the rows whose value differs from the one it wrote last.
+struct Escritos {
+    std::uint64_t generacion = 0; // 0: not known, a save stages every row
+    bool todo = true;             // this save stages every row
+    std::uint64_t escrituras = 0; // the rows this save has staged so far
+    std::vector<std::variant<std::monostate, int, float, std::string>> valores;
+    std::vector<std::vector<std::optional<registroItem>>> items;
+};
+Escritos escritos;
+
+bool iguales(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+template <class T> bool iguales(const T& a, const T& b) {
+    return a == b;
+}
+
+// Whether a row whose last written value is `antes` needs staging now that it is `ahora`; when
+// it does, `antes` becomes `ahora`.
+template <class T>
+bool hayQueEscribir(std::variant<std::monostate, int, float, std::string>& antes, const T& ahora) {
+    const T* escrito = std::get_if<T>(&antes);
+    if (!escritos.todo && escrito && iguales(*escrito, ahora)) return false;
+    antes = ahora;
+    return true;
+}
+
+// Every row a save stages goes through these, so that the save can tell its own changes of the
+// store from anybody else's.
+void escribirTexto(const std::string& clave, std::string_view valor) {
+    Prefs::setString(clave, valor);
+    ++escritos.escrituras;
+}
+void escribirEntero(const std::string& clave, int valor) {
+    Prefs::setInt(clave, valor);
+    ++escritos.escrituras;
+}
+
+void guardar(const ValorGuardado& v, std::variant<std::monostate, int, float, std::string>& escrito) {
+    std::visit(PorTipo{[&](int EstadoPerfil::*c) {
+                           if (hayQueEscribir(escrito, perfil.*c)) escribirEntero(v.clave, perfil.*c);
+                       },
+                       [&](float EstadoPerfil::*c) {
+                           if (!hayQueEscribir(escrito, perfil.*c)) return;
+                           Prefs::setFloat(v.clave, perfil.*c);
+                           ++escritos.escrituras;
+                       },
+                       [&](std::string EstadoPerfil::*c) {
+                           if (hayQueEscribir(escrito, perfil.*c)) escribirTexto(v.clave, perfil.*c);
+                       }},
                v.campo);
 }
 
@@ -329,21 +379,22 @@ auto camposNivel(const registroNivel& n) {
 
 // Stages record `i` of a list under "<palabra><i>", serialising it only when it changed.
 template <class Campos, class Leer, class Escribir>
-void guardarRegistro(std::vector<Escrito<Campos>>& escritos, const char* palabra, int i, Leer&& leer,
+void guardarRegistro(std::vector<Escrito<Campos>>& registros, const char* palabra, int i, Leer&& leer,
                      Escribir&& escribir) {
-    if (escritos.size() <= static_cast<size_t>(i)) escritos.resize(static_cast<size_t>(i) + 1);
-    Escrito<Campos>& e = escritos[static_cast<size_t>(i)];
+    if (registros.size() <= static_cast<size_t>(i)) registros.resize(static_cast<size_t>(i) + 1);
+    Escrito<Campos>& e = registros[static_cast<size_t>(i)];
     if (e.clave.empty()) e.clave = palabra + std::to_string(i);
     Campos ahora = leer();
     // NaN never equals itself, so a record holding one is simply written out every time.
-    if (!e.campos || !(*e.campos == ahora)) {
+    const bool cambio = !e.campos || !(*e.campos == ahora);
+    if (cambio) {
         e.texto = escribir();
         e.campos = std::move(ahora);
     }
-    Prefs::setString(e.clave, e.texto);
+    if (cambio || escritos.todo) escribirTexto(e.clave, e.texto);
 }
 
-void guardarItems(const ItemsGuardados& items) {
+void guardarItems(const ItemsGuardados& items, std::vector<std::optional<registroItem>>& escritosItems) {
     // The keys of every item, made once.
     static std::map<const char*, std::vector<std::pair<std::string, std::string>>> claves;
     auto& lasClaves = claves[items.palabra];
@@ -352,9 +403,16 @@ void guardarItems(const ItemsGuardados& items) {
         const std::string base = items.palabra + std::to_string(k);
         lasClaves.emplace_back(base + "bloqueado", base + "nivel");
     }
+    if (escritosItems.size() < lista.size()) escritosItems.resize(lista.size());
     for (size_t k = 0; k < lista.size(); ++k) {
-        Prefs::setString(lasClaves[k].first, lista[k].bloqueado ? "True" : "False");
-        if (items.conNivel) Prefs::setInt(lasClaves[k].second, lista[k].nivel);
+        const registroItem ahora{.nivel = items.conNivel ? lista[k].nivel : 0,
+                                 .bloqueado = lista[k].bloqueado};
+        std::optional<registroItem>& antes = escritosItems[k];
+        if (!escritos.todo && antes && antes->nivel == ahora.nivel && antes->bloqueado == ahora.bloqueado)
+            continue;
+        antes = ahora;
+        escribirTexto(lasClaves[k].first, ahora.bloqueado ? "True" : "False");
+        if (items.conNivel) escribirEntero(lasClaves[k].second, ahora.nivel);
     }
 }
 
@@ -471,14 +529,21 @@ void PerfilJugador::crearPerfil() {
 void PerfilJugador::guardarPerfil() {
     Log::debug("profile", "guardarPerfil");
     // Only rows whose value changed reach the file; the store compares them with what it holds.
-    {
+    static std::vector<Escrito<decltype(camposCarro(registroCarro{}))>> carrosEscritos;
+    static std::vector<Escrito<decltype(camposNivel(registroNivel{}))>> nivelesEscritos;
+    for (bool otraVez = true; otraVez;) {
         // One transaction: a crash or power cut leaves either the previous save or this one.
         Prefs::Transaction save;
-        Prefs::setString(kClaveMarca, kMarca);
-        for (const ValorGuardado& v : kValoresGuardados) guardar(v);
+        const std::uint64_t antes = Prefs::generation();
+        escritos.todo = antes != escritos.generacion;
+        escritos.escrituras = 0;
+        // Always staged: a commit with a row to compare looks at the file, so this save learns
+        // whether another program wrote it since the last one.
+        escribirTexto(kClaveMarca, kMarca);
+        escritos.valores.resize(std::size(kValoresGuardados));
+        for (size_t k = 0; k < std::size(kValoresGuardados); ++k)
+            guardar(kValoresGuardados[k], escritos.valores[k]);
         const int carros = std::min(perfil.limiteDeCarros, static_cast<int>(perfil.MiCarro.size()));
-        static std::vector<Escrito<decltype(camposCarro(registroCarro{}))>> carrosEscritos;
-        static std::vector<Escrito<decltype(camposNivel(registroNivel{}))>> nivelesEscritos;
         for (int i = 0; i < carros; ++i)
             guardarRegistro(
                 carrosEscritos, "carro", i,
@@ -489,13 +554,20 @@ void PerfilJugador::guardarPerfil() {
                 nivelesEscritos, "nivel", j,
                 [j] { return camposNivel(perfil.MiNivel[static_cast<size_t>(j)]); },
                 [j] { return ToStringNivel(j); });
-        for (const ItemsGuardados& i : kItemsGuardados) guardarItems(i);
+        escritos.items.resize(std::size(kItemsGuardados));
+        for (size_t k = 0; k < std::size(kItemsGuardados); ++k)
+            guardarItems(kItemsGuardados[k], escritos.items[k]);
         // Waits for another program's lock only within the frame; after that the save is kept
         // and tried again at the next frames.
         const bool enDisco = save.commit(kEsperaDeGuardadoMs);
         // A save kept for later counts once it gets through; one that was dropped never does.
         ultimoGuardadoEnDisco = enDisco || Prefs::hasPending();
         if (!enDisco && Prefs::hasPending()) reintentarEnCadaCuadro();
+        const bool soloEste = Prefs::generation() == antes + escritos.escrituras;
+        escritos.generacion = soloEste ? Prefs::generation() : 0;
+        // The commit found that another program had written the file: the rows this save left
+        // out are written again now, as a save of every row would have.
+        otraVez = enDisco && !soloEste && !escritos.todo;
     }
     calcularMejorasCuenta();
 }
@@ -829,6 +901,7 @@ namespace {
                                                             [] {
                                                                 ultimoGuardadoEnDisco = true;
                                                                 reintentoInstalado = false;
+                                                                escritos = {};
                                                             },
                                                             {}});
 } // namespace

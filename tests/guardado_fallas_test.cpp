@@ -241,6 +241,92 @@ TEST_F(Guardado, ARaceSaveWaitsOutAnotherWritersLockAndReachesTheStore) {
     EXPECT_EQ(generacionAlArrancar(file), kViejo + 1) << "the race's credits reached the store";
 }
 
+// A save writes only the rows that changed since the save before it; whatever else changed
+// the store in between (this process, another program, a save that was dropped, writes that
+// were forgotten, another file) must not leave a row there that the profile does not hold.
+TEST_F(Guardado, ASaveRewritesWhatElseChangedSinceTheLastOne) {
+    struct Caso {
+        const char* nombre;
+        void (*entreGuardados)(const fs::path& file, const fs::path& otro);
+    };
+    const Caso casos[] = {
+        {"this process wrote the rows",
+         [](const fs::path&, const fs::path&) {
+             Prefs::setInt("credito", 7);
+             Prefs::setString("carro3", "False,False,");
+             Prefs::setString("mejora5bloqueado", "False");
+             Prefs::deleteKey("nombre");
+         }},
+        {"another program wrote them",
+         [](const fs::path& file, const fs::path&) {
+             OtraConexion otra(file);
+             ASSERT_TRUE(otra.exec("UPDATE prefs SET value = 7 WHERE key = 'credito';"
+                                   "UPDATE prefs SET value = 'False,False,' WHERE key = 'carro3';"
+                                   "UPDATE prefs SET value = 'False' WHERE key = 'mejora5bloqueado';"
+                                   "DELETE FROM prefs WHERE key = 'nombre'"));
+         }},
+        {"a save was dropped",
+         [](const fs::path&, const fs::path&) {
+             Prefs::Transaction abandonado;
+             perfil.credito = 99;
+             perfil.MiCarro[3].kilometraje = 99;
+             perfil.mejoraPerfil[5].bloqueado = false;
+             PerfilJugador::guardarPerfil();
+         }},
+        {"a save that met a lock was forgotten",
+         [](const fs::path& file, const fs::path&) {
+             OtraConexion otra(file);
+             ASSERT_TRUE(otra.exec("BEGIN IMMEDIATE"));
+             perfil.credito = 99;
+             perfil.MiCarro[3].kilometraje = 99;
+             perfil.mejoraPerfil[5].bloqueado = false;
+             PerfilJugador::guardarPerfil();
+             ASSERT_TRUE(Prefs::hasPending());
+             Prefs::discardPending();
+             ASSERT_TRUE(otra.exec("COMMIT"));
+         }},
+        {"the store is another file",
+         [](const fs::path&, const fs::path& otro) {
+             Prefs::close();
+             Prefs::open(otro);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+        perfilViejo(file);
+        const fs::path otro = dir / "otro" / Prefs::fileName;
+        restablecerTodo();
+        Prefs::open(file);
+        PerfilJugador::iniciar();
+        guardarGeneracion(kViejo + 1);
+        c.entreGuardados(file, otro);
+        PerfilJugador::guardarPerfil();
+        const fs::path usado = Prefs::path();
+        const int credito = perfil.credito;
+        const std::string carro3 = PerfilJugador::ToStringCarro(3);
+        const bool mejora5 = perfil.mejoraPerfil[5].bloqueado;
+        const std::string nivel7 = PerfilJugador::ToStringNivel(7);
+        Prefs::close();
+        OtraConexion lector(usado);
+        auto fila = [&](const char* clave) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(lector.db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr);
+            sqlite3_bind_text(st, 1, clave, -1, SQLITE_TRANSIENT);
+            std::string v = sqlite3_step(st) == SQLITE_ROW
+                                ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
+                                : "(no row)";
+            sqlite3_finalize(st);
+            return v;
+        };
+        EXPECT_EQ(fila("credito"), std::to_string(credito));
+        EXPECT_EQ(fila("carro3"), carro3);
+        EXPECT_EQ(fila("mejora5bloqueado"), mejora5 ? "True" : "False");
+        EXPECT_EQ(fila("nombre"), "jugador");
+        EXPECT_EQ(fila("nivel7"), nivel7) << "the rows nothing else touched are there too";
+    }
+}
+
 TEST_F(Guardado, ALoadThatMeetsALockHeldTooLongPlaysTheStoredProfileUnsaved) {
     Prefs::openWaitMs = 100;
     {

@@ -54,6 +54,8 @@ Prefs::Problem problemKind = Prefs::Problem::None;
 std::unordered_map<std::string, Value> known;
 bool knownValid = false;
 long long dataVersion = -1;
+// Prefs::generation(): never reset, so no store of a later open can repeat an earlier count.
+std::uint64_t generationCount = 1;
 
 // Writes that were committed by the game but have not reached the disk yet, and the writes
 // of the open transaction. nullopt deletes the key.
@@ -67,6 +69,9 @@ bool pendingClear = false;
 Batch staged;
 bool stagedClear = false;
 int transactionDepth = 0;
+// Whether the open transaction has looked at the file yet: its first read does, and every
+// later one sees that snapshot. A transaction that only writes never looks before its commit.
+bool transactionLooked = false;
 bool transactionSpoiled = false;
 
 enum class Verdict { Ok, Damaged, Error };
@@ -162,18 +167,28 @@ struct Cached {
     sqlite3_stmt* version = nullptr;
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* del = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
 } cached;
 
 void finalizeCached() {
-    sqlite3_finalize(cached.version);
-    sqlite3_finalize(cached.put);
-    sqlite3_finalize(cached.del);
+    for (sqlite3_stmt* st : {cached.version, cached.put, cached.del, cached.begin, cached.commit})
+        sqlite3_finalize(st);
     cached = {};
 }
 
 int prepareCached(sqlite3_stmt*& st, const char* sql) {
     if (st) return SQLITE_OK;
     return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+}
+
+// Runs a kept statement that returns no rows, leaving it reset.
+int runCached(sqlite3_stmt*& st, const char* sql) {
+    int rc = prepareCached(st, sql);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 long long queryDataVersion(sqlite3* handle, int& rc) {
@@ -197,6 +212,7 @@ long long queryDataVersion(sqlite3* handle, int& rc) {
 
 // Reads the whole table into `known`. Callers hold a transaction or run it as one statement.
 int loadKnown() {
+    ++generationCount;
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
     if (rc != SQLITE_OK) return rc;
@@ -215,10 +231,12 @@ int loadKnown() {
 // Brings `known` up to date with the file when another connection has written to it.
 int refresh() {
     if (!db) return SQLITE_MISUSE;
-    if (knownValid && transactionDepth > 0) return SQLITE_OK; // one snapshot per transaction
+    if (knownValid && transactionDepth > 0 && transactionLooked)
+        return SQLITE_OK; // one snapshot per transaction
     int rc = SQLITE_OK;
     const long long v = queryDataVersion(db, rc);
     if (rc != SQLITE_OK) return rc;
+    transactionLooked = transactionDepth > 0;
     if (knownValid && v == dataVersion) return SQLITE_OK;
     if ((rc = run(db, "BEGIN")) != SQLITE_OK) return rc;
     dataVersion = queryDataVersion(db, rc);
@@ -234,6 +252,7 @@ int refresh() {
 void openInMemory() {
     sqlite3_open(":memory:", &db);
     run(db, kSchema);
+    ++generationCount;
     known.clear();
     knownValid = true;
     int rc = SQLITE_OK;
@@ -277,14 +296,18 @@ int writeBatch(const Batch& batch, bool clearFirst, int waitMs) {
             if (differs) changes.push_back(&entry);
         }
     };
-    // Nothing to change: no lock, no commit, no fsync.
-    const bool fresh = refresh() == SQLITE_OK;
-    if (fresh) {
-        collect();
-        if (changes.empty() && !(clearFirst && !known.empty())) return SQLITE_OK;
+    // Rows that differ from what the store last saw take the lock in any case, and what the file
+    // holds is checked under it; only a batch that seems to change nothing looks at the file first.
+    collect();
+    if (!knownValid || changes.empty()) {
+        // Nothing to change: no lock, no commit, no fsync.
+        if (refresh() == SQLITE_OK) {
+            collect();
+            if (changes.empty() && !(clearFirst && !known.empty())) return SQLITE_OK;
+        }
     }
     sqlite3_busy_timeout(db, waitMs);
-    int rc = run(db, "BEGIN IMMEDIATE");
+    int rc = runCached(cached.begin, "BEGIN IMMEDIATE");
     sqlite3_busy_timeout(db, Prefs::defaultWaitMs);
     if (rc != SQLITE_OK) {
         errorText = reasonText(db, rc);
@@ -293,7 +316,7 @@ int writeBatch(const Batch& batch, bool clearFirst, int waitMs) {
     }
     // Under the write lock: if anyone else wrote meanwhile, compare against what they left.
     const long long v = queryDataVersion(db, rc);
-    if (rc == SQLITE_OK && (!fresh || !knownValid || v != dataVersion)) {
+    if (rc == SQLITE_OK && (!knownValid || v != dataVersion)) {
         rc = loadKnown();
         dataVersion = v;
         collect();
@@ -317,7 +340,7 @@ int writeBatch(const Batch& batch, bool clearFirst, int waitMs) {
         sqlite3_clear_bindings(st);
         rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
-    if (rc == SQLITE_OK) rc = run(db, "COMMIT");
+    if (rc == SQLITE_OK) rc = runCached(cached.commit, "COMMIT");
     if (rc != SQLITE_OK) {
         // Read before the rollback, whose own message would take its place.
         errorText = reasonText(db, rc);
@@ -325,6 +348,7 @@ int writeBatch(const Batch& batch, bool clearFirst, int waitMs) {
         run(db, "ROLLBACK");
         // What reached the file is not known for sure: compare against the file next time.
         knownValid = false;
+        ++generationCount;
         return rc;
     }
     if (clearFirst) known.clear();
@@ -387,6 +411,7 @@ bool flush(int waitMs) {
 }
 
 void stage(std::string_view key, std::optional<Value> v) {
+    ++generationCount;
     if (auto it = staged.find(key); it != staged.end())
         it->second = std::move(v);
     else
@@ -585,6 +610,7 @@ Attempt attemptOpen(const fs::path& file, bool readOnly) {
 // A store opened read-only because writing failed: once the disk has room or the file is
 // writable again, the next save gets a connection that can write.
 void reopenForWriting() {
+    ++generationCount;
     sqlite3* old = db;
     Cached oldCached = cached;
     cached = {};
@@ -1039,6 +1065,7 @@ void Prefs::close() {
     known.clear();
     knownValid = false;
     dataVersion = -1;
+    ++generationCount;
     state = Status::Memory;
     finalizeCached();
     if (db) sqlite3_close(db);
@@ -1135,6 +1162,7 @@ bool Prefs::deleteKey(std::string_view key) {
 
 bool Prefs::deleteAll() {
     if (!db) return true;
+    ++generationCount;
     staged.clear();
     stagedClear = true;
     return transactionDepth > 0 || commitStaged(defaultWaitMs);
@@ -1168,11 +1196,16 @@ std::vector<Prefs::Entry> Prefs::all() {
     return out;
 }
 
+std::uint64_t Prefs::generation() {
+    return generationCount;
+}
+
 bool Prefs::hasPending() {
     return !pending.empty() || pendingClear;
 }
 
 void Prefs::discardPending() {
+    ++generationCount;
     pending.clear();
     pendingClear = false;
     knownValid = false;
@@ -1189,14 +1222,14 @@ Prefs::Transaction::Transaction() {
         transactionSpoiled = false;
         staged.clear();
         stagedClear = false;
-        // Every read of the scope sees this one snapshot.
-        refresh();
+        transactionLooked = false;
     }
     ++transactionDepth;
 }
 
 Prefs::Transaction::~Transaction() {
     if (!done) {
+        ++generationCount;
         if (owner) {
             staged.clear();
             stagedClear = false;
@@ -1213,6 +1246,7 @@ bool Prefs::Transaction::commit(int waitMs) {
     done = true;
     if (!owner) return true;
     if (transactionSpoiled) {
+        ++generationCount;
         staged.clear();
         stagedClear = false;
         Log::warn("prefs", "save abandoned, the previous data is kept");

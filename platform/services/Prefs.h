@@ -9,6 +9,7 @@
 // value differs from what the file holds are written. Writes that could not reach the disk
 // (a lock held too long, a full disk, an I/O error) are kept and tried again at the next
 // commit, at flushPending() and at close().
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -104,7 +105,7 @@ public:
 
     // Groups writes so they reach the disk together or not at all. Nested scopes join the
     // outermost one. Leaving the scope without commit() drops its writes. Reads inside the
-    // scope all see one snapshot of the file.
+    // scope all see one snapshot of the file, taken at the first of them.
     class Transaction {
     public:
         Transaction();
@@ -122,6 +123,13 @@ public:
     static constexpr int defaultWaitMs = 5000;
     // How long open() waits for another program's lock, each of its three tries.
     static inline int openWaitMs = 2000;
+
+    // A count of the changes the store has seen: one for each write of this process (each set
+    // or delete, whether or not it changes the value), and at least one whenever a key may have
+    // come to hold something else (another program wrote the file, a reopen, writes dropped,
+    // forgotten or not known to have reached the file). A caller that counts its own writes can
+    // tell that nothing else changed a key it wrote, and need not write an equal value again.
+    static std::uint64_t generation();
 
     // Writes that did not reach the disk yet.
     static bool hasPending();
