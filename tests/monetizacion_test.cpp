@@ -10,6 +10,7 @@
 #include "monetisation/CloudBuildAndroid.h"
 #include "monetisation/ControladorAnunciosPandel2019.h"
 #include "monetisation/ControladorIAPPandel2019.h"
+#include "monetisation/compraTienda.h"
 #include "monetisation/enlaces.h"
 #include "monetisation/otorgamiento.h"
 #include "monetisation/respuestaVideoRecompesa2019.h"
@@ -777,6 +778,39 @@ TEST_F(PantallasMonetizacion, TheCreditsPanelOpensTheStorePagesOncePerTap) {
             << "back closes the credits";
         EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
     }
+}
+
+// A question the dialog has no item for would hold the store's question open for good, and
+// every later purchase would fail as pending.
+TEST(CompraTienda, AQuestionTheShopHasNoItemForIsAnsweredNo) {
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60);
+    Purchases::install(std::make_unique<LocalStore>());
+    struct Oyente : PurchaseListener {
+        std::vector<PurchaseFailureReason> fallos;
+        void onInitialized() override {}
+        void onInitializeFailed(InitializationFailureReason, const std::string&) override {}
+        ProcessingResult processPurchase(const Purchase&) override { return ProcessingResult::Complete; }
+        void onPurchaseFailed(const Product&, PurchaseFailureReason r) override { fallos.push_back(r); }
+    } oyente;
+    Purchases::service().initialize({{"otro", ProductType::Consumable}}, &oyente);
+    GameObject* panel = GameObject::create("DialogoCompra");
+    panel->setActive(false);
+    auto& compra = GameObject::create("Compra")->addComponent<compraTienda>();
+    compra.panel = panel;
+    compra.mostrar = [](const std::string&) { return -1; };
+    Engine::runFrames(2);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        Purchases::service().purchase("otro");
+        Engine::runFrames(3);
+        EXPECT_FALSE(Purchases::local()->asking());
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_FALSE(compra.abierto());
+    }
+    EXPECT_EQ(oyente.fallos, (std::vector<PurchaseFailureReason>{PurchaseFailureReason::UserCancelled,
+                                                                 PurchaseFailureReason::UserCancelled}));
+    Engine::reset();
 }
 
 TEST(Enlaces, TheStorePagesComeFromConfigurationAndOnlyHttpsOnesOpen) {
