@@ -752,6 +752,44 @@ TEST_F(PantallasMonetizacion, EveryPacksQuestionNamesItsCreditsInEveryLanguage) 
     EXPECT_TRUE(Ledger::all().empty()) << "back answers no";
 }
 
+// Whether a label's lines, as laid out, stay inside its element.
+::testing::AssertionResult cabe(const std::string& nombre) {
+    GameObject* o = objetoLlamado(nombre);
+    const Label* l = o ? o->getComponentInChildren<Label>() : nullptr;
+    if (!l) return ::testing::AssertionFailure() << "no label " << nombre;
+    const Rect r = l->getComponent<RectTransform>()->layoutRect();
+    const auto lineas = l->lines();
+    if (static_cast<float>(lineas.size()) * l->fontSize * l->lineSpacing > r.h + 1)
+        return ::testing::AssertionFailure()
+               << nombre << ": " << lineas.size() << " lines of \"" << l->text << "\" in " << r.h << " px";
+    for (const std::string& linea : lineas)
+        if (TextMeasure::measure(linea, l->fontSize) > r.w)
+            return ::testing::AssertionFailure() << nombre << ": \"" << linea << "\" is wider than " << r.w;
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(PantallasMonetizacion, ThePurchaseDialogAndTheStoreLinksFitInEveryLanguage) {
+    for (int idioma = 0; idioma < 5; ++idioma) {
+        SCOPED_TRACE(idioma);
+        abrir("Tienda");
+        perfil.miIdioma = idioma;
+        for (const char* b :
+             {"ButtonComprar5000", "ButtonComprar25000", "ButtonComprar100000", "ButtonQuitarAnuncios"}) {
+            SCOPED_TRACE(b);
+            tocar(b);
+            ASSERT_TRUE(visible("DialogoCompra"));
+            for (const char* l : {"Marca", "menuCompra_titulo_texto", "menuCompra_descripcion_texto",
+                                  "SinCobro", "ButtonConfirmarCompra", "ButtonCancelarCompra"})
+                EXPECT_TRUE(cabe(l));
+            atras();
+        }
+        abrir("MenuPrincipal");
+        perfil.miIdioma = idioma;
+        tocar("ButtonCreditos");
+        for (const char* l : {"ButtonCalificanos", "ButtonMasJuegos"}) EXPECT_TRUE(cabe(l));
+    }
+}
+
 // The credits panel's store links open their configured https pages once per tap, also after the
 // back key closed the panel and it was opened again.
 TEST_F(PantallasMonetizacion, TheCreditsPanelOpensTheStorePagesOncePerTap) {
