@@ -233,7 +233,7 @@ std::string direccionMasJuegos() {
 }
 
 std::string direccionAppStore() {
-    return configurado("CARRIL_ENLACE_APP_STORE", "https://apps.apple.com/app/carril/id6443900000");
+    return configurado("CARRIL_ENLACE_APP_STORE", "https://apps.apple.com/app/carril");
 }
 
 void enlacesTienda(Scene& s, GameObject* padre, Vec2 ancla, Vec2 pivote, Vec2 pos) {
