@@ -30,6 +30,8 @@ inline const Mensaje setTextoID{"setTextoID"};
 // To the translation service, with the game's language number: its keyed texts follow the
 // language chosen with the game's language button.
 inline const Mensaje seguirIdiomaDelJuego{"seguirIdiomaDelJuego"};
+// A purchase confirmed in the purchase dialog, with the item's id, to whoever sells it above it.
+inline const Mensaje comprar{"comprar"};
 // To the ad controller beside the sender.
 inline const Mensaje showInterstitial{"showInterstitial"};
 inline const Mensaje hideBanner{"hideBanner"};

@@ -3,8 +3,6 @@
 #include "platform/core/Operations.h"
 
 namespace mensajes {
-// A purchase confirmed in the buy menu, with the item's id, to whoever sells it.
-inline const Mensaje comprar{"comprar"};
 // The stand changed car: its captions follow.
 inline const Mensaje ActualizarUI{"ActualizarUI"};
 // Repeating calls of a component's own operations.

@@ -3,7 +3,7 @@
 // shows the car on the stand with its price of the day and the player's credits, and it
 // answers the dialog's "comprar" by buying that car. The buy control only acts when the
 // credits are strictly more than the price.
-#include "garage/Mensajes.h"
+#include "estado/Mensajes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 

@@ -1,7 +1,6 @@
 #include "garage/menuCompra.h"
 
 #include "estado/Mensajes.h"
-#include "garage/Mensajes.h"
 #include "platform/core/Transform.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Ui.h"

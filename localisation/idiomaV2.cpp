@@ -43,6 +43,12 @@ constexpr const char* documentoDelJuego = R"(<?xml version="1.0" encoding="UTF-8
     <texto id="precio">Precio</texto>
     <texto id="comprarCarro">Comprar carro</texto>
     <texto id="tusCreditos">Tus créditos</texto>
+    <texto id="comprarPaquete5000">¿Comprar el paquete de 5.000 créditos?</texto>
+    <texto id="comprarPaquete25000">¿Comprar el paquete de 25.000 créditos?</texto>
+    <texto id="comprarPaquete100000">¿Comprar el paquete de 100.000 créditos?</texto>
+    <texto id="comprarSinAnuncios">¿Quitar los anuncios para siempre?</texto>
+    <texto id="descripcionPaquete">Los créditos se suman a tu perfil al momento.</texto>
+    <texto id="descripcionSinAnuncios">Ni anuncios entre carreras ni banner, en este dispositivo.</texto>
   </ES>
   <EN>
     <texto id="comprar">Buy</texto>
@@ -52,6 +58,12 @@ constexpr const char* documentoDelJuego = R"(<?xml version="1.0" encoding="UTF-8
     <texto id="precio">Price</texto>
     <texto id="comprarCarro">Buy car</texto>
     <texto id="tusCreditos">Your credits</texto>
+    <texto id="comprarPaquete5000">Buy the pack of 5,000 credits?</texto>
+    <texto id="comprarPaquete25000">Buy the pack of 25,000 credits?</texto>
+    <texto id="comprarPaquete100000">Buy the pack of 100,000 credits?</texto>
+    <texto id="comprarSinAnuncios">Remove the ads for good?</texto>
+    <texto id="descripcionPaquete">The credits are added to your profile at once.</texto>
+    <texto id="descripcionSinAnuncios">No ads between races and no banner, on this device.</texto>
   </EN>
   <FR>
     <texto id="comprar">Acheter</texto>
@@ -61,6 +73,12 @@ constexpr const char* documentoDelJuego = R"(<?xml version="1.0" encoding="UTF-8
     <texto id="precio">Prix</texto>
     <texto id="comprarCarro">Acheter la voiture</texto>
     <texto id="tusCreditos">Tes crédits</texto>
+    <texto id="comprarPaquete5000">Acheter le pack de 5 000 crédits ?</texto>
+    <texto id="comprarPaquete25000">Acheter le pack de 25 000 crédits ?</texto>
+    <texto id="comprarPaquete100000">Acheter le pack de 100 000 crédits ?</texto>
+    <texto id="comprarSinAnuncios">Supprimer les pubs pour toujours ?</texto>
+    <texto id="descripcionPaquete">Les crédits sont ajoutés à ton profil tout de suite.</texto>
+    <texto id="descripcionSinAnuncios">Plus de pubs entre les courses ni de bannière, sur cet appareil.</texto>
   </FR>
   <PT>
     <texto id="comprar">Comprar</texto>
@@ -70,6 +88,12 @@ constexpr const char* documentoDelJuego = R"(<?xml version="1.0" encoding="UTF-8
     <texto id="precio">Preço</texto>
     <texto id="comprarCarro">Comprar carro</texto>
     <texto id="tusCreditos">Seus créditos</texto>
+    <texto id="comprarPaquete5000">Comprar o pacote de 5.000 créditos?</texto>
+    <texto id="comprarPaquete25000">Comprar o pacote de 25.000 créditos?</texto>
+    <texto id="comprarPaquete100000">Comprar o pacote de 100.000 créditos?</texto>
+    <texto id="comprarSinAnuncios">Remover os anúncios para sempre?</texto>
+    <texto id="descripcionPaquete">Os créditos entram no seu perfil na hora.</texto>
+    <texto id="descripcionSinAnuncios">Sem anúncios entre as corridas nem banner, neste aparelho.</texto>
   </PT>
   <DE>
     <texto id="comprar">Kaufen</texto>
@@ -79,6 +103,12 @@ constexpr const char* documentoDelJuego = R"(<?xml version="1.0" encoding="UTF-8
     <texto id="precio">Preis</texto>
     <texto id="comprarCarro">Auto kaufen</texto>
     <texto id="tusCreditos">Deine Credits</texto>
+    <texto id="comprarPaquete5000">Das Paket mit 5.000 Credits kaufen?</texto>
+    <texto id="comprarPaquete25000">Das Paket mit 25.000 Credits kaufen?</texto>
+    <texto id="comprarPaquete100000">Das Paket mit 100.000 Credits kaufen?</texto>
+    <texto id="comprarSinAnuncios">Die Werbung für immer entfernen?</texto>
+    <texto id="descripcionPaquete">Die Credits kommen sofort in dein Profil.</texto>
+    <texto id="descripcionSinAnuncios">Keine Werbung zwischen den Rennen und kein Banner, auf diesem Gerät.</texto>
   </DE>
 </traducciones>
 )";

@@ -93,18 +93,20 @@ void construirInicio(Scene& s, GameObject* panel, menuManager& m, GameObject* pa
 }
 
 void construirCreditos(Scene& s, GameObject* panel, menuManager& m, GameObject* panelInicio) {
-    // Tall enough for both names and their addresses above the Close button.
-    GameObject* c = caja(s, panel, {640, 480});
+    // Tall enough for both names and their addresses, the store links and the Close button.
+    GameObject* c = caja(s, panel, {640, 580});
     palabra(etiqueta(s, elemento(s, c, "Titulo", arriba, arriba, {0, 24}, {560, 56}), "Texto", "", 40),
             "creditosJuego");
     Label& texto =
-        etiqueta(s, elemento(s, c, "Nombres", centro, centro, {0, -6}, {560, 260}), "Texto", "", 26);
+        etiqueta(s, elemento(s, c, "Nombres", centro, centro, {0, -50}, {560, 260}), "Texto", "", 26);
     textoVivo(texto, [] { return textos.desarrollador + "\n\n" + textos.disenno; });
     auto cerrar = [&m, panelInicio] { m.ShowMenu(panelDe(panelInicio)); };
     // The back key closes the panel as Cerrar does, instead of reaching the screen and quitting.
     if (menu* p = panelDe(panel)) p->alAtras = cerrar;
     rotular(boton(s, c, "ButtonCerrar", abajo, abajo, {0, -24}, {280, 80}, acentoAzul, "x", cerrar),
             [] { return textosMenu::texto("cerrar"); });
+    // Where a player who liked the game looks for its page.
+    monetizacion::enlacesTienda(s, c, abajo, abajo, {0, -124});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "monetisation/ControladorAnunciosPandel2019.h"
 #include "monetisation/ControladorIAPPandel2019.h"
 #include "monetisation/ItemIAPPandel2019.h"
+#include "monetisation/enlaces.h"
 #include "monetisation/respuestaVideoRecompesa2019.h"
 #include "monetisation/tarjetaAnuncio.h"
 #include "monetisation/textosAnuncios.h"
@@ -26,6 +27,11 @@ namespace {
 std::string idDelJuego() {
     if (const char* id = std::getenv("CARRIL_ANUNCIOS_ID"); id && *id) return id;
     return "carril-local";
+}
+
+std::string configurado(const char* variable, const char* siFalta) {
+    if (const char* v = std::getenv(variable); v && *v) return v;
+    return siFalta;
 }
 
 std::string& vuelveA() {
@@ -216,6 +222,34 @@ ControladorIAPPandel2019& compras(Scene& s, const std::string& nombre) {
     o->addComponent<respuestaIAPQLM2019>();
     publicidad(s, o, false);
     return iap;
+}
+
+std::string direccionCalificame() {
+    return configurado("CARRIL_ENLACE_CALIFICAME", "https://play.google.com/store/apps/details?id=carril");
+}
+
+std::string direccionMasJuegos() {
+    return configurado("CARRIL_ENLACE_MAS_JUEGOS", "https://play.google.com/store/apps/developer?id=Carril");
+}
+
+std::string direccionAppStore() {
+    return configurado("CARRIL_ENLACE_APP_STORE", "https://apps.apple.com/app/carril");
+}
+
+void enlacesTienda(Scene& s, GameObject* padre, Vec2 ancla, Vec2 pivote, Vec2 pos) {
+    GameObject* fila = elemento(s, padre, "Enlaces", ancla, pivote, pos, {580, 72});
+    Button& calificar =
+        boton(s, fila, "ButtonCalificanos", izq, izq, {0, 0}, {280, 72}, acentoNaranja, "x", {});
+    auto& c = calificar.gameObject()->addComponent<calificanos>();
+    c.urlCalificame = direccionCalificame();
+    calificar.addListener([&c] { c.abrirCalificameTienda(); });
+    rotular(calificar, [] { return textosAnuncios::texto("calificanos"); });
+    Button& tienda = boton(s, fila, "ButtonMasJuegos", der, der, {0, 0}, {280, 72}, acentoVerde, "x", {});
+    auto& e = tienda.gameObject()->addComponent<enlace_mobil>();
+    e.urlGooglePlay = direccionMasJuegos();
+    e.urlAppStore = direccionAppStore();
+    tienda.addListener([&e] { e.abrirGooglePlayStore(); });
+    rotular(tienda, [] { return textosAnuncios::texto("masJuegos"); });
 }
 
 void abrirTienda(const std::string& volverA) {

@@ -28,6 +28,13 @@ const std::string& productoSinAnuncios();
 // the ad removal) on one new object. The first screen has one too, so a purchase the last run
 // could not save is granted at the next start, not only when the shop opens.
 ControladorIAPPandel2019& compras(Scene& s, const std::string& nombre);
+// The store pages, from configuration: the environment may name others (CARRIL_ENLACE_CALIFICAME,
+// CARRIL_ENLACE_MAS_JUEGOS, CARRIL_ENLACE_APP_STORE), else the game's own addresses.
+std::string direccionCalificame();
+std::string direccionMasJuegos();
+std::string direccionAppStore();
+// "Rate us" and the maker's store page side by side, centred on `pos` under `padre`'s top.
+void enlacesTienda(Scene& s, GameObject* padre, Vec2 ancla, Vec2 pivote, Vec2 pos);
 // Opens the shop; its back key returns to `volverA`.
 void abrirTienda(const std::string& volverA);
 const std::string& tiendaVuelveA();

@@ -1,10 +1,15 @@
-// The shop: credit packs and the ad removal, bought in the local store, which asks before it
-// grants and never charges money.
+// The shop: credit packs and the ad removal. The local store asks through the game's purchase
+// dialog before it grants, and never charges money.
+#include "estado/Perfil.h"
 #include "estado/textosMenu.h"
+#include "garage/Item.h"
+#include "garage/menuCompra.h"
+#include "localisation/idiomaV2.h"
+#include "localisation/textoIdiomaV2.h"
 #include "menus/menuManager.h"
 #include "monetisation/ControladorAnunciosPandel2019.h"
 #include "monetisation/ControladorIAPPandel2019.h"
-#include "monetisation/dialogoTiendaLocal.h"
+#include "monetisation/compraTienda.h"
 #include "monetisation/textosAnuncios.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Prefs.h"
@@ -13,6 +18,8 @@
 #include "scenes/Estilo.h"
 #include "scenes/Monetizacion.h"
 #include "scenes/PanelesMenu.h"
+
+#include <optional>
 
 using namespace estilo;
 
@@ -27,11 +34,40 @@ std::string miles(const std::string& n) {
     return s;
 }
 
-std::string pregunta(const std::string& producto) {
-    if (producto == monetizacion::productoSinAnuncios()) return textosAnuncios::texto("preguntaSinAnuncios");
-    for (const auto& p : monetizacion::paquetes())
-        if (p.kProductId == producto) return textosAnuncios::texto("preguntaPaquete", miles(p.value));
-    return producto;
+// What the purchase dialog shows for a product: the packs in the shop's order, then the ad
+// removal. The local store charges nothing, so the price is 0.
+std::optional<Item> itemDe(const std::string& producto) {
+    const auto& packs = monetizacion::paquetes();
+    for (size_t k = 0; k < packs.size(); ++k)
+        if (packs[k].kProductId == producto)
+            return Item(static_cast<int>(k), "comprarPaquete" + packs[k].value, "descripcionPaquete", 0);
+    if (producto == monetizacion::productoSinAnuncios())
+        return Item(static_cast<int>(packs.size()), "comprarSinAnuncios", "descripcionSinAnuncios", 0);
+    return std::nullopt;
+}
+
+// A label bound to a key of the translation document.
+Label& palabraClave(Scene& s, GameObject* padre, const std::string& nombre, const std::string& clave,
+                    float tam, TextAnchor a = TextAnchor::MiddleCenter, Color color = textoClaro) {
+    Label& l = etiqueta(s, padre, "Texto", "", tam, a, color);
+    l.gameObject()->name = nombre;
+    l.gameObject()->addComponent<textoIdiomaV2>().tipoTexto = clave;
+    return l;
+}
+
+// A keyed name and a figure on one row of the dialog, with a coin when it counts credits.
+Label& cifra(Scene& s, GameObject* padre, const std::string& nombre, const std::string& clave, float y,
+             bool moneda, const std::string& nombreCifra) {
+    GameObject* fila = elemento(s, padre, nombre, arriba, arriba, {0, y}, {520, 48});
+    palabraClave(s, elemento(s, fila, "Nombre", izq, izq, {0, 0}, {300, 48}), "Texto", clave, 28,
+                 TextAnchor::MiddleLeft, textoSuave);
+    if (moneda)
+        imagen(elemento(s, fila, "Moneda", der, der, {-176, 0}, {40, 40}), "moneda", {1, 1, 1, 1})
+            .raycastTarget = false;
+    Label& l = etiqueta(s, elemento(s, fila, "Cifra", der, der, {0, 0}, {168, 48}), "Texto", "0", 30,
+                        TextAnchor::MiddleLeft);
+    l.gameObject()->name = nombreCifra;
+    return l;
 }
 
 Label& traducida(Label& l, std::string clave) {
@@ -98,26 +134,54 @@ void construirTienda(Scene& escena) {
                   [] { Scenes::load(monetizacion::tiendaVuelveA()); }),
             [] { return textosMenu::texto("atras"); });
 
-    // The local store's own dialog, over the shop.
-    GameObject* panel = cubrir(escena, canvas, "DialogoCompra");
-    GameObject* c = caja(escena, panel, {700, 360});
-    traducida(etiqueta(escena, elemento(escena, c, "Marca", arriba, arriba, {0, 20}, {640, 36}), "Texto", "",
-                       24, TextAnchor::MiddleCenter, textoSuave),
+    // The purchase dialog, over the shop, while the local store asks about a product.
+    GameObject* compra = cubrir(escena, canvas, "Compra");
+    GameObject* panel = cubrir(escena, compra, "DialogoCompra");
+    imagen(panel, "", {0, 0, 0, 0.6f});
+    GameObject* c = caja(escena, panel, {720, 500});
+    traducida(etiqueta(escena, elemento(escena, c, "Marca", arriba, arriba, {0, 16}, {660, 32}), "Texto", "",
+                       22, TextAnchor::MiddleCenter, textoSuave),
               "tiendaLocal");
-    auto& dialogo = escena.create("dialogoTienda")->addComponent<dialogoTiendaLocal>();
-    dialogo.panel = panel;
-    dialogo.pregunta = &etiqueta(escena, elemento(escena, c, "Pregunta", centro, centro, {0, -50}, {640, 80}),
-                                 "Texto", "", 36);
-    dialogo.pregunta->wrap = true;
-    dialogo.textoPregunta = &pregunta;
-    traducida(etiqueta(escena, elemento(escena, c, "SinCobro", centro, centro, {0, 20}, {640, 40}), "Texto",
-                       "", 24, TextAnchor::MiddleCenter, textoSuave),
-              "sinCobro");
-    rotularCon(boton(escena, c, "ButtonConfirmarCompra", abajo, abajo, {-160, -24}, {280, 80}, acentoVerde,
-                     "x", [&dialogo] { dialogo.confirmar(); }),
-               "comprar");
-    rotularCon(boton(escena, c, "ButtonCancelarCompra", abajo, abajo, {160, -24}, {280, 80}, acentoGris, "x",
-                     [&dialogo] { dialogo.cancelar(); }),
+    Label& tituloCompra =
+        palabraClave(escena, elemento(escena, c, "Titulo", arriba, arriba, {0, 52}, {660, 96}),
+                     "menuCompra_titulo_texto", "", 34);
+    tituloCompra.wrap = true;
+    Label& descripcion =
+        palabraClave(escena, elemento(escena, c, "Descripcion", arriba, arriba, {0, 150}, {640, 64}),
+                     "menuCompra_descripcion_texto", "", 24, TextAnchor::MiddleCenter, textoSuave);
+    descripcion.wrap = true;
+    auto& dialogo = panel->addComponent<menuCompra>();
+    dialogo.v_costoMoneda1 =
+        &cifra(escena, c, "Precio", "precio", 226, false, "menuCompra_costo_moneda1_texto");
+    dialogo.v_totalMoneda1Texto =
+        &cifra(escena, c, "Total", "tusCreditos", 280, true, "menuCompra_total_moneda1_texto");
+    Label& sinCobro = etiqueta(escena, elemento(escena, c, "SinCobro", arriba, arriba, {0, 336}, {660, 48}),
+                               "Texto", "", 22, TextAnchor::MiddleCenter, acentoVerde);
+    sinCobro.wrap = true;
+    traducida(sinCobro, "sinCobro");
+    Button& confirmar =
+        boton(escena, c, "ButtonConfirmarCompra", abajo, abajo, {160, -24}, {280, 80}, acentoVerde, "x", {});
+    rotularCon(confirmar, "comprar");
+    dialogo.v_botonComprar = &confirmar;
+
+    auto& receptor = compra->addComponent<compraTienda>();
+    receptor.panel = panel;
+    rotularCon(boton(escena, c, "ButtonCancelarCompra", abajo, abajo, {-160, -24}, {280, 80}, acentoGris, "x",
+                     [&receptor] { receptor.cancelar(); }),
                "cancelar");
+    GameObject* servicio = escena.create("idiomaV2");
+    servicio->addComponent<idiomaV2>().usarTraduccionesDelJuego();
+    receptor.traducciones = servicio;
+    receptor.mostrar = [&dialogo](const std::string& producto) {
+        const auto item = itemDe(producto);
+        if (!item) return -1;
+        dialogo.setItem(*item);
+        dialogo.setTotalMonedas(perfil.credito, 0);
+        return item->v_id;
+    };
+    // The credits shown are the ones the purchase adds to.
+    regla(c, [&dialogo] {
+        if (dialogo.v_totalMoneda1 != perfil.credito) dialogo.setTotalMonedas(perfil.credito, 0);
+    });
     panel->setActive(false);
 }

@@ -1,7 +1,7 @@
 // The purchase dialog on its own: what it shows for an item, its requirement rows and the
 // announcement of its buy button. The garage's car purchase through it is in garaje_test.
+#include "estado/Mensajes.h"
 #include "garage/Item.h"
-#include "garage/Mensajes.h"
 #include "garage/menuCompra.h"
 #include "localisation/idiomaV2.h"
 #include "localisation/textoIdiomaV2.h"

@@ -2,12 +2,15 @@
 // interstitials' rationing on the engine's clock, ads removed across screens, every hostile
 // purchase or offer event against the safe rules, the ledger after a crash, the store-selection
 // rewrite, and the shop and the video card tapped through as a player does.
+#include "estado/Mensajes.h"
 #include "estado/Perfil.h"
 #include "estado/PerfilJugador.h"
 #include "estado/Precios.h"
+#include "menus/menu.h"
 #include "monetisation/CloudBuildAndroid.h"
 #include "monetisation/ControladorAnunciosPandel2019.h"
 #include "monetisation/ControladorIAPPandel2019.h"
+#include "monetisation/compraTienda.h"
 #include "monetisation/enlaces.h"
 #include "monetisation/otorgamiento.h"
 #include "monetisation/respuestaVideoRecompesa2019.h"
@@ -643,7 +646,7 @@ protected:
     }
 };
 
-TEST_F(PantallasMonetizacion, TheShopSellsAPackThroughTheLocalStoresDialog) {
+TEST_F(PantallasMonetizacion, TheShopSellsAPackThroughThePurchaseDialog) {
     abrir("Tienda");
     const int base = perfil.credito;
     tocar("ButtonComprar5000");
@@ -664,6 +667,219 @@ TEST_F(PantallasMonetizacion, TheShopSellsAPackThroughTheLocalStoresDialog) {
     EXPECT_FALSE(visible("ButtonQuitarAnuncios"));
     tocar("ButtonAtras");
     EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
+}
+
+std::string cifras(const std::string& t) {
+    std::string d;
+    for (char c : t)
+        if (c >= '0' && c <= '9') d += c;
+    return d;
+}
+
+std::string textoDe(const std::string& nombre) {
+    GameObject* o = objetoLlamado(nombre);
+    const Label* l = o ? o->getComponentInChildren<Label>() : nullptr;
+    return l ? l->text : "<no " + nombre + ">";
+}
+
+int filasDelLibro(const std::string& producto, bool otorgada) {
+    int n = 0;
+    for (const Ledger::Row& r : Ledger::all()) n += r.product == producto && r.granted == otorgada;
+    return n;
+}
+
+// Each product asks in the purchase dialog, in the game's language, for nothing but the item it
+// shows; two fingers on Comprar grant it once, with one ledger row.
+TEST_F(PantallasMonetizacion, EveryShopProductIsAskedInThePurchaseDialogAndGrantedOnce) {
+    abrir("Tienda");
+    perfil.miIdioma = 1;
+    struct Caso {
+        const char* boton;
+        std::string producto;
+        const char* pregunta;
+        int creditos;
+    };
+    const Caso casos[] = {
+        {"ButtonComprar5000", "carril.creditos.5000", "Buy the pack of 5,000 credits?", 5000},
+        {"ButtonComprar100000", "carril.creditos.100000", "Buy the pack of 100,000 credits?", 100000},
+        {"ButtonQuitarAnuncios", monetizacion::productoSinAnuncios(), "Remove the ads for good?", 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.boton);
+        const int base = perfil.credito;
+        tocar(k.boton);
+        ASSERT_TRUE(visible("DialogoCompra"));
+        EXPECT_EQ(textoDe("menuCompra_titulo_texto"), k.pregunta);
+        EXPECT_EQ(textoDe("menuCompra_costo_moneda1_texto"), "0") << "the local store charges nothing";
+        EXPECT_EQ(textoDe("menuCompra_total_moneda1_texto"), std::to_string(base));
+        EXPECT_EQ(textoDe("SinCobro"), textosAnuncios::texto("sinCobro"));
+        // An announcement for another item than the one asked about buys nothing.
+        objetoLlamado("DialogoCompra")->sendMessageUpwards(mensajes::comprar, 99);
+        Engine::runFrames(2);
+        EXPECT_TRUE(visible("DialogoCompra"));
+        EXPECT_EQ(filasDelLibro(k.producto, true), 0);
+
+        GameObject* si = objetoLlamado("ButtonConfirmarCompra");
+        const Rect r = si->getComponent<RectTransform>()->screenRect();
+        const InputEvent toque = InputEvent::tap(r.x + r.w / 2, r.y + r.h / 2);
+        headless->script({{0.0f, toque}, {0.0f, toque}});
+        Engine::runFrames(6);
+        EXPECT_FALSE(visible("DialogoCompra"));
+        EXPECT_EQ(perfil.credito, base + k.creditos);
+        EXPECT_EQ(Prefs::getInt("credito"), base + k.creditos) << "saved at once";
+        EXPECT_EQ(filasDelLibro(k.producto, true), 1);
+        EXPECT_EQ(filasDelLibro(k.producto, false), 0);
+    }
+    EXPECT_EQ(Prefs::getString("MostrarAds"), "no");
+}
+
+// A pack added without its question in the translation document shows a marker, not a question.
+TEST_F(PantallasMonetizacion, EveryPacksQuestionNamesItsCreditsInEveryLanguage) {
+    abrir("Tienda");
+    for (int idioma = 0; idioma < 5; ++idioma)
+        for (const auto& p : monetizacion::paquetes()) {
+            SCOPED_TRACE(p.kProductId + " " + std::to_string(idioma));
+            perfil.miIdioma = idioma;
+            tocar("ButtonComprar" + p.value);
+            ASSERT_TRUE(visible("DialogoCompra"));
+            const std::string pregunta = textoDe("menuCompra_titulo_texto");
+            EXPECT_EQ(pregunta.find('['), std::string::npos) << pregunta;
+            EXPECT_EQ(cifras(pregunta), p.value) << pregunta;
+            EXPECT_EQ(textoDe("menuCompra_descripcion_texto").find('['), std::string::npos);
+            atras();
+            EXPECT_FALSE(visible("DialogoCompra"));
+        }
+    EXPECT_TRUE(Ledger::all().empty()) << "back answers no";
+}
+
+// Whether a label's lines, as laid out, stay inside its element.
+::testing::AssertionResult cabe(const std::string& nombre) {
+    GameObject* o = objetoLlamado(nombre);
+    const Label* l = o ? o->getComponentInChildren<Label>() : nullptr;
+    if (!l) return ::testing::AssertionFailure() << "no label " << nombre;
+    const Rect r = l->getComponent<RectTransform>()->layoutRect();
+    const auto lineas = l->lines();
+    if (static_cast<float>(lineas.size()) * l->fontSize * l->lineSpacing > r.h + 1)
+        return ::testing::AssertionFailure()
+               << nombre << ": " << lineas.size() << " lines of \"" << l->text << "\" in " << r.h << " px";
+    for (const std::string& linea : lineas)
+        if (TextMeasure::measure(linea, l->fontSize) > r.w)
+            return ::testing::AssertionFailure() << nombre << ": \"" << linea << "\" is wider than " << r.w;
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(PantallasMonetizacion, ThePurchaseDialogAndTheStoreLinksFitInEveryLanguage) {
+    for (int idioma = 0; idioma < 5; ++idioma) {
+        SCOPED_TRACE(idioma);
+        abrir("Tienda");
+        perfil.miIdioma = idioma;
+        for (const char* b :
+             {"ButtonComprar5000", "ButtonComprar25000", "ButtonComprar100000", "ButtonQuitarAnuncios"}) {
+            SCOPED_TRACE(b);
+            tocar(b);
+            ASSERT_TRUE(visible("DialogoCompra"));
+            for (const char* l : {"Marca", "menuCompra_titulo_texto", "menuCompra_descripcion_texto",
+                                  "SinCobro", "ButtonConfirmarCompra", "ButtonCancelarCompra"})
+                EXPECT_TRUE(cabe(l));
+            atras();
+        }
+        abrir("MenuPrincipal");
+        perfil.miIdioma = idioma;
+        tocar("ButtonCreditos");
+        for (const char* l : {"ButtonCalificanos", "ButtonMasJuegos"}) EXPECT_TRUE(cabe(l));
+    }
+}
+
+// The credits panel's store links open their configured https pages once per tap, also after the
+// back key closed the panel and it was opened again.
+TEST_F(PantallasMonetizacion, TheCreditsPanelOpensTheStorePagesOncePerTap) {
+    abrir("MenuPrincipal");
+    struct Caso {
+        const char* boton;
+        std::string direccion;
+    };
+    const Caso casos[] = {
+        {"ButtonCalificanos", monetizacion::direccionCalificame()},
+        {"ButtonMasJuegos", monetizacion::direccionMasJuegos()},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.boton);
+        EXPECT_TRUE(Links::isSafe(k.direccion)) << k.direccion;
+        tocar("ButtonCreditos");
+        ASSERT_TRUE(visible(k.boton));
+        const size_t antes = Links::opened().size();
+        tocar(k.boton);
+        ASSERT_EQ(Links::opened().size(), antes + 1);
+        EXPECT_EQ(Links::opened().back(), k.direccion);
+        atras();
+        EXPECT_FALSE(objetoLlamado("PanelCreditos")->getComponent<menu>()->IsOpen())
+            << "back closes the credits";
+        EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
+    }
+}
+
+// A question the dialog has no item for would hold the store's question open for good, and
+// every later purchase would fail as pending.
+TEST(CompraTienda, AQuestionTheShopHasNoItemForIsAnsweredNo) {
+    Engine::reset();
+    Engine::useHeadless(1.0f / 60);
+    Purchases::install(std::make_unique<LocalStore>());
+    struct Oyente : PurchaseListener {
+        std::vector<PurchaseFailureReason> fallos;
+        void onInitialized() override {}
+        void onInitializeFailed(InitializationFailureReason, const std::string&) override {}
+        ProcessingResult processPurchase(const Purchase&) override { return ProcessingResult::Complete; }
+        void onPurchaseFailed(const Product&, PurchaseFailureReason r) override { fallos.push_back(r); }
+    } oyente;
+    Purchases::service().initialize({{"otro", ProductType::Consumable}}, &oyente);
+    GameObject* panel = GameObject::create("DialogoCompra");
+    panel->setActive(false);
+    auto& compra = GameObject::create("Compra")->addComponent<compraTienda>();
+    compra.panel = panel;
+    compra.mostrar = [](const std::string&) { return -1; };
+    Engine::runFrames(2);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        Purchases::service().purchase("otro");
+        Engine::runFrames(3);
+        EXPECT_FALSE(Purchases::local()->asking());
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_FALSE(compra.abierto());
+    }
+    EXPECT_EQ(oyente.fallos, (std::vector<PurchaseFailureReason>{PurchaseFailureReason::UserCancelled,
+                                                                 PurchaseFailureReason::UserCancelled}));
+    Engine::reset();
+}
+
+TEST(Enlaces, TheStorePagesComeFromConfigurationAndOnlyHttpsOnesOpen) {
+    struct Caso {
+        const char* valor;
+        bool abre;
+    };
+    const Caso casos[] = {
+        {"https://store.example/carril", true},
+        {"http://store.example/carril", false},
+        {"intent://details?id=carril", false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.valor);
+        Engine::reset();
+        setenv("CARRIL_ENLACE_CALIFICAME", k.valor, 1);
+        setenv("CARRIL_ENLACE_MAS_JUEGOS", k.valor, 1);
+        Scene s("prueba");
+        GameObject* canvas = s.create("Canvas");
+        canvas->addComponent<Canvas>();
+        canvas->addComponent<RectTransform>().stretch();
+        monetizacion::enlacesTienda(s, canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+        for (const char* b : {"ButtonCalificanos", "ButtonMasJuegos"}) {
+            const size_t antes = Links::opened().size();
+            objetoLlamado(b)->getComponent<Button>()->click();
+            EXPECT_EQ(Links::opened().size() - antes, k.abre ? 1u : 0u) << b;
+        }
+    }
+    unsetenv("CARRIL_ENLACE_CALIFICAME");
+    unsetenv("CARRIL_ENLACE_MAS_JUEGOS");
+    Engine::reset();
 }
 
 TEST_F(PantallasMonetizacion, TheGaragesVideoPaysWhenWatchedAndNothingWhenSkipped) {
@@ -728,10 +944,10 @@ TEST(TextosAnuncios, EveryKeyTheScreensUseIsTranslatedAndKeepsItsFigure) {
         bool conCifra;
     };
     const Caso casos[] = {
-        {"tienda", false},       {"avisoTienda", false},    {"comprar", false},        {"cancelar", false},
-        {"restaurar", false},    {"quitarAnuncios", false}, {"sinCobro", false},       {"saltar", false},
-        {"consentTexto", false}, {"mayorDeEdad", false},    {"preguntaPaquete", true}, {"videoOferta", true},
-        {"verVideo", true},      {"cerrarEn", true},
+        {"tienda", false},       {"avisoTienda", false},    {"comprar", false},     {"cancelar", false},
+        {"restaurar", false},    {"quitarAnuncios", false}, {"sinCobro", false},    {"saltar", false},
+        {"consentTexto", false}, {"mayorDeEdad", false},    {"calificanos", false}, {"masJuegos", false},
+        {"videoOferta", true},   {"verVideo", true},        {"cerrarEn", true},
     };
     for (const Caso& k : casos)
         for (int idioma = 0; idioma < 5; ++idioma) {
