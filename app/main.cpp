@@ -521,7 +521,14 @@ int runBalance(const OpcionesBalance& b) {
     std::filesystem::remove_all(datos, ec);
     informe.niveles = balance::agrupar(corridas);
     informe.pasos = balance::carrera(informe.niveles, informe.creditoInicial);
-    std::cout << balance::tabla(informe);
+    informe.carreras = balance::correrCarreras(programa, *niveles, b.semillas, balance::intentosPorNivel,
+                                               b.trabajos, datos, [](int hechas, int total) {
+                                                   std::cerr << "\rcarril balance: career " << hechas << "/"
+                                                             << total << " levels" << std::flush;
+                                               });
+    std::cerr << '\n';
+    std::filesystem::remove_all(datos, ec);
+    std::cout << balance::tabla(informe) << balance::tablaCarrera(informe);
     const auto csv = std::filesystem::path(b.salida) / "balance.csv";
     std::ofstream(csv) << balance::csv(informe);
     std::string error;
@@ -530,7 +537,9 @@ int runBalance(const OpcionesBalance& b) {
         return 1;
     }
     std::cout << "written: " << csv.string()
-              << ", credits-over-time.png, finish-rate.png, minutes-to-afford.png in " << b.salida << '\n';
+              << ", credits-over-time.png, finish-rate.png, minutes-to-afford.png, upgrades-bought.png, "
+                 "career-finish-rate.png in "
+              << b.salida << '\n';
     return 0;
 }
 
