@@ -527,6 +527,16 @@ int runBalance(const OpcionesBalance& b) {
                                                              << total << " levels" << std::flush;
                                                });
     std::cerr << '\n';
+    // Where a career never finishes a level, the sturdiest car races it too, to tell the
+    // level's fault from the driver's.
+    std::vector<int> sinTerminar;
+    for (const balance::NivelCarrera& n : balance::agruparCarrera(informe.carreras))
+        if (n.terminadas == 0) sinTerminar.push_back(n.nivel);
+    if (!sinTerminar.empty()) {
+        std::cerr << "carril balance: " << sinTerminar.size() * static_cast<std::size_t>(b.semillas)
+                  << " races in the sturdiest car, fully upgraded\n";
+        informe.tope = balance::correrConCarroTope(programa, sinTerminar, b.semillas, b.trabajos, datos);
+    }
     std::filesystem::remove_all(datos, ec);
     std::cout << balance::tabla(informe) << balance::tablaCarrera(informe);
     const auto csv = std::filesystem::path(b.salida) / "balance.csv";

@@ -86,7 +86,7 @@ TEST(Balance, TheCareerRetriesEachLevelUntilItIsFinishedAndStopsWhereNoneIs) {
             EXPECT_NEAR(*m, *c.minutos, 1e-4);
         }
     }
-    balance::Informe informe{niveles, pasos, {{"car 1", 1050}, {"car 2", 5000}}, 1000, {}};
+    balance::Informe informe{niveles, pasos, {{"car 1", 1050}, {"car 2", 5000}}, 1000, {}, {}};
     const std::string t = balance::tabla(informe);
     EXPECT_NE(t.find("stuck at level 2"), std::string::npos) << t;
     EXPECT_NE(t.find("never"), std::string::npos) << t;
@@ -309,6 +309,40 @@ TEST(Balance, ALevelNeverFinishedBlamesTheDriverWhereAsHardAFinishExists) {
     }
     EXPECT_EQ(niveles[0].primeras, 0);
     EXPECT_EQ(niveles[0].carrerasTerminadas, 1);
+
+    // With the sturdiest car's own races, a level it finishes is out of the career's reach, and
+    // one it does not finish either is the driver's.
+    balance::PruebaTope tope{{55, 57}, {}};
+    for (bool fin : {true, false}) {
+        balance::Corrida c;
+        c.nivel = 14;
+        c.terminada = fin;
+        c.distancia = fin ? 1600 : 800;
+        tope.corridas.push_back(c);
+        c.nivel = 12;
+        c.terminada = false;
+        c.distancia = 800;
+        c.toques = 3;
+        tope.corridas.push_back(c);
+    }
+    const Caso conTope[] = {
+        {11, false, "the same cars finish it in 1 of 4 tries"},
+        {12, false,
+         "no purchase gets it through; car 55 with every upgrade (life 57) finishes it in 0 of 2 too, "
+         "wrecked after 3.0 touches at 50% of its 1600 m"},
+        {14, true,
+         "out of reach of the cars the career affords here (life 25); car 55 with every upgrade (life "
+         "57) finishes it in 1 of 2"},
+    };
+    const auto juzgados = balance::agruparCarrera({a, b}, tope);
+    for (const Caso& c : conTope) {
+        SCOPED_TRACE(c.nivel);
+        const auto n =
+            std::find_if(juzgados.begin(), juzgados.end(), [&](const auto& x) { return x.nivel == c.nivel; });
+        ASSERT_NE(n, juzgados.end());
+        EXPECT_EQ(n->culpaDelNivel, c.culpaDelNivel);
+        EXPECT_NE(n->evidencia.find(c.evidencia), std::string::npos) << n->evidencia;
+    }
     restablecerTodo();
 }
 

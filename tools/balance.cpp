@@ -172,7 +172,7 @@ std::string tablaCarrera(const Informe& i) {
                     " minutes of play, and " + fmt("%.0f", espera) +
                     " minutes a career waiting for the mechanics with no credits for a repair\n"
                     "level  tries  finished  first tries  careers done  life  cars\n";
-    const auto niveles = agruparCarrera(i.carreras);
+    const auto niveles = agruparCarrera(i.carreras, i.tope);
     for (const NivelCarrera& n : niveles) {
         std::string carros;
         for (int c : n.carros) carros += (carros.empty() ? "" : ",") + std::to_string(c);
@@ -242,7 +242,7 @@ std::string csv(const Informe& i) {
     if (i.carreras.empty()) return t;
     t += "kind,level,tries,finished,first_tries_finished,careers,careers_finished,mean_max_life,"
          "distance_reached,vehicles_per_100m,at_fault,evidence\n";
-    for (const NivelCarrera& n : agruparCarrera(i.carreras))
+    for (const NivelCarrera& n : agruparCarrera(i.carreras, i.tope))
         t += "career_level," + std::to_string(n.nivel) + "," + std::to_string(n.intentos) + "," +
              std::to_string(n.terminadas) + "," + std::to_string(n.primeras) + "," +
              std::to_string(n.carreras) + "," + std::to_string(n.carrerasTerminadas) + "," +
@@ -341,7 +341,7 @@ bool graficos(const Informe& i, const std::string& carpeta, std::string& error) 
         std::vector<float> xs, ys;
         std::vector<int> ids;
         float k = 0;
-        for (const NivelCarrera& n : agruparCarrera(i.carreras)) {
+        for (const NivelCarrera& n : agruparCarrera(i.carreras, i.tope)) {
             xs.push_back(k++);
             ys.push_back(
                 n.intentos ? 100.0f * static_cast<float>(n.terminadas) / static_cast<float>(n.intentos) : 0);
@@ -697,7 +697,7 @@ float traficoDeNivel(int nivel) {
     return espacio > 0 ? 100 * ola / espacio : 0;
 }
 
-std::vector<NivelCarrera> agruparCarrera(const std::vector<Trayectoria>& carreras) {
+std::vector<NivelCarrera> agruparCarrera(const std::vector<Trayectoria>& carreras, const PruebaTope& tope) {
     std::map<int, NivelCarrera> por;
     std::map<int, float> vidas;
     for (const Trayectoria& t : carreras) {
@@ -745,6 +745,41 @@ std::vector<NivelCarrera> agruparCarrera(const std::vector<Trayectoria>& carrera
             n.evidencia = b;
             continue;
         }
+        int corridas = 0, terminadas = 0, toques = 0;
+        float parte = 0;
+        for (const Corrida& c : tope.corridas)
+            if (c.nivel == n.nivel) {
+                ++corridas;
+                terminadas += c.terminada;
+                toques += c.toques;
+                parte += n.metros > 0 ? std::min(1.0f, c.distancia / static_cast<float>(n.metros)) : 0;
+            }
+        if (corridas > 0) {
+            n.culpaDelNivel = terminadas > 0;
+            if (n.culpaDelNivel)
+                std::snprintf(
+                    b, sizeof b,
+                    "level: out of reach of the cars the career affords here (life %.0f); car %d with "
+                    "every upgrade (life %d) finishes it in %d of %d",
+                    static_cast<double>(n.vidaMedia), tope.carro.carro, tope.carro.vida, terminadas,
+                    corridas);
+            else if (n.metros > 0)
+                std::snprintf(
+                    b, sizeof b,
+                    "driver: no purchase gets it through; car %d with every upgrade (life %d) finishes "
+                    "it in 0 of %d too, wrecked after %.1f touches at %.0f%% of its %d m",
+                    tope.carro.carro, tope.carro.vida, corridas, static_cast<double>(toques) / corridas,
+                    static_cast<double>(100 * parte / corridas), n.metros);
+            else
+                // A delivery's distance comes with its contract, not with the level.
+                std::snprintf(b, sizeof b,
+                              "driver: no purchase gets it through; car %d with every upgrade (life %d) "
+                              "finishes it in 0 of %d too, wrecked after %.1f touches",
+                              tope.carro.carro, tope.carro.vida, corridas,
+                              static_cast<double>(toques) / corridas);
+            n.evidencia = b;
+            continue;
+        }
         const NivelCarrera* prueba = nullptr;
         for (const NivelCarrera& m : out)
             if (m.terminadas > 0 && m.nivel != nivelPiques && m.trafico >= n.trafico &&
@@ -775,6 +810,72 @@ std::vector<NivelCarrera> agruparCarrera(const std::vector<Trayectoria>& carrera
     return out;
 }
 
+CarroTope prepararCarroTope(const std::string& datos) {
+    std::lock_guard l(taller);
+    ProcessState::resetAll();
+    std::error_code ec;
+    std::filesystem::remove_all(datos, ec);
+    std::filesystem::create_directories(datos);
+    Prefs::open(std::filesystem::path(datos) / Prefs::fileName);
+    PerfilJugador::iniciar();
+    costo::Inicializar();
+    garaje.construirLista();
+    CarroTope tope;
+    for (int id : garaje.listaIdCArros) {
+        if (!precios.precioCarro(id) || id >= static_cast<int>(perfil.MiCarro.size())) continue;
+        registroCarro c = perfil.MiCarro[id];
+        c.nivelResistencia = 3;
+        if (const int vida = costo::vidaMaxima(c); vida > tope.vida) tope = {id, vida};
+    }
+    if (tope.carro >= 0) {
+        registroCarro& c = perfil.MiCarro[tope.carro];
+        c.bloqueado = false;
+        c.nivelResistencia = c.nivelVelocidad = c.nivelManejo = 3;
+        c.resitenciaActual = static_cast<float>(costo::vidaReparada(c));
+        for (auto* lista : {&perfil.MiNitro, &perfil.MiParaChoques, &perfil.MiReparacion})
+            for (registroItem& i : *lista)
+                if (!i.bloqueado) i.nivel = 3;
+        perfil.modeloCarro = tope.carro;
+        PerfilJugador::guardarPerfil();
+    }
+    Prefs::close();
+    ProcessState::resetAll();
+    return tope;
+}
+
+PruebaTope correrConCarroTope(const std::string& programa, const std::vector<int>& niveles, int semillas,
+                              int trabajos, const std::string& carpetaDatos) {
+    PruebaTope prueba;
+    struct Tarea {
+        int nivel, semilla;
+    };
+    std::vector<Tarea> tareas;
+    for (int n : niveles)
+        for (int s = 1; s <= semillas; ++s) tareas.push_back({n, s});
+    std::vector<std::optional<Corrida>> hechas(tareas.size());
+    std::atomic<std::size_t> siguiente{0};
+    auto trabajar = [&] {
+        for (std::size_t k; (k = siguiente++) < tareas.size();) {
+            const std::string datos = carpetaDatos + "/tope-" + std::to_string(k);
+            // Every race starts from the same untouched car, as the fresh grid's do.
+            const CarroTope c = prepararCarroTope(datos);
+            {
+                std::lock_guard l(taller);
+                prueba.carro = c;
+            }
+            hechas[k] = correrUna(programa, tareas[k].nivel, tareas[k].semilla, datos);
+            std::error_code ec;
+            std::filesystem::remove_all(datos, ec);
+        }
+    };
+    std::vector<std::thread> hilos;
+    for (int i = 0; i < std::max(1, trabajos); ++i) hilos.emplace_back(trabajar);
+    for (auto& h : hilos) h.join();
+    for (auto& c : hechas)
+        if (c) prueba.corridas.push_back(*c);
+    return prueba;
+}
+
 std::vector<Adquisicion> adquisiciones(const std::vector<Trayectoria>& carreras) {
     std::vector<Adquisicion> out;
     for (const Trayectoria& t : carreras) {
@@ -784,7 +885,7 @@ std::vector<Adquisicion> adquisiciones(const std::vector<Trayectoria>& carreras)
             int carro = i.carro;
             for (const Compra& c : i.compras) {
                 if (c.que.rfind("car ", 0) == 0) carro = std::atoi(c.que.c_str() + 4);
-                if (c.que == "repair" || c.que == "quick repair") continue;
+                if (c.que == "repair" || c.que == "quick repair" || c.espera > 0) continue;
                 const bool propia = c.que.rfind("resistance", 0) == 0 || c.que.rfind("speed", 0) == 0 ||
                                     c.que.rfind("handling", 0) == 0;
                 const std::string que = propia ? c.que + " (car " + std::to_string(carro) + ")" : c.que;

@@ -126,10 +126,29 @@ std::vector<Trayectoria> correrCarreras(const std::string& programa, const std::
                                         const std::string& carpetaDatos,
                                         const std::function<void(int, int)>& progreso);
 
+// The sturdiest car the garage sells (the most life at the top resistance level) with every
+// upgrade and kit level bought and its life full: more than any career affords, to tell a level
+// out of the career's reach from one out of the driver's.
+struct CarroTope {
+    int carro = -1;
+    int vida = 0;
+};
+// Writes a fresh profile owning only that car into `datos`.
+CarroTope prepararCarroTope(const std::string& datos);
+struct PruebaTope {
+    CarroTope carro;
+    std::vector<Corrida> corridas;
+};
+// Each of `niveles` raced once a seed in that car, `trabajos` at a time.
+PruebaTope correrConCarroTope(const std::string& programa, const std::vector<int>& niveles, int semillas,
+                              int trabajos, const std::string& carpetaDatos);
+
 // The buying career's races of one level over every seed, and who is at fault where a career
-// never finished it: the driver when the same cars finish it in other tries, or when a level
-// with as much traffic is finished with no more life; otherwise the level, whose traffic is
-// then denser than anything the career finishes with the cars it can afford.
+// never finished it. The driver, when the same cars finish it in other tries, or when the
+// sturdiest car fully upgraded does not finish it either (no purchase would help); the level,
+// when that car finishes it (it is out of reach of what the career can afford). Without that
+// car's races: the driver when a level with as much traffic is finished with no more life,
+// otherwise the level.
 struct NivelCarrera {
     int nivel = 0;
     int intentos = 0, terminadas = 0;
@@ -145,7 +164,8 @@ struct NivelCarrera {
 };
 // Vehicles per 100 m of road the level's traffic sends (its mean wave over its mean spacing).
 float traficoDeNivel(int nivel);
-std::vector<NivelCarrera> agruparCarrera(const std::vector<Trayectoria>& carreras);
+std::vector<NivelCarrera> agruparCarrera(const std::vector<Trayectoria>& carreras,
+                                         const PruebaTope& tope = {});
 
 // What the careers bought, by name (a car's own upgrades name the car), with the mean play
 // minute of the careers that bought it.
@@ -169,6 +189,7 @@ struct Informe {
     std::vector<Precio> precios;
     int creditoInicial = 0;
     std::vector<Trayectoria> carreras;
+    PruebaTope tope;
 };
 std::string tabla(const Informe& i);
 // The buying career's part of the table: its finishes per level, who is at fault where it
