@@ -105,7 +105,8 @@ struct Intento {
 };
 // The story levels in order, each raced until it is finished or `intentos` times; a level never
 // finished does not stop it (the command line opens any level), so later levels are still
-// raced with what the career has built. nullopt when a race gave no summary.
+// raced with what the career has built. A race that gives no summary ends its level's tries
+// and leaves no row.
 struct Trayectoria {
     int semilla = 0;
     std::vector<Intento> intentos;
