@@ -46,6 +46,7 @@
 #include "estado/Prototipo.h"
 #include "estado/Repeticiones.h"
 #include "estado/VersionReglas.h"
+#include "estado/costo.h"
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -55,6 +56,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -538,6 +540,17 @@ int runBalance(const OpcionesBalance& b) {
         informe.tope = balance::correrConCarroTope(programa, sinTerminar, b.semillas, b.trabajos, datos);
     }
     std::filesystem::remove_all(datos, ec);
+    // What the car most careers ended in costs with its upgrades.
+    std::map<int, int> finales;
+    for (const balance::Trayectoria& t : informe.carreras)
+        if (!t.intentos.empty()) ++finales[t.intentos.back().carro];
+    if (!finales.empty()) {
+        const int carro = std::max_element(finales.begin(), finales.end(), [](auto& x, auto& y) {
+                              return x.second < y.second;
+                          })->first;
+        costo::Inicializar();
+        informe.mejoras = balance::preciosDeMejoras(carro);
+    }
     std::cout << balance::tabla(informe) << balance::tablaCarrera(informe);
     const auto csv = std::filesystem::path(b.salida) / "balance.csv";
     std::ofstream(csv) << balance::csv(informe);

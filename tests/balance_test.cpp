@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sys/wait.h>
 
 namespace {
@@ -86,7 +87,7 @@ TEST(Balance, TheCareerRetriesEachLevelUntilItIsFinishedAndStopsWhereNoneIs) {
             EXPECT_NEAR(*m, *c.minutos, 1e-4);
         }
     }
-    balance::Informe informe{niveles, pasos, {{"car 1", 1050}, {"car 2", 5000}}, 1000, {}, {}};
+    balance::Informe informe{niveles, pasos, {{"car 1", 1050}, {"car 2", 5000}}, 1000, {}, {}, {}};
     const std::string t = balance::tabla(informe);
     EXPECT_NE(t.find("stuck at level 2"), std::string::npos) << t;
     EXPECT_NE(t.find("never"), std::string::npos) << t;
@@ -193,6 +194,25 @@ TEST_F(TallerBalance, TheRuleRepairsThenBuysTheCheapestUpgradeKeepingARepairThen
         EXPECT_EQ(perfil.credito, c.queda);
         EXPECT_EQ(Prefs::getInt("credito"), c.queda) << "the garage saves what it sold";
     }
+}
+
+// Monday's car 5 costs 3200; each path's levels are 0.6, 0.9 and 1.4 times its share of that.
+TEST_F(TallerBalance, TheCarsUpgradesAddUpOnItsPrice) {
+    std::map<std::string, int> total;
+    for (const balance::Precio& p : balance::preciosDeMejoras(5)) total[p.que] = p.precio;
+    struct Caso {
+        const char* que;
+        int precio;
+    };
+    const Caso casos[] = {
+        {"car 5 + resistance 1-1", 3200 + 960},
+        {"car 5 + resistance 1-3", 3200 + 960 + 1440 + 2240},
+        {"car 5 + speed 1-2", 3200 + 768 + 1152},
+        {"car 5 + handling 1-3", 3200 + 864 + 1296 + 2016},
+        {"car 5, every level", 3200 + 4640 + 3712 + 4176},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(total[c.que], c.precio) << c.que;
+    EXPECT_TRUE(balance::preciosDeMejoras(60).empty()) << "no car has that id";
 }
 
 // With no quick repair and no credits the player waits for the rest, away from the game.

@@ -204,7 +204,41 @@ std::string tablaCarrera(const Informe& i) {
                       m ? fmt("%.1f", *m).c_str() : "never (not within the story)");
         t += b;
     }
+    if (!i.mejoras.empty())
+        t += "\nto afford, with the car    total  minutes of play (the buying career's income, every credit "
+             "kept)\n";
+    for (const Precio& p : i.mejoras) {
+        const auto m = minutosConIngresosMedios(i, p.precio);
+        char b[160];
+        std::snprintf(b, sizeof b, "%-25s %6d  %s\n", p.que.c_str(), p.precio,
+                      m ? fmt("%.1f", *m).c_str() : "never (not within the story)");
+        t += b;
+    }
     return t;
+}
+
+std::vector<Precio> preciosDeMejoras(int carro) {
+    std::vector<Precio> out;
+    const auto precioCarro = precios.precioCarro(carro);
+    if (!precioCarro) return out;
+    static const char* const nombres[] = {"resistance", "speed", "handling"};
+    int todo = *precioCarro;
+    for (int cual = 0; cual < 3; ++cual) {
+        int suma = *precioCarro;
+        for (int nivel = 0; nivel < 3; ++nivel) {
+            const int p = cual == 0   ? costo::precioMejoraResistencia(carro, nivel)
+                          : cual == 1 ? costo::precioMejoraVelocidad(carro, nivel)
+                                      : costo::precioMejoraManejo(carro, nivel);
+            if (p < 0) break;
+            suma += p;
+            todo += p;
+            out.push_back(
+                {"car " + std::to_string(carro) + " + " + nombres[cual] + " 1-" + std::to_string(nivel + 1),
+                 suma});
+        }
+    }
+    out.push_back({"car " + std::to_string(carro) + ", every level", todo});
+    return out;
 }
 
 std::string csv(const Informe& i) {
@@ -256,7 +290,9 @@ std::string csv(const Informe& i) {
         t += "bought," + a.que + "," + std::to_string(a.precio) + "," + fmt("%.2f", a.minutos) + "," +
              std::to_string(a.carreras) + "\n";
     t += "kind,what,price,minutes_to_afford_on_career_income\n";
-    for (const Precio& p : i.precios) {
+    std::vector<Precio> todos = i.precios;
+    todos.insert(todos.end(), i.mejoras.begin(), i.mejoras.end());
+    for (const Precio& p : todos) {
         const auto m = minutosConIngresosMedios(i, p.precio);
         t += "afford_career," + p.que + "," + std::to_string(p.precio) + "," + (m ? fmt("%.2f", *m) : "") +
              "\n";

@@ -191,7 +191,12 @@ struct Informe {
     int creditoInicial = 0;
     std::vector<Trayectoria> carreras;
     PruebaTope tope;
+    // The career's car with its upgrades, each path's levels added to the car's price.
+    std::vector<Precio> mejoras;
 };
+// The price of car `carro` plus each path of its own upgrades up to each level, and with every
+// level of all three, from this day's price tables.
+std::vector<Precio> preciosDeMejoras(int carro);
 std::string tabla(const Informe& i);
 // The buying career's part of the table: its finishes per level, who is at fault where it
 // never finishes, what it bought when, and when its income reaches each car.
