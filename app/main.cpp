@@ -46,6 +46,7 @@
 #include "estado/Prototipo.h"
 #include "estado/Repeticiones.h"
 #include "estado/VersionReglas.h"
+#include "estado/costo.h"
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -55,6 +56,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -521,7 +523,35 @@ int runBalance(const OpcionesBalance& b) {
     std::filesystem::remove_all(datos, ec);
     informe.niveles = balance::agrupar(corridas);
     informe.pasos = balance::carrera(informe.niveles, informe.creditoInicial);
-    std::cout << balance::tabla(informe);
+    informe.carreras = balance::correrCarreras(programa, *niveles, b.semillas, balance::intentosPorNivel,
+                                               b.trabajos, datos, [](int hechas, int total) {
+                                                   std::cerr << "\rcarril balance: career " << hechas << "/"
+                                                             << total << " levels" << std::flush;
+                                               });
+    std::cerr << '\n';
+    // Where a career never finishes a level, the sturdiest car races it too, to tell the
+    // level's fault from the driver's.
+    std::vector<int> sinTerminar;
+    for (const balance::NivelCarrera& n : balance::agruparCarrera(informe.carreras))
+        if (n.terminadas == 0) sinTerminar.push_back(n.nivel);
+    if (!sinTerminar.empty()) {
+        std::cerr << "carril balance: " << sinTerminar.size() * static_cast<std::size_t>(b.semillas)
+                  << " races in the sturdiest car, fully upgraded\n";
+        informe.tope = balance::correrConCarroTope(programa, sinTerminar, b.semillas, b.trabajos, datos);
+    }
+    std::filesystem::remove_all(datos, ec);
+    // What the car most careers ended in costs with its upgrades.
+    std::map<int, int> finales;
+    for (const balance::Trayectoria& t : informe.carreras)
+        if (!t.intentos.empty()) ++finales[t.intentos.back().carro];
+    if (!finales.empty()) {
+        const int carro = std::max_element(finales.begin(), finales.end(), [](auto& x, auto& y) {
+                              return x.second < y.second;
+                          })->first;
+        costo::Inicializar();
+        informe.mejoras = balance::preciosDeMejoras(carro);
+    }
+    std::cout << balance::tabla(informe) << balance::tablaCarrera(informe);
     const auto csv = std::filesystem::path(b.salida) / "balance.csv";
     std::ofstream(csv) << balance::csv(informe);
     std::string error;
@@ -530,7 +560,9 @@ int runBalance(const OpcionesBalance& b) {
         return 1;
     }
     std::cout << "written: " << csv.string()
-              << ", credits-over-time.png, finish-rate.png, minutes-to-afford.png in " << b.salida << '\n';
+              << ", credits-over-time.png, finish-rate.png, minutes-to-afford.png, upgrades-bought.png, "
+                 "career-finish-rate.png in "
+              << b.salida << '\n';
     return 0;
 }
 

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sys/wait.h>
 
 namespace {
@@ -85,7 +87,7 @@ TEST(Balance, TheCareerRetriesEachLevelUntilItIsFinishedAndStopsWhereNoneIs) {
             EXPECT_NEAR(*m, *c.minutos, 1e-4);
         }
     }
-    balance::Informe informe{niveles, pasos, {{"car 1", 1050}, {"car 2", 5000}}, 1000};
+    balance::Informe informe{niveles, pasos, {{"car 1", 1050}, {"car 2", 5000}}, 1000, {}, {}, {}};
     const std::string t = balance::tabla(informe);
     EXPECT_NE(t.find("stuck at level 2"), std::string::npos) << t;
     EXPECT_NE(t.find("never"), std::string::npos) << t;
@@ -93,6 +95,275 @@ TEST(Balance, TheCareerRetriesEachLevelUntilItIsFinishedAndStopsWhereNoneIs) {
     EXPECT_NE(c.find("level,1,2,1,1,4.000,120,0.500,0.500,30.00\n"), std::string::npos) << c;
     EXPECT_NE(c.find("afford,car 1,1050,0.50\n"), std::string::npos) << c;
     EXPECT_NE(c.find("afford,car 2,5000,\n"), std::string::npos) << c;
+}
+
+// A fresh profile on a Monday, with the day's prices, in a store of its own.
+class TallerBalance : public ::testing::Test {
+protected:
+    void SetUp() override {
+        restablecerTodo();
+        Clock::fixDayOfWeek(1);
+        Prefs::open(dir / Prefs::fileName);
+        PerfilJugador::iniciar();
+        costo::Inicializar();
+    }
+    void TearDown() override {
+        Prefs::close();
+        restablecerTodo();
+    }
+    static registroCarro& propio(int id) {
+        perfil.MiCarro[id].bloqueado = false;
+        perfil.modeloCarro = id;
+        return perfil.MiCarro[id];
+    }
+    static void todoAlMaximo(registroCarro& c) {
+        c.nivelResistencia = c.nivelVelocidad = c.nivelManejo = 3;
+        c.resitenciaActual = static_cast<float>(costo::vidaReparada(c));
+        for (auto* lista : {&perfil.MiNitro, &perfil.MiParaChoques, &perfil.MiReparacion})
+            (*lista)[0].nivel = 3;
+    }
+    TempDir dir;
+};
+
+TEST_F(TallerBalance, TheRuleRepairsThenBuysTheCheapestUpgradeKeepingARepairThenABetterCar) {
+    struct Caso {
+        const char* que;
+        int credito;
+        std::function<void()> preparar;
+        std::vector<std::string> compras; // "what price", in order
+        int queda;
+    };
+    const Caso casos[] = {
+        {"no car yet: the dearest one that leaves a repair in hand, then the cheapest upgrades (Monday's "
+         "bumper is on sale)",
+         5000,
+         [] {},
+         {"car 5 3200", "bumper 0 level 1 150", "repair kit 0 level 1 180", "bumper 0 level 2 225",
+          "nitro kit 0 level 1 240"},
+         1005},
+        {"credits that just reach a car with a repair kept", 4200, [] {}, {"car 5 3200"}, 1000},
+        {"one short of a car with a repair kept", 4199, [] {}, {}, 4199},
+        {"a wrecked car takes the quick repair in stock first",
+         900,
+         [] {
+             propio(5).resitenciaActual = 0;
+             perfil.reparacionRapida = 1;
+         },
+         {"quick repair 0"},
+         900},
+        {"with no quick repair left it pays for one, and keeps no reserve for the next",
+         1500,
+         [] {
+             propio(5).resitenciaActual = 3;
+             perfil.reparacionRapida = 0;
+         },
+         {"repair 1000"},
+         500},
+        {"an unlocked nitro kit is fitted before a dearer upgrade of the car",
+         2000,
+         [] {
+             todoAlMaximo(propio(5));
+             perfil.MiNitro[1].bloqueado = false;
+         },
+         {"nitro kit 1 700"},
+         1300},
+        {"every upgrade bought: the dearest car the credits reach with a repair kept",
+         10000,
+         [] { todoAlMaximo(propio(5)); },
+         {"car 7 8700"},
+         1300},
+        {"a dearer car is bought only above the one it has",
+         6000,
+         [] { todoAlMaximo(propio(11)); },
+         {},
+         6000},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        restablecerTodo();
+        Clock::fixDayOfWeek(1);
+        Prefs::deleteAll();
+        PerfilJugador::iniciar();
+        costo::Inicializar();
+        c.preparar();
+        perfil.credito = c.credito;
+        std::vector<std::string> compras;
+        for (const balance::Compra& x : balance::visitarTaller(0))
+            compras.push_back(x.que + " " + std::to_string(x.precio));
+        EXPECT_EQ(compras, c.compras);
+        EXPECT_EQ(perfil.credito, c.queda);
+        EXPECT_EQ(Prefs::getInt("credito"), c.queda) << "the garage saves what it sold";
+    }
+}
+
+// Monday's car 5 costs 3200; each path's levels are 0.6, 0.9 and 1.4 times its share of that.
+TEST_F(TallerBalance, TheCarsUpgradesAddUpOnItsPrice) {
+    std::map<std::string, int> total;
+    for (const balance::Precio& p : balance::preciosDeMejoras(5)) total[p.que] = p.precio;
+    struct Caso {
+        const char* que;
+        int precio;
+    };
+    const Caso casos[] = {
+        {"car 5 + resistance 1-1", 3200 + 960},
+        {"car 5 + resistance 1-3", 3200 + 960 + 1440 + 2240},
+        {"car 5 + speed 1-2", 3200 + 768 + 1152},
+        {"car 5 + handling 1-3", 3200 + 864 + 1296 + 2016},
+        {"car 5, every level", 3200 + 4640 + 3712 + 4176},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(total[c.que], c.precio) << c.que;
+    EXPECT_TRUE(balance::preciosDeMejoras(60).empty()) << "no car has that id";
+}
+
+// With no quick repair and no credits the player waits for the rest, away from the game.
+TEST_F(TallerBalance, TheMechanicsRepairForTheTimeSpentRacingAndThenForTheWait) {
+    registroCarro& c = propio(5);
+    c.resitenciaActual = 10;
+    perfil.reparacionRapida = 0;
+    perfil.credito = 0;
+    const auto compras = balance::visitarTaller(95);
+    ASSERT_EQ(compras.size(), 1u);
+    EXPECT_EQ(compras[0].que, "wait for the mechanics");
+    EXPECT_FLOAT_EQ(compras[0].espera, 3.5f) << "95 s of racing repaired 3 of the 10 points, 30 s each";
+    EXPECT_FLOAT_EQ(perfil.MiCarro[5].resitenciaActual, 20);
+    EXPECT_EQ(perfil.credito, 0);
+}
+
+// Each "race" reads the profile the career left, as the game's own process would, and pays for
+// it: level 1 wrecks the car every time and pays 100, the others are finished and pay 2000.
+TEST(Balance, TheCareersProfileCarriesFromOneLevelToTheNext) {
+    restablecerTodo();
+    Clock::fixDayOfWeek(1);
+    TempDir dir;
+    struct Visto {
+        int nivel, carro, credito;
+        float vida;
+    };
+    std::vector<Visto> vistos;
+    auto correr = [&](int nivel, int, const std::string& datos) -> std::optional<balance::Corrida> {
+        ProcessState::resetAll();
+        Prefs::open(std::filesystem::path(datos) / Prefs::fileName);
+        PerfilJugador::iniciar();
+        garaje.construirLista();
+        registroCarro* c = garaje.carroSeleccionado();
+        vistos.push_back({nivel, c->id, perfil.credito, c->resitenciaActual});
+        balance::Corrida r;
+        r.terminada = nivel != 1;
+        r.choque = !r.terminada;
+        r.segundos = 60;
+        r.creditos = r.terminada ? 2000 : 100;
+        perfil.credito += r.creditos;
+        if (r.choque) c->resitenciaActual = 0;
+        PerfilJugador::guardarPerfil();
+        Prefs::close();
+        return r;
+    };
+    const auto t = balance::jugarCarrera(7, {0, 81, 1, 2}, 3, (dir / "carrera").string(), correr);
+    ASSERT_EQ(t.intentos.size(), 5u) << "level 0 once, level 1 three times, then level 2; never the zone";
+    ASSERT_EQ(vistos.size(), 5u);
+    EXPECT_EQ(vistos[0].carro, 5) << "the first garage visit bought car 5";
+    for (const Visto& v : vistos) EXPECT_EQ(v.carro, 5) << "level " << v.nivel;
+    int gastado = 0;
+    for (const balance::Compra& c : t.intentos[1].compras) gastado += c.precio;
+    EXPECT_EQ(vistos[1].credito, t.intentos[0].creditos - gastado)
+        << "level 1 starts with what level 0 left, less what the garage sold in between";
+    EXPECT_GT(vistos[1].vida, 0);
+    EXPECT_EQ(t.intentos[2].compras.front().que, "quick repair") << "the wreck is repaired before the retry";
+    EXPECT_GT(vistos[2].vida, 0);
+    EXPECT_EQ(t.intentos[4].nivel, 2) << "a level never finished does not end the career";
+    EXPECT_FLOAT_EQ(t.intentos[4].minutos, 5);
+    EXPECT_EQ(t.intentos[4].ganado, 2000 + 3 * 100 + 2000);
+    const auto m = balance::minutosConIngresos(t, 5000, 7000);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_FLOAT_EQ(*m, 1) << "the income reaches 7000 as level 0 ends, whatever was spent";
+    restablecerTodo();
+}
+
+// Careers of two seeds: level 11 finished once in four tries, level 12 never (level 13 has more
+// traffic and is finished with the same life), level 14 never, with more traffic than any level
+// finished.
+TEST(Balance, ALevelNeverFinishedBlamesTheDriverWhereAsHardAFinishExists) {
+    restablecerTodo();
+    auto intento = [](int nivel, int k, bool fin) {
+        balance::Intento i;
+        i.nivel = nivel;
+        i.intento = k;
+        i.carro = 5;
+        i.vidaMaxima = 25;
+        i.corrida.terminada = fin;
+        i.corrida.choque = !fin;
+        i.corrida.distancia = fin ? 5000 : 400;
+        return i;
+    };
+    balance::Trayectoria a{1,
+                           {intento(11, 0, false), intento(11, 1, true), intento(12, 0, false),
+                            intento(12, 1, false), intento(13, 0, true), intento(14, 0, false)}};
+    balance::Trayectoria b{2,
+                           {intento(11, 0, false), intento(11, 1, false), intento(12, 0, false),
+                            intento(13, 0, true), intento(14, 0, false)}};
+    const auto niveles = balance::agruparCarrera({a, b});
+    ASSERT_EQ(niveles.size(), 4u);
+    EXPECT_LT(balance::traficoDeNivel(12), balance::traficoDeNivel(13));
+    EXPECT_LT(balance::traficoDeNivel(13), balance::traficoDeNivel(14));
+    struct Caso {
+        int nivel;
+        bool culpaDelNivel;
+        const char* evidencia;
+    };
+    const Caso casos[] = {
+        {11, false, "the same cars finish it in 1 of 4 tries"},
+        {12, false, "level 13"},
+        {13, false, ""},
+        {14, true, "more than the"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        const auto n =
+            std::find_if(niveles.begin(), niveles.end(), [&](const auto& x) { return x.nivel == c.nivel; });
+        ASSERT_NE(n, niveles.end());
+        EXPECT_EQ(n->culpaDelNivel, c.culpaDelNivel);
+        if (*c.evidencia)
+            EXPECT_NE(n->evidencia.find(c.evidencia), std::string::npos) << n->evidencia;
+        else
+            EXPECT_EQ(n->evidencia, "");
+    }
+    EXPECT_EQ(niveles[0].primeras, 0);
+    EXPECT_EQ(niveles[0].carrerasTerminadas, 1);
+
+    // With the sturdiest car's own races, a level it finishes is out of the career's reach, and
+    // one it does not finish either is the driver's.
+    balance::PruebaTope tope{{55, 57}, {}};
+    for (bool fin : {true, false}) {
+        balance::Corrida c;
+        c.nivel = 14;
+        c.terminada = fin;
+        c.distancia = fin ? 1600 : 800;
+        tope.corridas.push_back(c);
+        c.nivel = 12;
+        c.terminada = false;
+        c.distancia = 800;
+        c.toques = 3;
+        tope.corridas.push_back(c);
+    }
+    const Caso conTope[] = {
+        {11, false, "the same cars finish it in 1 of 4 tries"},
+        {12, false,
+         "no purchase gets it through; car 55 with every upgrade (life 57) finishes it in 0 of 2 too, "
+         "wrecked after 3.0 touches at 50% of its 1600 m"},
+        {14, true,
+         "out of reach of the cars the career affords here (life 25); car 55 with every upgrade (life "
+         "57) finishes it in 1 of 2"},
+    };
+    const auto juzgados = balance::agruparCarrera({a, b}, tope);
+    for (const Caso& c : conTope) {
+        SCOPED_TRACE(c.nivel);
+        const auto n =
+            std::find_if(juzgados.begin(), juzgados.end(), [&](const auto& x) { return x.nivel == c.nivel; });
+        ASSERT_NE(n, juzgados.end());
+        EXPECT_EQ(n->culpaDelNivel, c.culpaDelNivel);
+        EXPECT_NE(n->evidencia.find(c.evidencia), std::string::npos) << n->evidencia;
+    }
+    restablecerTodo();
 }
 
 TEST(Balance, LevelListsNameLevelsThatExist) {
@@ -150,7 +421,11 @@ TEST(Balance, CommandRacesTheLevelsAndWritesTheTableAndPlots) {
     std::ifstream csv(dir / "balance.csv");
     const std::string c(std::istreambuf_iterator<char>(csv), {});
     EXPECT_NE(c.find("level,0,2,2,0,"), std::string::npos) << c;
-    for (const char* png : {"credits-over-time.png", "finish-rate.png", "minutes-to-afford.png"})
+    EXPECT_NE(texto.find("the buying career, 2 careers"), std::string::npos) << texto;
+    EXPECT_NE(c.find("try,1,0,1,"), std::string::npos) << c;
+    EXPECT_NE(c.find("bought,car "), std::string::npos) << "a fresh profile's credit buys a car\n" << c;
+    for (const char* png : {"credits-over-time.png", "finish-rate.png", "minutes-to-afford.png",
+                            "upgrades-bought.png", "career-finish-rate.png"})
         EXPECT_GT(std::filesystem::file_size(dir / png), 100u) << png;
     EXPECT_FALSE(std::filesystem::exists(dir / "datos")) << "the races' own folders go";
 
