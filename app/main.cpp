@@ -35,6 +35,7 @@
 #include "tools/pilotoAutomatico.h"
 #include "tools/pilotoPiques.h"
 #include "tools/pilotoPrototipo.h"
+#include "tools/proceso.h"
 #include "tools/pruebaLarga.h"
 #include "tools/sesionCarrera.h"
 
@@ -493,14 +494,8 @@ int runBalance(const OpcionesBalance& b) {
     // The fresh profile's credit and the day's prices, as the game itself computes them.
     balance::Informe informe;
     {
-        const std::string cmd = "'" + programa + "' --headless --frames 1 --dump-state - --data-dir '" +
-                                datos + "/perfil' 2>/dev/null";
-        std::string texto;
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            std::array<char, 4096> buf;
-            for (std::size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) texto.append(buf.data(), n);
-            pclose(p);
-        }
+        const std::string texto = proceso::salidaDe(
+            {programa, "--headless", "--frames", "1", "--dump-state", "-", "--data-dir", datos + "/perfil"});
         const auto j = nlohmann::json::parse(texto, nullptr, false);
         if (j.is_discarded()) {
             std::cerr << "carril balance: the game did not start\n";

@@ -405,10 +405,14 @@ TEST(Balance, PlotsPutTheDataWhereTheAxesSay) {
     EXPECT_EQ(l.pixel(l.columna(2), l.fila(7)).b, 255) << "nothing away from the line";
 }
 
+// The report's folder may hold quotes and spaces: they reach the races as the folder's name.
 TEST(Balance, CommandRacesTheLevelsAndWritesTheTableAndPlots) {
-    TempDir dir;
-    const std::string cmd = std::string(CARRIL_BINARY) + " balance --levels 0 --seeds 2 --jobs 2 --out " +
-                            dir.path().string() + " 2>&1";
+    TempDir base;
+    const std::filesystem::path dir = base.path() / "the player's run";
+    std::string entreComillas;
+    for (char ch : dir.string()) entreComillas += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    const std::string cmd = std::string(CARRIL_BINARY) + " balance --levels 0 --seeds 2 --jobs 2 --out '" +
+                            entreComillas + "' 2>&1";
     std::string texto;
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_TRUE(p);
@@ -429,8 +433,8 @@ TEST(Balance, CommandRacesTheLevelsAndWritesTheTableAndPlots) {
         EXPECT_GT(std::filesystem::file_size(dir / png), 100u) << png;
     EXPECT_FALSE(std::filesystem::exists(dir / "datos")) << "the races' own folders go";
 
-    const std::string malo =
-        std::string(CARRIL_BINARY) + " balance --levels 50-60 --out " + (dir / "x").string() + " 2>&1";
+    const std::string malo = std::string(CARRIL_BINARY) + " balance --levels 50-60 --out " +
+                             (base.path() / "x").string() + " 2>&1";
     EXPECT_NE(std::system(malo.c_str()), 0);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/services/Prefs.h"
 #include "profile/reparacionRapida.h"
 #include "tools/grafico.h"
+#include "tools/proceso.h"
 
 #include <algorithm>
 #include <array>
@@ -300,6 +301,15 @@ std::string csv(const Informe& i) {
     return t;
 }
 
+namespace {
+// One race of the built-in driver in a process of its own, on the data folder given.
+std::string salidaDeCarrera(const std::string& programa, int nivel, int semilla, const std::string& datos) {
+    return proceso::salidaDe({programa, "--headless", "--autoplay", "--level", std::to_string(nivel),
+                              "--mode", esZonaArcade(nivel) ? "2" : "1", "--seed", std::to_string(semilla),
+                              "--data-dir", datos});
+}
+} // namespace
+
 bool graficos(const Informe& i, const std::string& carpeta, std::string& error) {
     constexpr grafico::Color azul{40, 110, 200}, verde{40, 160, 80}, naranja{230, 130, 30};
     auto guardar = [&](const grafico& g, const std::string& nombre) {
@@ -412,16 +422,7 @@ std::vector<Corrida> correr(const std::string& programa, const std::vector<int>&
                 carpetaDatos + "/" + std::to_string(t.nivel) + "-" + std::to_string(t.semilla);
             std::error_code ec;
             std::filesystem::remove_all(datos, ec);
-            const std::string cmd = "'" + programa + "' --headless --autoplay --level " +
-                                    std::to_string(t.nivel) + " --mode " +
-                                    (esZonaArcade(t.nivel) ? "2" : "1") + " --seed " +
-                                    std::to_string(t.semilla) + " --data-dir '" + datos + "' 2>/dev/null";
-            std::string salida;
-            if (FILE* p = popen(cmd.c_str(), "r")) {
-                std::array<char, 4096> b;
-                for (std::size_t n; (n = fread(b.data(), 1, b.size(), p)) > 0;) salida.append(b.data(), n);
-                pclose(p);
-            }
+            const std::string salida = salidaDeCarrera(programa, t.nivel, t.semilla, datos);
             std::filesystem::remove_all(datos, ec);
             if (auto c = leerResumen(salida)) {
                 c->nivel = t.nivel;
@@ -615,16 +616,7 @@ std::mutex taller;
 
 std::optional<Corrida> correrUna(const std::string& programa, int nivel, int semilla,
                                  const std::string& datos) {
-    const std::string cmd = "'" + programa + "' --headless --autoplay --level " + std::to_string(nivel) +
-                            " --mode " + (esZonaArcade(nivel) ? "2" : "1") + " --seed " +
-                            std::to_string(semilla) + " --data-dir '" + datos + "' 2>/dev/null";
-    std::string salida;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        std::array<char, 4096> b;
-        for (std::size_t n; (n = fread(b.data(), 1, b.size(), p)) > 0;) salida.append(b.data(), n);
-        pclose(p);
-    }
-    auto c = leerResumen(salida);
+    auto c = leerResumen(salidaDeCarrera(programa, nivel, semilla, datos));
     if (c) {
         c->nivel = nivel;
         c->semilla = static_cast<uint64_t>(semilla);
