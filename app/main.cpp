@@ -242,12 +242,8 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         mezcla = std::make_unique<MixdownOutput>(Audio::output());
         Audio::setOutput(mezcla.get());
     }
-    registerGameScenes();
     // Whatever screen is up says so when progress is not reaching the disk.
     if (w) Engine::addDrawHook(&PerfilJugador::dibujarAvisoDeGuardado);
-    // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
-    // picture and the first screen does not wait for all of them.
-    if (w) Pictures::drawAheadOfUse();
     if (!Scenes::has(o.scene) && o.level && !o.sceneGiven) {
         std::cerr << "carril: level " << *o.level << " is raced on the screen '" << o.scene
                   << "', which this version does not have yet\n";
@@ -452,8 +448,6 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     Random::seed(o.seed.value_or(7));
     SdlBackend* w = ventana.get();
     Engine::setBackend(std::move(ventana));
-    registerGameScenes();
-    Pictures::drawAheadOfUse();
     Prefs::close();
     std::string error;
     const int nivel = o.level.value_or(39);
@@ -672,7 +666,11 @@ int main(int argc, char** argv) {
         std::cerr << "carril: --headless draws nothing; drop it to use --screenshot or --bench-render\n";
         return 2;
     }
+    registerGameScenes();
     if (o.headless) return runGame(o, dir, nullptr);
+    // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
+    // picture; begun before the window, whose opening is the longest wait of the start.
+    Pictures::drawAheadOfUse();
     auto ventana = abrirVentana(o);
     if (!ventana) return 2;
     if (o.benchRender) return runBenchRender(o, std::move(ventana));
