@@ -3,6 +3,7 @@
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
 #include "app/opciones.h"
+#include "contenido/Sonidos.h"
 #include "dragrace/juego400mts.h"
 #include "estado/Acciones.h"
 #include "estado/Pantallas.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/render/GlyphAtlas.h"
 #include "platform/render/Pictures.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataDir.h"
@@ -671,7 +673,16 @@ int main(int argc, char** argv) {
     // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
     // picture; begun before the window, whose opening is the longest wait of the start.
     Pictures::drawAheadOfUse();
+    // The first screen's sounds and the font are made while the window opens; nothing else
+    // touches them until the join.
+    std::jthread sonidosYLetra([] {
+        sonidos::click();
+        sonidos::efecto("rechazo");
+        sonidos::efecto("compra");
+        GlyphAtlas::instance().available();
+    });
     auto ventana = abrirVentana(o);
+    sonidosYLetra.join();
     if (!ventana) return 2;
     if (o.benchRender) return runBenchRender(o, std::move(ventana));
     return runGame(o, dir, std::move(ventana));
