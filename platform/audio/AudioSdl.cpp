@@ -72,6 +72,8 @@ struct Mixer {
 constexpr const char* mixerLibrary = "SDL2_mixer.dll";
 #elif defined(__APPLE__)
 constexpr const char* mixerLibrary = "libSDL2_mixer-2.0.0.dylib";
+#elif defined(__ANDROID__)
+constexpr const char* mixerLibrary = "libSDL2_mixer.so";
 #else
 constexpr const char* mixerLibrary = "libSDL2_mixer-2.0.so.0";
 #endif

@@ -49,6 +49,8 @@ struct Fluid {
 constexpr const char* fluidLibrary = "libfluidsynth-3.dll";
 #elif defined(__APPLE__)
 constexpr const char* fluidLibrary = "libfluidsynth.3.dylib";
+#elif defined(__ANDROID__)
+constexpr const char* fluidLibrary = "libfluidsynth.so";
 #else
 constexpr const char* fluidLibrary = "libfluidsynth.so.3";
 #endif
