@@ -3,6 +3,7 @@
 #include "app/PrefsCommand.h"
 #include "app/Volcado.h"
 #include "app/opciones.h"
+#include "contenido/Sonidos.h"
 #include "dragrace/juego400mts.h"
 #include "estado/Acciones.h"
 #include "estado/Pantallas.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/render/GlyphAtlas.h"
 #include "platform/render/Pictures.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataDir.h"
@@ -245,12 +247,8 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         mezcla = std::make_unique<MixdownOutput>(Audio::output());
         Audio::setOutput(mezcla.get());
     }
-    registerGameScenes();
     // Whatever screen is up says so when progress is not reaching the disk.
     if (w) Engine::addDrawHook(&PerfilJugador::dibujarAvisoDeGuardado);
-    // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
-    // picture and the first screen does not wait for all of them.
-    if (w) Pictures::drawAheadOfUse();
     if (!Scenes::has(o.scene) && o.level && !o.sceneGiven) {
         std::cerr << "carril: level " << *o.level << " is raced on the screen '" << o.scene
                   << "', which this version does not have yet\n";
@@ -455,8 +453,6 @@ int runBenchRender(const Options& o, std::unique_ptr<SdlBackend> ventana) {
     Random::seed(o.seed.value_or(7));
     SdlBackend* w = ventana.get();
     Engine::setBackend(std::move(ventana));
-    registerGameScenes();
-    Pictures::drawAheadOfUse();
     Prefs::close();
     std::string error;
     const int nivel = o.level.value_or(39);
@@ -699,8 +695,21 @@ int main(int argc, char** argv) {
         std::cerr << "carril: --headless draws nothing; drop it to use --screenshot or --bench-render\n";
         return 2;
     }
+    registerGameScenes();
     if (o.headless) return runGame(o, dir, nullptr);
+    // Drawn beside the start-up rather than on first sight, so no race frame stalls on a
+    // picture; begun before the window, whose opening is the longest wait of the start.
+    Pictures::drawAheadOfUse();
+    // The first screen's sounds and the font are made while the window opens; nothing else
+    // touches them until the join.
+    std::jthread sonidosYLetra([] {
+        sonidos::click();
+        sonidos::efecto("rechazo");
+        sonidos::efecto("compra");
+        GlyphAtlas::instance().available();
+    });
     auto ventana = abrirVentana(o);
+    sonidosYLetra.join();
     if (!ventana) return 2;
     if (o.benchRender) return runBenchRender(o, std::move(ventana));
     return runGame(o, dir, std::move(ventana));

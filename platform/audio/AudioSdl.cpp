@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <type_traits>
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <dlfcn.h>
 #endif
@@ -46,13 +48,85 @@ void quietAlsa() {
 #endif
 }
 
+// SDL_mixer, with the codecs and the MIDI synthesiser it brings, is loaded by the first sound
+// device opened, so a run with no sound (a batch, a test, an offscreen frame) never loads it.
+struct Mixer {
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_Pause) Pause = nullptr;
+    decltype(&::Mix_Resume) Resume = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_SetPanning) SetPanning = nullptr;
+    decltype(&::Mix_RegisterEffect) RegisterEffect = nullptr;
+    decltype(&::Mix_UnregisterAllEffects) UnregisterAllEffects = nullptr;
+};
+
+#if defined(_WIN32)
+constexpr const char* mixerLibrary = "SDL2_mixer.dll";
+#elif defined(__APPLE__)
+constexpr const char* mixerLibrary = "libSDL2_mixer-2.0.0.dylib";
+#elif defined(__ANDROID__)
+constexpr const char* mixerLibrary = "libSDL2_mixer.so";
+#else
+constexpr const char* mixerLibrary = "libSDL2_mixer-2.0.so.0";
+#endif
+
+// The library's functions, or nullptr (and why) when it cannot be loaded; it stays loaded.
+const Mixer* loadMixer(std::string& why) {
+    static Mixer m;
+    static std::string error;
+    static const bool loaded = [] {
+        void* lib = SDL_LoadObject(mixerLibrary);
+        if (!lib) {
+            error = SDL_GetError();
+            return false;
+        }
+        bool all = true;
+        auto take = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+            all = all && fn;
+        };
+        take(m.OpenAudio, "Mix_OpenAudio");
+        take(m.CloseAudio, "Mix_CloseAudio");
+        take(m.QuerySpec, "Mix_QuerySpec");
+        take(m.AllocateChannels, "Mix_AllocateChannels");
+        take(m.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+        take(m.FreeChunk, "Mix_FreeChunk");
+        take(m.PlayChannelTimed, "Mix_PlayChannelTimed");
+        take(m.HaltChannel, "Mix_HaltChannel");
+        take(m.Playing, "Mix_Playing");
+        take(m.Pause, "Mix_Pause");
+        take(m.Resume, "Mix_Resume");
+        take(m.Volume, "Mix_Volume");
+        take(m.SetPanning, "Mix_SetPanning");
+        take(m.RegisterEffect, "Mix_RegisterEffect");
+        take(m.UnregisterAllEffects, "Mix_UnregisterAllEffects");
+        if (!all) error = std::string(mixerLibrary) + " lacks a function: " + SDL_GetError();
+        return all;
+    }();
+    if (!loaded) why = error;
+    return loaded ? &m : nullptr;
+}
+
+// Set by the first device opened; every output exists only after that.
+const Mixer* mix = nullptr;
+
 bool openDevice(std::string& why) {
+    if (!mix) mix = loadMixer(why);
+    if (!mix) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) return true;
-    why = Mix_GetError();
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) return true;
+    why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -75,7 +149,7 @@ struct SdlAudioOutput::Converted {
     Converted& operator=(const Converted&) = delete;
     // Freeing a chunk also halts any channel still playing it.
     ~Converted() {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) mix->FreeChunk(chunk);
     }
     bool current() const {
         auto c = clip.lock();
@@ -105,26 +179,26 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(const char* fallbackDriver)
     }
     std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput());
     Uint16 format = 0;
-    Mix_QuerySpec(&out->frequency_, &format, &out->speakers_);
+    mix->QuerySpec(&out->frequency_, &format, &out->speakers_);
     out->format_ = format;
     if (format == AUDIO_S16SYS || format == AUDIO_F32SYS) {
         // Zero bytes are silence in both formats.
         out->silence_.assign(static_cast<std::size_t>(bufferFrames) * 4 * std::max(out->speakers_, 1), 0);
         out->silenceChunk_ =
-            Mix_QuickLoad_RAW(out->silence_.data(), static_cast<Uint32>(out->silence_.size()));
+            mix->QuickLoad_RAW(out->silence_.data(), static_cast<Uint32>(out->silence_.size()));
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     out->driver_ = driver ? driver : "";
-    Mix_AllocateChannels(channelCount);
+    mix->AllocateChannels(channelCount);
     out->channels_.resize(channelCount);
     return out;
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-    Mix_HaltChannel(-1);
+    mix->HaltChannel(-1);
     cache_.clear();
-    if (silenceChunk_) Mix_FreeChunk(silenceChunk_);
-    Mix_CloseAudio();
+    if (silenceChunk_) mix->FreeChunk(silenceChunk_);
+    mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -200,7 +274,7 @@ SdlAudioOutput::Converted* SdlAudioOutput::converted(const std::shared_ptr<const
         }
         c->bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
     }
-    c->chunk = Mix_QuickLoad_RAW(c->bytes.data(), static_cast<Uint32>(c->bytes.size()));
+    c->chunk = mix->QuickLoad_RAW(c->bytes.data(), static_cast<Uint32>(c->bytes.size()));
     if (!c->chunk) return nullptr;
     cache_.push_back(std::move(c));
     return cache_.back().get();
@@ -224,11 +298,11 @@ void SdlAudioOutput::apply(int channel, Loudness loudness, bool force) {
         right = static_cast<int>(std::lround(255 * r / louder));
     }
     if (force || volume != c.volume) {
-        Mix_Volume(channel, volume);
+        mix->Volume(channel, volume);
         c.volume = volume;
     }
     if (force || left != c.left || right != c.right) {
-        Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
+        mix->SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
         c.left = left;
         c.right = right;
     }
@@ -292,8 +366,8 @@ bool SdlAudioOutput::startGlide(int channel, const std::shared_ptr<const AudioCl
     g->floats = format_ == AUDIO_F32SYS;
     // Whatever effects the channel kept from an earlier sound go first, so the glide writes
     // before the balance is applied.
-    Mix_UnregisterAllEffects(channel);
-    if (!Mix_RegisterEffect(channel, &Glide::fill, &Glide::done, g.get())) return false;
+    mix->UnregisterAllEffects(channel);
+    if (!mix->RegisterEffect(channel, &Glide::fill, &Glide::done, g.get())) return false;
     channels_[static_cast<std::size_t>(channel)].glide = g.release();
     return true;
 }
@@ -303,7 +377,7 @@ AudioOutput::Handle SdlAudioOutput::start(const std::shared_ptr<const AudioClip>
     if (!clip || clip->samples.empty()) return 0;
     int channel = -1;
     for (int i = 0; i < static_cast<int>(channels_.size()); ++i)
-        if (!Mix_Playing(i)) {
+        if (!mix->Playing(i)) {
             channel = i;
             break;
         }
@@ -316,15 +390,15 @@ AudioOutput::Handle SdlAudioOutput::start(const std::shared_ptr<const AudioClip>
     apply(channel, loudness, true);
     if (paused_) {
         // Held silent until resumed; the next update gives it its real volume.
-        Mix_Volume(channel, 0);
+        mix->Volume(channel, 0);
         channels_[static_cast<std::size_t>(channel)].volume = 0;
     }
-    if (Mix_PlayChannel(channel, glides ? silenceChunk_ : c->chunk, loop ? -1 : 0) < 0) {
-        Mix_UnregisterAllEffects(channel);
+    if (mix->PlayChannelTimed(channel, glides ? silenceChunk_ : c->chunk, loop ? -1 : 0, -1) < 0) {
+        mix->UnregisterAllEffects(channel);
         channels_[static_cast<std::size_t>(channel)].glide = nullptr;
         return 0;
     }
-    if (paused_) Mix_Pause(channel);
+    if (paused_) mix->Pause(channel);
     const Handle h = (++serial_ << channelBits) | static_cast<Handle>(channel);
     Channel& ch = channels_[static_cast<std::size_t>(channel)];
     ch.sound = h;
@@ -341,9 +415,9 @@ void SdlAudioOutput::setPaused(Handle sound, bool paused) {
     channels_[static_cast<std::size_t>(ch)].held = paused;
     // While the whole device is held (minimised) the channel stays held either way.
     if (paused)
-        Mix_Pause(ch);
+        mix->Pause(ch);
     else if (!paused_)
-        Mix_Resume(ch);
+        mix->Resume(ch);
 }
 
 void SdlAudioOutput::setPitch(Handle sound, float pitch) {
@@ -362,24 +436,24 @@ void SdlAudioOutput::setPitch(Handle sound, float pitch) {
     Converted* conv = converted(clip, stepped);
     if (!conv) return;
     c.pitch = stepped;
-    Mix_HaltChannel(ch);
-    Mix_PlayChannel(ch, conv->chunk, -1);
+    mix->HaltChannel(ch);
+    mix->PlayChannelTimed(ch, conv->chunk, -1, -1);
     // A halted channel loses its panning effect.
-    if (c.left >= 0) Mix_SetPanning(ch, static_cast<Uint8>(c.left), static_cast<Uint8>(c.right));
-    if (paused_) Mix_Pause(ch);
+    if (c.left >= 0) mix->SetPanning(ch, static_cast<Uint8>(c.left), static_cast<Uint8>(c.right));
+    if (paused_) mix->Pause(ch);
 }
 
 void SdlAudioOutput::stop(Handle sound) {
     const int ch = channelOf(sound);
     if (ch < 0) return;
-    Mix_HaltChannel(ch);
+    mix->HaltChannel(ch);
     channels_[static_cast<std::size_t>(ch)].sound = 0;
     // Halting freed it.
     channels_[static_cast<std::size_t>(ch)].glide = nullptr;
 }
 
 void SdlAudioOutput::stopAll() {
-    Mix_HaltChannel(-1);
+    mix->HaltChannel(-1);
     for (Channel& c : channels_) {
         c.sound = 0;
         c.glide = nullptr;
@@ -388,7 +462,7 @@ void SdlAudioOutput::stopAll() {
 
 bool SdlAudioOutput::playing(Handle sound) const {
     const int ch = channelOf(sound);
-    return ch >= 0 && Mix_Playing(ch);
+    return ch >= 0 && mix->Playing(ch);
 }
 
 void SdlAudioOutput::setLoudness(Handle sound, Loudness loudness) {
@@ -400,9 +474,9 @@ void SdlAudioOutput::pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) {
-        Mix_Pause(-1);
+        mix->Pause(-1);
         return;
     }
     for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
-        if (!channels_[static_cast<std::size_t>(ch)].held) Mix_Resume(ch);
+        if (!channels_[static_cast<std::size_t>(ch)].held) mix->Resume(ch);
 }

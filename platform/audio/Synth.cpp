@@ -3,12 +3,14 @@
 #include "platform/audio/Mixdown.h"
 #include "platform/services/Log.h"
 
+#include <SDL_loadso.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <type_traits>
 
 namespace {
 // Pieces may be made on a thread of their own.
@@ -25,6 +27,67 @@ uint64_t bits(float f) {
 }
 
 void quietFluid(int, const char*, void*) {}
+
+// The synthesiser and all it brings are loaded by the first piece that is not in the cache,
+// so a run that only plays cached music, or none, never loads them.
+struct Fluid {
+    decltype(&::fluid_set_log_function) set_log_function = nullptr;
+    decltype(&::new_fluid_settings) new_settings = nullptr;
+    decltype(&::delete_fluid_settings) delete_settings = nullptr;
+    decltype(&::fluid_settings_setnum) settings_setnum = nullptr;
+    decltype(&::fluid_settings_setint) settings_setint = nullptr;
+    decltype(&::new_fluid_synth) new_synth = nullptr;
+    decltype(&::delete_fluid_synth) delete_synth = nullptr;
+    decltype(&::fluid_synth_sfload) synth_sfload = nullptr;
+    decltype(&::fluid_synth_program_change) synth_program_change = nullptr;
+    decltype(&::fluid_synth_write_float) synth_write_float = nullptr;
+    decltype(&::fluid_synth_noteon) synth_noteon = nullptr;
+    decltype(&::fluid_synth_noteoff) synth_noteoff = nullptr;
+};
+
+#if defined(_WIN32)
+constexpr const char* fluidLibrary = "libfluidsynth-3.dll";
+#elif defined(__APPLE__)
+constexpr const char* fluidLibrary = "libfluidsynth.3.dylib";
+#elif defined(__ANDROID__)
+constexpr const char* fluidLibrary = "libfluidsynth.so";
+#else
+constexpr const char* fluidLibrary = "libfluidsynth.so.3";
+#endif
+
+// The library's functions, or nullptr (and why) when it cannot be loaded; it stays loaded.
+const Fluid* loadFluid(std::string& why) {
+    static Fluid f;
+    static std::string error;
+    static const bool loaded = [] {
+        void* lib = SDL_LoadObject(fluidLibrary);
+        if (!lib) {
+            error = SDL_GetError();
+            return false;
+        }
+        bool all = true;
+        auto take = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+            all = all && fn;
+        };
+        take(f.set_log_function, "fluid_set_log_function");
+        take(f.new_settings, "new_fluid_settings");
+        take(f.delete_settings, "delete_fluid_settings");
+        take(f.settings_setnum, "fluid_settings_setnum");
+        take(f.settings_setint, "fluid_settings_setint");
+        take(f.new_synth, "new_fluid_synth");
+        take(f.delete_synth, "delete_fluid_synth");
+        take(f.synth_sfload, "fluid_synth_sfload");
+        take(f.synth_program_change, "fluid_synth_program_change");
+        take(f.synth_write_float, "fluid_synth_write_float");
+        take(f.synth_noteon, "fluid_synth_noteon");
+        take(f.synth_noteoff, "fluid_synth_noteoff");
+        if (!all) error = std::string(fluidLibrary) + " lacks a function: " + SDL_GetError();
+        return all;
+    }();
+    if (!loaded) why = error;
+    return loaded ? &f : nullptr;
+}
 
 struct Event {
     long long frame;
@@ -85,23 +148,29 @@ std::shared_ptr<AudioClip> Synth::render(const Score& score, const std::filesyst
         Log::warn("sound", "no General MIDI soundfont on this system; '" + score.name + "' stays silent");
         return clip;
     }
-    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-        fluid_set_log_function(level, &quietFluid, nullptr);
-    fluid_settings_t* settings = new_fluid_settings();
-    fluid_settings_setnum(settings, "synth.sample-rate", rate);
-    fluid_settings_setint(settings, "synth.reverb.active", 1);
-    fluid_settings_setint(settings, "synth.chorus.active", 0);
-    fluid_settings_setnum(settings, "synth.gain", 0.5);
-    fluid_settings_setint(settings, "synth.cpu-cores", 1);
-    fluid_synth_t* synth = new_fluid_synth(settings);
-    if (!synth || fluid_synth_sfload(synth, font.string().c_str(), 1) == FLUID_FAILED) {
-        Log::warn("sound",
-                  "the synthesiser cannot load " + font.string() + "; '" + score.name + "' stays silent");
-        if (synth) delete_fluid_synth(synth);
-        delete_fluid_settings(settings);
+    std::string why;
+    const Fluid* fl = loadFluid(why);
+    if (!fl) {
+        Log::warn("sound", "no synthesiser (" + why + "); '" + score.name + "' stays silent");
         return clip;
     }
-    for (auto [channel, program] : score.programs) fluid_synth_program_change(synth, channel, program);
+    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
+        fl->set_log_function(level, &quietFluid, nullptr);
+    fluid_settings_t* settings = fl->new_settings();
+    fl->settings_setnum(settings, "synth.sample-rate", rate);
+    fl->settings_setint(settings, "synth.reverb.active", 1);
+    fl->settings_setint(settings, "synth.chorus.active", 0);
+    fl->settings_setnum(settings, "synth.gain", 0.5);
+    fl->settings_setint(settings, "synth.cpu-cores", 1);
+    fluid_synth_t* synth = fl->new_synth(settings);
+    if (!synth || fl->synth_sfload(synth, font.string().c_str(), 1) == FLUID_FAILED) {
+        Log::warn("sound",
+                  "the synthesiser cannot load " + font.string() + "; '" + score.name + "' stays silent");
+        if (synth) fl->delete_synth(synth);
+        fl->delete_settings(settings);
+        return clip;
+    }
+    for (auto [channel, program] : score.programs) fl->synth_program_change(synth, channel, program);
 
     std::vector<Event> events;
     const auto frameOf = [](float t) {
@@ -119,7 +188,7 @@ std::shared_ptr<AudioClip> Synth::render(const Score& score, const std::filesyst
         until = std::min(until, total);
         while (at < until) {
             const int n = static_cast<int>(std::min<long long>(until - at, 4096));
-            fluid_synth_write_float(synth, n, left.data() + at, 0, 1, right.data() + at, 0, 1);
+            fl->synth_write_float(synth, n, left.data() + at, 0, 1, right.data() + at, 0, 1);
             at += n;
         }
     };
@@ -127,13 +196,13 @@ std::shared_ptr<AudioClip> Synth::render(const Score& score, const std::filesyst
         if (e.frame >= total) break;
         renderTo(e.frame);
         if (e.on)
-            fluid_synth_noteon(synth, e.channel, e.key, e.velocity);
+            fl->synth_noteon(synth, e.channel, e.key, e.velocity);
         else
-            fluid_synth_noteoff(synth, e.channel, e.key);
+            fl->synth_noteoff(synth, e.channel, e.key);
     }
     renderTo(total);
-    delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
+    fl->delete_synth(synth);
+    fl->delete_settings(settings);
 
     clip->samples.resize(static_cast<std::size_t>(total));
     for (std::size_t i = 0; i < clip->samples.size(); ++i)

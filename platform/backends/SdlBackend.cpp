@@ -238,16 +238,6 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     b->glDescription_ = std::string(b->gles_ ? "OpenGL ES " : "OpenGL ") + (version ? version : "?") +
                         " on " + (renderer ? renderer : "?");
 
-    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
-        for (int i = 0; i < SDL_NumSensors(); ++i)
-            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
-                b->accelerometer_ = SDL_SensorOpen(i);
-                break;
-            }
-    }
-    // Controllers already plugged in arrive as device-added events with the first poll.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        Log::warn("input", std::string("no game controllers: ") + SDL_GetError());
     // One window at a time owns the sound device; a second one stays silent.
     if (o.sound.value_or(!o.offscreen && !(o.fixedFrameTime > 0)) && !Audio::output()) {
         b->audio_ = SdlAudioOutput::open();
@@ -377,7 +367,23 @@ void SdlBackend::gamepadEvent(const void* sdlEvent) {
     }
 }
 
+// Looking for sensors and controllers takes a while, and the first frame needs neither.
+void SdlBackend::openDevices() {
+    devicesOpened_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
+        for (int i = 0; i < SDL_NumSensors(); ++i)
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+                accelerometer_ = SDL_SensorOpen(i);
+                break;
+            }
+    }
+    // Controllers already plugged in arrive as device-added events with the next poll.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::warn("input", std::string("no game controllers: ") + SDL_GetError());
+}
+
 void SdlBackend::pollInput(Input& input) {
+    if (!devicesOpened_ && presented_ > 0) openDevices();
     for (Key k : releaseNextFrame_) input.releaseKey(k);
     releaseNextFrame_.clear();
     std::vector<Key> wentDown;

@@ -119,6 +119,7 @@ private:
     void updateSize();
     void setMinimised(bool m);
     void chooseRenderScale();
+    void openDevices();
 
     void* window_ = nullptr;
     void* context_ = nullptr;
@@ -148,6 +149,7 @@ private:
     std::string screenshotPath_;
     std::optional<bool> screenshotOk_;
     long long presented_ = 0;
+    bool devicesOpened_ = false;
     float savedTimeScale_ = 1;
 
     // Pointer state: where each press began (a release near it is a tap), and the pointer

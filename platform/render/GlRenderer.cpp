@@ -837,6 +837,10 @@ void GlRenderer::drawOverlay(int width, int height) {
         glEnable(GL_BLEND);
     }
     const float inv = 1.0f / GlyphAtlas::atlasSize;
+    // Every glyph of the frame goes into the atlas first, so a frame of new words uploads
+    // the atlas once rather than once for each label.
+    for (const auto& c : commands)
+        if (c.kind == Draw2D::Kind::Text) layoutText(c.text, [](const GlyphAtlas::Glyph&, float, float) {});
 
     for (const auto& c : commands) {
         if (c.kind == Draw2D::Kind::Fan) {

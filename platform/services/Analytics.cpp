@@ -14,6 +14,17 @@ bool ensureTable(sqlite3* db) {
                         "name TEXT NOT NULL, data TEXT NOT NULL)",
                         nullptr, nullptr, nullptr) == SQLITE_OK;
 }
+
+// The connection's synchronous level (0 off ... 3 extra), or -1 when it cannot be read.
+int synchronousLevel(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    int level = -1;
+    if (sqlite3_prepare_v2(db, "PRAGMA synchronous", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        level = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return level;
+}
 } // namespace
 
 void Analytics::customEvent(std::string_view name, const Values& values) {
@@ -30,8 +41,14 @@ void Analytics::customEvent(std::string_view name, const Values& values) {
     sqlite3_bind_text(st, 1, now.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 3, text.c_str(), -1, SQLITE_TRANSIENT);
+    // An event is not progress: it need not wait for the disk (the start records one before
+    // the first frame), and the log stays whole after a crash; the next save makes it durable.
+    const int level = sqlite3_get_autocommit(db) ? synchronousLevel(db) : -1;
+    if (level > 1) sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (sqlite3_step(st) != SQLITE_DONE) Log::warn("analytics", "cannot record " + std::string(name));
     sqlite3_finalize(st);
+    if (level > 1)
+        sqlite3_exec(db, ("PRAGMA synchronous=" + std::to_string(level)).c_str(), nullptr, nullptr, nullptr);
 }
 
 std::vector<Analytics::Event> Analytics::recorded(std::string_view name) {
