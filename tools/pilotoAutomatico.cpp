@@ -68,46 +68,58 @@ void pilotoAutomatico::empezarDesde(Camino& c, const Camino& origen, int desde) 
     c.caida = origen.caida >= 0 && origen.caida <= desde ? origen.caida : -1;
 }
 
+namespace {
+// Each object counts once, by the first component of its kind, and as the first kind it has of
+// road piece, traffic, obstacle and pickup; only whole objects of their own, on the road near us.
+template <class T, class... Antes, class F> void cadaUno(float x, float alcance, F&& f) {
+    const GameObject* anterior = nullptr;
+    for (T* c : Engine::componentsOf<T>()) {
+        GameObject* o = c->gameObject();
+        if (o == anterior) continue;
+        anterior = o;
+        if (o->transform().parent() || !o->activeInHierarchy()) continue;
+        const Vec3 p = o->transform().position();
+        const float delante = p.x - x;
+        if (delante < -kMedioPiezaMax || delante > alcance + kMedioPiezaMax) continue;
+        if ((o->getComponent<Antes>() || ...)) continue;
+        f(*c, *o, p, delante);
+    }
+}
+} // namespace
+
 void pilotoAutomatico::mirar(float x, float alcance) {
     amenazas_.clear();
     premios_.clear();
     const float v = carrera.velocidadActual;
-    for (GameObject* o : Engine::objects()) {
-        // Traffic, obstacles, road pieces and pickups are all whole objects of their own;
-        // their wheels, meshes and sensors never need a look.
-        if (o->transform().parent() || !o->activeInHierarchy()) continue;
-        const Vec3 p = o->transform().position();
-        const float delante = p.x - x;
-        // The cheap test first: most live objects are far behind or far ahead.
-        if (delante < -kMedioPiezaMax || delante > alcance + kMedioPiezaMax) continue;
-        if (MovimientoTerreno* mt = o->getComponent<MovimientoTerreno>()) {
-            std::array<int, 4> abiertos{1, 1, 1, 1};
-            if (!TerrenoControlador::carrilesAbiertos(mt->tipo, abiertos)) continue;
-            const BoxCollider* firme = o->getComponent<BoxCollider>();
-            if (!firme) continue;
-            const float mitad = firme->size.x * 0.5f;
-            if (delante + mitad < -kMedioCoche || delante - mitad > alcance) continue;
-            for (int l = 0; l < 4; ++l)
-                if (!abiertos[l])
-                    amenazas_.push_back(
-                        {delante, global.carril[l], v, mitad + kMedioCoche, kAnchoHueco, true});
-            continue;
-        }
-        if (delante > alcance) continue;
-        if (const oponente* op = o->getComponent<oponente>()) {
-            // Traffic drives on at its own speed, so it closes in slower than the road does.
-            if (op->activo)
-                amenazas_.push_back(
-                    {delante, p.z, v - op->velocidadOponente, kLargoCoche, kAnchoCoche, false});
-            continue;
-        }
-        if (const objetosActivos* obstaculo = o->getComponent<objetosActivos>()) {
-            if (!obstaculo->impacto) amenazas_.push_back({delante, p.z, v, kLargoCoche, kAnchoCoche, false});
-            continue;
-        }
-        if (const poder* pw = o->getComponent<poder>(); pw && pw->id != 0 && !pw->capturado && delante > 0)
-            premios_.push_back({delante, carrilDe(p.z)});
-    }
+    // Traffic, obstacles, road pieces and pickups are all whole objects of their own, and the
+    // engine keeps each kind listed; their wheels, meshes and sensors never need a look.
+    cadaUno<MovimientoTerreno>(x, alcance, [&](MovimientoTerreno& mt, GameObject& o, Vec3, float delante) {
+        std::array<int, 4> abiertos{1, 1, 1, 1};
+        if (!TerrenoControlador::carrilesAbiertos(mt.tipo, abiertos)) return;
+        const BoxCollider* firme = o.getComponent<BoxCollider>();
+        if (!firme) return;
+        const float mitad = firme->size.x * 0.5f;
+        if (delante + mitad < -kMedioCoche || delante - mitad > alcance) return;
+        for (int l = 0; l < 4; ++l)
+            if (!abiertos[l])
+                amenazas_.push_back({delante, global.carril[l], v, mitad + kMedioCoche, kAnchoHueco, true});
+    });
+    cadaUno<oponente,
+            MovimientoTerreno>(x, alcance, [&](const oponente& op, GameObject&, Vec3 p, float delante) {
+        // Traffic drives on at its own speed, so it closes in slower than the road does.
+        if (delante <= alcance && op.activo)
+            amenazas_.push_back({delante, p.z, v - op.velocidadOponente, kLargoCoche, kAnchoCoche, false});
+    });
+    cadaUno<objetosActivos, MovimientoTerreno, oponente>(
+        x, alcance, [&](const objetosActivos& obstaculo, GameObject&, Vec3 p, float delante) {
+            if (delante <= alcance && !obstaculo.impacto)
+                amenazas_.push_back({delante, p.z, v, kLargoCoche, kAnchoCoche, false});
+        });
+    cadaUno<poder, MovimientoTerreno, oponente, objetosActivos>(
+        x, alcance, [&](const poder& pw, GameObject&, Vec3 p, float delante) {
+            if (delante <= alcance && pw.id != 0 && !pw.capturado && delante > 0)
+                premios_.push_back({delante, carrilDe(p.z)});
+        });
 }
 
 // The samples at which each threat overlaps us along the road (a car pulling away from

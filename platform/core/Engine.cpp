@@ -146,6 +146,7 @@ void EngineAccess::removeDestroyed() {
         for (auto& up : s.objects) (up->destroyed_ ? doomed : kept).push_back(std::move(up));
         s.objects = std::move(kept);
         for (auto& up : doomed) s.alive.erase(up.get());
+        if (!doomed.empty()) ++s.removals;
         doomed.clear();
     }
 }
@@ -162,6 +163,9 @@ void EngineAccess::removeAll() {
         s.objects.clear();
         s.alive.clear();
         ++s.structureVersion;
+        ++s.removals;
+        for (auto& l : s.classLists)
+            if (l) l->members.clear(), ++l->shifts;
     }
 }
 
@@ -179,6 +183,20 @@ bool EngineState::wantsLateUpdate(const Component& c) {
 }
 
 void EngineState::noteAdded(Component* c) {
+    const uint64_t owner = c->gameObject()->instanceId();
+    for (auto& l : classLists) {
+        if (!l || !l->is(c)) continue;
+        const ClassMember m{owner, ++memberSeq, c};
+        // Its seq is the newest, so it goes after every member of its object and older ones.
+        if (l->members.empty() || l->members.back().owner <= owner) {
+            l->members.push_back(m);
+            continue;
+        }
+        auto at = std::upper_bound(l->members.begin(), l->members.end(), owner,
+                                   [](uint64_t o, const ClassMember& e) { return o < e.owner; });
+        l->members.insert(at, m);
+        ++l->shifts;
+    }
     // In order only when it belongs to the newest object: everything listed is older.
     if (objects.empty() || objects.back().get() != c->gameObject()) {
         ++structureVersion;
@@ -189,6 +207,11 @@ void EngineState::noteAdded(Component* c) {
 }
 
 void EngineState::forgetRemoved() {
+    for (auto& l : classLists)
+        if (l && std::erase_if(l->members, [](const ClassMember& m) {
+                     return EngineAccess::destroyed(*m.component) || m.component->gameObject()->isDestroyed();
+                 }) > 0)
+            ++l->shifts;
     for (Snapshot* p : {&snapshotFixed, &snapshotStart, &snapshotUpdate, &snapshotLate}) {
         // A list waiting to be gathered again may point at anything.
         if (p->version != structureVersion) {
@@ -509,10 +532,121 @@ GameObject* ObjectRef::get() const {
     return object_ && EngineAccess::aliveWithId(object_, id_) ? object_ : nullptr;
 }
 
-std::vector<GameObject*> Engine::objects() {
-    std::vector<GameObject*> out;
-    for (auto& o : engineState().objects) out.push_back(o.get());
-    return out;
+ObjectList Engine::objects() {
+    ObjectList l;
+    l.limit_ = engineState().nextInstanceId;
+    return l;
+}
+
+namespace {
+using Objects = std::vector<std::unique_ptr<GameObject>>;
+// The first object made after the one with instance id `id` (ids grow in creation order).
+std::size_t firstAfter(const Objects& objects, uint64_t id) {
+    return static_cast<std::size_t>(std::upper_bound(objects.begin(), objects.end(), id,
+                                                     [](uint64_t i, const std::unique_ptr<GameObject>& o) {
+                                                         return i < o->instanceId();
+                                                     }) -
+                                    objects.begin());
+}
+} // namespace
+
+ObjectList::iterator ObjectList::begin() const {
+    auto& s = engineState();
+    iterator it;
+    it.limit_ = limit_;
+    it.removals_ = s.removals;
+    if (!s.objects.empty()) it.at_ = s.objects.front()->instanceId();
+    return it;
+}
+
+GameObject* ObjectList::iterator::operator*() const {
+    return engineState().objects[index_].get();
+}
+
+ObjectList::iterator& ObjectList::iterator::operator++() {
+    auto& s = engineState();
+    if (removals_ != s.removals) {
+        index_ = firstAfter(s.objects, at_);
+        removals_ = s.removals;
+    } else {
+        ++index_;
+    }
+    if (index_ < s.objects.size()) at_ = s.objects[index_]->instanceId();
+    return *this;
+}
+
+bool ObjectList::iterator::operator!=(End) const {
+    const auto& objects = engineState().objects;
+    return index_ < objects.size() && objects[index_]->instanceId() < limit_;
+}
+
+std::size_t ObjectList::size() const {
+    const auto& objects = engineState().objects;
+    if (objects.empty() || objects.back()->instanceId() < limit_) return objects.size();
+    return firstAfter(objects, limit_ - 1);
+}
+
+GameObject* ObjectList::operator[](std::size_t i) const {
+    return engineState().objects[i].get();
+}
+
+ClassMembers::ClassMembers(int row, bool (*is)(Component*)) : row_(row) {
+    auto& s = engineState();
+    limit_ = s.nextInstanceId;
+    const auto r = static_cast<std::size_t>(row);
+    if (r >= s.classLists.size()) s.classLists.resize(r + 1);
+    if (s.classLists[r]) return;
+    // Asked for the first time: gathered once from every object, then kept up to date.
+    auto l = std::make_unique<EngineState::ClassList>();
+    l->is = is;
+    for (auto& o : s.objects)
+        o->forEachComponent([&](Component* c) {
+            if (is(c)) l->members.push_back({o->instanceId(), ++s.memberSeq, c});
+        });
+    s.classLists[r] = std::move(l);
+}
+
+namespace {
+const EngineState::ClassList& classList(int row) {
+    return *engineState().classLists[static_cast<std::size_t>(row)];
+}
+} // namespace
+
+ClassMembers::iterator ClassMembers::begin() const {
+    const auto& l = classList(row_);
+    iterator it;
+    it.row_ = row_;
+    it.limit_ = limit_;
+    it.shifts_ = l.shifts;
+    if (!l.members.empty()) it.owner_ = l.members.front().owner, it.seq_ = l.members.front().seq;
+    return it;
+}
+
+Component* ClassMembers::iterator::operator*() const {
+    return classList(row_).members[index_].component;
+}
+
+ClassMembers::iterator& ClassMembers::iterator::operator++() {
+    const auto& l = classList(row_);
+    if (shifts_ != l.shifts) {
+        // Members came or went before it: the first one after the member it was on.
+        index_ = static_cast<std::size_t>(
+            std::upper_bound(l.members.begin(), l.members.end(), std::pair{owner_, seq_},
+                             [](std::pair<uint64_t, uint64_t> k, const EngineState::ClassMember& m) {
+                                 return k < std::pair{m.owner, m.seq};
+                             }) -
+            l.members.begin());
+        shifts_ = l.shifts;
+    } else {
+        ++index_;
+    }
+    if (index_ < l.members.size()) owner_ = l.members[index_].owner, seq_ = l.members[index_].seq;
+    return *this;
+}
+
+bool ClassMembers::iterator::operator!=(End) const {
+    const auto& m = classList(row_).members;
+    return index_ < m.size() && m[index_].owner < limit_;
 }
 
 int Engine::objectCount() {
