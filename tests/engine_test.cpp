@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <source_location>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,6 +198,26 @@ TEST_F(EngineFrame, ComponentsRunInObjectOrderWhateverOrderTheyWereAddedIn) {
     events.clear();
     Engine::step();
     EXPECT_EQ(updates(), (std::vector<std::string>{"a.update", "b.update", "c.update", "d.update"}));
+}
+
+// Gives an older object a Recorder from inside the update pass, once.
+class Planter : public Component {
+public:
+    GameObject* target = nullptr;
+    void update() override {
+        note(objectName() + ".update");
+        if (target) std::exchange(target, nullptr)->addComponent<Recorder>();
+    }
+};
+
+TEST_F(EngineFrame, AComponentAddedToAnOlderObjectMidPassWaitsForTheNextFrameInItsPlace) {
+    GameObject* a = GameObject::create("a");
+    GameObject::create("p")->addComponent<Planter>().target = a;
+    GameObject::create("b")->addComponent<Recorder>();
+    Engine::runFrames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"b.awake", "b.start", "p.update", "a.awake", "b.update",
+                                                "b.lateUpdate", "b.fixedUpdate", "a.start", "a.update",
+                                                "p.update", "b.update", "a.lateUpdate", "b.lateUpdate"}));
 }
 
 TEST_F(EngineFrame, ResetGivesTheDefaultScreenBack) {

@@ -19,6 +19,7 @@
 #include "estado/Perfil.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -35,6 +36,9 @@ constexpr float kHorizonte = pilotoAutomatico::kHorizonte;
 constexpr float kPaso = pilotoAutomatico::kPaso;
 constexpr int kMuestras = pilotoAutomatico::kMuestras;
 static_assert(kMuestras == static_cast<int>(kHorizonte / kPaso + 0.5f));
+// Far more than the rounding of a position across the road, so a band widened by it still
+// holds every position that touches the band.
+constexpr float kHolgura = 0.01f;
 // A road piece is never longer than this; anything farther away cannot matter.
 constexpr float kMedioPiezaMax = 60.0f;
 // Waiting this long before heading off is worth a try when the way is shut right now.
@@ -66,13 +70,17 @@ void pilotoAutomatico::empezarDesde(Camino& c, const Camino& origen, int desde) 
     c.vz[static_cast<std::size_t>(desde)] = origen.vz[static_cast<std::size_t>(desde)];
     c.choque = origen.choque >= 0 && origen.choque <= desde ? origen.choque : -1;
     c.caida = origen.caida >= 0 && origen.caida <= desde ? origen.caida : -1;
+    c.quietoDesde = kMuestras + 1;
 }
 
 namespace {
 // Each object counts once, by the first component of its kind, and as the first kind it has of
-// road piece, traffic, obstacle and pickup; only whole objects of their own, on the road near us.
-template <class T, class... Antes, class F> void cadaUno(float x, float alcance, F&& f) {
+// road piece, traffic, obstacle and pickup (the kinds are walked in that order, and `tomados`
+// keeps the objects already taken); only whole objects of their own, on the road near us.
+template <class T, class F>
+void cadaUno(float x, float alcance, std::vector<const GameObject*>& tomados, F&& f) {
     const GameObject* anterior = nullptr;
+    const std::size_t antes = tomados.size();
     for (T* c : Engine::componentsOf<T>()) {
         GameObject* o = c->gameObject();
         if (o == anterior) continue;
@@ -81,7 +89,9 @@ template <class T, class... Antes, class F> void cadaUno(float x, float alcance,
         const Vec3 p = o->transform().position();
         const float delante = p.x - x;
         if (delante < -kMedioPiezaMax || delante > alcance + kMedioPiezaMax) continue;
-        if ((o->getComponent<Antes>() || ...)) continue;
+        const auto hasta = tomados.begin() + static_cast<std::ptrdiff_t>(antes);
+        if (std::find(tomados.begin(), hasta, o) != hasta) continue;
+        tomados.push_back(o);
         f(*c, *o, p, delante);
     }
 }
@@ -90,43 +100,48 @@ template <class T, class... Antes, class F> void cadaUno(float x, float alcance,
 void pilotoAutomatico::mirar(float x, float alcance) {
     amenazas_.clear();
     premios_.clear();
+    tomados_.clear();
     const float v = carrera.velocidadActual;
     // Traffic, obstacles, road pieces and pickups are all whole objects of their own, and the
     // engine keeps each kind listed; their wheels, meshes and sensors never need a look.
-    cadaUno<MovimientoTerreno>(x, alcance, [&](MovimientoTerreno& mt, GameObject& o, Vec3, float delante) {
-        std::array<int, 4> abiertos{1, 1, 1, 1};
-        if (!TerrenoControlador::carrilesAbiertos(mt.tipo, abiertos)) return;
-        const BoxCollider* firme = o.getComponent<BoxCollider>();
-        if (!firme) return;
-        const float mitad = firme->size.x * 0.5f;
-        if (delante + mitad < -kMedioCoche || delante - mitad > alcance) return;
-        for (int l = 0; l < 4; ++l)
-            if (!abiertos[l])
-                amenazas_.push_back({delante, global.carril[l], v, mitad + kMedioCoche, kAnchoHueco, true});
-    });
-    cadaUno<oponente,
-            MovimientoTerreno>(x, alcance, [&](const oponente& op, GameObject&, Vec3 p, float delante) {
+    cadaUno<MovimientoTerreno>(x, alcance, tomados_,
+                               [&](MovimientoTerreno& mt, GameObject& o, Vec3, float delante) {
+                                   std::array<int, 4> abiertos{1, 1, 1, 1};
+                                   if (!TerrenoControlador::carrilesAbiertos(mt.tipo, abiertos)) return;
+                                   const BoxCollider* firme = o.getComponent<BoxCollider>();
+                                   if (!firme) return;
+                                   const float mitad = firme->size.x * 0.5f;
+                                   if (delante + mitad < -kMedioCoche || delante - mitad > alcance) return;
+                                   for (int l = 0; l < 4; ++l)
+                                       if (!abiertos[l])
+                                           amenazas_.push_back({delante, global.carril[l], v,
+                                                                mitad + kMedioCoche, kAnchoHueco, true});
+                               });
+    cadaUno<oponente>(x, alcance, tomados_, [&](const oponente& op, GameObject&, Vec3 p, float delante) {
         // Traffic drives on at its own speed, so it closes in slower than the road does.
         if (delante <= alcance && op.activo)
             amenazas_.push_back({delante, p.z, v - op.velocidadOponente, kLargoCoche, kAnchoCoche, false});
     });
-    cadaUno<objetosActivos, MovimientoTerreno, oponente>(
-        x, alcance, [&](const objetosActivos& obstaculo, GameObject&, Vec3 p, float delante) {
-            if (delante <= alcance && !obstaculo.impacto)
-                amenazas_.push_back({delante, p.z, v, kLargoCoche, kAnchoCoche, false});
-        });
-    cadaUno<poder, MovimientoTerreno, oponente, objetosActivos>(
-        x, alcance, [&](const poder& pw, GameObject&, Vec3 p, float delante) {
-            if (delante <= alcance && pw.id != 0 && !pw.capturado && delante > 0)
-                premios_.push_back({delante, carrilDe(p.z)});
-        });
+    cadaUno<objetosActivos>(x, alcance, tomados_,
+                            [&](const objetosActivos& obstaculo, GameObject&, Vec3 p, float delante) {
+                                if (delante <= alcance && !obstaculo.impacto)
+                                    amenazas_.push_back({delante, p.z, v, kLargoCoche, kAnchoCoche, false});
+                            });
+    cadaUno<poder>(x, alcance, tomados_, [&](const poder& pw, GameObject&, Vec3 p, float delante) {
+        if (delante <= alcance && pw.id != 0 && !pw.capturado && delante > 0)
+            premios_.push_back({delante, carrilDe(p.z)});
+    });
 }
 
 // The samples at which each threat overlaps us along the road (a car pulling away from
 // us never does), whatever we do sideways.
 void pilotoAutomatico::prepararVentanas() {
-    for (auto& l : tocan_) l.clear();
-    for (auto& l : hundenEn_) l.clear();
+    for (auto* franjas : {&tocan_, &hundenEn_})
+        for (Franjas& l : *franjas) {
+            l.lista.clear();
+            l.desde = std::numeric_limits<float>::infinity();
+            l.hasta = -l.desde;
+        }
     ventanas_.assign(amenazas_.size(), Ventana{});
     ultimoToque_ = ultimaCaida_ = -1;
     for (std::size_t i = 0; i < amenazas_.size(); ++i) {
@@ -148,7 +163,12 @@ void pilotoAutomatico::prepararVentanas() {
         const int k2 = std::min(kMuestras, static_cast<int>(t2 / kPaso));
         ventanas_[i] = {k1, k2};
         auto& ventanas = a.caida ? hundenEn_ : tocan_;
-        for (int k = k1; k <= k2; ++k) ventanas[static_cast<std::size_t>(k)].push_back({a.z, a.ancho});
+        for (int k = k1; k <= k2; ++k) {
+            Franjas& l = ventanas[static_cast<std::size_t>(k)];
+            l.lista.push_back({a.z, a.ancho});
+            l.desde = std::min(l.desde, a.z - a.ancho - kHolgura);
+            l.hasta = std::max(l.hasta, a.z + a.ancho + kHolgura);
+        }
         int& ultimo = a.caida ? ultimaCaida_ : ultimoToque_;
         if (k1 <= k2) ultimo = std::max(ultimo, k2);
     }
@@ -162,8 +182,9 @@ void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, cons
     constexpr float h = kPaso / kSubpasos;
     const float freno = std::max(perfil.presicionManejo * lat.empuje * h, -1.0f);
     const float frenoAire = 1 / (1 + carro::arrastre * h);
-    auto alguna = [](const std::vector<Franja>& cuales, float z) {
-        for (const Franja& f : cuales)
+    auto alguna = [](const Franjas& cuales, float z) {
+        if (!(z > cuales.desde && z < cuales.hasta)) return false;
+        for (const Franja& f : cuales.lista)
             if (std::fabs(z - f.z) < f.ancho) return true;
         return false;
     };
@@ -211,6 +232,7 @@ void pilotoAutomatico::quieto(Camino& c, int desde) const {
     std::fill(c.z.begin() + static_cast<std::ptrdiff_t>(d) + 1, c.z.end(), z);
     std::fill(c.vz.begin() + static_cast<std::ptrdiff_t>(d) + 1, c.vz.end(), 0.0f);
     c.hasta = kMuestras;
+    c.quietoDesde = desde;
     int choque = c.choque >= 0 ? c.choque : kMuestras + 1;
     int caida = c.caida >= 0 ? c.caida : kMuestras + 1;
     for (std::size_t i = 0; i < amenazas_.size(); ++i) {
@@ -251,7 +273,15 @@ pilotoAutomatico::Plan pilotoAutomatico::valorar(const Camino& c, int destino, f
     // When we are settled in the lane we end in: after the last sample still out of it.
     const float zDestino = global.carril[despues];
     float llegada = 0;
-    for (int k = c.hasta; k > 0; --k)
+    int k = c.hasta;
+    // Where the car stays put, one look answers for every sample from there on.
+    if (const int d = c.quietoDesde; d < k) {
+        if (std::fabs(c.z[static_cast<std::size_t>(d)] - zDestino) > kBanda)
+            llegada = static_cast<float>(k) * kPaso, k = 0;
+        else
+            k = d - 1;
+    }
+    for (; k > 0; --k)
         if (std::fabs(c.z[static_cast<std::size_t>(k)] - zDestino) > kBanda) {
             llegada = static_cast<float>(k) * kPaso;
             break;
@@ -298,6 +328,7 @@ void pilotoAutomatico::update() {
     base.z[0] = lat.z;
     base.vz[0] = lat.vz;
     base.choque = base.caida = -1;
+    base.quietoDesde = kMuestras + 1;
     seguir(base, 0, zActual, std::max(completo, demoraMax), lat);
     const Plan quedarse = valorar(base, actual, 0, actual, kHorizonte, actual);
     Plan mejor = quedarse;

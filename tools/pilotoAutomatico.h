@@ -58,10 +58,11 @@ private:
     struct Camino {
         std::array<float, kMuestras + 1> z;
         std::array<float, kMuestras + 1> vz;
-        int hasta = 0;   // the last sample followed so far
-        float meta = 0;  // the lane it heads for from then on
-        int choque = -1; // the sample of the first touch with traffic or an obstacle, or -1
-        int caida = -1;  // the sample of the first hole under the car, or -1
+        int hasta = 0;                   // the last sample followed so far
+        float meta = 0;                  // the lane it heads for from then on
+        int choque = -1;                 // the sample of the first touch with traffic or an obstacle, or -1
+        int caida = -1;                  // the sample of the first hole under the car, or -1
+        int quietoDesde = kMuestras + 1; // from this sample on the car stays where it is
     };
 
     void mirar(float x, float alcance);
@@ -84,8 +85,16 @@ private:
         float z;
         float ancho;
     };
-    std::array<std::vector<Franja>, kMuestras + 1> tocan_;
-    std::array<std::vector<Franja>, kMuestras + 1> hundenEn_;
+    // With the reach of them all across the road, a little wider than any of them: a position
+    // outside it meets none of them.
+    struct Franjas {
+        std::vector<Franja> lista;
+        float desde, hasta;
+    };
+    std::array<Franjas, kMuestras + 1> tocan_;
+    std::array<Franjas, kMuestras + 1> hundenEn_;
+    // The objects already taken as one kind of thing this frame, which no later kind may take.
+    std::vector<const GameObject*> tomados_;
     struct Ventana {
         int desde = 1, hasta = 0; // empty unless desde <= hasta
     };

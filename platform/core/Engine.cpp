@@ -197,13 +197,10 @@ void EngineState::noteAdded(Component* c) {
         l->members.insert(at, m);
         ++l->shifts;
     }
-    // In order only when it belongs to the newest object: everything listed is older.
-    if (objects.empty() || objects.back().get() != c->gameObject()) {
-        ++structureVersion;
-        return;
-    }
+    // In order at the end only when it belongs to the newest object: everything listed is older.
+    const bool newest = !objects.empty() && objects.back().get() == c->gameObject();
     for (Snapshot* p : {&snapshotFixed, &snapshotStart, &snapshotUpdate, &snapshotLate})
-        if (p->version == structureVersion && p->wanted(*c)) p->list.push_back(c);
+        if (p->version == structureVersion && p->wanted(*c)) (newest ? p->list : p->joining).push_back(c);
 }
 
 void EngineState::forgetRemoved() {
@@ -216,11 +213,14 @@ void EngineState::forgetRemoved() {
         // A list waiting to be gathered again may point at anything.
         if (p->version != structureVersion) {
             p->list.clear();
+            p->joining.clear();
             continue;
         }
-        std::erase_if(p->list, [](const Component* c) {
+        auto gone = [](const Component* c) {
             return EngineAccess::destroyed(*c) || c->gameObject()->isDestroyed();
-        });
+        };
+        std::erase_if(p->list, gone);
+        std::erase_if(p->joining, gone);
     }
 }
 
@@ -229,10 +229,21 @@ void EngineState::forgetRemoved() {
 const std::vector<Component*>& componentSnapshot(EngineState::Snapshot& out, bool shrinks) {
     auto& s = engineState();
     if (out.version == s.structureVersion) {
+        // After every listed component of its object and of older ones, before newer objects'.
+        for (Component* c : out.joining) {
+            const uint64_t owner = c->gameObject()->instanceId();
+            auto at =
+                std::upper_bound(out.list.begin(), out.list.end(), owner, [](uint64_t o, const Component* e) {
+                    return o < e->gameObject()->instanceId();
+                });
+            out.list.insert(at, c);
+        }
+        out.joining.clear();
         if (shrinks) std::erase_if(out.list, [&](const Component* c) { return !out.wanted(*c); });
         return out.list;
     }
     out.list.clear();
+    out.joining.clear();
     for (auto& o : s.objects) {
         if (o->isDestroyed()) continue;
         o->forEachComponent([&](Component* c) {

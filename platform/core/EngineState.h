@@ -56,13 +56,15 @@ struct EngineState {
     std::vector<std::unique_ptr<ClassList>> classLists;
     uint64_t memberSeq = 0;
     // Each pass's components in object creation order, kept up to date as components come
-    // and go; gathered again from every object only after a change that cannot simply be
-    // added to the end (a component added to an older object), which bumps the version.
+    // and go; gathered again from every object only when the version is bumped. A component
+    // added to an older object waits in `joining` and takes its place in the list when the
+    // pass next begins, so a pass under way never sees its list move.
     uint64_t structureVersion = 1;
     struct Snapshot {
         bool (*wanted)(const Component&);
         std::vector<Component*> list{};
         uint64_t version = 0;
+        std::vector<Component*> joining{};
     };
     Snapshot snapshotFixed{&wantsFixedUpdate}, snapshotStart{&wantsStart}, snapshotUpdate{&wantsUpdate},
         snapshotLate{&wantsLateUpdate};
