@@ -177,7 +177,8 @@ void pilotoAutomatico::prepararVentanas() {
 // Follows the car sideways the way the lane keeper pushes it, heading for `meta` from
 // sample `desde` on, and notes the first sample at which it touches something and the
 // first it is over a hole. It stops once neither can still happen.
-void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, const Lateral& lat) const {
+void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, bool premio,
+                              const Lateral& lat) const {
     constexpr int kSubpasos = 3;
     constexpr float h = kPaso / kSubpasos;
     const float freno = std::max(perfil.presicionManejo * lat.empuje * h, -1.0f);
@@ -194,7 +195,12 @@ void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, cons
         if (c.caida < 0 && alguna(hundenEn_[i], c.z[i])) c.caida = k;
     };
     auto hecho = [&](int k) {
-        return k >= minimo && (c.choque >= 0 || k >= ultimoToque_) && (c.caida >= 0 || k >= ultimaCaida_);
+        if (k < minimo || (c.choque < 0 && k < ultimoToque_) || (c.caida < 0 && k < ultimaCaida_))
+            return false;
+        // A pickup counts only if the car settles in the lane before its first touch: out of the
+        // lane after that touch, nothing further along the path can change what it earns.
+        return !premio || k >= kMuestras ||
+               (c.choque >= 0 && k > c.choque && std::fabs(c.z[static_cast<std::size_t>(k)] - meta) > kBanda);
     };
     c.meta = meta;
     c.hasta = desde;
@@ -314,8 +320,8 @@ void pilotoAutomatico::update() {
 
     prepararVentanas();
     // A pickup counts only once we have settled in its lane, so with one in view every
-    // path is followed to the end of the look.
-    const int completo = premios_.empty() ? 0 : kMuestras;
+    // path is followed until it has earned the pickup or can no longer earn it.
+    const bool completo = !premios_.empty();
     const int demoraMax = static_cast<int>(kDemoras.back() / kPaso + 0.5f);
     const float zActual = global.carril[actual];
 
@@ -329,7 +335,7 @@ void pilotoAutomatico::update() {
     base.vz[0] = lat.vz;
     base.choque = base.caida = -1;
     base.quietoDesde = kMuestras + 1;
-    seguir(base, 0, zActual, std::max(completo, demoraMax), lat);
+    seguir(base, 0, zActual, demoraMax, completo, lat);
     const Plan quedarse = valorar(base, actual, 0, actual, kHorizonte, actual);
     Plan mejor = quedarse;
     sencillos[n++] = quedarse;
@@ -339,7 +345,7 @@ void pilotoAutomatico::update() {
             const int desde = static_cast<int>(demora / kPaso + 0.5f);
             Camino& c = caminos_[n];
             empezarDesde(c, base, desde);
-            seguir(c, desde, global.carril[destino], completo, lat);
+            seguir(c, desde, global.carril[destino], 0, completo, lat);
             const Plan plan = valorar(c, destino, demora, destino, kHorizonte, actual);
             sencillos[n++] = plan;
             if (plan.valor > mejor.valor) mejor = plan;
@@ -360,9 +366,10 @@ void pilotoAutomatico::update() {
                     // Not even a clear road would make it the best: no need to follow it.
                     if (!(cota(plan0.destino, plan0.demora, despues, actual) > mejor.valor)) continue;
                     // A clear path stops being followed once nothing is left ahead.
-                    if (primero.hasta < desde) seguir(primero, primero.hasta, primero.meta, desde, lat);
+                    if (primero.hasta < desde)
+                        seguir(primero, primero.hasta, primero.meta, desde, false, lat);
                     empezarDesde(prueba_, primero, desde);
-                    seguir(prueba_, desde, global.carril[despues], completo, lat);
+                    seguir(prueba_, desde, global.carril[despues], 0, completo, lat);
                     const Plan plan = valorar(prueba_, plan0.destino, plan0.demora, despues, cambio, actual);
                     if (plan.valor > mejor.valor) mejor = plan;
                 }

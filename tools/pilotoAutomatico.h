@@ -68,9 +68,10 @@ private:
     void mirar(float x, float alcance);
     void prepararVentanas();
     // Follows `c` on from sample `desde` towards `meta`, until what is in the way has been
-    // met (or has passed) and at least to sample `minimo`.
+    // met (or has passed) and at least to sample `minimo`; with `premio`, on until a pickup in
+    // the lane could no longer count.
     static void empezarDesde(Camino& c, const Camino& origen, int desde);
-    void seguir(Camino& c, int desde, float meta, int minimo, const Lateral& lat) const;
+    void seguir(Camino& c, int desde, float meta, int minimo, bool premio, const Lateral& lat) const;
     void quieto(Camino& c, int desde) const;
     Plan valorar(const Camino& c, int destino, float demora, int despues, float cambio, int actual) const;
     float cota(int destino, float demora, int despues, int actual) const;
