@@ -98,7 +98,8 @@ void EngineAccess::removeDestroyed() {
         s.removalPending = false;
 
         // First every onDestroy, while everything is still in place to be looked at.
-        std::vector<Component*> ending;
+        std::vector<Component*> ending = std::move(s.ending);
+        ending.clear();
         for (std::size_t i = 0; i < s.objects.size(); ++i) {
             GameObject* o = s.objects[i].get();
             for (auto& c : o->components_)
@@ -108,28 +109,36 @@ void EngineAccess::removeDestroyed() {
             c->awoken_ = false;
             c->onDestroy();
         }
+        ending.clear();
+        s.ending = std::move(ending);
 
-        // Then take them away.
-        std::vector<Component*> gone;
-        std::unordered_set<const GameObject*> goneObjects;
-        for (auto& up : s.objects) {
-            GameObject* o = up.get();
-            if (o->destroyed_) {
-                goneObjects.insert(o);
-                for (auto& c : o->components_) gone.push_back(c.get());
-            } else {
-                for (auto& c : o->components_)
-                    if (c->destroyed_) gone.push_back(c.get());
-            }
+        // Then take them away: what is marked now, its object or itself.
+        auto sale = [](const Component* c) { return c->destroyed_ || c->owner_->destroyed_; };
+        bool alguno = false;
+        for (std::size_t i = 0; i < s.objects.size() && !alguno; ++i) {
+            GameObject* o = s.objects[i].get();
+            alguno = o->destroyed_ ||
+                     std::any_of(o->components_.begin(), o->components_.end(),
+                                 [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
         }
-        if (gone.empty() && goneObjects.empty()) continue;
+        if (!alguno) continue;
         s.forgetRemoved();
-        std::unordered_set<const Component*> goneSet(gone.begin(), gone.end());
-        std::erase_if(s.invokes, [&](const InvokeEntry& e) { return goneSet.count(e.target) > 0; });
-        std::erase_if(s.pendingAwake, [&](const Component* c) { return goneSet.count(c) > 0; });
-        std::erase_if(s.delayedDestroys, [&](const DelayedDestroy& d) {
-            return (d.object && goneObjects.count(d.object)) || (d.component && goneSet.count(d.component));
-        });
+        std::erase_if(s.invokes, [&](const InvokeEntry& e) { return sale(e.target); });
+        std::erase_if(s.pendingAwake, sale);
+        if (!s.delayedDestroys.empty()) {
+            // Compared by address only: a delayed destroy may name an object long gone.
+            std::unordered_set<const GameObject*> goneObjects;
+            std::unordered_set<const Component*> goneSet;
+            for (auto& up : s.objects)
+                for (auto& c : up->components_)
+                    if (up->destroyed_ || c->destroyed_) goneSet.insert(c.get());
+            for (auto& up : s.objects)
+                if (up->destroyed_) goneObjects.insert(up.get());
+            std::erase_if(s.delayedDestroys, [&](const DelayedDestroy& d) {
+                return (d.object && goneObjects.count(d.object)) ||
+                       (d.component && goneSet.count(d.component));
+            });
+        }
         for (auto& up : s.objects) {
             GameObject* o = up.get();
             if (o->destroyed_) {
@@ -140,14 +149,20 @@ void EngineAccess::removeDestroyed() {
                               [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
             }
         }
-        std::vector<std::unique_ptr<GameObject>> doomed;
-        std::vector<std::unique_ptr<GameObject>> kept;
-        kept.reserve(s.objects.size());
-        for (auto& up : s.objects) (up->destroyed_ ? doomed : kept).push_back(std::move(up));
-        s.objects = std::move(kept);
+        // Kept in place, in order; the doomed go in a buffer the next removal reuses.
+        std::vector<std::unique_ptr<GameObject>> doomed = std::move(s.doomed);
+        doomed.clear();
+        std::size_t quedan = 0;
+        for (std::size_t i = 0; i < s.objects.size(); ++i)
+            if (s.objects[i]->destroyed_)
+                doomed.push_back(std::move(s.objects[i]));
+            else if (quedan++ != i)
+                s.objects[quedan - 1] = std::move(s.objects[i]);
+        s.objects.resize(quedan);
         for (auto& up : doomed) s.alive.erase(up.get());
         if (!doomed.empty()) ++s.removals;
         doomed.clear();
+        s.doomed = std::move(doomed);
     }
 }
 

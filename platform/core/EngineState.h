@@ -40,6 +40,9 @@ struct EngineState {
     std::vector<Component*> pendingAwake;
     // Bumped whenever removed objects leave `objects`, so walks in progress find their place again.
     uint64_t removals = 0;
+    // Buffers a removal leaves for the next one (a removal inside another finds them empty).
+    std::vector<Component*> ending;
+    std::vector<std::unique_ptr<GameObject>> doomed;
     // The lists of Engine::componentsOf, by the class's lookup index, each sorted by owner and
     // then by `seq`, the order members joined; `shifts` counts the changes that move members
     // already listed.
