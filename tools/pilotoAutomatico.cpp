@@ -177,8 +177,8 @@ void pilotoAutomatico::prepararVentanas() {
 // Follows the car sideways the way the lane keeper pushes it, heading for `meta` from
 // sample `desde` on, and notes the first sample at which it touches something and the
 // first it is over a hole. It stops once neither can still happen.
-void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, bool premio,
-                              const Lateral& lat) const {
+void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, bool premio, const Lateral& lat,
+                              const Rival& rival) const {
     constexpr int kSubpasos = 3;
     constexpr float h = kPaso / kSubpasos;
     const float freno = std::max(perfil.presicionManejo * lat.empuje * h, -1.0f);
@@ -195,6 +195,10 @@ void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, bool
         if (c.caida < 0 && alguna(hundenEn_[i], c.z[i])) c.caida = k;
     };
     auto hecho = [&](int k) {
+        if (rival.activo && c.choque >= 0 &&
+            !(cota(rival.destino, rival.demora, rival.despues, rival.actual,
+                   static_cast<float>(c.choque) * kPaso) > rival.valor))
+            return true;
         if (k < minimo || (c.choque < 0 && k < ultimoToque_) || (c.caida < 0 && k < ultimaCaida_))
             return false;
         // A pickup counts only if the car settles in the lane before its first touch: out of the
@@ -252,10 +256,11 @@ void pilotoAutomatico::quieto(Camino& c, int desde) const {
     c.caida = caida <= kMuestras ? caida : -1;
 }
 
-// The most a plan could be worth: no touch, no hole, and the pickup bonus whenever a pickup
-// is in view. Worked out step by step as valorar does, so no real value can come out above it.
-float pilotoAutomatico::cota(int destino, float demora, int despues, int actual) const {
-    float valor = kHorizonte;
+// The most a plan could be worth: no touch before `choque`, no hole, and the pickup bonus
+// whenever a pickup is in view. Worked out step by step as valorar does, so no real value can
+// come out above it.
+float pilotoAutomatico::cota(int destino, float demora, int despues, int actual, float choque) const {
+    float valor = choque;
     valor -=
         0.2f * static_cast<float>(std::abs(destino - actual) + std::abs(despues - destino)) + 0.05f * demora;
     if (despues == 1 || despues == 2) valor += 0.1f;
@@ -335,7 +340,7 @@ void pilotoAutomatico::update() {
     base.vz[0] = lat.vz;
     base.choque = base.caida = -1;
     base.quietoDesde = kMuestras + 1;
-    seguir(base, 0, zActual, demoraMax, completo, lat);
+    seguir(base, 0, zActual, demoraMax, completo, lat, Rival{});
     const Plan quedarse = valorar(base, actual, 0, actual, kHorizonte, actual);
     Plan mejor = quedarse;
     sencillos[n++] = quedarse;
@@ -345,7 +350,7 @@ void pilotoAutomatico::update() {
             const int desde = static_cast<int>(demora / kPaso + 0.5f);
             Camino& c = caminos_[n];
             empezarDesde(c, base, desde);
-            seguir(c, desde, global.carril[destino], 0, completo, lat);
+            seguir(c, desde, global.carril[destino], 0, completo, lat, Rival{});
             const Plan plan = valorar(c, destino, demora, destino, kHorizonte, actual);
             sencillos[n++] = plan;
             if (plan.valor > mejor.valor) mejor = plan;
@@ -367,9 +372,10 @@ void pilotoAutomatico::update() {
                     if (!(cota(plan0.destino, plan0.demora, despues, actual) > mejor.valor)) continue;
                     // A clear path stops being followed once nothing is left ahead.
                     if (primero.hasta < desde)
-                        seguir(primero, primero.hasta, primero.meta, desde, false, lat);
+                        seguir(primero, primero.hasta, primero.meta, desde, false, lat, Rival{});
                     empezarDesde(prueba_, primero, desde);
-                    seguir(prueba_, desde, global.carril[despues], 0, completo, lat);
+                    const Rival rival{true, plan0.destino, plan0.demora, despues, actual, mejor.valor};
+                    seguir(prueba_, desde, global.carril[despues], 0, completo, lat, rival);
                     const Plan plan = valorar(prueba_, plan0.destino, plan0.demora, despues, cambio, actual);
                     if (plan.valor > mejor.valor) mejor = plan;
                 }

@@ -71,10 +71,21 @@ private:
     // met (or has passed) and at least to sample `minimo`; with `premio`, on until a pickup in
     // the lane could no longer count.
     static void empezarDesde(Camino& c, const Camino& origen, int desde);
-    void seguir(Camino& c, int desde, float meta, int minimo, bool premio, const Lateral& lat) const;
+    // A plan that counts only if it is worth more than `valor`: its path is given up once its
+    // first touch leaves it no way to be.
+    struct Rival {
+        bool activo = false;
+        int destino = 0;
+        float demora = 0;
+        int despues = 0;
+        int actual = 0;
+        float valor = 0;
+    };
+    void seguir(Camino& c, int desde, float meta, int minimo, bool premio, const Lateral& lat,
+                const Rival& rival) const;
     void quieto(Camino& c, int desde) const;
     Plan valorar(const Camino& c, int destino, float demora, int despues, float cambio, int actual) const;
-    float cota(int destino, float demora, int despues, int actual) const;
+    float cota(int destino, float demora, int despues, int actual, float choque = kHorizonte) const;
     void usarPoderes(const Plan& mejor, const Plan& quedarse);
 
     std::vector<Amenaza> amenazas_;
