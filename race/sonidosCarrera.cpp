@@ -47,12 +47,20 @@ void sonidosCarrera::update() {
 
     // The road runs along x, lanes across z: a car still in one piece whose x goes from ahead
     // of the player to behind this frame, one lane away, went by close.
-    // One walk over the objects finds the player's car and the traffic still in one piece.
+    // The engine keeps the cars and the traffic listed, so nothing else is walked; each car
+    // counts by the first of its kind on its object, as a lookup on the object answers.
     const carro* yo = nullptr;
+    for (const carro* c : Engine::componentsOf<carro>()) {
+        yo = c;
+        break;
+    }
     trafico_.clear();
-    for (GameObject* o : Engine::objects()) {
-        if (!yo) yo = o->getComponent<carro>();
-        if (const oponente* t = o->getComponent<oponente>(); t && t->activo) trafico_.push_back(o);
+    const GameObject* anterior = nullptr;
+    for (const oponente* t : Engine::componentsOf<oponente>()) {
+        GameObject* o = t->gameObject();
+        if (o == anterior) continue;
+        anterior = o;
+        if (t->activo) trafico_.push_back(o);
     }
     if (!yo) return;
     const Vec3 p = yo->transform().position();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <source_location>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,6 +198,26 @@ TEST_F(EngineFrame, ComponentsRunInObjectOrderWhateverOrderTheyWereAddedIn) {
     events.clear();
     Engine::step();
     EXPECT_EQ(updates(), (std::vector<std::string>{"a.update", "b.update", "c.update", "d.update"}));
+}
+
+// Gives an older object a Recorder from inside the update pass, once.
+class Planter : public Component {
+public:
+    GameObject* target = nullptr;
+    void update() override {
+        note(objectName() + ".update");
+        if (target) std::exchange(target, nullptr)->addComponent<Recorder>();
+    }
+};
+
+TEST_F(EngineFrame, AComponentAddedToAnOlderObjectMidPassWaitsForTheNextFrameInItsPlace) {
+    GameObject* a = GameObject::create("a");
+    GameObject::create("p")->addComponent<Planter>().target = a;
+    GameObject::create("b")->addComponent<Recorder>();
+    Engine::runFrames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"b.awake", "b.start", "p.update", "a.awake", "b.update",
+                                                "b.lateUpdate", "b.fixedUpdate", "a.start", "a.update",
+                                                "p.update", "b.update", "a.lateUpdate", "b.lateUpdate"}));
 }
 
 TEST_F(EngineFrame, ResetGivesTheDefaultScreenBack) {
@@ -938,6 +959,94 @@ TEST_F(EngineLookup, ComponentsAreFoundByTheirClassBasesAndInterfaces) {
         EXPECT_EQ(o->getComponent<Recorder>(), nullptr) << vez;
         EXPECT_EQ(o->getComponent<Component>(), &motor) << vez;
     }
+}
+
+template <class T> std::vector<T*> listados() {
+    std::vector<T*> out;
+    for (T* c : Engine::componentsOf<T>()) out.push_back(c);
+    return out;
+}
+// What a lookup on every object, in order, finds: what the class's list must hold.
+template <class T> std::vector<T*> porObjetos() {
+    std::vector<T*> out;
+    for (GameObject* o : Engine::objects())
+        for (T* c : o->getComponents<T>()) out.push_back(c);
+    return out;
+}
+
+TEST_F(EngineLookup, ClassListsFollowCreationOrderAsComponentsComeAndGo) {
+    auto* a = GameObject::create("a");
+    a->addComponent<Motor>();
+    auto* b = GameObject::create("b");
+    auto* c = GameObject::create("c");
+    c->addComponent<Rueda>();
+    auto iguales = [](const char* cuando) {
+        EXPECT_EQ(listados<Pieza>(), porObjetos<Pieza>()) << cuando;
+        EXPECT_EQ(listados<Golpeable>(), porObjetos<Golpeable>()) << cuando;
+        EXPECT_EQ(listados<Motor>(), porObjetos<Motor>()) << cuando;
+    };
+    iguales("first asked");
+    EXPECT_EQ(listados<Pieza>().size(), 2u);
+    // Added to older objects, so they belong before what is already listed.
+    auto& ruedaB = b->addComponent<Rueda>();
+    a->addComponent<Motor>();
+    GameObject::create("d")->addComponent<Motor>();
+    iguales("added to older objects");
+    EXPECT_EQ(listados<Pieza>().size(), 5u);
+    GameObject::destroy(&ruedaB);
+    GameObject::destroy(c);
+    iguales("marked, not yet removed");
+    EXPECT_EQ(listados<Pieza>().size(), 5u);
+    Engine::step();
+    iguales("removed");
+    EXPECT_EQ(listados<Pieza>().size(), 3u);
+    EXPECT_TRUE(listados<Golpeable>().empty());
+    Engine::reset();
+    EXPECT_TRUE(listados<Pieza>().empty());
+}
+
+// A walk that loads a scene (which removes the scene's objects under it) and makes objects
+// as it goes: it goes on from where it was, over what is left, and never reaches the objects
+// made after it began.
+TEST_F(EngineLookup, WalksKeepTheirPlaceWhenObjectsComeAndGo) {
+    std::vector<GameObject*> objetos;
+    auto poblar = [&] {
+        Scenes::add("otra", [](Scene& s) { s.create("nueva")->addComponent<Motor>(); });
+        objetos.clear();
+        for (const char* nombre : {"p1", "s1", "p2", "s2"}) {
+            GameObject* o = GameObject::create(nombre);
+            o->addComponent<Motor>();
+            if (nombre[0] == 'p') GameObject::dontDestroyOnLoad(o);
+            objetos.push_back(o);
+        }
+    };
+    // On the second object, which the load removes under the walk.
+    auto alSegundo = [&] {
+        GameObject::create("hecha")->addComponent<Motor>();
+        objetos[2]->addComponent<Motor>(); // ahead of the walk: it is met
+        objetos[0]->addComponent<Rueda>(); // behind it: it is not
+        Scenes::load("otra");
+    };
+
+    poblar();
+    std::vector<std::string> vistos;
+    const ObjectList todos = Engine::objects();
+    for (GameObject* o : todos) {
+        vistos.push_back(o->name);
+        if (vistos.size() == 2) alSegundo();
+    }
+    EXPECT_EQ(vistos, (std::vector<std::string>{"p1", "s1", "p2"}));
+    EXPECT_EQ(todos.size(), 2u) << "the list leaves out what was made after it was taken";
+    EXPECT_EQ(Engine::objects().size(), 3u) << "p1, p2 and the new scene's object";
+
+    Engine::reset();
+    poblar();
+    vistos.clear();
+    for (Pieza* p : Engine::componentsOf<Pieza>()) {
+        vistos.push_back(p->objectName());
+        if (vistos.size() == 2) alSegundo();
+    }
+    EXPECT_EQ(vistos, (std::vector<std::string>{"p1", "s1", "p2", "p2"}));
 }
 
 TEST_F(EngineLookup, ComponentsInChildrenAndParents) {

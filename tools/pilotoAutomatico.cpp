@@ -19,6 +19,7 @@
 #include "estado/Perfil.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -35,6 +36,9 @@ constexpr float kHorizonte = pilotoAutomatico::kHorizonte;
 constexpr float kPaso = pilotoAutomatico::kPaso;
 constexpr int kMuestras = pilotoAutomatico::kMuestras;
 static_assert(kMuestras == static_cast<int>(kHorizonte / kPaso + 0.5f));
+// Far more than the rounding of a position across the road, so a band widened by it still
+// holds every position that touches the band.
+constexpr float kHolgura = 0.01f;
 // A road piece is never longer than this; anything farther away cannot matter.
 constexpr float kMedioPiezaMax = 60.0f;
 // Waiting this long before heading off is worth a try when the way is shut right now.
@@ -66,55 +70,78 @@ void pilotoAutomatico::empezarDesde(Camino& c, const Camino& origen, int desde) 
     c.vz[static_cast<std::size_t>(desde)] = origen.vz[static_cast<std::size_t>(desde)];
     c.choque = origen.choque >= 0 && origen.choque <= desde ? origen.choque : -1;
     c.caida = origen.caida >= 0 && origen.caida <= desde ? origen.caida : -1;
+    c.quietoDesde = kMuestras + 1;
 }
+
+namespace {
+// Each object counts once, by the first component of its kind, and as the first kind it has of
+// road piece, traffic, obstacle and pickup (the kinds are walked in that order, and `tomados`
+// keeps the objects already taken); only whole objects of their own, on the road near us.
+template <class T, class F>
+void cadaUno(float x, float alcance, std::vector<const GameObject*>& tomados, F&& f) {
+    const GameObject* anterior = nullptr;
+    const std::size_t antes = tomados.size();
+    for (T* c : Engine::componentsOf<T>()) {
+        GameObject* o = c->gameObject();
+        if (o == anterior) continue;
+        anterior = o;
+        if (o->transform().parent() || !o->activeInHierarchy()) continue;
+        const Vec3 p = o->transform().position();
+        const float delante = p.x - x;
+        if (delante < -kMedioPiezaMax || delante > alcance + kMedioPiezaMax) continue;
+        const auto hasta = tomados.begin() + static_cast<std::ptrdiff_t>(antes);
+        if (std::find(tomados.begin(), hasta, o) != hasta) continue;
+        tomados.push_back(o);
+        f(*c, *o, p, delante);
+    }
+}
+} // namespace
 
 void pilotoAutomatico::mirar(float x, float alcance) {
     amenazas_.clear();
     premios_.clear();
+    tomados_.clear();
     const float v = carrera.velocidadActual;
-    for (GameObject* o : Engine::objects()) {
-        // Traffic, obstacles, road pieces and pickups are all whole objects of their own;
-        // their wheels, meshes and sensors never need a look.
-        if (o->transform().parent() || !o->activeInHierarchy()) continue;
-        const Vec3 p = o->transform().position();
-        const float delante = p.x - x;
-        // The cheap test first: most live objects are far behind or far ahead.
-        if (delante < -kMedioPiezaMax || delante > alcance + kMedioPiezaMax) continue;
-        if (MovimientoTerreno* mt = o->getComponent<MovimientoTerreno>()) {
-            std::array<int, 4> abiertos{1, 1, 1, 1};
-            if (!TerrenoControlador::carrilesAbiertos(mt->tipo, abiertos)) continue;
-            const BoxCollider* firme = o->getComponent<BoxCollider>();
-            if (!firme) continue;
-            const float mitad = firme->size.x * 0.5f;
-            if (delante + mitad < -kMedioCoche || delante - mitad > alcance) continue;
-            for (int l = 0; l < 4; ++l)
-                if (!abiertos[l])
-                    amenazas_.push_back(
-                        {delante, global.carril[l], v, mitad + kMedioCoche, kAnchoHueco, true});
-            continue;
-        }
-        if (delante > alcance) continue;
-        if (const oponente* op = o->getComponent<oponente>()) {
-            // Traffic drives on at its own speed, so it closes in slower than the road does.
-            if (op->activo)
-                amenazas_.push_back(
-                    {delante, p.z, v - op->velocidadOponente, kLargoCoche, kAnchoCoche, false});
-            continue;
-        }
-        if (const objetosActivos* obstaculo = o->getComponent<objetosActivos>()) {
-            if (!obstaculo->impacto) amenazas_.push_back({delante, p.z, v, kLargoCoche, kAnchoCoche, false});
-            continue;
-        }
-        if (const poder* pw = o->getComponent<poder>(); pw && pw->id != 0 && !pw->capturado && delante > 0)
+    // Traffic, obstacles, road pieces and pickups are all whole objects of their own, and the
+    // engine keeps each kind listed; their wheels, meshes and sensors never need a look.
+    cadaUno<MovimientoTerreno>(x, alcance, tomados_,
+                               [&](MovimientoTerreno& mt, GameObject& o, Vec3, float delante) {
+                                   std::array<int, 4> abiertos{1, 1, 1, 1};
+                                   if (!TerrenoControlador::carrilesAbiertos(mt.tipo, abiertos)) return;
+                                   const BoxCollider* firme = o.getComponent<BoxCollider>();
+                                   if (!firme) return;
+                                   const float mitad = firme->size.x * 0.5f;
+                                   if (delante + mitad < -kMedioCoche || delante - mitad > alcance) return;
+                                   for (int l = 0; l < 4; ++l)
+                                       if (!abiertos[l])
+                                           amenazas_.push_back({delante, global.carril[l], v,
+                                                                mitad + kMedioCoche, kAnchoHueco, true});
+                               });
+    cadaUno<oponente>(x, alcance, tomados_, [&](const oponente& op, GameObject&, Vec3 p, float delante) {
+        // Traffic drives on at its own speed, so it closes in slower than the road does.
+        if (delante <= alcance && op.activo)
+            amenazas_.push_back({delante, p.z, v - op.velocidadOponente, kLargoCoche, kAnchoCoche, false});
+    });
+    cadaUno<objetosActivos>(x, alcance, tomados_,
+                            [&](const objetosActivos& obstaculo, GameObject&, Vec3 p, float delante) {
+                                if (delante <= alcance && !obstaculo.impacto)
+                                    amenazas_.push_back({delante, p.z, v, kLargoCoche, kAnchoCoche, false});
+                            });
+    cadaUno<poder>(x, alcance, tomados_, [&](const poder& pw, GameObject&, Vec3 p, float delante) {
+        if (delante <= alcance && pw.id != 0 && !pw.capturado && delante > 0)
             premios_.push_back({delante, carrilDe(p.z)});
-    }
+    });
 }
 
 // The samples at which each threat overlaps us along the road (a car pulling away from
 // us never does), whatever we do sideways.
 void pilotoAutomatico::prepararVentanas() {
-    for (auto& l : tocan_) l.clear();
-    for (auto& l : hundenEn_) l.clear();
+    for (auto* franjas : {&tocan_, &hundenEn_})
+        for (Franjas& l : *franjas) {
+            l.lista.clear();
+            l.desde = std::numeric_limits<float>::infinity();
+            l.hasta = -l.desde;
+        }
     ventanas_.assign(amenazas_.size(), Ventana{});
     ultimoToque_ = ultimaCaida_ = -1;
     for (std::size_t i = 0; i < amenazas_.size(); ++i) {
@@ -136,7 +163,12 @@ void pilotoAutomatico::prepararVentanas() {
         const int k2 = std::min(kMuestras, static_cast<int>(t2 / kPaso));
         ventanas_[i] = {k1, k2};
         auto& ventanas = a.caida ? hundenEn_ : tocan_;
-        for (int k = k1; k <= k2; ++k) ventanas[static_cast<std::size_t>(k)].push_back({a.z, a.ancho});
+        for (int k = k1; k <= k2; ++k) {
+            Franjas& l = ventanas[static_cast<std::size_t>(k)];
+            l.lista.push_back({a.z, a.ancho});
+            l.desde = std::min(l.desde, a.z - a.ancho - kHolgura);
+            l.hasta = std::max(l.hasta, a.z + a.ancho + kHolgura);
+        }
         int& ultimo = a.caida ? ultimaCaida_ : ultimoToque_;
         if (k1 <= k2) ultimo = std::max(ultimo, k2);
     }
@@ -145,13 +177,15 @@ void pilotoAutomatico::prepararVentanas() {
 // Follows the car sideways the way the lane keeper pushes it, heading for `meta` from
 // sample `desde` on, and notes the first sample at which it touches something and the
 // first it is over a hole. It stops once neither can still happen.
-void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, const Lateral& lat) const {
+void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, bool premio, const Lateral& lat,
+                              const Rival& rival) const {
     constexpr int kSubpasos = 3;
     constexpr float h = kPaso / kSubpasos;
     const float freno = std::max(perfil.presicionManejo * lat.empuje * h, -1.0f);
     const float frenoAire = 1 / (1 + carro::arrastre * h);
-    auto alguna = [](const std::vector<Franja>& cuales, float z) {
-        for (const Franja& f : cuales)
+    auto alguna = [](const Franjas& cuales, float z) {
+        if (!(z > cuales.desde && z < cuales.hasta)) return false;
+        for (const Franja& f : cuales.lista)
             if (std::fabs(z - f.z) < f.ancho) return true;
         return false;
     };
@@ -161,7 +195,16 @@ void pilotoAutomatico::seguir(Camino& c, int desde, float meta, int minimo, cons
         if (c.caida < 0 && alguna(hundenEn_[i], c.z[i])) c.caida = k;
     };
     auto hecho = [&](int k) {
-        return k >= minimo && (c.choque >= 0 || k >= ultimoToque_) && (c.caida >= 0 || k >= ultimaCaida_);
+        if (rival.activo && c.choque >= 0 &&
+            !(cota(rival.destino, rival.demora, rival.despues, rival.actual,
+                   static_cast<float>(c.choque) * kPaso) > rival.valor))
+            return true;
+        if (k < minimo || (c.choque < 0 && k < ultimoToque_) || (c.caida < 0 && k < ultimaCaida_))
+            return false;
+        // A pickup counts only if the car settles in the lane before its first touch: out of the
+        // lane after that touch, nothing further along the path can change what it earns.
+        return !premio || k >= kMuestras ||
+               (c.choque >= 0 && k > c.choque && std::fabs(c.z[static_cast<std::size_t>(k)] - meta) > kBanda);
     };
     c.meta = meta;
     c.hasta = desde;
@@ -199,6 +242,7 @@ void pilotoAutomatico::quieto(Camino& c, int desde) const {
     std::fill(c.z.begin() + static_cast<std::ptrdiff_t>(d) + 1, c.z.end(), z);
     std::fill(c.vz.begin() + static_cast<std::ptrdiff_t>(d) + 1, c.vz.end(), 0.0f);
     c.hasta = kMuestras;
+    c.quietoDesde = desde;
     int choque = c.choque >= 0 ? c.choque : kMuestras + 1;
     int caida = c.caida >= 0 ? c.caida : kMuestras + 1;
     for (std::size_t i = 0; i < amenazas_.size(); ++i) {
@@ -212,10 +256,11 @@ void pilotoAutomatico::quieto(Camino& c, int desde) const {
     c.caida = caida <= kMuestras ? caida : -1;
 }
 
-// The most a plan could be worth: no touch, no hole, and the pickup bonus whenever a pickup
-// is in view. Worked out step by step as valorar does, so no real value can come out above it.
-float pilotoAutomatico::cota(int destino, float demora, int despues, int actual) const {
-    float valor = kHorizonte;
+// The most a plan could be worth: no touch before `choque`, no hole, and the pickup bonus
+// whenever a pickup is in view. Worked out step by step as valorar does, so no real value can
+// come out above it.
+float pilotoAutomatico::cota(int destino, float demora, int despues, int actual, float choque) const {
+    float valor = choque;
     valor -=
         0.2f * static_cast<float>(std::abs(destino - actual) + std::abs(despues - destino)) + 0.05f * demora;
     if (despues == 1 || despues == 2) valor += 0.1f;
@@ -239,7 +284,15 @@ pilotoAutomatico::Plan pilotoAutomatico::valorar(const Camino& c, int destino, f
     // When we are settled in the lane we end in: after the last sample still out of it.
     const float zDestino = global.carril[despues];
     float llegada = 0;
-    for (int k = c.hasta; k > 0; --k)
+    int k = c.hasta;
+    // Where the car stays put, one look answers for every sample from there on.
+    if (const int d = c.quietoDesde; d < k) {
+        if (std::fabs(c.z[static_cast<std::size_t>(d)] - zDestino) > kBanda)
+            llegada = static_cast<float>(k) * kPaso, k = 0;
+        else
+            k = d - 1;
+    }
+    for (; k > 0; --k)
         if (std::fabs(c.z[static_cast<std::size_t>(k)] - zDestino) > kBanda) {
             llegada = static_cast<float>(k) * kPaso;
             break;
@@ -272,8 +325,8 @@ void pilotoAutomatico::update() {
 
     prepararVentanas();
     // A pickup counts only once we have settled in its lane, so with one in view every
-    // path is followed to the end of the look.
-    const int completo = premios_.empty() ? 0 : kMuestras;
+    // path is followed until it has earned the pickup or can no longer earn it.
+    const bool completo = !premios_.empty();
     const int demoraMax = static_cast<int>(kDemoras.back() / kPaso + 0.5f);
     const float zActual = global.carril[actual];
 
@@ -286,7 +339,8 @@ void pilotoAutomatico::update() {
     base.z[0] = lat.z;
     base.vz[0] = lat.vz;
     base.choque = base.caida = -1;
-    seguir(base, 0, zActual, std::max(completo, demoraMax), lat);
+    base.quietoDesde = kMuestras + 1;
+    seguir(base, 0, zActual, demoraMax, completo, lat, Rival{});
     const Plan quedarse = valorar(base, actual, 0, actual, kHorizonte, actual);
     Plan mejor = quedarse;
     sencillos[n++] = quedarse;
@@ -296,7 +350,7 @@ void pilotoAutomatico::update() {
             const int desde = static_cast<int>(demora / kPaso + 0.5f);
             Camino& c = caminos_[n];
             empezarDesde(c, base, desde);
-            seguir(c, desde, global.carril[destino], completo, lat);
+            seguir(c, desde, global.carril[destino], 0, completo, lat, Rival{});
             const Plan plan = valorar(c, destino, demora, destino, kHorizonte, actual);
             sencillos[n++] = plan;
             if (plan.valor > mejor.valor) mejor = plan;
@@ -317,9 +371,11 @@ void pilotoAutomatico::update() {
                     // Not even a clear road would make it the best: no need to follow it.
                     if (!(cota(plan0.destino, plan0.demora, despues, actual) > mejor.valor)) continue;
                     // A clear path stops being followed once nothing is left ahead.
-                    if (primero.hasta < desde) seguir(primero, primero.hasta, primero.meta, desde, lat);
+                    if (primero.hasta < desde)
+                        seguir(primero, primero.hasta, primero.meta, desde, false, lat, Rival{});
                     empezarDesde(prueba_, primero, desde);
-                    seguir(prueba_, desde, global.carril[despues], completo, lat);
+                    const Rival rival{true, plan0.destino, plan0.demora, despues, actual, mejor.valor};
+                    seguir(prueba_, desde, global.carril[despues], 0, completo, lat, rival);
                     const Plan plan = valorar(prueba_, plan0.destino, plan0.demora, despues, cambio, actual);
                     if (plan.valor > mejor.valor) mejor = plan;
                 }

@@ -58,21 +58,34 @@ private:
     struct Camino {
         std::array<float, kMuestras + 1> z;
         std::array<float, kMuestras + 1> vz;
-        int hasta = 0;   // the last sample followed so far
-        float meta = 0;  // the lane it heads for from then on
-        int choque = -1; // the sample of the first touch with traffic or an obstacle, or -1
-        int caida = -1;  // the sample of the first hole under the car, or -1
+        int hasta = 0;                   // the last sample followed so far
+        float meta = 0;                  // the lane it heads for from then on
+        int choque = -1;                 // the sample of the first touch with traffic or an obstacle, or -1
+        int caida = -1;                  // the sample of the first hole under the car, or -1
+        int quietoDesde = kMuestras + 1; // from this sample on the car stays where it is
     };
 
     void mirar(float x, float alcance);
     void prepararVentanas();
     // Follows `c` on from sample `desde` towards `meta`, until what is in the way has been
-    // met (or has passed) and at least to sample `minimo`.
+    // met (or has passed) and at least to sample `minimo`; with `premio`, on until a pickup in
+    // the lane could no longer count.
     static void empezarDesde(Camino& c, const Camino& origen, int desde);
-    void seguir(Camino& c, int desde, float meta, int minimo, const Lateral& lat) const;
+    // A plan that counts only if it is worth more than `valor`: its path is given up once its
+    // first touch leaves it no way to be.
+    struct Rival {
+        bool activo = false;
+        int destino = 0;
+        float demora = 0;
+        int despues = 0;
+        int actual = 0;
+        float valor = 0;
+    };
+    void seguir(Camino& c, int desde, float meta, int minimo, bool premio, const Lateral& lat,
+                const Rival& rival) const;
     void quieto(Camino& c, int desde) const;
     Plan valorar(const Camino& c, int destino, float demora, int despues, float cambio, int actual) const;
-    float cota(int destino, float demora, int despues, int actual) const;
+    float cota(int destino, float demora, int despues, int actual, float choque = kHorizonte) const;
     void usarPoderes(const Plan& mejor, const Plan& quedarse);
 
     std::vector<Amenaza> amenazas_;
@@ -84,8 +97,16 @@ private:
         float z;
         float ancho;
     };
-    std::array<std::vector<Franja>, kMuestras + 1> tocan_;
-    std::array<std::vector<Franja>, kMuestras + 1> hundenEn_;
+    // With the reach of them all across the road, a little wider than any of them: a position
+    // outside it meets none of them.
+    struct Franjas {
+        std::vector<Franja> lista;
+        float desde, hasta;
+    };
+    std::array<Franjas, kMuestras + 1> tocan_;
+    std::array<Franjas, kMuestras + 1> hundenEn_;
+    // The objects already taken as one kind of thing this frame, which no later kind may take.
+    std::vector<const GameObject*> tomados_;
     struct Ventana {
         int desde = 1, hasta = 0; // empty unless desde <= hasta
     };

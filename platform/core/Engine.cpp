@@ -98,7 +98,8 @@ void EngineAccess::removeDestroyed() {
         s.removalPending = false;
 
         // First every onDestroy, while everything is still in place to be looked at.
-        std::vector<Component*> ending;
+        std::vector<Component*> ending = std::move(s.ending);
+        ending.clear();
         for (std::size_t i = 0; i < s.objects.size(); ++i) {
             GameObject* o = s.objects[i].get();
             for (auto& c : o->components_)
@@ -108,28 +109,36 @@ void EngineAccess::removeDestroyed() {
             c->awoken_ = false;
             c->onDestroy();
         }
+        ending.clear();
+        s.ending = std::move(ending);
 
-        // Then take them away.
-        std::vector<Component*> gone;
-        std::unordered_set<const GameObject*> goneObjects;
-        for (auto& up : s.objects) {
-            GameObject* o = up.get();
-            if (o->destroyed_) {
-                goneObjects.insert(o);
-                for (auto& c : o->components_) gone.push_back(c.get());
-            } else {
-                for (auto& c : o->components_)
-                    if (c->destroyed_) gone.push_back(c.get());
-            }
+        // Then take them away: what is marked now, its object or itself.
+        auto sale = [](const Component* c) { return c->destroyed_ || c->owner_->destroyed_; };
+        bool alguno = false;
+        for (std::size_t i = 0; i < s.objects.size() && !alguno; ++i) {
+            GameObject* o = s.objects[i].get();
+            alguno = o->destroyed_ ||
+                     std::any_of(o->components_.begin(), o->components_.end(),
+                                 [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
         }
-        if (gone.empty() && goneObjects.empty()) continue;
+        if (!alguno) continue;
         s.forgetRemoved();
-        std::unordered_set<const Component*> goneSet(gone.begin(), gone.end());
-        std::erase_if(s.invokes, [&](const InvokeEntry& e) { return goneSet.count(e.target) > 0; });
-        std::erase_if(s.pendingAwake, [&](const Component* c) { return goneSet.count(c) > 0; });
-        std::erase_if(s.delayedDestroys, [&](const DelayedDestroy& d) {
-            return (d.object && goneObjects.count(d.object)) || (d.component && goneSet.count(d.component));
-        });
+        std::erase_if(s.invokes, [&](const InvokeEntry& e) { return sale(e.target); });
+        std::erase_if(s.pendingAwake, sale);
+        if (!s.delayedDestroys.empty()) {
+            // Compared by address only: a delayed destroy may name an object long gone.
+            std::unordered_set<const GameObject*> goneObjects;
+            std::unordered_set<const Component*> goneSet;
+            for (auto& up : s.objects)
+                for (auto& c : up->components_)
+                    if (up->destroyed_ || c->destroyed_) goneSet.insert(c.get());
+            for (auto& up : s.objects)
+                if (up->destroyed_) goneObjects.insert(up.get());
+            std::erase_if(s.delayedDestroys, [&](const DelayedDestroy& d) {
+                return (d.object && goneObjects.count(d.object)) ||
+                       (d.component && goneSet.count(d.component));
+            });
+        }
         for (auto& up : s.objects) {
             GameObject* o = up.get();
             if (o->destroyed_) {
@@ -140,13 +149,20 @@ void EngineAccess::removeDestroyed() {
                               [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
             }
         }
-        std::vector<std::unique_ptr<GameObject>> doomed;
-        std::vector<std::unique_ptr<GameObject>> kept;
-        kept.reserve(s.objects.size());
-        for (auto& up : s.objects) (up->destroyed_ ? doomed : kept).push_back(std::move(up));
-        s.objects = std::move(kept);
-        for (auto& up : doomed) s.alive.erase(up.get());
+        // Kept in place, in order; the doomed go in a buffer the next removal reuses.
+        std::vector<std::unique_ptr<GameObject>> doomed = std::move(s.doomed);
         doomed.clear();
+        std::size_t quedan = 0;
+        for (std::size_t i = 0; i < s.objects.size(); ++i)
+            if (s.objects[i]->destroyed_)
+                doomed.push_back(std::move(s.objects[i]));
+            else if (quedan++ != i)
+                s.objects[quedan - 1] = std::move(s.objects[i]);
+        s.objects.resize(quedan);
+        for (auto& up : doomed) s.alive.erase(up.get());
+        if (!doomed.empty()) ++s.removals;
+        doomed.clear();
+        s.doomed = std::move(doomed);
     }
 }
 
@@ -162,6 +178,9 @@ void EngineAccess::removeAll() {
         s.objects.clear();
         s.alive.clear();
         ++s.structureVersion;
+        ++s.removals;
+        for (auto& l : s.classLists)
+            if (l) l->members.clear(), ++l->shifts;
     }
 }
 
@@ -179,25 +198,44 @@ bool EngineState::wantsLateUpdate(const Component& c) {
 }
 
 void EngineState::noteAdded(Component* c) {
-    // In order only when it belongs to the newest object: everything listed is older.
-    if (objects.empty() || objects.back().get() != c->gameObject()) {
-        ++structureVersion;
-        return;
+    const uint64_t owner = c->gameObject()->instanceId();
+    for (auto& l : classLists) {
+        if (!l || !l->is(c)) continue;
+        const ClassMember m{owner, ++memberSeq, c};
+        // Its seq is the newest, so it goes after every member of its object and older ones.
+        if (l->members.empty() || l->members.back().owner <= owner) {
+            l->members.push_back(m);
+            continue;
+        }
+        auto at = std::upper_bound(l->members.begin(), l->members.end(), owner,
+                                   [](uint64_t o, const ClassMember& e) { return o < e.owner; });
+        l->members.insert(at, m);
+        ++l->shifts;
     }
+    // In order at the end only when it belongs to the newest object: everything listed is older.
+    const bool newest = !objects.empty() && objects.back().get() == c->gameObject();
     for (Snapshot* p : {&snapshotFixed, &snapshotStart, &snapshotUpdate, &snapshotLate})
-        if (p->version == structureVersion && p->wanted(*c)) p->list.push_back(c);
+        if (p->version == structureVersion && p->wanted(*c)) (newest ? p->list : p->joining).push_back(c);
 }
 
 void EngineState::forgetRemoved() {
+    for (auto& l : classLists)
+        if (l && std::erase_if(l->members, [](const ClassMember& m) {
+                     return EngineAccess::destroyed(*m.component) || m.component->gameObject()->isDestroyed();
+                 }) > 0)
+            ++l->shifts;
     for (Snapshot* p : {&snapshotFixed, &snapshotStart, &snapshotUpdate, &snapshotLate}) {
         // A list waiting to be gathered again may point at anything.
         if (p->version != structureVersion) {
             p->list.clear();
+            p->joining.clear();
             continue;
         }
-        std::erase_if(p->list, [](const Component* c) {
+        auto gone = [](const Component* c) {
             return EngineAccess::destroyed(*c) || c->gameObject()->isDestroyed();
-        });
+        };
+        std::erase_if(p->list, gone);
+        std::erase_if(p->joining, gone);
     }
 }
 
@@ -206,10 +244,21 @@ void EngineState::forgetRemoved() {
 const std::vector<Component*>& componentSnapshot(EngineState::Snapshot& out, bool shrinks) {
     auto& s = engineState();
     if (out.version == s.structureVersion) {
+        // After every listed component of its object and of older ones, before newer objects'.
+        for (Component* c : out.joining) {
+            const uint64_t owner = c->gameObject()->instanceId();
+            auto at =
+                std::upper_bound(out.list.begin(), out.list.end(), owner, [](uint64_t o, const Component* e) {
+                    return o < e->gameObject()->instanceId();
+                });
+            out.list.insert(at, c);
+        }
+        out.joining.clear();
         if (shrinks) std::erase_if(out.list, [&](const Component* c) { return !out.wanted(*c); });
         return out.list;
     }
     out.list.clear();
+    out.joining.clear();
     for (auto& o : s.objects) {
         if (o->isDestroyed()) continue;
         o->forEachComponent([&](Component* c) {
@@ -509,10 +558,121 @@ GameObject* ObjectRef::get() const {
     return object_ && EngineAccess::aliveWithId(object_, id_) ? object_ : nullptr;
 }
 
-std::vector<GameObject*> Engine::objects() {
-    std::vector<GameObject*> out;
-    for (auto& o : engineState().objects) out.push_back(o.get());
-    return out;
+ObjectList Engine::objects() {
+    ObjectList l;
+    l.limit_ = engineState().nextInstanceId;
+    return l;
+}
+
+namespace {
+using Objects = std::vector<std::unique_ptr<GameObject>>;
+// The first object made after the one with instance id `id` (ids grow in creation order).
+std::size_t firstAfter(const Objects& objects, uint64_t id) {
+    return static_cast<std::size_t>(std::upper_bound(objects.begin(), objects.end(), id,
+                                                     [](uint64_t i, const std::unique_ptr<GameObject>& o) {
+                                                         return i < o->instanceId();
+                                                     }) -
+                                    objects.begin());
+}
+} // namespace
+
+ObjectList::iterator ObjectList::begin() const {
+    auto& s = engineState();
+    iterator it;
+    it.limit_ = limit_;
+    it.removals_ = s.removals;
+    if (!s.objects.empty()) it.at_ = s.objects.front()->instanceId();
+    return it;
+}
+
+GameObject* ObjectList::iterator::operator*() const {
+    return engineState().objects[index_].get();
+}
+
+ObjectList::iterator& ObjectList::iterator::operator++() {
+    auto& s = engineState();
+    if (removals_ != s.removals) {
+        index_ = firstAfter(s.objects, at_);
+        removals_ = s.removals;
+    } else {
+        ++index_;
+    }
+    if (index_ < s.objects.size()) at_ = s.objects[index_]->instanceId();
+    return *this;
+}
+
+bool ObjectList::iterator::operator!=(End) const {
+    const auto& objects = engineState().objects;
+    return index_ < objects.size() && objects[index_]->instanceId() < limit_;
+}
+
+std::size_t ObjectList::size() const {
+    const auto& objects = engineState().objects;
+    if (objects.empty() || objects.back()->instanceId() < limit_) return objects.size();
+    return firstAfter(objects, limit_ - 1);
+}
+
+GameObject* ObjectList::operator[](std::size_t i) const {
+    return engineState().objects[i].get();
+}
+
+ClassMembers::ClassMembers(int row, bool (*is)(Component*)) : row_(row) {
+    auto& s = engineState();
+    limit_ = s.nextInstanceId;
+    const auto r = static_cast<std::size_t>(row);
+    if (r >= s.classLists.size()) s.classLists.resize(r + 1);
+    if (s.classLists[r]) return;
+    // Asked for the first time: gathered once from every object, then kept up to date.
+    auto l = std::make_unique<EngineState::ClassList>();
+    l->is = is;
+    for (auto& o : s.objects)
+        o->forEachComponent([&](Component* c) {
+            if (is(c)) l->members.push_back({o->instanceId(), ++s.memberSeq, c});
+        });
+    s.classLists[r] = std::move(l);
+}
+
+namespace {
+const EngineState::ClassList& classList(int row) {
+    return *engineState().classLists[static_cast<std::size_t>(row)];
+}
+} // namespace
+
+ClassMembers::iterator ClassMembers::begin() const {
+    const auto& l = classList(row_);
+    iterator it;
+    it.row_ = row_;
+    it.limit_ = limit_;
+    it.shifts_ = l.shifts;
+    if (!l.members.empty()) it.owner_ = l.members.front().owner, it.seq_ = l.members.front().seq;
+    return it;
+}
+
+Component* ClassMembers::iterator::operator*() const {
+    return classList(row_).members[index_].component;
+}
+
+ClassMembers::iterator& ClassMembers::iterator::operator++() {
+    const auto& l = classList(row_);
+    if (shifts_ != l.shifts) {
+        // Members came or went before it: the first one after the member it was on.
+        index_ = static_cast<std::size_t>(
+            std::upper_bound(l.members.begin(), l.members.end(), std::pair{owner_, seq_},
+                             [](std::pair<uint64_t, uint64_t> k, const EngineState::ClassMember& m) {
+                                 return k < std::pair{m.owner, m.seq};
+                             }) -
+            l.members.begin());
+        shifts_ = l.shifts;
+    } else {
+        ++index_;
+    }
+    if (index_ < l.members.size()) owner_ = l.members[index_].owner, seq_ = l.members[index_].seq;
+    return *this;
+}
+
+bool ClassMembers::iterator::operator!=(End) const {
+    const auto& m = classList(row_).members;
+    return index_ < m.size() && m[index_].owner < limit_;
 }
 
 int Engine::objectCount() {

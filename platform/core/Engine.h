@@ -31,6 +31,96 @@
 
 class HeadlessBackend;
 
+// The objects the engine keeps, in creation order (marked ones included), walked in place with
+// no copy. A walk sees the objects that were there when the list was taken, never ones made
+// during it, and keeps its place when objects are created or removed while it runs.
+class ObjectList {
+public:
+    struct End {};
+    class iterator {
+    public:
+        GameObject* operator*() const;
+        iterator& operator++();
+        bool operator!=(End) const;
+        bool operator==(End e) const { return !(*this != e); }
+
+    private:
+        friend class ObjectList;
+        std::size_t index_ = 0;
+        uint64_t at_ = 0;    // the instance id of the object it is on
+        uint64_t limit_ = 0; // objects from this instance id on were made after the list was taken
+        uint64_t removals_ = 0;
+    };
+    iterator begin() const;
+    End end() const { return {}; }
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    GameObject* operator[](std::size_t i) const;
+
+private:
+    friend class Engine;
+    uint64_t limit_ = 0;
+};
+
+// Every component that is a `T` (as getComponent<T> answers), on any object, marked ones
+// included until they are removed: in object creation order, and on one object in the order
+// they were added. The engine keeps one such list per class asked for, up to date as components
+// come and go, so a walk visits only those components; it is safe against additions and
+// removals as an ObjectList is, and sees components added ahead of it on objects older than the
+// list.
+class ClassMembers {
+public:
+    struct End {};
+    class iterator {
+    public:
+        Component* operator*() const;
+        iterator& operator++();
+        bool operator!=(End) const;
+        bool operator==(End e) const { return !(*this != e); }
+
+    private:
+        friend class ClassMembers;
+        int row_ = 0;
+        std::size_t index_ = 0;
+        uint64_t owner_ = 0, seq_ = 0; // the member it is on
+        uint64_t limit_ = 0;
+        uint64_t shifts_ = 0;
+    };
+    iterator begin() const;
+    End end() const { return {}; }
+
+protected:
+    ClassMembers(int row, bool (*is)(Component*));
+
+private:
+    int row_ = 0;
+    uint64_t limit_ = 0;
+};
+
+template <class T> class ComponentList : public ClassMembers {
+public:
+    class iterator {
+    public:
+        explicit iterator(ClassMembers::iterator it) : it_(it) {}
+        T* operator*() const { return componentCast<T>(*it_); }
+        iterator& operator++() {
+            ++it_;
+            return *this;
+        }
+        bool operator!=(End e) const { return it_ != e; }
+        bool operator==(End e) const { return it_ == e; }
+
+    private:
+        ClassMembers::iterator it_;
+    };
+    ComponentList() : ClassMembers(lookupIndex<std::remove_const_t<T>>(), &isA) {}
+    iterator begin() const { return iterator(ClassMembers::begin()); }
+    End end() const { return {}; }
+
+private:
+    static bool isA(Component* c) { return componentCast<T>(c) != nullptr; }
+};
+
 // Where frames come from and go to: the headless backend for tests and soak runs, a
 // window (SDL) later. Game code never sees which one runs.
 class Backend {
@@ -135,7 +225,9 @@ public:
     // may reuse it: components that keep objects others may destroy hold an ObjectRef.
     static bool isAlive(const GameObject* object);
     // Every object that has not been removed, in creation order (marked ones included).
-    static std::vector<GameObject*> objects();
+    static ObjectList objects();
+    // Every component that is a T, in object creation order (see ComponentList).
+    template <class T> static ComponentList<T> componentsOf() { return {}; }
     static int objectCount();
     // The names of messages sent since the last reset that reached nothing and that no
     // component class exposes at all (receivers marked Optional aside), once each in the

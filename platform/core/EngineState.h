@@ -38,14 +38,36 @@ struct EngineState {
     uint64_t nextInstanceId = 1;
     bool removalPending = false;
     std::vector<Component*> pendingAwake;
+    // Bumped whenever removed objects leave `objects`, so walks in progress find their place again.
+    uint64_t removals = 0;
+    // Buffers a removal leaves for the next one (a removal inside another finds them empty).
+    std::vector<Component*> ending;
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    // The lists of Engine::componentsOf, by the class's lookup index, each sorted by owner and
+    // then by `seq`, the order members joined; `shifts` counts the changes that move members
+    // already listed.
+    struct ClassMember {
+        uint64_t owner;
+        uint64_t seq;
+        Component* component;
+    };
+    struct ClassList {
+        bool (*is)(Component*) = nullptr;
+        std::vector<ClassMember> members;
+        uint64_t shifts = 0;
+    };
+    std::vector<std::unique_ptr<ClassList>> classLists;
+    uint64_t memberSeq = 0;
     // Each pass's components in object creation order, kept up to date as components come
-    // and go; gathered again from every object only after a change that cannot simply be
-    // added to the end (a component added to an older object), which bumps the version.
+    // and go; gathered again from every object only when the version is bumped. A component
+    // added to an older object waits in `joining` and takes its place in the list when the
+    // pass next begins, so a pass under way never sees its list move.
     uint64_t structureVersion = 1;
     struct Snapshot {
         bool (*wanted)(const Component&);
         std::vector<Component*> list{};
         uint64_t version = 0;
+        std::vector<Component*> joining{};
     };
     Snapshot snapshotFixed{&wantsFixedUpdate}, snapshotStart{&wantsStart}, snapshotUpdate{&wantsUpdate},
         snapshotLate{&wantsLateUpdate};
