@@ -264,7 +264,8 @@ TEST_F(Escena, UnCarroDesviadoSeDetieneAlSalirDelCamino) {
         bool parado = false;
         for (int f = 0; f < 60 * 8; ++f) {
             carrera.vida = carrera.vidaBase = 100000;
-            const GameObject* pieza = conComponente<MovimientoTerreno>().front();
+            // Held by reference: the piece may leave the road during the step.
+            const ObjectRef pieza(conComponente<MovimientoTerreno>().front());
             const float x = t.position().x - pieza->transform().position().x;
             Engine::step();
             bool vivo = false;
@@ -276,8 +277,8 @@ TEST_F(Escena, UnCarroDesviadoSeDetieneAlSalirDelCamino) {
             if (!parado) zParado = z, parado = true;
             EXPECT_TRUE(rb.isKinematic);
             EXPECT_NEAR(z, zParado, 1e-4f) << "moved sideways after it stopped, at frame " << f;
-            if (!pieza->isDestroyed()) {
-                EXPECT_NEAR(t.position().x - pieza->transform().position().x, x, 1e-3f)
+            if (const GameObject* p = pieza.get(); p && !p->isDestroyed()) {
+                EXPECT_NEAR(t.position().x - p->transform().position().x, x, 1e-3f)
                     << "not carried like the roadside at frame " << f;
             }
         }
