@@ -50,10 +50,9 @@ void arbol(Mesh& m) {
 }
 
 void edificio(Mesh& m, float ancho, float fondo, float alto, Color fachada) {
-    m.addBox({0, alto * 0.5f - hundido, 0}, {ancho, alto + hundido, fondo}, fachada);
     // Rows of windows on the face toward the road (both sides, since it may stand on either).
     // Most panes reflect the sky; a few are lit from inside, warm, in a pattern that does not repeat
-    // from one floor to the next.
+    // from one floor to the next. They go before the facade, which is then not shaded under them.
     const Color ventana{0.55f, 0.7f, 0.85f, 1}, encendida{1.0f, 0.84f, 0.52f, 1};
     int k = 0;
     for (float y = 2.0f; y < alto - 1.0f; y += 3.0f)
@@ -62,6 +61,7 @@ void edificio(Mesh& m, float ancho, float fondo, float alto, Color fachada) {
             m.addBox({x, y, fondo * 0.5f + 0.02f}, {1.2f, 1.4f, 0.05f}, c);
             m.addBox({x, y, -fondo * 0.5f - 0.02f}, {1.2f, 1.4f, 0.05f}, c);
         }
+    m.addBox({0, alto * 0.5f - hundido, 0}, {ancho, alto + hundido, fondo}, fachada);
     m.addBox({0, alto + 0.3f, 0}, {ancho * 0.4f, 0.6f, fondo * 0.4f}, geometria::oscuro(fachada, 0.7f));
 }
 

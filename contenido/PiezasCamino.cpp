@@ -369,7 +369,8 @@ Mesh mallaArcen(int tipo, const EstiloZona& zona) {
     // it is drawn twice: fields on both sides, a square and a beach on the coast, the lake.
     const bool costa = zona.zona == Zona::Ciudad || zona.zona == Zona::TransCiudad;
     const bool campos = zona.zona == Zona::Rural;
-    if (!costa && !campos)
+    // Behind the mountain's cliff (mallaBordes) the high land is never seen.
+    if (!costa && !campos && zona.zona != Zona::Montana)
         franja(m, x0, x1, montana ? 14.0f : 9.0f, 70, montana ? 14.0f : 9.0f, 70, yIzq, lejos);
     const float finDer = zona.zona == Zona::MontanaNevada ? -16.0f : -70.0f;
     if (!costa && !campos)
@@ -487,9 +488,10 @@ void construirSuperficiePieza(GameObject& raiz, int tipo, Zona zona) {
                            ensamblaje::mallaCompartida(clave + "/arcen",
                                                        [&](Mesh& m) {
                                                            // The zone's own land in the same draw as the
-                                                           // verges.
-                                                           m = mallaArcen(tipo, estilo);
-                                                           m.append(mallaPaisaje(estilo));
+                                                           // verges, first: the plain land under a dune is
+                                                           // then not shaded.
+                                                           m = mallaPaisaje(estilo);
+                                                           m.append(mallaArcen(tipo, estilo));
                                                        }),
                            "suelo", {1, 1, 1, 1})
         .castShadows = false;
