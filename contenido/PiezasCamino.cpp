@@ -514,11 +514,17 @@ void construirPieza(GameObject& raiz, int tipo, Zona zona) {
     const EstiloZona& estilo = estiloZona(zona);
     if ((zona == Zona::Autopista || zona == Zona::Montana) && llevaPaso(carrera.recorrido)) {
         // Drawn only: the car drives under and through it, touching nothing.
-        GameObject* paso = ensamblaje::hijo(raiz, "Paso");
-        ensamblaje::ponerMalla(
-            *paso,
-            ensamblaje::mallaCompartida("paso/" + estilo.nombre, [&](Mesh& m) { m = mallaPaso(estilo); }),
-            "paso", {1, 1, 1, 1})
+        // Its object stands at the face the car meets first, so it is drawn before what it hides.
+        const float frente = zona == Zona::Montana ? -30.0f : 10.5f;
+        GameObject* paso = ensamblaje::hijo(raiz, "Paso", {frente, 0, 0});
+        ensamblaje::ponerMalla(*paso,
+                               ensamblaje::mallaCompartida("paso/" + estilo.nombre,
+                                                           [&](Mesh& m) {
+                                                               m = mallaPaso(estilo);
+                                                               for (Vertex& v : m.vertices)
+                                                                   v.position.x -= frente;
+                                                           }),
+                               "paso", {1, 1, 1, 1})
             .castShadows = false;
         if (zona == Zona::Montana) {
             GameObject* luces = ensamblaje::hijo(raiz, "LamparasTunel");
