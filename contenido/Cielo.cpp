@@ -45,13 +45,11 @@ void disco(Mesh& m, Vec3 c, float ry, float rz, int lados, Color centro, Color b
 void cordillera(Mesh& m, float x, float z0, float z1, const std::vector<float>& alturas, Color cima,
                 Color pie, float nieve = 0, Color blanco = {1, 1, 1, 1}) {
     const size_t n = alturas.size();
+    auto z = [&](size_t i) { return z0 + (z1 - z0) * static_cast<float>(i) / static_cast<float>(n - 1); };
+    // Snow caps: a lighter band on the upper part of each tall peak, laid before the ridge
+    // behind them so the ridge's pixels under a cap fail the depth test instead of being shaded.
     for (size_t i = 0; i + 1 < n; ++i) {
-        const float za = z0 + (z1 - z0) * static_cast<float>(i) / static_cast<float>(n - 1);
-        const float zb = z0 + (z1 - z0) * static_cast<float>(i + 1) / static_cast<float>(n - 1);
-        const float ha = alturas[i], hb = alturas[i + 1];
-        triangulo(m, {x, -4, za}, {x, -4, zb}, {x, hb, zb}, pie, pie, cima);
-        triangulo(m, {x, -4, za}, {x, hb, zb}, {x, ha, za}, pie, cima, cima);
-        // Snow caps: a lighter band on the upper part of each tall peak.
+        const float za = z(i), zb = z(i + 1), ha = alturas[i], hb = alturas[i + 1];
         if (nieve > 0 && std::max(ha, hb) > nieve) {
             const float alto = std::max(ha, hb), zc = ha > hb ? za : zb;
             const float zo = ha > hb ? zb : za, bajo = ha > hb ? hb : ha;
@@ -59,6 +57,11 @@ void cordillera(Mesh& m, float x, float z0, float z1, const std::vector<float>& 
             const Vec3 pico{x - 0.5f, alto, zc}, lado{x - 0.5f, nieve, zc + (zo - zc) * t};
             triangulo(m, pico, lado, {x - 0.5f, nieve, zc}, blanco, blanco, blanco);
         }
+    }
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const float za = z(i), zb = z(i + 1), ha = alturas[i], hb = alturas[i + 1];
+        triangulo(m, {x, -4, za}, {x, -4, zb}, {x, hb, zb}, pie, pie, cima);
+        triangulo(m, {x, -4, za}, {x, hb, zb}, {x, ha, za}, pie, cima, cima);
     }
 }
 
@@ -69,11 +72,11 @@ void bloques(Mesh& m, float x, float z0, float z1, Color cima, Color pie) {
     for (int i = 0; z < z1; ++i) {
         const float ancho = 14 + static_cast<float>((i * 7) % 4) * 5;
         const float h = alturas[i % 12];
-        cuadro(m, x, z, z + ancho, -4, h, pie, cima);
-        // A few lit windows in warm rows.
+        // A few lit windows in warm rows, before the block they light so it is not shaded under them.
         for (float y = 5; y < h - 3; y += 7)
             cuadro(m, x - 0.3f, z + 3, z + ancho - 3, y, y + 1.4f, {1, 0.85f, 0.55f, 1},
                    {1, 0.85f, 0.55f, 1});
+        cuadro(m, x, z, z + ancho, -4, h, pie, cima);
         z += ancho + 2;
     }
 }
@@ -99,9 +102,9 @@ Mesh mallaCielo(const EstiloZona& e) {
         disco(m, c, 5 * s, 26 * s, 10, nube, sombra);
         disco(m, c + Vec3{-0.5f, 4 * s, -4 * s}, 5 * s, 12 * s, 8, nube, nube);
     }
-    // Rows up from just below where the road ends in the view (lower would only be hidden by
-    // the ground, yet still cost the depth test): the colour runs fast at first, then slowly.
-    const float filas[] = {-14, 0, 12, 30, 60, 110, 190, 320};
+    // Rows up from the horizon, the colour running fast at first, then slowly; below it the
+    // frame's clear colour is already the horizon's, so no row is spent there.
+    const float filas[] = {0, 12, 30, 60, 110, 190, 320};
     const int n = sizeof filas / sizeof filas[0];
     for (int i = 0; i + 1 < n; ++i) {
         auto color = [&](float y) {

@@ -14,6 +14,7 @@
 #include "race/poder.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -49,19 +50,30 @@ void arbol(Mesh& m) {
     m.addSphere({0.8f, 2.8f, 0.6f}, 1.2f, 5, 8, geometria::oscuro(hoja, 0.85f));
 }
 
+// A pane flat on a facade, facing out along z (`lado` +1 or -1): two triangles where a box
+// would take twelve, and nobody sees its edges.
+void cristal(Mesh& m, Vec3 c, float ancho, float alto, float lado, Color color) {
+    const float w = ancho * 0.5f, h = alto * 0.5f;
+    Vec3 a{c.x - w, c.y - h, c.z}, b{c.x + w, c.y - h, c.z}, d{c.x + w, c.y + h, c.z},
+        e{c.x - w, c.y + h, c.z};
+    if (Vec3::cross(b - a, d - a).z * lado < 0) std::swap(b, e);
+    m.addTriangle(a, b, d, color);
+    m.addTriangle(a, d, e, color);
+}
+
 void edificio(Mesh& m, float ancho, float fondo, float alto, Color fachada) {
-    m.addBox({0, alto * 0.5f - hundido, 0}, {ancho, alto + hundido, fondo}, fachada);
     // Rows of windows on the face toward the road (both sides, since it may stand on either).
     // Most panes reflect the sky; a few are lit from inside, warm, in a pattern that does not repeat
-    // from one floor to the next.
+    // from one floor to the next. They go before the facade, which is then not shaded under them.
     const Color ventana{0.55f, 0.7f, 0.85f, 1}, encendida{1.0f, 0.84f, 0.52f, 1};
     int k = 0;
     for (float y = 2.0f; y < alto - 1.0f; y += 3.0f)
         for (float x = -ancho * 0.5f + 1.2f; x < ancho * 0.5f - 0.8f; x += 2.2f, ++k) {
             const Color c = (k * 7) % 5 == 0 ? encendida : ventana;
-            m.addBox({x, y, fondo * 0.5f + 0.02f}, {1.2f, 1.4f, 0.05f}, c);
-            m.addBox({x, y, -fondo * 0.5f - 0.02f}, {1.2f, 1.4f, 0.05f}, c);
+            cristal(m, {x, y, fondo * 0.5f + 0.04f}, 1.2f, 1.4f, 1, c);
+            cristal(m, {x, y, -fondo * 0.5f - 0.04f}, 1.2f, 1.4f, -1, c);
         }
+    m.addBox({0, alto * 0.5f - hundido, 0}, {ancho, alto + hundido, fondo}, fachada);
     m.addBox({0, alto + 0.3f, 0}, {ancho * 0.4f, 0.6f, fondo * 0.4f}, geometria::oscuro(fachada, 0.7f));
 }
 

@@ -2,6 +2,7 @@
 
 #include "contenido/Ensamblaje.h"
 #include "contenido/Geometria.h"
+#include "estado/Carrera.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "race/DestruirDetras.h"
@@ -142,7 +143,81 @@ void relieve(Mesh& m, const EstiloZona& e) {
     }
 }
 
+// A flat quad turned to face `hacia`, one colour.
+void cara(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 hacia, Color color) {
+    const bool vuelta = Vec3::dot(Vec3::cross(b - a, c - a), hacia) < 0;
+    if (vuelta) std::swap(b, d);
+    m.addTriangle(a, b, c, color);
+    m.addTriangle(a, c, d, color);
+}
+
+const Color hormigon{0.7f, 0.69f, 0.66f, 1};
+
+// A bridge carrying a side road over the carriageway, on columns clear of the verges, its
+// ramps of earth falling to the land on both sides.
+void pasoElevado(Mesh& m, const EstiloZona& e) {
+    // Low enough to sit in the chase view's band of sky from far off, high over the tallest lorry.
+    const float x = 15, alto = 6.5f, largo = 50;
+    m.addBox({x, alto, 0}, {9, 1.3f, largo}, hormigon);
+    for (float dx : {-4.3f, 4.3f}) m.addBox({x + dx, alto + 1.05f, 0}, {0.35f, 0.8f, largo}, blanco);
+    // A darker band along the deck's face, so its edge reads against a pale sky.
+    m.addBox({x - 4.52f, alto - 0.3f, 0}, {0.05f, 0.45f, largo}, geometria::oscuro(hormigon, 0.55f));
+    for (float z : {-11.0f, 11.0f}) {
+        m.addBox({x, alto - 0.95f, z}, {7.5f, 0.6f, 1.6f}, hormigon);
+        for (float dx : {-2.6f, 2.6f}) m.addBox({x + dx, 2.2f, z}, {1.1f, 8.0f, 1.1f}, hormigon);
+    }
+    for (float s : {-1.0f, 1.0f})
+        talud(m, x - 5, x + 5, s * largo * 0.5f, alto + 0.65f, s * (largo * 0.5f + 14), -1,
+              geometria::mezcla(e.suelo, e.lejano, 0.5f));
+}
+
+// The mountain closes over the road: a rock face with a concrete ring round the opening, and
+// inside, walls and a vaulted roof with a line of lamps, up to where the road comes out.
+void tunel(Mesh& m, const EstiloZona& e) {
+    const float x0 = -30, x1 = 30, ancho = 6.3f, pared = 5.2f, techo = 6.6f;
+    const Color roca = e.tierra, rocaOscura = geometria::oscuro(e.tierra, 0.8f);
+    m.addBox({x0, 7.5f, 12.1f}, {1.6f, 17, 11.8f}, roca);
+    m.addBox({x0, 4.5f, -10.1f}, {1.6f, 23, 7.8f}, rocaOscura);
+    m.addBox({x0, 11.3f, 0}, {1.6f, 9.4f, 12.4f}, roca);
+    // Ledges above the face break its top edge into a crag.
+    m.addBox({x0 + 2, 17.5f, 5}, {3, 3, 16}, rocaOscura);
+    m.addBox({x0 + 4, 20, 9}, {3, 3, 8}, roca);
+    m.addBox({x0 + 1, 17, -6}, {2, 2, 9}, roca);
+    const float xa = x0 - 0.95f;
+    m.addBox({xa, techo + 0.45f, 0}, {0.3f, 0.9f, ancho * 2 + 1.6f}, hormigon);
+    for (float s : {-1.0f, 1.0f})
+        m.addBox({xa, techo * 0.5f, s * (ancho + 0.4f)}, {0.3f, techo, 0.8f}, hormigon);
+    const Color muro{0.5f, 0.5f, 0.48f, 1}, zocalo{0.28f, 0.28f, 0.3f, 1}, boveda{0.24f, 0.24f, 0.27f, 1};
+    for (float s : {-1.0f, 1.0f}) {
+        const float z = s * ancho;
+        const Vec3 dentro{0, 0, -s};
+        cara(m, {x0, -0.1f, z}, {x1, -0.1f, z}, {x1, 1, z}, {x0, 1, z}, dentro, zocalo);
+        cara(m, {x0, 1, z}, {x1, 1, z}, {x1, pared, z}, {x0, pared, z}, dentro, muro);
+        cara(m, {x0, pared, z}, {x1, pared, z}, {x1, techo, s * 3.4f}, {x0, techo, s * 3.4f}, Vec3{0, -1, -s},
+             boveda);
+    }
+    cara(m, {x0, techo, -3.4f}, {x1, techo, -3.4f}, {x1, techo, 3.4f}, {x0, techo, 3.4f}, {0, -1, 0}, boveda);
+}
+
+// The lamps along the tunnel's roof glow whatever the light.
+void lamparasTunel(Mesh& m) {
+    for (float x = -27; x < 30; x += 6) m.addBox({x, 6.5f, 0}, {1.6f, 0.12f, 0.5f}, {1, 0.9f, 0.62f, 1});
+}
+
 } // namespace
+
+// Every sixth piece laid as the race goes on, counted by distance so no draw of the race's
+// own is spent on it; the first pieces of a race never carry one.
+bool llevaPaso(float recorrido) {
+    return static_cast<long>(std::lround(recorrido / largoPieza)) % 6 == 3;
+}
+
+Mesh mallaPaso(const EstiloZona& e) {
+    Mesh m;
+    if (e.zona == Zona::Autopista) pasoElevado(m, e);
+    if (e.zona == Zona::Montana) tunel(m, e);
+    return m;
+}
 
 Mesh mallaPaisaje(const EstiloZona& e) {
     Mesh m;
@@ -294,7 +369,8 @@ Mesh mallaArcen(int tipo, const EstiloZona& zona) {
     // it is drawn twice: fields on both sides, a square and a beach on the coast, the lake.
     const bool costa = zona.zona == Zona::Ciudad || zona.zona == Zona::TransCiudad;
     const bool campos = zona.zona == Zona::Rural;
-    if (!costa && !campos)
+    // Behind the mountain's cliff (mallaBordes) the high land is never seen.
+    if (!costa && !campos && zona.zona != Zona::Montana)
         franja(m, x0, x1, montana ? 14.0f : 9.0f, 70, montana ? 14.0f : 9.0f, 70, yIzq, lejos);
     const float finDer = zona.zona == Zona::MontanaNevada ? -16.0f : -70.0f;
     if (!costa && !campos)
@@ -412,9 +488,10 @@ void construirSuperficiePieza(GameObject& raiz, int tipo, Zona zona) {
                            ensamblaje::mallaCompartida(clave + "/arcen",
                                                        [&](Mesh& m) {
                                                            // The zone's own land in the same draw as the
-                                                           // verges.
-                                                           m = mallaArcen(tipo, estilo);
-                                                           m.append(mallaPaisaje(estilo));
+                                                           // verges, first: the plain land under a dune is
+                                                           // then not shaded.
+                                                           m = mallaPaisaje(estilo);
+                                                           m.append(mallaArcen(tipo, estilo));
                                                        }),
                            "suelo", {1, 1, 1, 1})
         .castShadows = false;
@@ -434,6 +511,29 @@ void construirSuperficiePieza(GameObject& raiz, int tipo, Zona zona) {
 
 void construirPieza(GameObject& raiz, int tipo, Zona zona) {
     construirSuperficiePieza(raiz, tipo, zona);
+    const EstiloZona& estilo = estiloZona(zona);
+    if ((zona == Zona::Autopista || zona == Zona::Montana) && llevaPaso(carrera.recorrido)) {
+        // Drawn only: the car drives under and through it, touching nothing.
+        // Its object stands at the face the car meets first, so it is drawn before what it hides.
+        const float frente = zona == Zona::Montana ? -30.0f : 10.5f;
+        GameObject* paso = ensamblaje::hijo(raiz, "Paso", {frente, 0, 0});
+        ensamblaje::ponerMalla(*paso,
+                               ensamblaje::mallaCompartida("paso/" + estilo.nombre,
+                                                           [&](Mesh& m) {
+                                                               m = mallaPaso(estilo);
+                                                               for (Vertex& v : m.vertices)
+                                                                   v.position.x -= frente;
+                                                           }),
+                               "paso", {1, 1, 1, 1})
+            .castShadows = false;
+        if (zona == Zona::Montana) {
+            GameObject* luces = ensamblaje::hijo(raiz, "LamparasTunel");
+            ensamblaje::ponerMalla(*luces, ensamblaje::mallaCompartida("paso/lamparas", lamparasTunel),
+                                   "lamparas", {1, 1, 1, 1})
+                .material()
+                .setFloat("_Unlit", 1);
+        }
+    }
     raiz.addComponent<MovimientoTerreno>().tipo = tipo;
     // Well past the camera before it goes. A slowed world takes longer to carry the piece
     // under the car past it, so time behind the car is no reason to drop a piece.

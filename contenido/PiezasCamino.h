@@ -38,6 +38,12 @@ Mesh mallaBordes(int tipo, const EstiloZona& zona);
 // The zone's own land shapes beside the road (fields, beach and sea, dunes, a frozen lake).
 Mesh mallaPaisaje(const EstiloZona& zona);
 
+// A bridge over the highway or a tunnel through the mountain, drawn over some pieces; empty
+// in the other zones.
+Mesh mallaPaso(const EstiloZona& zona);
+// Whether the piece laid at this distance of the race carries it.
+bool llevaPaso(float recorrido);
+
 // The piece as it looks and as it is driven on, with nothing that moves it.
 void construirSuperficiePieza(GameObject& raiz, int tipo, Zona zona);
 void construirPieza(GameObject& raiz, int tipo, Zona zona);

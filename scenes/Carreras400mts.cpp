@@ -490,6 +490,9 @@ void construirCarreras400mts(Scene& escena) {
     RenderSettings::clearColor = cam.backgroundColor;
     // The highway's sky, kept ahead of the camera as it follows the cars down the strip.
     const EstiloZona& cielo = estiloZona(Zona::Autopista);
+    // Below the sky's rows the frame's clear colour is what shows: the horizon's.
+    cam.backgroundColor = cielo.cielo;
+    RenderSettings::clearColor = cam.backgroundColor;
     RenderSettings::fogColor = cielo.niebla;
     RenderSettings::groundAmbientLight = cielo.ambienteSuelo;
     construirCielo(escena, cielo, true);

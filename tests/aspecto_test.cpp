@@ -4,6 +4,7 @@
 #include "support.h"
 
 #include "contenido/Cielo.h"
+#include "contenido/PiezasCamino.h"
 #include "contenido/Trafico.h"
 #include "contenido/Zonas.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "estado/Carrera.h"
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -42,6 +44,60 @@ TEST(AspectoCarrera, SkyAndBackdropFaceTheChaseCameraInsideItsFarPlane) {
         }
         EXPECT_FALSE(mallaCielo(estilo).vertices.empty());
     }
+}
+
+// The bridge and the tunnel are drawn only: a piece that carries one has the colliders of one
+// that does not, and nothing of them reaches into the room the cars and the chase camera
+// (5 m up) pass through, from one end of the piece to the other.
+class PasoAspecto : public ::testing::Test {
+protected:
+    PasoAspecto() {
+        Engine::reset();
+        Engine::useHeadless(1.0f / 60);
+    }
+    ~PasoAspecto() override { Engine::reset(); }
+    FreshGame juegoNuevo;
+};
+
+TEST_F(PasoAspecto, BridgesAndTunnelsAddNoColliderAndLeaveTheRoadClear) {
+    struct Caso {
+        Zona zona;
+        bool lleva;
+    };
+    const Caso casos[] = {{Zona::Autopista, true}, {Zona::Montana, true},   {Zona::Rural, false},
+                          {Zona::Ciudad, false},   {Zona::Desierto, false}, {Zona::MontanaNevada, false}};
+    auto colliders = [](GameObject* o) { return o->getComponentsInChildren<Collider>(true).size(); };
+    for (const Caso& c : casos) {
+        const EstiloZona& estilo = estiloZona(c.zona);
+        SCOPED_TRACE(estilo.nombre);
+        carrera.recorrido = 0;
+        GameObject* llana = GameObject::instantiate(plantillaPieza(1, c.zona), {0, 0, 0}, Vec3{});
+        carrera.recorrido = 3 * largoPieza;
+        ASSERT_TRUE(llevaPaso(carrera.recorrido));
+        GameObject* conPaso = GameObject::instantiate(plantillaPieza(1, c.zona), {0, 0, 0}, Vec3{});
+        EXPECT_FALSE(llana->transform().find("Paso"));
+        EXPECT_EQ(conPaso->transform().find("Paso") != nullptr, c.lleva);
+        EXPECT_EQ(colliders(conPaso), colliders(llana));
+        const Mesh m = mallaPaso(estilo);
+        EXPECT_EQ(!m.vertices.empty(), c.lleva);
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+            Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+            for (size_t k = 0; k < 3; ++k) {
+                const Vec3 p = m.vertices[m.indices[i + k]].position;
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+            }
+            auto entra = [&](float techo, float mitad) {
+                return hi.x > -largoPieza / 2 && lo.x < largoPieza / 2 && hi.y > 0.05f && lo.y < techo &&
+                       hi.z > -mitad && lo.z < mitad;
+            };
+            // The four lanes up to a lorry's roof, and the chase camera's path along the middle.
+            EXPECT_FALSE(entra(4.2f, 4.6f) || entra(5.5f, 1.0f))
+                << "triangle " << i / 3 << " from " << lo.x << "," << lo.y << "," << lo.z;
+        }
+    }
+    // The first pieces of a race are bare, so the start line stands in the open.
+    for (float d : {0.0f, largoPieza, 2 * largoPieza}) EXPECT_FALSE(llevaPaso(d)) << d;
 }
 
 class TraficoAspecto : public ::testing::Test {

@@ -4,6 +4,9 @@
 #include "platform/backends/Headless.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Particles.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderScale.h"
 
@@ -107,6 +110,42 @@ TEST_F(RenderEstado, MainCameraIsTheTaggedOne) {
     GameObject::destroy(other);
     Engine::step();
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// Drawn behind its backdrop, the sky shades only the pixels the backdrop leaves, whichever
+// of the two the scene made first; both stand at the same place and differ in their shapes.
+TEST_F(RenderEstado, ABackdropOutOfTheFogIsDrawnBeforeTheSkyBehindIt) {
+    for (bool skyFirst : {true, false}) {
+        SCOPED_TRACE(skyFirst ? "sky made first" : "backdrop made first");
+        Engine::reset();
+        Engine::useHeadless(0.02f);
+        GameObject::create("camara")->addComponent<Camera>();
+        auto wall = [](const char* name, float x) {
+            auto* o = GameObject::create(name);
+            auto mesh = Mesh::make(name);
+            mesh->addBox({x, 50, 0}, {1, 100, 400});
+            auto& r = o->addComponent<MeshRenderer>();
+            r.mesh = mesh;
+            r.materials = {Material(name, Color{1, 1, 1, 1})};
+            r.material().setFloat("_NoFog", 1);
+            return &r;
+        };
+        auto* road = GameObject::create("road");
+        auto roadMesh = Mesh::make("road");
+        roadMesh->addBox({0, 0, 20}, {4, 1, 4});
+        road->addComponent<MeshRenderer>().mesh = roadMesh;
+        MeshRenderer* sky = skyFirst ? wall("sky", 560) : nullptr;
+        MeshRenderer* backdrop = wall("backdrop", 520);
+        if (!sky) sky = wall("sky", 560);
+        DrawList list = DrawList::gather();
+        ParticleSimulation particles;
+        DrawList::GroundMeshes ground;
+        list.order(particles, ground);
+        ASSERT_EQ(list.opaque.size(), 3u);
+        EXPECT_EQ(list.opaque[0].renderer->gameObject()->name, "road");
+        EXPECT_EQ(list.opaque[1].renderer, backdrop);
+        EXPECT_EQ(list.opaque[2].renderer, sky);
+    }
 }
 
 TEST_F(RenderEstado, SoundsAreLoggedAndPlayForTheirLengthEvenWhilePaused) {

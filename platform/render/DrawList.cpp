@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Render.h"
 
@@ -85,8 +86,20 @@ void DrawList::order(const ParticleSimulation& particles, GroundMeshes& ground) 
     std::sort(firstGround, opaque.end(), nearToFar);
     // The sky and what stands out of the fog behind everything come last, so the depth test
     // spares every pixel the world already covers.
-    std::stable_partition(opaque.begin(), opaque.end(), [](const Item& it) {
+    const auto firstSky = std::stable_partition(opaque.begin(), opaque.end(), [](const Item& it) {
         const auto& m = it.renderer->materials;
         return m.empty() || m.front().getFloat("_NoFog") <= 0;
     });
+    // A backdrop and its sky share one place and differ only in where their shapes stand, so
+    // they go near to far by the middle of their shapes: the backdrop first, then only the sky
+    // it leaves uncovered is shaded.
+    for (auto it = firstSky; it != opaque.end(); ++it) {
+        const Transform& t = it->renderer->transform();
+        const Mesh& m = *it->renderer->mesh;
+        const Vec3 centre = (m.boundsMin() + m.boundsMax()) * 0.5f, s = t.lossyScale();
+        it->distance = (t.position() + t.rotation() * Vec3{centre.x * s.x, centre.y * s.y, centre.z * s.z} -
+                        cameraPosition)
+                           .length();
+    }
+    std::stable_sort(firstSky, opaque.end(), nearToFar);
 }
