@@ -2,6 +2,7 @@
 // groups, what filled images draw, and the pictures drawn by code.
 #include "platform/ui/Ui.h"
 
+#include "platform/input/Actions.h"
 #include "platform/ui/KeyFocus.h"
 
 #include "contenido/Dibujos.h"
@@ -472,6 +473,21 @@ TEST_F(Ui_, KeysMoveAFocusBetweenWhatATapCouldReachAndPressIt) {
     EXPECT_EQ(enfocado(), "-") << "a tap leaves the focus shown";
     EXPECT_EQ(anillo(), conAnillo - 4) << "the focus is drawn as four edges, and only while it shows";
 
+    // The gamepad moves and presses as the keys do.
+    const auto pad = [](PadButton b) {
+        Actions::injectPad(b, true);
+        Engine::runFrames(2);
+        Actions::injectPad(b, false);
+        Engine::runFrames(2);
+    };
+    pad(PadButton::DPadDown);
+    EXPECT_EQ(enfocado(), "Grande");
+    pad(PadButton::DPadUp);
+    pad(PadButton::A);
+    EXPECT_EQ(enfocado(), "B");
+    EXPECT_EQ(ultimo, "B");
+
+    ultimo.clear();
     libre = false;
     headless.script({{0.0f, InputEvent::press(Key::Tab)}, {0.1f, InputEvent::press(Key::Enter)}});
     Engine::runFor(0.3f);

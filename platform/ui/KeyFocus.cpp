@@ -1,10 +1,12 @@
 #include "platform/ui/KeyFocus.h"
 
+#include "platform/input/Actions.h"
 #include "platform/input/Input.h"
 #include "platform/render/Draw2D.h"
 #include "platform/ui/UiInternal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -16,7 +18,13 @@ namespace {
 struct Estado {
     ObjectRef focused;
     bool shown = false;
+    // The gamepad buttons that move and press, as they were last frame.
+    std::array<bool, 6> pad{};
 };
+
+// The D-pad moves like the arrows, A presses like Enter, the shoulders step like Tab.
+constexpr PadButton padKeys[] = {PadButton::DPadLeft, PadButton::DPadRight, PadButton::DPadUp,
+                                 PadButton::DPadDown, PadButton::A,         PadButton::RightShoulder};
 
 Estado& state() {
     static Estado e;
@@ -115,17 +123,24 @@ void routeFocusKeys() {
     Estado& e = state();
     if (allowedFn() && !allowedFn()()) {
         e.shown = false;
+        for (std::size_t i = 0; i < e.pad.size(); ++i) e.pad[i] = Actions::padButton(padKeys[i]);
         return;
     }
     if (anyPointerWentDown()) e.shown = false;
+    std::array<bool, 6> padDown{};
+    for (std::size_t i = 0; i < padDown.size(); ++i) {
+        const bool now = Actions::padButton(padKeys[i]);
+        padDown[i] = now && !e.pad[i];
+        e.pad[i] = now;
+    }
     const bool shift = Input::getKey(Key::LeftShift) || Input::getKey(Key::RightShift);
-    const bool tab = Input::getKeyDown(Key::Tab);
+    const bool tab = Input::getKeyDown(Key::Tab) || padDown[5];
     Vec2 dir{};
-    if (Input::getKeyDown(Key::Left)) dir = {-1, 0};
-    if (Input::getKeyDown(Key::Right)) dir = {1, 0};
-    if (Input::getKeyDown(Key::Up)) dir = {0, -1};
-    if (Input::getKeyDown(Key::Down)) dir = {0, 1};
-    const bool press = Input::getKeyDown(Key::Enter) || Input::getKeyDown(Key::Space);
+    if (Input::getKeyDown(Key::Left) || padDown[0]) dir = {-1, 0};
+    if (Input::getKeyDown(Key::Right) || padDown[1]) dir = {1, 0};
+    if (Input::getKeyDown(Key::Up) || padDown[2]) dir = {0, -1};
+    if (Input::getKeyDown(Key::Down) || padDown[3]) dir = {0, 1};
+    const bool press = Input::getKeyDown(Key::Enter) || Input::getKeyDown(Key::Space) || padDown[4];
     if (!tab && dir.x == 0 && dir.y == 0 && !press) return;
 
     std::vector<Candidate> v = candidates();

@@ -1,9 +1,10 @@
 #pragma once
-// Menus by keyboard: Tab and Shift+Tab, or the arrows, move a focus between the elements a tap
-// could reach now (on top, visible, not covered by a panel); Enter or Space presses the focused
-// one exactly as a tap on its centre would, refusals and their reasons included. The first key
-// focuses the largest element, the screen's main button. The focus is drawn only after a
-// navigation key, and hides at the next pointer down.
+// Menus by keyboard or gamepad: Tab and Shift+Tab, the arrows or the D-pad (the right shoulder
+// steps like Tab) move a focus between the elements a tap could reach now (on top, visible, not
+// covered by a panel); Enter, Space or the pad's A presses the focused one exactly as a tap on
+// its centre would, refusals and their reasons included. The first key focuses the largest
+// element, the screen's main button. The focus is drawn only after a navigation key, and hides
+// at the next pointer down.
 #include <functional>
 
 class Selectable;
