@@ -25,10 +25,14 @@ using namespace estilo;
 
 namespace {
 
+// Thousands grouped as the language writes them, as the purchase dialog's question does.
 std::string miles(const std::string& n) {
+    // The game's language (0 Spanish, 1 English, 2 French...), which the dialog follows when it opens.
+    const int lengua = perfil.miIdioma;
+    const std::string separador = lengua == 1 ? "," : lengua == 2 ? "\u00a0" : ".";
     std::string s;
     for (size_t i = 0; i < n.size(); ++i) {
-        if (i > 0 && (n.size() - i) % 3 == 0) s += '.';
+        if (i > 0 && (n.size() - i) % 3 == 0) s += separador;
         s += n[i];
     }
     return s;

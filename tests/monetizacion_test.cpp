@@ -752,6 +752,26 @@ TEST_F(PantallasMonetizacion, EveryPacksQuestionNamesItsCreditsInEveryLanguage) 
     EXPECT_TRUE(Ledger::all().empty()) << "back answers no";
 }
 
+// A pack's card writes its credits as the purchase dialog's question does, in every language.
+TEST_F(PantallasMonetizacion, APacksCardWritesItsCreditsAsItsQuestionDoes) {
+    for (int idioma = 0; idioma < 5; ++idioma) {
+        perfil.miIdioma = idioma;
+        abrir("Tienda");
+        for (const auto& p : monetizacion::paquetes()) {
+            SCOPED_TRACE(p.value + " " + std::to_string(idioma));
+            GameObject* tarjeta = objetoLlamado("Paquete" + p.value);
+            ASSERT_NE(tarjeta, nullptr);
+            const Label* cantidad =
+                tarjeta->transform().find("Cantidad")->gameObject()->getComponentInChildren<Label>();
+            tocar("ButtonComprar" + p.value);
+            const std::string pregunta = textoDe("menuCompra_titulo_texto");
+            EXPECT_NE(pregunta.find(cantidad->text), std::string::npos)
+                << cantidad->text << " / " << pregunta;
+            atras();
+        }
+    }
+}
+
 // Whether a label's lines, as laid out, stay inside its element.
 ::testing::AssertionResult cabe(const std::string& nombre) {
     GameObject* o = objetoLlamado(nombre);
