@@ -120,6 +120,7 @@ std::unique_ptr<SdlBackend> abrirVentana(const Options& o) {
         }
     }
     w.fullscreen = o.fullscreen;
+    w.firstFrameMark = o.firstFrameMark;
     const bool porLotes = o.frames || !o.screenshot.empty() || o.benchRender;
     if (!porLotes && !o.recordFile.empty()) {
         // Frames of one length, paced to the wall clock, so the replay can repeat every one.
