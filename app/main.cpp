@@ -730,7 +730,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (!o.benchRender && o.inputFile.empty() && Scenes::has(o.scene) &&
         std::filesystem::is_directory(dir, ec))
-        guardado = std::jthread([&temprana, &dir] { temprana = abrirGuardado(dir); });
+        guardado = std::jthread([&temprana, &dir] {
+            temprana = abrirGuardado(dir);
+            Prefs::startLog();
+        });
     auto ventana = abrirVentana(o);
     sonidosYLetra.join();
     if (guardado.joinable()) guardado.join();
