@@ -89,6 +89,26 @@ void abrirCarpetaDeDatos(const std::filesystem::path& dir) {
     Log::info("app", std::string("carril ") + CARRIL_VERSION + ", data folder " + dir.string());
 }
 
+// The data folder, its lock and the profile store as a run opens them; `ocupada` says why the
+// folder is refused (another game holds it), and then the store stays closed.
+struct Guardado {
+    std::string ocupada;
+};
+Guardado abrirGuardado(const std::filesystem::path& dir) {
+    abrirCarpetaDeDatos(dir);
+    Guardado g;
+    // One game per data folder: a second one would save over the first one's progress.
+    if (!DataDir::lock(dir, g.ocupada)) return g;
+    {
+        // The profile as this run finds it, kept beside a replay saved later so it races the same.
+        std::ifstream f(dir / Prefs::fileName, std::ios::binary);
+        repeticiones::perfilInicial.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    repeticiones::carpeta = dir / "replays";
+    Prefs::open(dir / Prefs::fileName);
+    return g;
+}
+
 // A minimised window is a phone app sent to the background: the race pauses, and stays
 // paused (its pause menu up) when the player comes back.
 void pausarCarrera(bool minimizada) {
@@ -120,6 +140,7 @@ std::unique_ptr<SdlBackend> abrirVentana(const Options& o) {
         }
     }
     w.fullscreen = o.fullscreen;
+    w.firstFrameMark = o.firstFrameMark;
     const bool porLotes = o.frames || !o.screenshot.empty() || o.benchRender;
     if (!porLotes && !o.recordFile.empty()) {
         // Frames of one length, paced to the wall clock, so the replay can repeat every one.
@@ -217,7 +238,8 @@ void verRepeticion(const std::filesystem::path& guion, const std::filesystem::pa
 }
 
 // Headless when `ventana` is null, else in the window (which is installed here).
-int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<SdlBackend> ventana) {
+int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<SdlBackend> ventana,
+            std::optional<Guardado> temprana = std::nullopt) {
     std::vector<guionEntrada::Accion> guion;
     if (!o.inputFile.empty()) {
         std::string error;
@@ -260,22 +282,14 @@ int runGame(const Options& o, const std::filesystem::path& dir, std::unique_ptr<
         std::cerr << '\n';
         return 2;
     }
-    abrirCarpetaDeDatos(dir);
-    // One game per data folder: a second one would save over the first one's progress.
-    if (std::string ocupada; !DataDir::lock(dir, ocupada)) {
-        std::cerr << "carril: " << ocupada << '\n';
-        Log::info("app", ocupada);
-        if (w) w->ask("Carril", ocupada, {"OK"});
+    if (!temprana) temprana = abrirGuardado(dir);
+    if (!temprana->ocupada.empty()) {
+        std::cerr << "carril: " << temprana->ocupada << '\n';
+        Log::info("app", temprana->ocupada);
+        if (w) w->ask("Carril", temprana->ocupada, {"OK"});
         Log::closeFile();
         return 2;
     }
-    {
-        // The profile as this run finds it, kept beside a replay saved later so it races the same.
-        std::ifstream f(dir / Prefs::fileName, std::ios::binary);
-        repeticiones::perfilInicial.assign(std::istreambuf_iterator<char>(f), {});
-    }
-    repeticiones::carpeta = dir / "replays";
-    Prefs::open(dir / Prefs::fileName);
     monetizacion::instalarProveedores(dir);
     if (w) Links::setOpener(&SdlBackend::openUrl);
     bool alSalirPreguntar = false;
@@ -708,9 +722,27 @@ int main(int argc, char** argv) {
         sonidos::efecto("compra");
         GlyphAtlas::instance().available();
     });
+    // The saved game is opened while the window opens too, when nothing checked before it can
+    // refuse the run: an existing folder (making one is said on the terminal), no script to
+    // read first, and a screen this version has.
+    std::optional<Guardado> temprana;
+    std::jthread guardado;
+    std::error_code ec;
+    if (!o.benchRender && o.inputFile.empty() && Scenes::has(o.scene) &&
+        std::filesystem::is_directory(dir, ec))
+        guardado = std::jthread([&temprana, &dir] {
+            temprana = abrirGuardado(dir);
+            Prefs::startLog();
+        });
     auto ventana = abrirVentana(o);
     sonidosYLetra.join();
-    if (!ventana) return 2;
+    if (guardado.joinable()) guardado.join();
+    if (!ventana) {
+        // A run that gets no window closes what was opened for it.
+        if (temprana && temprana->ocupada.empty()) Prefs::close();
+        if (temprana) Log::closeFile();
+        return 2;
+    }
     if (o.benchRender) return runBenchRender(o, std::move(ventana));
-    return runGame(o, dir, std::move(ventana));
+    return runGame(o, dir, std::move(ventana), std::move(temprana));
 }

@@ -150,6 +150,13 @@ std::unique_ptr<LineaDeOrdenes> construirLineaDeOrdenes() {
         "after a warm-up of 300), or of the --scene given without a level, and print the median and "
         "99th percentile beside 16.7 ms; saves nothing");
 
+    app.add_option(
+           "--first-frame-mark", o.firstFrameMark,
+           "When the first frame is on the screen, write the monotonic clock's reading (CLOCK_MONOTONIC, "
+           "in nanoseconds) to FILE, so a start-up can be timed from outside; a headless run writes "
+           "nothing")
+        ->type_name("FILE");
+
     app.add_flag("--verbose", o.verbose,
                  "Show every diagnostic line in the terminal, not only warnings and errors (a game run "
                  "always keeps them all in carril.log in the data folder)");

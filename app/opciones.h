@@ -36,6 +36,7 @@ struct Options {
     bool sceneGiven = false;
     std::string soundOut;
     std::string recordFile;
+    std::string firstFrameMark;
     // How the replay of --input was raced, when the file is a recording.
     guionEntrada::Cabecera replay;
 };

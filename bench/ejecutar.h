@@ -11,8 +11,10 @@
 
 extern char** environ;
 
-// Wall milliseconds of one run with its output thrown away, or a negative number if it failed.
-inline double ejecutar(std::vector<std::string> args) {
+// Wall milliseconds of one run with its output thrown away, or a negative number if it failed;
+// `inicio`, when given, receives the moment just before the program was started.
+inline double ejecutar(std::vector<std::string> args,
+                       std::chrono::steady_clock::time_point* inicio = nullptr) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -21,6 +23,7 @@ inline double ejecutar(std::vector<std::string> args) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto t0 = std::chrono::steady_clock::now();
+    if (inicio) *inicio = t0;
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

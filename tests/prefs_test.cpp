@@ -69,6 +69,37 @@ TEST_F(Store, UncommittedTransactionLeavesThePreviousValues) {
     EXPECT_FALSE(Prefs::hasKey("nuevo"));
 }
 
+// The start writes the log's first frame while the window opens: it must change no value, leave
+// no lock behind for the game's own saves or another program's, and give way to a writer.
+TEST_F(Store, StartingTheLogChangesNothingAndHoldsNoLock) {
+    const std::filesystem::path archivo = Prefs::path();
+    Prefs::setInt("credito", 5);
+    Prefs::setString("nombre", "Ana");
+    Prefs::startLog();
+    EXPECT_EQ(Prefs::getInt("credito"), 5);
+    EXPECT_EQ(Prefs::getString("nombre"), "Ana");
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open(archivo.c_str(), &otra), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(otra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK)
+        << "the log's start left the write lock taken";
+    Prefs::startLog();
+    EXPECT_EQ(
+        sqlite3_exec(otra, "UPDATE prefs SET value = 9 WHERE key = 'credito'", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(otra);
+    EXPECT_EQ(Prefs::getInt("credito"), 9) << "another program's save is read after a start that gave way";
+    EXPECT_TRUE(Prefs::setInt("credito", 6));
+    Prefs::open(archivo);
+    EXPECT_EQ(Prefs::getInt("credito"), 6);
+    EXPECT_EQ(Prefs::getString("nombre"), "Ana");
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(Prefs::database(), "PRAGMA user_version", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 0);
+    sqlite3_finalize(st);
+}
+
 TEST_F(Store, CorruptFileIsMovedAsideAndAFreshProfileStarts) {
     Prefs::close();
     const auto file = game.dir / Prefs::fileName;

@@ -17,8 +17,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <dlfcn.h>
 #include <link.h>
@@ -174,6 +176,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const WindowOptions& o, std::stri
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->fixedFrameTime_ = o.fixedFrameTime;
     b->offscreen_ = !realDriver();
+    b->firstFrameMark_ = o.firstFrameMark;
 
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
     const bool gles = true;
@@ -605,6 +608,12 @@ void SdlBackend::present() {
     // buffers queued until something waits for them: memory then grows by about half a
     // megabyte a frame. Waiting here keeps one frame in flight, as a window does.
     if (offscreen_) renderer_->finish();
+    if (!firstFrameMark_.empty()) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::ofstream(firstFrameMark_, std::ios::trunc)
+            << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << '\n';
+        firstFrameMark_.clear();
+    }
 }
 
 bool SdlBackend::capture(int width, int height, std::vector<uint8_t>& rgba) {

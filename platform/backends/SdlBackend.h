@@ -62,6 +62,9 @@ struct WindowOptions {
     // with the real frame time), so batch runs neither wait for a device nor make noise.
     std::optional<bool> sound;
     std::string title = "Carril";
+    // When set, the steady clock's reading in nanoseconds is written to this file as the first
+    // frame is presented, so a start-up can be timed from outside the process.
+    std::string firstFrameMark;
 };
 
 class SdlBackend : public Backend {
@@ -151,6 +154,7 @@ private:
     long long presented_ = 0;
     bool devicesOpened_ = false;
     float savedTimeScale_ = 1;
+    std::string firstFrameMark_;
 
     // Pointer state: where each press began (a release near it is a tap), and the pointer
     // number each finger on the screen was given.

@@ -1052,6 +1052,23 @@ bool Prefs::open(const fs::path& file, Mode mode) {
     return false;
 }
 
+void Prefs::startLog() {
+    if (!db || state != Status::Ok || transactionDepth > 0) return;
+    sqlite3_busy_timeout(db, 0);
+    int rc = run(db, "BEGIN IMMEDIATE");
+    sqlite3_busy_timeout(db, Prefs::defaultWaitMs);
+    if (rc != SQLITE_OK) return;
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
+    const bool read = rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+    const int version = read ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    // Setting the header's own value again rewrites its page: one frame, and the file means the same.
+    if (read) rc = run(db, ("PRAGMA user_version=" + std::to_string(version)).c_str());
+    if (read && rc == SQLITE_OK && run(db, "COMMIT") == SQLITE_OK) return;
+    run(db, "ROLLBACK");
+}
+
 void Prefs::close() {
     if (db && state != Status::Unavailable && (!pending.empty() || pendingClear) && !flush(2000))
         Log::warn("prefs", "the progress of this run did not reach " + dbPath.string() + " (" + errorText +

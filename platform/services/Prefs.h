@@ -139,6 +139,12 @@ public:
     // Forgets them: the caller has told the user they did not reach the disk.
     static void discardPending();
 
+    // Starts the write-ahead log with a commit that changes no value, so the first real write
+    // of the run (at the first screen) no longer waits for the log's header and its folder to
+    // reach the disk. For a thread that has time to spare while the window opens; does nothing
+    // when the store cannot be written now or another program holds the write lock.
+    static void startLog();
+
     // For other platform services that keep a table in the same database.
     static sqlite3* database();
 };
