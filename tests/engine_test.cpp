@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <source_location>
 #include <string>
 #include <utility>
@@ -348,6 +349,39 @@ TEST_F(EngineLifecycle, InactiveObjectWaitsForAwakeAndStart) {
     Engine::step();
     EXPECT_EQ(count("a.start"), 1);
     EXPECT_EQ(count("a.update"), 1);
+}
+
+// Showing, hiding or moving any object up the chain changes what every object below it
+// answers, also right after the same object was asked.
+TEST_F(EngineLifecycle, ActiveInHierarchyFollowsEveryChangeUpTheChain) {
+    auto* abuelo = GameObject::create("abuelo");
+    auto* padre = GameObject::create("padre", &abuelo->transform());
+    auto* hijo = GameObject::create("hijo", &padre->transform());
+    auto* otro = GameObject::create("otro");
+    hijo->addComponent<Recorder>();
+    struct Paso {
+        const char* que;
+        std::function<void()> cambio;
+        bool activo;
+    };
+    const std::vector<Paso> pasos{
+        {"grandparent hidden", [&] { abuelo->setActive(false); }, false},
+        {"grandparent shown", [&] { abuelo->setActive(true); }, true},
+        {"parent moved under a hidden object",
+         [&] { otro->setActive(false), padre->transform().setParent(&otro->transform()); }, false},
+        {"parent moved back", [&] { padre->transform().setParent(&abuelo->transform()); }, true},
+        {"child moved under the hidden object", [&] { hijo->transform().setParent(&otro->transform()); },
+         false},
+        {"hidden object shown", [&] { otro->setActive(true); }, true},
+    };
+    EXPECT_TRUE(hijo->activeInHierarchy());
+    for (const Paso& p : pasos) {
+        p.cambio();
+        EXPECT_EQ(hijo->activeInHierarchy(), p.activo) << p.que;
+        const int antes = count("hijo.update");
+        Engine::step();
+        EXPECT_EQ(count("hijo.update") - antes, p.activo ? 1 : 0) << p.que;
+    }
 }
 
 class Tuned : public Component {

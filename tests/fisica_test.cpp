@@ -482,6 +482,36 @@ TEST_F(Fisica, AColliderBelongsToTheNearestSimulatedBodyAboveIt) {
     EXPECT_EQ(owner(), nullptr) << "no body left: the collider is static";
 }
 
+TEST_F(Fisica, AColliderMovedToAnotherParentJoinsTheBodyAboveItThere) {
+    auto cuerpo = [](const char* nombre, float x) {
+        GameObject* o = GameObject::create(nombre);
+        o->transform().setPosition({x, 0, 0});
+        o->addComponent<RigidBody>().useGravity = false;
+        return o;
+    };
+    GameObject* a = cuerpo("a", 0);
+    GameObject* b = cuerpo("b", 0);
+    GameObject* pieza = GameObject::create("pieza", &a->transform());
+    pieza->addComponent<BoxCollider>();
+    auto owner = [] {
+        auto hit = Physics::raycast({0, 10, 0}, Vec3::down(), 20);
+        return hit ? hit->rigidbody : nullptr;
+    };
+    Engine::runFrames(1);
+    EXPECT_EQ(owner(), a->getComponent<RigidBody>());
+    pieza->transform().setParent(&b->transform());
+    Engine::runFrames(1);
+    EXPECT_EQ(owner(), b->getComponent<RigidBody>());
+    // Moving the body's own object under another body makes that one the nearest above.
+    b->transform().setParent(&a->transform());
+    Component::destroy(b->getComponent<RigidBody>());
+    Engine::runFrames(1);
+    EXPECT_EQ(owner(), a->getComponent<RigidBody>());
+    pieza->transform().setParent(nullptr);
+    Engine::runFrames(1);
+    EXPECT_EQ(owner(), nullptr) << "no body above: the collider is static";
+}
+
 struct ShapeCase {
     const char* name;
     std::function<void(GameObject*)> add;

@@ -122,6 +122,7 @@ void EngineAccess::removeDestroyed() {
                                  [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
         }
         if (!alguno) continue;
+        GameObject::noteLayoutChanged();
         s.forgetRemoved();
         std::erase_if(s.invokes, [&](const InvokeEntry& e) { return sale(e.target); });
         std::erase_if(s.pendingAwake, sale);
@@ -177,6 +178,7 @@ void EngineAccess::removeAll() {
         Log::warn("reset", "objects kept being created while the engine was torn down");
         s.objects.clear();
         s.alive.clear();
+        GameObject::noteLayoutChanged();
         ++s.structureVersion;
         ++s.removals;
         for (auto& l : s.classLists)
@@ -395,11 +397,14 @@ void Engine::step() {
 
     runFixedSteps(s, dt);
 
-    const auto& starting = componentSnapshot(s.snapshotStart, true);
+    // Only this pass starts components, so the list needs trimming only after it started one.
+    const auto& starting = componentSnapshot(s.snapshotStart, s.startedSinceTrim);
+    s.startedSinceTrim = false;
     for (std::size_t i = 0, n = starting.size(); i < n; ++i)
         if (Component* c = starting[i];
             !EngineAccess::started(*c) && EngineAccess::awoken(*c) && runnable(c)) {
             EngineAccess::setStarted(*c);
+            s.startedSinceTrim = true;
             c->start();
         }
     runWork(s, FramePhase::Start, dt);

@@ -71,6 +71,7 @@ struct EngineState {
     };
     Snapshot snapshotFixed{&wantsFixedUpdate}, snapshotStart{&wantsStart}, snapshotUpdate{&wantsUpdate},
         snapshotLate{&wantsLateUpdate};
+    bool startedSinceTrim = true;
     static bool wantsFixedUpdate(const Component& c);
     static bool wantsStart(const Component& c);
     static bool wantsUpdate(const Component& c);

@@ -14,14 +14,19 @@ GameObject* GameObject::create(std::string name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+    if (activeEpochSeen_ == activeEpoch_) return activeKnown_;
+    bool active = true;
+    for (const Transform* t = &transform_; t && active; t = t->parent())
+        active = t->gameObject()->activeSelf_;
+    activeKnown_ = active;
+    activeEpochSeen_ = activeEpoch_;
+    return active;
 }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    noteHierarchyChanged();
     if (active) EngineAccess::flushAwake();
 }
 
@@ -35,6 +40,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const OperationTable* ops)
     Component* raw = c.get();
     EngineAccess::attachInit(*raw, this, ops);
     components_.push_back(std::move(c));
+    noteLayoutChanged();
     engineState().noteAdded(raw);
     engineState().pendingAwake.push_back(raw);
     EngineAccess::flushAwake();

@@ -46,6 +46,12 @@ public:
     // Active itself and every parent active.
     bool activeInHierarchy() const;
     void setActive(bool active);
+    // Bumped whenever any object is shown, hidden or given another parent.
+    static uint64_t activeEpoch() { return activeEpoch_; }
+    static void noteHierarchyChanged() { ++activeEpoch_, ++layoutEpoch_; }
+    // Bumped whenever any object is given another parent or any component comes or goes.
+    static uint64_t layoutEpoch() { return layoutEpoch_; }
+    static void noteLayoutChanged() { ++layoutEpoch_; }
     bool compareTag(std::string_view t) const { return tag == t; }
 
     // Marked by destroy: still readable until the end of the frame, skipped by find,
@@ -168,9 +174,15 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    // activeInHierarchy as last worked out, good while no object was shown, hidden or moved
+    // to another parent since.
+    mutable bool activeKnown_ = true;
+    mutable uint64_t activeEpochSeen_ = 0;
     bool destroyed_ = false;
     bool persistent_ = false;
     uint64_t instanceId_ = 0;
+    static inline uint64_t activeEpoch_ = 1;
+    static inline uint64_t layoutEpoch_ = 1;
 };
 
 // A reference to an object that may be destroyed by someone else: get() is nullptr once

@@ -168,6 +168,9 @@ struct ColliderRecord {
     uint64_t serial = 0;
     bool present = false;
     BodyRecord* owner = nullptr;
+    // The bodies on the collider's object and up its parents, nearest first, as of layoutSeen.
+    std::vector<RigidBody*> bodiesAbove;
+    uint64_t layoutSeen = 0;
     std::unique_ptr<Host> own;
     // The host this collider is in now (its own, or its body's).
     Host* in = nullptr;

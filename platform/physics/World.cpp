@@ -261,11 +261,19 @@ void PhysicsWorld::sync() {
         c.present = c.collider->enabled && usable(*c.collider);
         c.owner = nullptr;
         if (!c.present) continue;
-        for (Transform* t = &c.collider->transform(); t && !c.owner; t = t->parent())
-            if (RigidBody* rb = t->gameObject()->getComponent<RigidBody>()) {
-                BodyRecord* r = PhysicsAccess::link(*rb).record;
-                if (r && r->present) c.owner = r;
+        if (c.layoutSeen != GameObject::layoutEpoch()) {
+            c.bodiesAbove.clear();
+            for (Transform* t = &c.collider->transform(); t; t = t->parent())
+                if (RigidBody* rb = t->gameObject()->getComponent<RigidBody>()) c.bodiesAbove.push_back(rb);
+            c.layoutSeen = GameObject::layoutEpoch();
+        }
+        for (RigidBody* rb : c.bodiesAbove) {
+            BodyRecord* r = PhysicsAccess::link(*rb).record;
+            if (r && r->present) {
+                c.owner = r;
+                break;
             }
+        }
         if (c.owner) {
             c.ownerObject = c.owner->body->gameObject();
             if (!c.collider->isTrigger) c.owner->solids.push_back(&c);
