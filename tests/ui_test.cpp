@@ -496,6 +496,38 @@ TEST_F(Ui_, KeysMoveAFocusBetweenWhatATapCouldReachAndPressIt) {
     KeyFocus::setAllowed(nullptr);
 }
 
+// A slider with the focus takes the arrows along its axis, a tenth at a time, and a press leaves
+// it as it was; the arrows across it still move the focus on.
+TEST_F(Ui_, AFocusedSliderMovesATenthPerArrow) {
+    auto& headless = Engine::useHeadless(1.0f / 60);
+    std::string ultimo;
+    GameObject* s = hijo(canvas, "Volumen", {200, 100, 600, 200});
+    s->addComponent<Image>();
+    auto& barra = s->addComponent<Scrollbar>();
+    barra.setValue(0.5f);
+    boton(canvas, "Debajo", {200, 400, 200, 60}, ultimo);
+    KeyFocus::setAllowed(nullptr);
+    Engine::step();
+    struct Paso {
+        Key tecla;
+        float valor;
+        const char* foco;
+    };
+    // The first key goes to the button, smaller as it is: a slider is nobody's main control.
+    const Paso pasos[] = {{Key::Tab, 0.5f, "Debajo"},    {Key::Up, 0.5f, "Volumen"},
+                          {Key::Right, 0.6f, "Volumen"}, {Key::Right, 0.7f, "Volumen"},
+                          {Key::Left, 0.6f, "Volumen"},  {Key::Enter, 0.6f, "Volumen"},
+                          {Key::Down, 0.6f, "Debajo"}};
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(keyName(p.tecla));
+        headless.script({{0.0f, InputEvent::press(p.tecla)}});
+        Engine::runFrames(2);
+        EXPECT_NEAR(barra.value(), p.valor, 1e-5f);
+        const Selectable* f = KeyFocus::focused();
+        EXPECT_EQ(f ? f->gameObject()->name : "-", p.foco);
+    }
+}
+
 TEST_F(Ui_, TogglesFlipAndScrollbarsFollowTheTap) {
     GameObject* t = hijo(canvas, "Toggle", {0, 0, 100, 100});
     t->addComponent<Image>();

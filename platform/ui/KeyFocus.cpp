@@ -42,14 +42,13 @@ struct Candidate {
     Vec2 centre() const { return {rect.x + rect.w / 2, rect.y + rect.h / 2}; }
 };
 
-// What a tap could reach: the element itself is what a tap on its centre lands on. A
-// scrollbar is left out, as a press on its centre would move it.
+// What a tap could reach: the element itself is what a tap on its centre lands on.
 std::vector<Candidate> candidates() {
     std::vector<Candidate> out;
     for (Canvas* c : sortedCanvases())
         walk(*c->gameObject(), [&](const GameObject& o) {
             auto* s = o.getComponent<Selectable>();
-            if (!s || !s->enabled || componentCast<Scrollbar>(s)) return;
+            if (!s || !s->enabled) return;
             const auto* rt = o.getComponent<RectTransform>();
             if (!rt) return;
             const Rect r = rt->screenRect();
@@ -150,6 +149,21 @@ void routeFocusKeys() {
     }
     readingOrder(v);
     const Candidate* now = e.shown ? find(v, e.focused.get()) : nullptr;
+    // A focused slider takes the arrows along its own axis a tenth at a time, and ignores a
+    // press, which would jump its handle to the middle.
+    if (Scrollbar* bar = now ? componentCast<Scrollbar>(now->selectable) : nullptr) {
+        const bool across = bar->direction == Scrollbar::Direction::LeftToRight ||
+                            bar->direction == Scrollbar::Direction::RightToLeft;
+        const float along = across ? dir.x : -dir.y;
+        const bool reversed = bar->direction == Scrollbar::Direction::RightToLeft ||
+                              bar->direction == Scrollbar::Direction::TopToBottom;
+        if (along != 0) {
+            if (bar->isInteractable())
+                bar->setValue(std::clamp(bar->value() + 0.1f * (reversed ? -along : along), 0.0f, 1.0f));
+            return;
+        }
+        if (press) return;
+    }
     if (press) {
         // A press with nothing shown first shows where it would land.
         if (now) {
@@ -159,10 +173,13 @@ void routeFocusKeys() {
     }
     const Candidate* next = nullptr;
     if (!now) {
-        // The first focus goes to the screen's main button, which is its largest.
-        next = &*std::max_element(v.begin(), v.end(), [](const Candidate& a, const Candidate& b) {
-            return a.rect.w * a.rect.h < b.rect.w * b.rect.h;
-        });
+        // The first focus goes to the screen's main button, which is its largest; a slider only
+        // when there is nothing else.
+        const auto peso = [](const Candidate& k) {
+            return (componentCast<Scrollbar>(k.selectable) ? 0.0f : 1e9f) + k.rect.w * k.rect.h;
+        };
+        next = &*std::max_element(v.begin(), v.end(),
+                                  [&](const Candidate& a, const Candidate& b) { return peso(a) < peso(b); });
     } else if (tab) {
         const auto i = static_cast<std::ptrdiff_t>(now - v.data());
         const auto n = static_cast<std::ptrdiff_t>(v.size());
