@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSdl.h"
 
+#include "platform/audio/LateLibrary.h"
 #include "platform/services/Log.h"
 
 #include <SDL.h>
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <type_traits>
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <dlfcn.h>
 #endif
@@ -81,38 +81,27 @@ constexpr const char* mixerLibrary = "libSDL2_mixer-2.0.so.0";
 // The library's functions, or nullptr (and why) when it cannot be loaded; it stays loaded.
 const Mixer* loadMixer(std::string& why) {
     static Mixer m;
-    static std::string error;
-    static const bool loaded = [] {
-        void* lib = SDL_LoadObject(mixerLibrary);
-        if (!lib) {
-            error = SDL_GetError();
-            return false;
-        }
-        bool all = true;
-        auto take = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
-            all = all && fn;
-        };
-        take(m.OpenAudio, "Mix_OpenAudio");
-        take(m.CloseAudio, "Mix_CloseAudio");
-        take(m.QuerySpec, "Mix_QuerySpec");
-        take(m.AllocateChannels, "Mix_AllocateChannels");
-        take(m.QuickLoad_RAW, "Mix_QuickLoad_RAW");
-        take(m.FreeChunk, "Mix_FreeChunk");
-        take(m.PlayChannelTimed, "Mix_PlayChannelTimed");
-        take(m.HaltChannel, "Mix_HaltChannel");
-        take(m.Playing, "Mix_Playing");
-        take(m.Pause, "Mix_Pause");
-        take(m.Resume, "Mix_Resume");
-        take(m.Volume, "Mix_Volume");
-        take(m.SetPanning, "Mix_SetPanning");
-        take(m.RegisterEffect, "Mix_RegisterEffect");
-        take(m.UnregisterAllEffects, "Mix_UnregisterAllEffects");
-        if (!all) error = std::string(mixerLibrary) + " lacks a function: " + SDL_GetError();
-        return all;
+    static const std::string error = [] {
+        LateLibrary lib(mixerLibrary);
+        lib.take(m.OpenAudio, "Mix_OpenAudio");
+        lib.take(m.CloseAudio, "Mix_CloseAudio");
+        lib.take(m.QuerySpec, "Mix_QuerySpec");
+        lib.take(m.AllocateChannels, "Mix_AllocateChannels");
+        lib.take(m.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+        lib.take(m.FreeChunk, "Mix_FreeChunk");
+        lib.take(m.PlayChannelTimed, "Mix_PlayChannelTimed");
+        lib.take(m.HaltChannel, "Mix_HaltChannel");
+        lib.take(m.Playing, "Mix_Playing");
+        lib.take(m.Pause, "Mix_Pause");
+        lib.take(m.Resume, "Mix_Resume");
+        lib.take(m.Volume, "Mix_Volume");
+        lib.take(m.SetPanning, "Mix_SetPanning");
+        lib.take(m.RegisterEffect, "Mix_RegisterEffect");
+        lib.take(m.UnregisterAllEffects, "Mix_UnregisterAllEffects");
+        return lib.error();
     }();
-    if (!loaded) why = error;
-    return loaded ? &m : nullptr;
+    if (!error.empty()) why = error;
+    return error.empty() ? &m : nullptr;
 }
 
 // Set by the first device opened; every output exists only after that.

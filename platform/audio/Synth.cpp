@@ -1,16 +1,15 @@
 #include "platform/audio/Synth.h"
 
+#include "platform/audio/LateLibrary.h"
 #include "platform/audio/Mixdown.h"
 #include "platform/services/Log.h"
 
-#include <SDL_loadso.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
-#include <type_traits>
 
 namespace {
 // Pieces may be made on a thread of their own.
@@ -58,35 +57,24 @@ constexpr const char* fluidLibrary = "libfluidsynth.so.3";
 // The library's functions, or nullptr (and why) when it cannot be loaded; it stays loaded.
 const Fluid* loadFluid(std::string& why) {
     static Fluid f;
-    static std::string error;
-    static const bool loaded = [] {
-        void* lib = SDL_LoadObject(fluidLibrary);
-        if (!lib) {
-            error = SDL_GetError();
-            return false;
-        }
-        bool all = true;
-        auto take = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
-            all = all && fn;
-        };
-        take(f.set_log_function, "fluid_set_log_function");
-        take(f.new_settings, "new_fluid_settings");
-        take(f.delete_settings, "delete_fluid_settings");
-        take(f.settings_setnum, "fluid_settings_setnum");
-        take(f.settings_setint, "fluid_settings_setint");
-        take(f.new_synth, "new_fluid_synth");
-        take(f.delete_synth, "delete_fluid_synth");
-        take(f.synth_sfload, "fluid_synth_sfload");
-        take(f.synth_program_change, "fluid_synth_program_change");
-        take(f.synth_write_float, "fluid_synth_write_float");
-        take(f.synth_noteon, "fluid_synth_noteon");
-        take(f.synth_noteoff, "fluid_synth_noteoff");
-        if (!all) error = std::string(fluidLibrary) + " lacks a function: " + SDL_GetError();
-        return all;
+    static const std::string error = [] {
+        LateLibrary lib(fluidLibrary);
+        lib.take(f.set_log_function, "fluid_set_log_function");
+        lib.take(f.new_settings, "new_fluid_settings");
+        lib.take(f.delete_settings, "delete_fluid_settings");
+        lib.take(f.settings_setnum, "fluid_settings_setnum");
+        lib.take(f.settings_setint, "fluid_settings_setint");
+        lib.take(f.new_synth, "new_fluid_synth");
+        lib.take(f.delete_synth, "delete_fluid_synth");
+        lib.take(f.synth_sfload, "fluid_synth_sfload");
+        lib.take(f.synth_program_change, "fluid_synth_program_change");
+        lib.take(f.synth_write_float, "fluid_synth_write_float");
+        lib.take(f.synth_noteon, "fluid_synth_noteon");
+        lib.take(f.synth_noteoff, "fluid_synth_noteoff");
+        return lib.error();
     }();
-    if (!loaded) why = error;
-    return loaded ? &f : nullptr;
+    if (!error.empty()) why = error;
+    return error.empty() ? &f : nullptr;
 }
 
 struct Event {
