@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "estado/Perfil.h"
 #include "estado/textosMenu.h"
 #include <cerrno>
@@ -65,8 +67,9 @@ struct CasoFalla {
 };
 
 // One start of the game with the fault armed in the chosen phase (k = 0: only counting),
-// ending with the race's save.
-void arranqueConFalla(const fs::path& file, const CasoFalla& caso, int llamada) {
+// ending with the race's save; `antesDeCerrar` sees the game as the save left it.
+void arranqueConFalla(const fs::path& file, const CasoFalla& caso, int llamada,
+                      const std::function<void()>& antesDeCerrar = {}) {
     restablecerTodo();
     FallasDisco::instalar();
     if (caso.fase == Fase::Carga) FallasDisco::armar(caso.tipo, llamada, caso.siempre);
@@ -75,6 +78,7 @@ void arranqueConFalla(const fs::path& file, const CasoFalla& caso, int llamada) 
     if (caso.fase == Fase::Guardado) FallasDisco::armar(caso.tipo, llamada, caso.siempre);
     // The race pays; the save may or may not get through.
     guardarGeneracion(kViejo + 1);
+    if (antesDeCerrar) antesDeCerrar();
     Prefs::close();
 }
 
@@ -165,27 +169,21 @@ TEST_P(TablaDeFallas, ProgressNotSavedIsShownWithItsRealReason) {
     for (int k = 1; k <= llamadas; ++k) {
         SCOPED_TRACE(caso.nombre() + ", k = " + std::to_string(k));
         restaurar();
-        restablecerTodo();
-        FallasDisco::instalar();
-        if (caso.fase == Fase::Carga) FallasDisco::armar(caso.tipo, k, caso.siempre);
-        Prefs::open(file);
-        PerfilJugador::iniciar();
-        if (caso.fase == Fase::Guardado) FallasDisco::armar(caso.tipo, k, caso.siempre);
-        guardarGeneracion(kViejo + 1);
-        const std::string aviso = PerfilJugador::avisoDeGuardado();
-        if (PerfilJugador::guardadoEnDisco()) {
-            EXPECT_EQ(aviso, "");
-        } else {
-            ++sinGuardar;
-            EXPECT_EQ(Prefs::lastError().find("rollback"), std::string::npos) << Prefs::lastError();
-            const bool ilegible = Prefs::status() == Prefs::Status::Unavailable &&
-                                  aviso.find(textosMenu::texto("guardadoIlegible")) == 0;
-            const bool conRazon = Prefs::problem() == esperado && aviso.find(razon) != std::string::npos;
-            EXPECT_TRUE(ilegible || conRazon) << aviso << " / " << Prefs::lastError();
-            bienDichos += ilegible || conRazon;
-        }
-        FallasDisco::desarmar();
-        Prefs::close();
+        arranqueConFalla(file, caso, k, [&] {
+            const std::string aviso = PerfilJugador::avisoDeGuardado();
+            if (PerfilJugador::guardadoEnDisco()) {
+                EXPECT_EQ(aviso, "");
+            } else {
+                ++sinGuardar;
+                EXPECT_EQ(Prefs::lastError().find("rollback"), std::string::npos) << Prefs::lastError();
+                const bool ilegible = Prefs::status() == Prefs::Status::Unavailable &&
+                                      aviso.find(textosMenu::texto("guardadoIlegible")) == 0;
+                const bool conRazon = Prefs::problem() == esperado && aviso.find(razon) != std::string::npos;
+                EXPECT_TRUE(ilegible || conRazon) << aviso << " / " << Prefs::lastError();
+                bienDichos += ilegible || conRazon;
+            }
+            FallasDisco::desarmar();
+        });
     }
     std::printf("| %s: progress not saved in %d of %d, told with the real reason in %d |\n",
                 caso.nombre().c_str(), sinGuardar, llamadas, bienDichos);
