@@ -53,6 +53,10 @@ protected:
     Garaje() {
         Engine::reset();
         Clock::fixTime(1'800'000'000);
+        abrir();
+    }
+    // The garage of a story run on a Monday, as a new process opens it.
+    void abrir() {
         Clock::fixDayOfWeek(1);
         registerGameScenes();
         headless = &Engine::useHeadless(1.0f / 60);
@@ -673,12 +677,7 @@ TEST_F(Garaje, AfterARestartTheGarageOpensOnTheCarLastPlayed) {
     // A new process on the same store, with no race ended in between.
     Engine::reset();
     restablecerTodo();
-    Clock::fixDayOfWeek(1);
-    registerGameScenes();
-    headless = &Engine::useHeadless(1.0f / 60);
-    global.modoJuego = ModoJuego::Historia;
-    Scenes::load("MenuCarro");
-    Engine::runFrames(3);
+    abrir();
     EXPECT_EQ(garaje.idCarroActual(), 5);
     EXPECT_FALSE(perfil.MiCarro[5].bloqueado);
 }
