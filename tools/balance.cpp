@@ -318,6 +318,18 @@ bool graficos(const Informe& i, const std::string& carpeta, std::string& error) 
         error = "cannot write " + ruta;
         return false;
     };
+    // One bar per entry, at 0, 1, 2... and named below by its number, every `cada`-th name
+    // where they would crowd.
+    auto barras = [&](const std::vector<float>& ys, const std::vector<int>& nombres, float yMax, int marcasY,
+                      grafico::Color color, int cada, const std::string& archivo) {
+        grafico g(800, 400);
+        std::vector<float> xs;
+        for (std::size_t k = 0; k < ys.size(); ++k) xs.push_back(static_cast<float>(k));
+        g.ejes(-0.5f, std::max(0.5f, static_cast<float>(ys.size()) - 0.5f), 0, yMax, 0, marcasY);
+        g.barras(xs, ys, 0.8f, color);
+        g.nombresX(xs, nombres, cada);
+        return guardar(g, archivo);
+    };
     {
         grafico g(800, 400);
         std::vector<float> xs{0}, ys{static_cast<float>(i.creditoInicial)};
@@ -332,73 +344,48 @@ bool graficos(const Informe& i, const std::string& carpeta, std::string& error) 
         if (!guardar(g, "credits-over-time.png")) return false;
     }
     {
-        grafico g(800, 400);
-        std::vector<float> xs, ys;
+        std::vector<float> ys;
         std::vector<int> ids;
-        float k = 0;
         for (const Nivel& n : i.niveles) {
-            xs.push_back(k++);
             ys.push_back(100 * n.tasaTerminadas());
             ids.push_back(n.nivel);
         }
-        g.ejes(-0.5f, std::max(0.5f, k - 0.5f), 0, 100, 0, 4);
-        g.barras(xs, ys, 0.8f, verde);
-        g.nombresX(xs, ids, xs.size() > 24 ? 5 : 1);
-        if (!guardar(g, "finish-rate.png")) return false;
+        if (!barras(ys, ids, 100, 4, verde, ys.size() > 24 ? 5 : 1, "finish-rate.png")) return false;
     }
     {
-        grafico g(800, 400);
         // One bar per car, cheapest first and named by its id; a car never afforded has none.
-        std::vector<float> xs, ys;
+        std::vector<float> ys;
         std::vector<int> ids;
-        float k = 0, yMax = 1;
+        float yMax = 1;
         for (const Precio& p : i.precios) {
             const auto m = minutosParaPagar(i.pasos, i.creditoInicial, p.precio);
-            xs.push_back(k++);
             ys.push_back(m.value_or(0));
             ids.push_back(std::atoi(p.que.substr(p.que.find_last_of(' ') + 1).c_str()));
             yMax = std::max(yMax, m.value_or(0));
         }
-        g.ejes(-0.5f, std::max(0.5f, k - 0.5f), 0, yMax, 0, 5);
-        g.barras(xs, ys, 0.8f, naranja);
-        g.nombresX(xs, ids);
-        if (!guardar(g, "minutes-to-afford.png")) return false;
+        if (!barras(ys, ids, yMax, 5, naranja, 1, "minutes-to-afford.png")) return false;
     }
     if (i.carreras.empty()) return true;
     {
-        grafico g(800, 400);
         // One bar per purchase in the order the careers made them, named by its price.
-        std::vector<float> xs, ys;
+        std::vector<float> ys;
         std::vector<int> precios;
-        float k = 0, yMax = 1;
+        float yMax = 1;
         for (const Adquisicion& a : adquisiciones(i.carreras)) {
-            xs.push_back(k++);
             ys.push_back(a.minutos);
             precios.push_back(a.precio);
             yMax = std::max(yMax, a.minutos);
         }
-        g.ejes(-0.5f, std::max(0.5f, k - 0.5f), 0, yMax, 0, 5);
-        g.barras(xs, ys, 0.8f, azul);
-        g.nombresX(xs, precios, xs.size() > 16 ? 3 : 1);
-        if (!guardar(g, "upgrades-bought.png")) return false;
+        if (!barras(ys, precios, yMax, 5, azul, ys.size() > 16 ? 3 : 1, "upgrades-bought.png")) return false;
     }
-    {
-        grafico g(800, 400);
-        std::vector<float> xs, ys;
-        std::vector<int> ids;
-        float k = 0;
-        for (const NivelCarrera& n : agruparCarrera(i.carreras, i.tope)) {
-            xs.push_back(k++);
-            ys.push_back(
-                n.intentos ? 100.0f * static_cast<float>(n.terminadas) / static_cast<float>(n.intentos) : 0);
-            ids.push_back(n.nivel);
-        }
-        g.ejes(-0.5f, std::max(0.5f, k - 0.5f), 0, 100, 0, 4);
-        g.barras(xs, ys, 0.8f, verde);
-        g.nombresX(xs, ids, xs.size() > 24 ? 5 : 1);
-        if (!guardar(g, "career-finish-rate.png")) return false;
+    std::vector<float> ys;
+    std::vector<int> ids;
+    for (const NivelCarrera& n : agruparCarrera(i.carreras, i.tope)) {
+        ys.push_back(n.intentos ? 100.0f * static_cast<float>(n.terminadas) / static_cast<float>(n.intentos)
+                                : 0);
+        ids.push_back(n.nivel);
     }
-    return true;
+    return barras(ys, ids, 100, 4, verde, ys.size() > 24 ? 5 : 1, "career-finish-rate.png");
 }
 
 std::vector<Corrida> correr(const std::string& programa, const std::vector<int>& niveles, int semillas,
