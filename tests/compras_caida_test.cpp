@@ -22,16 +22,9 @@ extern char** environ;
 
 namespace {
 
+// What the game prints on its standard output.
 std::string salidaDe(const std::string& args) {
-    const std::string cmd = std::string(CARRIL_BINARY) + " " + args + " 2>/dev/null";
-    std::string texto;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return texto;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) texto.append(buf.data(), n);
-    pclose(p);
-    return texto;
+    return ejecutar(args, "", false).texto;
 }
 
 // Starts the game and kills it after `ms` milliseconds, wherever it is.
